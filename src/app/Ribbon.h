@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace korvel::app {
+
+enum class Pictogram { Distribute, Wizard, Halls, Lists, Header, Control, Results, Delete, FilePapers,
+                       PrintPapers, Selective, Calendar, Classes, Students, Import, Pictures, Plan,
+                       Spreadsheet, School };
+
+struct RibbonButton
+{
+    QString objectName;
+    QString caption;
+    QString window;
+    Pictogram pictogram;
+};
+
+struct RibbonTab
+{
+    QString caption;
+    QString group;
+    QList<RibbonButton> buttons;
+};
+
+// The main window's ribbon, tab by tab in display order.
+QList<RibbonTab> ribbonTabs();
+
+} // namespace korvel::app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QTabWidget;
+
+namespace korvel::ui {
+struct Services;
+}
+
+namespace korvel::app {
+
+class WindowSet;
+
+// The main window: ribbon, menu, and the title with the school's name.
+class TForm1 final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    TForm1(ui::Services &services, WindowSet &windows, QWidget *parent = nullptr);
+
+    // Sets the title to "KORVEL - " + the stored school name.
+    void okul_adini_bul();
+    // Enables each ribbon button whose window exists.
+    void updateRibbon();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildRibbon();
+
+    ui::Services &m_services;
+    WindowSet &m_windows;
+    QTabWidget *m_ribbon = nullptr;
+    QList<QPair<QWidget *, QString>> m_buttons;
+    bool m_shownOnce = false;
+};
+
+} // namespace korvel::app

@@ -1,0 +1,45 @@
+#include "app/WindowSet.h"
+
+#include "app/TForm14.h"
+#include "app/TForm21.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::app {
+
+WindowSet::WindowSet(ui::Services &services)
+    : m_services(services)
+{
+}
+
+WindowSet::~WindowSet() = default;
+
+void WindowSet::createAll()
+{
+    // Start-up order. Keep it: some windows read the store while they are created.
+    add<TForm14>(u"TForm14"_s);
+    add<TForm21>(u"TForm21"_s);
+}
+
+QWidget *WindowSet::window(const QString &className) const
+{
+    for (const auto &[name, window] : m_windows) {
+        if (name == className)
+            return window.get();
+    }
+    return nullptr;
+}
+
+void WindowSet::open(const QString &className) const
+{
+    QWidget *w = window(className);
+    if (!w)
+        return;
+    if (w->isMinimized())
+        w->showNormal();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+} // namespace korvel::app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/Services.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace korvel::app {
+
+// Every task window, created once at start-up in a fixed order and kept for
+// the whole run. Opening shows the existing instance and brings it forward.
+class WindowSet
+{
+public:
+    explicit WindowSet(ui::Services &services);
+    ~WindowSet();
+
+    void createAll();
+
+    // Null when no window of that class exists.
+    QWidget *window(const QString &className) const;
+    void open(const QString &className) const;
+
+private:
+    template <class Window>
+    void add(const QString &className)
+    {
+        auto window = std::make_unique<Window>(m_services);
+        window->setObjectName(className);
+        m_windows.push_back({className, std::move(window)});
+    }
+
+    ui::Services &m_services;
+    std::vector<std::pair<QString, std::unique_ptr<QWidget>>> m_windows;
+};
+
+} // namespace korvel::app

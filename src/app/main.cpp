@@ -1,0 +1,43 @@
+#include "app/Shell.h"
+#include "report/windows/SystemPrinters.h"
+#include "store/Store.h"
+#include "store/StoreLocation.h"
+#include "ui/QtDialogs.h"
+#include "ui/Services.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(u"KORVEL"_s);
+    QApplication::setApplicationDisplayName(u"KORVEL"_s);
+    QApplication::setFont(QFont(u"Tahoma"_s, QApplication::font().pointSize()));
+
+    const QString programFolder = QApplication::applicationDirPath();
+    const QString dataFolder = korvel::store::dataFolder(
+        programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+
+    korvel::ui::QtDialogs dialogs;
+    korvel::report::SystemPrinters printers;
+    const std::unique_ptr<korvel::store::Store> store =
+        korvel::store::Store::open(korvel::store::databasePath(dataFolder));
+    korvel::ui::Services services{
+        *store,
+        dialogs,
+        printers,
+        [] { return QDate::currentDate(); },
+        [] { return std::random_device{}(); },
+        programFolder,
+        dataFolder,
+    };
+
+    korvel::app::Shell shell(services);
+    shell.mainWindow().showMaximized();
+    return QApplication::exec();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace korvel::report {
+
+struct PrinterInfo
+{
+    QString name;
+    bool isDefault = false;
+};
+
+// The system's printers, and print jobs sent to them without a dialog.
+class Printers
+{
+public:
+    virtual ~Printers() = default;
+
+    // Installed printers in the system's order.
+    virtual QList<PrinterInfo> installed() const = 0;
+    // Empty text when the system has no default printer.
+    virtual QString defaultPrinter() const = 0;
+    // Sends a finished PDF as one job; an empty printer name means the
+    // default printer. Raises an error with a Turkish text when it fails.
+    virtual void printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle) = 0;
+};
+
+// For tests: a fixed printer list, and every job kept in order.
+class RecordingPrinters final : public Printers
+{
+public:
+    struct Job
+    {
+        QString printer;
+        QString title;
+        QString pdfPath;
+    };
+
+    explicit RecordingPrinters(QList<PrinterInfo> printers = {});
+
+    QList<PrinterInfo> installed() const override { return m_printers; }
+    QString defaultPrinter() const override;
+    void printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle) override;
+
+    const QList<Job> &jobs() const { return m_jobs; }
+
+private:
+    QList<PrinterInfo> m_printers;
+    QList<Job> m_jobs;
+};
+
+} // namespace korvel::report

@@ -1,0 +1,22 @@
+#include "store/StoreLocation.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace korvel::store {
+
+QString dataFolder(const QString &programFolder, const QString &userDataFolder)
+{
+    const QFileInfo existing(databasePath(programFolder));
+    if (existing.exists() ? existing.isWritable() : QFileInfo(programFolder).isWritable())
+        return programFolder;
+    QDir().mkpath(userDataFolder);
+    return userDataFolder;
+}
+
+QString databasePath(const QString &folder)
+{
+    return QDir(folder).filePath(QString::fromLatin1(databaseFileName));
+}
+
+} // namespace korvel::store

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace korvel::ui {
+
+// Every box and chooser a window shows goes through this, so that tests can
+// script the answers and read what was shown.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // A plain message with an OK button.
+    virtual void message(QWidget *parent, const QString &text, const QString &title = {}) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool question(QWidget *parent, const QString &title, const QString &text) = 0;
+    // The standard error box.
+    virtual void error(QWidget *parent, const QString &text) = 0;
+
+    // Choosers return the chosen path, or empty text when cancelled.
+    virtual QString openFile(QWidget *parent, const QString &title, const QString &filter) = 0;
+    virtual QString saveFile(QWidget *parent, const QString &title, const QString &filter,
+                             const QString &suggestedName) = 0;
+    virtual QString openPicture(QWidget *parent, const QString &title) = 0;
+    virtual QString chooseFolder(QWidget *parent, const QString &title) = 0;
+};
+
+} // namespace korvel::ui

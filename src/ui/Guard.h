@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace korvel::ui {
+
+class Dialogs;
+
+// Runs a handler; an error it does not catch itself ends in the standard
+// error box with its text, and the window stays open.
+void runGuarded(Dialogs &dialogs, QWidget *parent, const std::function<void()> &handler);
+
+} // namespace korvel::ui

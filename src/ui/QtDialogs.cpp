@@ -1,0 +1,56 @@
+#include "ui/QtDialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::ui {
+
+namespace {
+const QString programName = u"KORVEL"_s;
+}
+
+void QtDialogs::message(QWidget *parent, const QString &text, const QString &title)
+{
+    QMessageBox::information(parent, title.isEmpty() ? programName : title, text);
+}
+
+bool QtDialogs::question(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.button(QMessageBox::Yes)->setText(u"Evet"_s);
+    box.button(QMessageBox::No)->setText(u"Hayır"_s);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtDialogs::error(QWidget *parent, const QString &text)
+{
+    QMessageBox::critical(parent, programName, text);
+}
+
+QString QtDialogs::openFile(QWidget *parent, const QString &title, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, {}, filter);
+}
+
+QString QtDialogs::saveFile(QWidget *parent, const QString &title, const QString &filter,
+                            const QString &suggestedName)
+{
+    return QFileDialog::getSaveFileName(parent, title, suggestedName, filter);
+}
+
+QString QtDialogs::openPicture(QWidget *parent, const QString &title)
+{
+    return QFileDialog::getOpenFileName(parent, title, {},
+                                        u"Resimler (*.png *.jpg *.jpeg *.bmp *.gif);;Tüm dosyalar (*)"_s);
+}
+
+QString QtDialogs::chooseFolder(QWidget *parent, const QString &title)
+{
+    return QFileDialog::getExistingDirectory(parent, title);
+}
+
+} // namespace korvel::ui

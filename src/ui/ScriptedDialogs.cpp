@@ -1,0 +1,77 @@
+#include "ui/ScriptedDialogs.h"
+
+namespace korvel::ui {
+
+QStringList ScriptedDialogs::texts(Kind kind) const
+{
+    QStringList out;
+    for (const Shown &s : m_shown) {
+        if (s.kind == kind)
+            out.append(s.text);
+    }
+    return out;
+}
+
+QString ScriptedDialogs::lastMessage() const
+{
+    const QStringList all = messages();
+    return all.isEmpty() ? QString() : all.last();
+}
+
+void ScriptedDialogs::clear()
+{
+    m_shown.clear();
+    m_unanswered = 0;
+}
+
+void ScriptedDialogs::message(QWidget *, const QString &text, const QString &title)
+{
+    m_shown.append({Kind::Message, title, text});
+}
+
+bool ScriptedDialogs::question(QWidget *, const QString &title, const QString &text)
+{
+    m_shown.append({Kind::Question, title, text});
+    if (m_answers.isEmpty()) {
+        ++m_unanswered;
+        return false;
+    }
+    return m_answers.takeFirst();
+}
+
+void ScriptedDialogs::error(QWidget *, const QString &text)
+{
+    m_shown.append({Kind::Error, {}, text});
+}
+
+QString ScriptedDialogs::nextPath(const QString &title)
+{
+    m_shown.append({Kind::Chooser, title, {}});
+    if (m_paths.isEmpty()) {
+        ++m_unanswered;
+        return {};
+    }
+    return m_paths.takeFirst();
+}
+
+QString ScriptedDialogs::openFile(QWidget *, const QString &title, const QString &)
+{
+    return nextPath(title);
+}
+
+QString ScriptedDialogs::saveFile(QWidget *, const QString &title, const QString &, const QString &)
+{
+    return nextPath(title);
+}
+
+QString ScriptedDialogs::openPicture(QWidget *, const QString &title)
+{
+    return nextPath(title);
+}
+
+QString ScriptedDialogs::chooseFolder(QWidget *, const QString &title)
+{
+    return nextPath(title);
+}
+
+} // namespace korvel::ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace korvel::ui {
+
+// Dialogs for tests: answers come from queues the test fills, and everything
+// shown is recorded in order. A question or chooser with no scripted answer
+// is recorded as "unanswered" and answered No / cancelled.
+class ScriptedDialogs final : public Dialogs
+{
+public:
+    enum class Kind { Message, Question, Error, Chooser };
+    struct Shown
+    {
+        Kind kind;
+        QString title;
+        QString text;
+    };
+
+    void answerQuestion(bool yes) { m_answers.append(yes); }
+    void answerChooser(const QString &path) { m_paths.append(path); }
+
+    const QList<Shown> &shown() const { return m_shown; }
+    QStringList texts(Kind kind) const;
+    QStringList messages() const { return texts(Kind::Message); }
+    QStringList errors() const { return texts(Kind::Error); }
+    QStringList questions() const { return texts(Kind::Question); }
+    QString lastMessage() const;
+    int unanswered() const { return m_unanswered; }
+    void clear();
+
+    void message(QWidget *parent, const QString &text, const QString &title = {}) override;
+    bool question(QWidget *parent, const QString &title, const QString &text) override;
+    void error(QWidget *parent, const QString &text) override;
+    QString openFile(QWidget *parent, const QString &title, const QString &filter) override;
+    QString saveFile(QWidget *parent, const QString &title, const QString &filter,
+                     const QString &suggestedName) override;
+    QString openPicture(QWidget *parent, const QString &title) override;
+    QString chooseFolder(QWidget *parent, const QString &title) override;
+
+private:
+    QString nextPath(const QString &title);
+
+    QList<Shown> m_shown;
+    QList<bool> m_answers;
+    QStringList m_paths;
+    int m_unanswered = 0;
+};
+
+} // namespace korvel::ui

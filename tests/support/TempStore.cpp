@@ -1,0 +1,27 @@
+#include "TempStore.h"
+
+#include "store/StoreLocation.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::testing {
+
+TempStore::TempStore()
+    : m_store(store::Store::open(store::databasePath(m_dir.path())))
+{
+}
+
+void TempStore::addStudent(const QString &sinif, qint64 ogrNo, const QString &adi, const QString &soyadi,
+                           const QString &cinsiyeti)
+{
+    m_store->exec(u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) values (?, ?, ?, ?, ?)"_s,
+                  {sinif, ogrNo, adi, soyadi, cinsiyeti});
+}
+
+int TempStore::count(const QString &table)
+{
+    // Table names come from the tests themselves, never from outside.
+    return int(m_store->query(u"select count(*) from "_s + table).number(0));
+}
+
+} // namespace korvel::testing

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "TempStore.h"
+#include "report/Printers.h"
+#include "ui/ScriptedDialogs.h"
+#include "ui/Services.h"
+
+#include <QDate>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace korvel::testing {
+
+// A window test's world: a temporary store, scripted dialogs, recorded
+// printers, a fixed date and seed, and the repository's templates.
+class WindowFixture : public ::testing::Test
+{
+protected:
+    WindowFixture();
+
+    // The control with this objectName inside the window; fails the test when missing.
+    template <class T>
+    T *control(QWidget *window, const QString &name)
+    {
+        T *found = window->findChild<T *>(name);
+        EXPECT_NE(found, nullptr) << "no control " << name.toStdString();
+        return found;
+    }
+
+    TempStore db;
+    ui::ScriptedDialogs dialogs;
+    report::RecordingPrinters printers;
+    QDate today{2026, 12, 21};
+    quint32 seed = 12345;
+    ui::Services services;
+};
+
+} // namespace korvel::testing
