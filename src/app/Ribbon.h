@@ -9,7 +9,7 @@ enum class Pictogram { Distribute, Wizard, Halls, Lists, Header, Control, Result
                        PrintPapers, Selective, Calendar, Classes, Students, Import, Pictures, Plan,
                        Spreadsheet, School };
 
-struct RibbonButton
+struct RibbonEntry
 {
     QString objectName;
     QString caption;
@@ -21,7 +21,7 @@ struct RibbonTab
 {
     QString caption;
     QString group;
-    QList<RibbonButton> buttons;
+    QList<RibbonEntry> buttons;
 };
 
 // The main window's ribbon, tab by tab in display order.

@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include "app/Ribbon.h"
+#include "app/RibbonButton.h"
 #include "app/RibbonIcons.h"
 #include "app/WindowSet.h"
 #include "store/SchoolName.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -67,18 +67,9 @@ QWidget *TForm1::buildRibbon()
         group->setObjectName(tab.group);
         auto *buttons = new QHBoxLayout(group);
         buttons->setSpacing(2);
-        for (const RibbonButton &b : tab.buttons) {
-            auto *button = new QToolButton;
+        for (const RibbonEntry &b : tab.buttons) {
+            auto *button = new RibbonButton(b.caption, pictogramIcon(b.pictogram));
             button->setObjectName(b.objectName);
-            button->setText(b.caption);
-            button->setToolTip(b.caption);
-            button->setAccessibleName(b.caption);
-            button->setIcon(pictogramIcon(b.pictogram));
-            button->setIconSize(QSize(40, 40));
-            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            button->setAutoRaise(true);
-            button->setFixedWidth(104);
-            button->setMinimumHeight(84);
             m_buttons.append({button, b.window});
             const QString target = b.window;
             connect(button, &QToolButton::clicked, this, [this, target] { m_windows.open(target); });

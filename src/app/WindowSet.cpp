@@ -21,6 +21,12 @@ void WindowSet::createAll()
     add<TForm21>(u"TForm21"_s);
 }
 
+void WindowSet::adopt(const QString &className, std::unique_ptr<QWidget> window)
+{
+    window->setObjectName(className);
+    m_windows.push_back({className, std::move(window)});
+}
+
 QWidget *WindowSet::window(const QString &className) const
 {
     for (const auto &[name, window] : m_windows) {

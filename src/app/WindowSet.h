@@ -20,6 +20,9 @@ public:
 
     void createAll();
 
+    // Takes a window into the set under its class name.
+    void adopt(const QString &className, std::unique_ptr<QWidget> window);
+
     // Null when no window of that class exists.
     QWidget *window(const QString &className) const;
     void open(const QString &className) const;
@@ -28,9 +31,7 @@ private:
     template <class Window>
     void add(const QString &className)
     {
-        auto window = std::make_unique<Window>(m_services);
-        window->setObjectName(className);
-        m_windows.push_back({className, std::move(window)});
+        adopt(className, std::make_unique<Window>(m_services));
     }
 
     ui::Services &m_services;

@@ -6,6 +6,7 @@
 #include "ui/Services.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include <random>
@@ -38,6 +39,8 @@ int main(int argc, char *argv[])
     };
 
     korvel::app::Shell shell(services);
+    // The full screen first: a session without a window manager does not maximise.
+    shell.mainWindow().setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     shell.mainWindow().showMaximized();
     return QApplication::exec();
 }

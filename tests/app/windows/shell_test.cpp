@@ -1,0 +1,101 @@
+#include "WindowFixture.h"
+#include "app/Shell.h"
+#include "app/TForm14.h"
+#include "store/SchoolName.h"
+#include "ui/TaskWindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using korvel::app::Shell;
+
+namespace {
+
+class CountingWindow final : public korvel::ui::TaskWindow
+{
+public:
+    explicit CountingWindow(korvel::ui::Services &services)
+        : TaskWindow(services, u"Sayaç"_s)
+    {
+    }
+    int shows = 0;
+
+protected:
+    void FormShow() override { ++shows; }
+};
+
+class ShellTest : public korvel::testing::WindowFixture
+{
+};
+
+} // namespace
+
+TEST_F(ShellTest, TitleCarriesTheSchoolNameAndFollowsASave)
+{
+    Shell shell(services);
+    shell.mainWindow().show();
+    EXPECT_EQ(shell.mainWindow().windowTitle(), u"KORVEL - "_s);
+
+    auto *school = qobject_cast<korvel::app::TForm14 *>(shell.windows().window(u"TForm14"_s));
+    ASSERT_NE(school, nullptr);
+    control<QLineEdit>(school, u"okul_adi"_s)->setText(u"Gazi Anadolu Lisesi"_s);
+    control<QPushButton>(school, u"kaydet"_s)->click();
+    control<QLineEdit>(school, u"okul_adi"_s)->setText(u"Gazi Fen Lisesi"_s);
+    control<QPushButton>(school, u"kaydet"_s)->click();
+
+    EXPECT_EQ(shell.mainWindow().windowTitle(), u"KORVEL - Gazi Fen Lisesi"_s);
+    EXPECT_EQ(db.count(u"okul_bilgisi"_s), 1);
+    EXPECT_EQ(control<QLineEdit>(school, u"okul_adi"_s)->text(), u"Gazi Fen Lisesi"_s);
+}
+
+TEST_F(ShellTest, RibbonHasItsTabsAndEnablesOnlyButtonsWithAWindow)
+{
+    Shell shell(services);
+    auto *ribbon = control<QTabWidget>(&shell.mainWindow(), u"dxRibbon1"_s);
+    ASSERT_EQ(ribbon->count(), 3);
+    EXPECT_EQ(ribbon->tabText(0), u"KORVEL"_s);
+    EXPECT_EQ(ribbon->tabText(1), u"Öğrenci İşleri"_s);
+    EXPECT_EQ(ribbon->tabText(2), u"Genel Bilgiler"_s);
+    EXPECT_EQ(ribbon->currentIndex(), 0);
+
+    auto *general = control<QToolButton>(&shell.mainWindow(), u"dxBarLargeButton13"_s);
+    EXPECT_EQ(general->text(), u"Genel Bilgiler"_s);
+    EXPECT_EQ(general->toolTip(), general->text());
+    EXPECT_TRUE(general->isEnabled());
+    EXPECT_FALSE(general->icon().isNull());
+
+    for (QToolButton *button : shell.mainWindow().findChildren<QToolButton *>()) {
+        if (!button->objectName().startsWith(u"dxBarLargeButton"_s))
+            continue;
+        EXPECT_EQ(button->toolTip(), button->text()) << button->objectName().toStdString();
+    }
+}
+
+TEST_F(ShellTest, RibbonRaisesAnOpenWindowWithoutRefillingIt)
+{
+    Shell shell(services);
+    auto counting = std::make_unique<CountingWindow>(services);
+    CountingWindow *window = counting.get();
+    shell.windows().adopt(u"TFormTest"_s, std::move(counting));
+
+    shell.windows().open(u"TFormTest"_s);
+    shell.windows().open(u"TFormTest"_s);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->shows, 1);
+
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    shell.windows().open(u"TFormTest"_s);
+    EXPECT_EQ(window->shows, 2);
+}
+
+TEST_F(ShellTest, GeneralButtonOpensTheSchoolWindow)
+{
+    Shell shell(services);
+    control<QToolButton>(&shell.mainWindow(), u"dxBarLargeButton13"_s)->click();
+    EXPECT_TRUE(shell.windows().window(u"TForm14"_s)->isVisible());
+}
