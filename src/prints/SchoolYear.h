@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace korvel::prints {
+
+// "2026 - 2027": the school year of the date; a new one starts on 30 July.
+QString schoolYearLabel(const QDate &today);
+
+// The school year that starts in the date's calendar year, whatever the day.
+QString yearStartingIn(const QDate &today);
+
+// The first header line of every exam print: sene + " EĞİTİM ÖĞRETİM YILI".
+QString yearLine(const QString &sene);
+
+// The fixed items of the common header lists.
+QStringList donemItems();
+QStringList yaziliNoItems();
+QStringList sinavNoItems();
+
+} // namespace korvel::prints
