@@ -1,0 +1,213 @@
+#include "WindowFixture.h"
+#include "rooms/Halls.h"
+#include "rooms/windows/TForm16.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+using korvel::rooms::TForm16;
+
+namespace {
+
+class HallsWindow : public korvel::testing::WindowFixture {
+protected:
+    // The stored halls as "number place", by number.
+    QStringList storedHalls()
+    {
+        QStringList halls;
+        for (const auto &hall : korvel::rooms::allHalls(db.store()))
+            halls << QString::number(hall.number) + u' ' + hall.place;
+        return halls;
+    }
+
+    QStringList listedPlaces(TForm16 &window)
+    {
+        auto *list = control<QTreeWidget>(&window, u"salonlar"_s);
+        QStringList places;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            places << list->topLevelItem(i)->text(1);
+        return places;
+    }
+
+    void addHall(const QString &place, qint64 number)
+    {
+        korvel::rooms::insertHall(db.store(), {number, place, u"Zemin Kat"_s, u"Ana Bina"_s, 30, u"A"_s, 6});
+    }
+
+    void click(TForm16 &window, const QString &name) { control<QAbstractButton>(&window, name)->click(); }
+};
+
+TEST_F(HallsWindow, StoresTheHallAsShownInTheControls)
+{
+    TForm16 window(services);
+    window.show();
+    control<QComboBox>(&window, u"salon_yeri"_s)->setCurrentText(u"Konferans Salonu"_s);
+    control<QComboBox>(&window, u"salon_kati"_s)->setCurrentText(u"2. Kat"_s);
+    control<QSpinBox>(&window, u"salon_kapasitesi"_s)->setValue(23);
+    control<QSpinBox>(&window, u"sutun_sayisi"_s)->setValue(5);
+    click(window, u"b_tipi"_s);
+    click(window, u"kaydet"_s);
+
+    const auto rows = db.store().query(u"select * from salon"_s);
+    ASSERT_EQ(rows.recordCount(), 1);
+    EXPECT_EQ(rows.number(u"salon_no"_s), 1);
+    EXPECT_EQ(rows.text(u"salon_yeri"_s), u"Konferans Salonu"_s);
+    EXPECT_EQ(rows.text(u"salon_kati"_s), u"2. Kat"_s);
+    EXPECT_EQ(rows.text(u"bina"_s), u"Ana Bina"_s);
+    EXPECT_EQ(rows.number(u"kapasitesi"_s), 23);
+    EXPECT_EQ(rows.text(u"tipi"_s), u"B"_s);
+    EXPECT_EQ(rows.number(u"ilk_sira_sayisi"_s), 5);
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Salon Kayıt Edildi"_s});
+    EXPECT_EQ(control<QLineEdit>(&window, u"salon_no"_s)->text(), u"2"_s);
+    auto *list = control<QTreeWidget>(&window, u"salonlar"_s);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    const QTreeWidgetItem *item = list->topLevelItem(0);
+    EXPECT_EQ((QStringList{item->text(0), item->text(1), item->text(2), item->text(3)}),
+        (QStringList{u"1"_s, u"Konferans Salonu"_s, u"23"_s, u"2. Kat"_s}));
+}
+
+TEST_F(HallsWindow, RefusesAPlaceThatAlreadyHasAHall)
+{
+    addHall(u"Fizik Lab."_s, 1);
+    TForm16 window(services);
+    window.show();
+    control<QComboBox>(&window, u"salon_yeri"_s)->setCurrentText(u"Fizik Lab."_s);
+    click(window, u"kaydet"_s);
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Bu Salon Yeri Daha Önce Kayıt Edilmiş!"_s});
+    EXPECT_EQ(storedHalls(), QStringList{u"1 Fizik Lab."_s});
+}
+
+TEST_F(HallsWindow, NumbersTheNextHallPastTheLargestStoredNumber)
+{
+    addHall(u"Kütüphane"_s, 1);
+    addHall(u"Kimya Lab."_s, 5);
+    TForm16 window(services);
+    window.show();
+    // two halls stored: counting them would give 3
+    EXPECT_EQ(control<QLineEdit>(&window, u"salon_no"_s)->text(), u"6"_s);
+}
+
+TEST_F(HallsWindow, AutomaticSaveSkipsPlacesWithAHallAndNumbersTheRestInTurn)
+{
+    db.addStudent(u"9/B"_s, 1);
+    db.addStudent(u"10/A"_s, 2);
+    db.addStudent(u"9/B"_s, 3);
+    addHall(u"Kimya Lab."_s, 1);
+    addHall(u"10/A"_s, 2);
+    TForm16 window(services);
+    window.show();
+    auto *places = control<QComboBox>(&window, u"salon_yeri"_s);
+    ASSERT_EQ(places->count(), 9);
+    EXPECT_EQ(places->currentText(), u"Kütüphane"_s);
+    click(window, u"otomatik_kaydet"_s);
+
+    EXPECT_EQ(storedHalls(),
+        (QStringList{u"1 Kimya Lab."_s, u"2 10/A"_s, u"3 Kütüphane"_s, u"4 Fizik Lab."_s, u"5 Biyoloji Lab."_s,
+            u"6 Bilgisayar Lab."_s, u"7 Çalışma Odası"_s, u"8 Matematik Odası"_s, u"9 9/B"_s}));
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Bütün Salon Yerleri Kayıt Edildi"_s});
+    EXPECT_EQ(places->currentText(), u"9/B"_s);
+    EXPECT_EQ(control<QLineEdit>(&window, u"salon_no"_s)->text(), u"10"_s);
+    EXPECT_EQ(listedPlaces(window).size(), 9);
+
+    click(window, u"otomatik_kaydet"_s);
+    EXPECT_EQ(db.count(u"salon"_s), 9) << "every place has a hall now";
+    EXPECT_EQ(dialogs.lastMessage(), u"Bütün Salon Yerleri Kayıt Edildi"_s);
+}
+
+struct DeletionCase {
+    const char *why;
+    const char *button;
+    bool yes;
+    QStringList left;
+};
+
+void PrintTo(const DeletionCase &c, std::ostream *os)
+{
+    *os << c.why;
+}
+
+class HallDeletion : public HallsWindow, public ::testing::WithParamInterface<DeletionCase> { };
+
+TEST_P(HallDeletion, AsksFirst)
+{
+    const DeletionCase &c = GetParam();
+    addHall(u"Kütüphane"_s, 1);
+    addHall(u"9/A"_s, 2);
+    addHall(u"9/B"_s, 3);
+    TForm16 window(services);
+    window.show();
+    auto *list = control<QTreeWidget>(&window, u"salonlar"_s);
+    list->topLevelItem(0)->setSelected(true);
+    list->topLevelItem(2)->setSelected(true);
+    dialogs.answerQuestion(c.yes);
+    click(window, QString::fromLatin1(c.button));
+
+    ASSERT_EQ(dialogs.shown().size(), c.yes ? 1 : 2);
+    EXPECT_EQ(dialogs.shown().first().title, u"Salonlar"_s);
+    EXPECT_EQ(dialogs.messages(), c.yes ? QStringList() : QStringList{u"İşlem İptal Edildi."_s});
+    EXPECT_EQ(storedHalls(), c.left);
+    EXPECT_EQ(listedPlaces(window).size(), c.left.size());
+}
+
+const DeletionCase deletions[] = {
+    {"Yes deletes the two selected rows only", "salon_ekle", true, {u"2 9/A"_s}},
+    {"No deletes nothing", "salon_ekle", false, {u"1 Kütüphane"_s, u"2 9/A"_s, u"3 9/B"_s}},
+    {"Yes deletes every hall, selected or not", "salon_hepsini_ekle", true, {}},
+    {"No deletes nothing", "salon_hepsini_ekle", false, {u"1 Kütüphane"_s, u"2 9/A"_s, u"3 9/B"_s}},
+};
+
+std::string deletionName(const ::testing::TestParamInfo<DeletionCase> &info)
+{
+    return std::string(info.param.button) + (info.param.yes ? "Yes" : "No");
+}
+
+INSTANTIATE_TEST_SUITE_P(Halls, HallDeletion, ::testing::ValuesIn(deletions), deletionName);
+
+TEST_F(HallsWindow, DeletionQuestionsNameWhatIsDeleted)
+{
+    TForm16 window(services);
+    window.show();
+    click(window, u"salon_ekle"_s);
+    click(window, u"salon_hepsini_ekle"_s);
+    EXPECT_EQ(dialogs.questions(),
+        (QStringList{
+            u"Salon Silme İşlemine Devam Edilsin mi?"_s, u"Bütün Salonları Silmek İstediğinize Emin misiniz?"_s}));
+}
+
+TEST_F(HallsWindow, InputsAreLabelledAndTabbedInLayoutOrder)
+{
+    TForm16 window(services);
+    window.show();
+    const QList<QPair<QString, QString>> labels
+        = {{u"salon_yeri"_s, u"Salon Yeri"_s}, {u"salon_kati"_s, u"Salon Katı"_s}, {u"bina"_s, u"Bina"_s},
+            {u"salon_kapasitesi"_s, u"Kapasitesi"_s}, {u"sutun_sayisi"_s, u"İlk sıra sayısı"_s}};
+    for (const auto &[name, text] : labels) {
+        const QWidget *input = control<QWidget>(&window, name);
+        const auto found = window.findChildren<QLabel *>();
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const QLabel *l) {
+            return l->buddy() == input && l->text() == text;
+        })) << name.toStdString();
+    }
+
+    const QStringList order = {u"salon_yeri"_s, u"salon_kati"_s, u"bina"_s, u"salon_kapasitesi"_s, u"sutun_sayisi"_s,
+        u"a_tipi"_s, u"b_tipi"_s, u"kaydet"_s, u"otomatik_kaydet"_s, u"sira_kutusu"_s, u"salonlar"_s, u"salon_ekle"_s,
+        u"salon_hepsini_ekle"_s, u"kapat"_s};
+    QStringList tabbed;
+    QWidget *w = control<QWidget>(&window, order.first());
+    for (int step = 0; step < 200 && tabbed.size() < order.size(); ++step, w = w->nextInFocusChain()) {
+        if (order.contains(w->objectName()) && !tabbed.contains(w->objectName()))
+            tabbed << w->objectName();
+    }
+    EXPECT_EQ(tabbed, order);
+
+    click(window, u"kapat"_s);
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
