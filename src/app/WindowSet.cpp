@@ -2,6 +2,7 @@
 
 #include "app/TForm14.h"
 #include "app/TForm21.h"
+#include "rooms/windows/TForm16.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +19,7 @@ void WindowSet::createAll()
 {
     // Start-up order. Keep it: some windows read the store while they are created.
     add<TForm14>(u"TForm14"_s);
+    add<rooms::TForm16>(u"TForm16"_s);
     add<TForm21>(u"TForm21"_s);
 }
 
