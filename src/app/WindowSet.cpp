@@ -2,6 +2,8 @@
 
 #include "app/TForm14.h"
 #include "app/TForm21.h"
+#include "distribution/windows/TForm2.h"
+#include "distribution/windows/TForm8.h"
 #include "rooms/windows/TForm16.h"
 
 using namespace Qt::StringLiterals;
@@ -18,6 +20,8 @@ WindowSet::~WindowSet() = default;
 void WindowSet::createAll()
 {
     // Start-up order. Keep it: some windows read the store while they are created.
+    add<distribution::TForm2>(u"TForm2"_s);
+    add<distribution::TForm8>(u"TForm8"_s);
     add<TForm14>(u"TForm14"_s);
     add<rooms::TForm16>(u"TForm16"_s);
     add<TForm21>(u"TForm21"_s);

@@ -1,0 +1,19 @@
+#include "distribution/ClassList.h"
+
+#include "store/Store.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::distribution {
+
+QStringList siniflari_bul(store::Store &store)
+{
+    return store.query(u"select distinct sinif from ogrenciler order by sinif"_s).firstColumn();
+}
+
+int sinif_mevcut_bul(store::Store &store, const QString &sinif)
+{
+    return int(store.query(u"select count(*) from ogrenciler where sinif = ? and muaf = false"_s, {sinif}).number(0));
+}
+
+} // namespace korvel::distribution

@@ -1,0 +1,59 @@
+#include "distribution/ClassicLevels.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::distribution {
+
+QString levelKey(const QString &sinif)
+{
+    QString key;
+    for (const QChar c : sinif) {
+        if (c >= u'0' && c <= u'9')
+            key.append(c);
+    }
+    return key;
+}
+
+QList<ClassicLevel> buildLevels(const QList<ChosenClass> &classes)
+{
+    QList<ClassicLevel> levels;
+    for (const ChosenClass &chosen : classes) {
+        const QString key = levelKey(chosen.sinif);
+        auto level = std::find_if(levels.begin(), levels.end(), [&key](const ClassicLevel &l) { return l.key == key; });
+        if (level == levels.end())
+            level = levels.insert(levels.end(), ClassicLevel{key, 0, 0, {}});
+        level->left += chosen.mevcut;
+        level->branches.append({chosen.sinif, chosen.mevcut, 0});
+    }
+    return levels;
+}
+
+void orderLevels(QList<ClassicLevel> &levels)
+{
+    for (qsizetype i = 0; i < levels.size(); ++i) {
+        for (qsizetype j = i + 1; j < levels.size(); ++j) {
+            if (levels[i].left < levels[j].left)
+                levels.swapItemsAt(i, j);
+        }
+    }
+}
+
+QString levelsLabel(const QList<ClassicLevel> &levels)
+{
+    QString label = QString::number(levels.size()) + u" ("_s;
+    for (const ClassicLevel &level : levels)
+        label += level.key + u' ';
+    return label + u" )"_s;
+}
+
+int mostBranches(const QList<ClassicLevel> &levels)
+{
+    qsizetype most = 0;
+    for (const ClassicLevel &level : levels)
+        most = std::max(most, level.branches.size());
+    return int(most);
+}
+
+} // namespace korvel::distribution

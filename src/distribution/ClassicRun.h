@@ -1,0 +1,48 @@
+#pragma once
+
+#include "distribution/ClassicPlan.h"
+#include "distribution/StudentRanks.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace korvel::store {
+class Store;
+}
+
+namespace korvel::distribution {
+
+// One classic distribution run. Everything is read, ranked and placed before
+// anything is written, so a run that cannot go through is refused with nothing
+// changed; write() then stores the ranks and the tablo rows in one transaction.
+class ClassicRun {
+public:
+    ClassicRun(store::Store &store, const ClassicPlan &plan, const std::function<int()> &nextRank);
+
+    // Empty when the run can be written, otherwise why it cannot.
+    const QString &refusal() const { return m_refusal; }
+
+    // Writes nothing for a refused run.
+    void write(store::Store &store) const;
+
+private:
+    struct Row {
+        QString sinif;
+        int siraNo;
+        int dagitimNo;
+        QString salon;
+        qint64 ogrNo;
+        QString ogrAdi;
+        int yerNo;
+    };
+
+    void place(store::Store &store, const ClassicPlan &plan, const StudentRanks &ranks);
+
+    QString m_name;
+    QString m_refusal;
+    StudentRanks m_ranks;
+    QList<Row> m_rows;
+};
+
+} // namespace korvel::distribution

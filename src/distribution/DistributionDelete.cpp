@@ -1,0 +1,19 @@
+#include "distribution/DistributionDelete.h"
+
+#include "store/Store.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::distribution {
+
+QStringList dagitim_adlari(store::Store &store)
+{
+    return store.query(u"select distinct dagitim_adi from tablo order by dagitim_adi"_s).firstColumn();
+}
+
+void dagitim_sil(store::Store &store, const QString &dagitimAdi)
+{
+    store.exec(u"delete from tablo where dagitim_adi = ?"_s, {dagitimAdi});
+}
+
+} // namespace korvel::distribution

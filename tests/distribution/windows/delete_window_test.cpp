@@ -1,0 +1,62 @@
+#include "WindowFixture.h"
+#include "distribution/windows/TForm8.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using korvel::distribution::TForm8;
+
+namespace {
+
+class DeleteWindowTest : public korvel::testing::WindowFixture {
+protected:
+    DeleteWindowTest()
+    {
+        for (const QString &name : {u"Birinci Dağıtım"_s, u"Birinci Dağıtım"_s, u"İkinci Dağıtım"_s})
+            db.store().exec(u"insert into tablo (dagitim_adi, ogr_no) values (?, 1)"_s, {name});
+        db.addStudent(u"9/A"_s, 1);
+        window.show();
+    }
+
+    QStringList entries()
+    {
+        QStringList list;
+        for (int i = 0; i < box()->count(); ++i)
+            list.append(box()->itemText(i));
+        return list;
+    }
+
+    QStringList names() { return db.store().query(u"select dagitim_adi from tablo order by rowid"_s).firstColumn(); }
+
+    QComboBox *box() { return control<QComboBox>(&window, u"dagitim"_s); }
+    void sil() { control<QPushButton>(&window, u"Button1"_s)->click(); }
+
+    TForm8 window{services};
+};
+
+} // namespace
+
+TEST_F(DeleteWindowTest, RemovesTheChosenDistributionOnly)
+{
+    EXPECT_EQ(entries(), (QStringList{u"Birinci Dağıtım"_s, u"İkinci Dağıtım"_s}));
+    box()->setCurrentIndex(0);
+    sil();
+
+    EXPECT_EQ(names(), QStringList{u"İkinci Dağıtım"_s});
+    EXPECT_EQ(entries(), QStringList{u"İkinci Dağıtım"_s});
+    EXPECT_EQ(box()->currentText(), QString()); // a second click deletes nothing more
+    EXPECT_EQ(db.count(u"ogrenciler"_s), 1);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(DeleteWindowTest, TextMatchingNoDistributionDeletesNothing)
+{
+    for (const QString &typed : {u"Üçüncü Dağıtım"_s, u"Birinci"_s, u"birinci dağıtım"_s, QString()}) {
+        box()->setCurrentIndex(1);
+        box()->setEditText(typed);
+        sil();
+        EXPECT_EQ(names().size(), 3) << typed.toStdString();
+        EXPECT_EQ(entries(), (QStringList{u"Birinci Dağıtım"_s, u"İkinci Dağıtım"_s})) << typed.toStdString();
+    }
+}
