@@ -4,6 +4,9 @@
 #include "app/TForm21.h"
 #include "distribution/windows/TForm2.h"
 #include "distribution/windows/TForm8.h"
+#include "registry/windows/TForm18.h"
+#include "registry/windows/TForm24.h"
+#include "registry/windows/TForm26.h"
 #include "rooms/windows/TForm16.h"
 
 using namespace Qt::StringLiterals;
@@ -24,7 +27,10 @@ void WindowSet::createAll()
     add<distribution::TForm8>(u"TForm8"_s);
     add<TForm14>(u"TForm14"_s);
     add<rooms::TForm16>(u"TForm16"_s);
+    add<registry::TForm18>(u"TForm18"_s);
     add<TForm21>(u"TForm21"_s);
+    add<registry::TForm24>(u"TForm24"_s);
+    add<registry::TForm26>(u"TForm26"_s);
 }
 
 void WindowSet::adopt(const QString &className, std::unique_ptr<QWidget> window)

@@ -1,0 +1,25 @@
+#include "registry/ImportWriter.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::registry {
+
+ImportWriter::ImportWriter(store::Store &store)
+    : m_transaction(store)
+    , m_insert(store.prepare(
+          u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) values (?, ?, ?, ?, ?)"_s))
+{
+    store.exec(u"delete from ogrenciler"_s);
+}
+
+void ImportWriter::add(const ImportStudent &student)
+{
+    m_insert.run({student.sinif.trimmed(), student.ogrNo, student.adi, student.soyadi, student.cinsiyeti});
+}
+
+void ImportWriter::commit()
+{
+    m_transaction.commit();
+}
+
+} // namespace korvel::registry

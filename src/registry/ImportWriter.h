@@ -1,0 +1,24 @@
+#pragma once
+
+#include "registry/ImportStudent.h"
+#include "store/Store.h"
+
+namespace korvel::registry {
+
+// Replaces every student of the store in one transaction: the old students
+// go when the writer is made, the new ones come with add(), and nothing is
+// changed unless commit() is reached. Placements in `tablo` are not touched.
+class ImportWriter
+{
+public:
+    explicit ImportWriter(store::Store &store);
+
+    void add(const ImportStudent &student);
+    void commit();
+
+private:
+    store::Transaction m_transaction;
+    store::Command m_insert;
+};
+
+} // namespace korvel::registry

@@ -1,0 +1,34 @@
+#include "registry/PlainImport.h"
+
+#include "sheets/Workbook.h"
+#include "store/Values.h"
+
+#include <QStringList>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::registry {
+
+QList<ImportStudent> readPlainStudents(const sheets::Workbook &book)
+{
+    QList<ImportStudent> students;
+    for (int row = 1; row <= plainImportRows && !book.cellText(row, 1).trimmed().isEmpty(); ++row) {
+        const QString number = book.cellText(row, 2);
+        if (!store::isWholeNumber(number))
+            throw std::runtime_error(u"%1. satırda okul numarası (2. sütun) \"%2\" bir tam sayı değil. Kayıtlı "
+                                     "öğrenciler değiştirilmedi."_s.arg(row)
+                                         .arg(number)
+                                         .toStdString());
+        students.append({book.cellText(row, 1), number, store::wholeNumber(number), book.cellText(row, 3),
+            book.cellText(row, 4), book.cellText(row, 5)});
+    }
+    return students;
+}
+
+QString plainStepText(const ImportStudent &student)
+{
+    return QStringList{student.sinif, student.numberText, student.adi, student.soyadi, student.cinsiyeti}.join(u' ');
+}
+
+} // namespace korvel::registry

@@ -1,0 +1,136 @@
+#include "registry/windows/TForm24.h"
+
+#include "registry/ImportWriter.h"
+#include "registry/PlainImport.h"
+#include "registry/windows/TForm26.h"
+#include "sheets/Workbook.h"
+#include "ui/Dialogs.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::registry {
+
+namespace {
+
+QPushButton *button(const QString &name, const QString &caption)
+{
+    auto *b = new QPushButton(caption);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+TForm24::TForm24(ui::Services &services, QWidget *parent)
+    : TaskWindow(services, u"Excelden Öğrenci Aktar"_s, parent)
+    , m_file(new QLineEdit)
+    , m_import(button(u"aktar"_s, u"Aktar"_s))
+    , m_progress(new QProgressBar)
+    , m_step(new QLabel(u"..."_s))
+{
+    const QString fileCaption = u"Öğrenci Listesinin Olduğu Excel Dosyası"_s;
+    m_file->setObjectName(u"ogrenci_listesi"_s);
+    m_file->setAccessibleName(fileCaption);
+    auto *browse = button(u"ogrenci_listesi_gozat"_s, u"Gözat"_s);
+    auto *sample = button(u"Button1"_s, u"Dosya Örneği Göster"_s);
+    auto *close = button(u"kapat"_s, u"Kapat"_s);
+    m_progress->setObjectName(u"genel_gosterge"_s);
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    m_step->setObjectName(u"ypln_islem"_s);
+
+    auto *fileGroup = new QGroupBox(fileCaption);
+    auto *fileLayout = new QVBoxLayout(fileGroup);
+    auto *pathRow = new QHBoxLayout;
+    pathRow->addWidget(m_file, 1);
+    pathRow->addWidget(browse);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(sample);
+    buttonRow->addStretch();
+    buttonRow->addWidget(m_import);
+    fileLayout->addLayout(pathRow);
+    fileLayout->addLayout(buttonRow);
+
+    auto *progressGroup = new QGroupBox;
+    (new QVBoxLayout(progressGroup))->addWidget(m_progress);
+    auto *stepGroup = new QGroupBox(u"Yapılan İşlem Adımları"_s);
+    (new QVBoxLayout(stepGroup))->addWidget(m_step);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(fileGroup);
+    layout->addWidget(progressGroup);
+    layout->addWidget(stepGroup);
+    layout->addStretch();
+    layout->addWidget(close);
+    resize(520, 300);
+
+    onClick(browse, &TForm24::ogrenci_listesi_gozatClick);
+    onClick(sample, &TForm24::Button1Click);
+    onClick(m_import, &TForm24::aktarClick);
+    onClick(close, &TForm24::kapatClick);
+}
+
+void TForm24::ogrenci_listesi_gozatClick()
+{
+    const QString path = dialogs().openFile(this, u"Öğrenci Listesinin Olduğu Excel Dosyası"_s, QString());
+    if (!path.isEmpty())
+        m_file->setText(path);
+}
+
+void TForm24::Button1Click()
+{
+    TForm26 *sample = sampleWindow();
+    sample->show();
+    sample->raise();
+    sample->activateWindow();
+}
+
+TForm26 *TForm24::sampleWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *sample = qobject_cast<TForm26 *>(window))
+            return sample;
+    }
+    if (!m_ownSample)
+        m_ownSample = new TForm26(services(), this);
+    return m_ownSample;
+}
+
+// Every row is read and checked before anything is deleted; the students
+// are then replaced in one transaction.
+void TForm24::aktarClick()
+{
+    m_import->hide();
+    const auto restore = qScopeGuard([this] { m_import->show(); });
+
+    const sheets::Workbook book = sheets::Workbook::open(m_file->text());
+    const QList<ImportStudent> students = readPlainStudents(book);
+    ImportWriter writer(store());
+    m_progress->setRange(0, std::max(1, int(students.size())));
+    m_progress->setValue(0);
+    for (qsizetype i = 0; i < students.size(); ++i) {
+        m_step->setText(plainStepText(students[i]));
+        m_step->repaint();
+        writer.add(students[i]);
+        m_progress->setValue(int(i + 1));
+    }
+    writer.commit();
+}
+
+void TForm24::kapatClick()
+{
+    close();
+}
+
+} // namespace korvel::registry

@@ -1,0 +1,41 @@
+#include "registry/windows/TForm26.h"
+
+#include "registry/ImportSample.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::registry {
+
+TForm26::TForm26(ui::Services &services, QWidget *parent)
+    : TaskWindow(services, u"Örnek"_s, parent)
+{
+    auto *picture = new QLabel;
+    picture->setObjectName(u"Image1"_s);
+    picture->setPixmap(QPixmap::fromImage(plainImportSamplePicture()));
+    picture->setAccessibleName(u"Örnek öğrenci listesi"_s);
+    auto *close = new QPushButton(u"Kapat"_s);
+    close->setObjectName(u"kapat"_s);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(picture);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    onClick(close, &TForm26::kapatClick);
+}
+
+void TForm26::kapatClick()
+{
+    close();
+}
+
+} // namespace korvel::registry

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "sheets/CellGrid.h"
+
+#include <QString>
+
+namespace korvel::sheets {
+
+// The first sheet of a spreadsheet file, read whole when it is opened.
+//
+// The kind of file is told by its content, never by its name: BIFF .xls,
+// .xlsx, .ods, an HTML table (E-Okul saves those under an .xls name) and
+// CSV text (UTF-8, or Windows-1254 when the bytes are not UTF-8; the
+// separator is whichever of ; , and tab the first line uses most).
+//
+// cellText gives the text a user sees in the cell: whole numbers without a
+// decimal part, other numbers with a decimal comma, dates as 21.12.2026,
+// texts as written. A merged range reads as Excel reports it: its text in
+// the top-left cell, the other cells of the range empty.
+class Workbook
+{
+public:
+    // Throws std::runtime_error with a Turkish text naming the file when it
+    // is missing, unreadable or not a spreadsheet.
+    static Workbook open(const QString &filePath);
+
+    // Row and column counted from 1; empty text outside the sheet.
+    QString cellText(int row, int column) const;
+
+    // The last row that holds any text.
+    int rowCount() const { return m_cells.rowCount(); }
+
+    QString filePath() const { return m_filePath; }
+
+private:
+    Workbook(QString filePath, CellGrid cells);
+
+    QString m_filePath;
+    CellGrid m_cells;
+};
+
+} // namespace korvel::sheets

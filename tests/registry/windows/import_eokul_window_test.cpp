@@ -1,0 +1,149 @@
+#include "../import_fixtures.h"
+#include "WindowFixture.h"
+#include "registry/windows/TForm18.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+using korvel::registry::TForm18;
+using namespace korvel::testing;
+
+namespace {
+
+class EokulWindowTest : public WindowFixture
+{
+protected:
+    EokulWindowTest()
+    {
+        db.addStudent(u"12/C"_s, 900, u"Eski"_s, u"Öğrenci"_s);
+        db.addStudent(u"12/YOK"_s, 0, u"BOŞ"_s, u"BOŞ"_s, u"ERKEK"_s);
+        db.store().exec(
+            u"insert into tablo (sinif, dagitim_adi, ogr_no) values (?, ?, ?)"_s, {u"12/C"_s, u"Eski Dağıtım"_s, 900});
+    }
+
+    // Class list with 9/A (3 students) before 10/A (2): the student list holds 10/A first.
+    void writeFiles(const QList<QStringList> &students)
+    {
+        writeSheet(classFile,
+            {cells({{1, u"Sınıf Listesi"_s}}), eokulClass(u"-9. Sınıf / A Şubesi"_s, 1, 2, u"3"_s),
+                eokulClass(u"-10. Sınıf / A Şubesi"_s, 1, 1, u"2"_s)});
+        writeSheet(studentFile, students);
+        control<QLineEdit>(&window, u"sinif_listesi"_s)->setText(classFile);
+        control<QLineEdit>(&window, u"ogrenci_listesi"_s)->setText(studentFile);
+    }
+
+    QString step() { return control<QLabel>(&window, u"ypln_islem"_s)->text(); }
+    QStringList numbers() { return db.store().query(u"select ogr_no from ogrenciler order by rowid"_s).firstColumn(); }
+
+    void expectIdle()
+    {
+        EXPECT_TRUE(control<QPushButton>(&window, u"kapat"_s)->isVisibleTo(&window));
+        EXPECT_TRUE(control<QPushButton>(&window, u"aktar"_s)->isVisibleTo(&window));
+        EXPECT_FALSE(control<QProgressBar>(&window, u"genel_gosterge"_s)->isVisibleTo(&window));
+        EXPECT_FALSE(window.windowFlags().testFlag(Qt::CustomizeWindowHint));
+    }
+
+    void import() { control<QPushButton>(&window, u"aktar"_s)->click(); }
+
+    TForm18 window{services};
+    QString classFile = db.folder() + u"/sinif_listesi.xls"_s;
+    QString studentFile = db.folder() + u"/ogrenci_listesi.xls"_s;
+};
+
+} // namespace
+
+TEST_F(EokulWindowTest, ReplacesTheStudentsAndKeepsThePlacements)
+{
+    window.show();
+    writeFiles(eokulStudentList({2, 3}, 101));
+    import();
+
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    const auto rows
+        = db.store().query(u"select sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti from ogrenciler order by rowid"_s);
+    ASSERT_EQ(rows.recordCount(), 5);
+    EXPECT_EQ(rows.textAt(0, 0), u"10/A"_s);
+    EXPECT_EQ(rows.textAt(1, 1), u"102"_s);
+    EXPECT_EQ(rows.textAt(2, 0), u"9/A"_s);
+    EXPECT_EQ(rows.textAt(2, 1), u"103"_s);
+    EXPECT_EQ(rows.textAt(2, 2), u"Ad103"_s);
+    EXPECT_EQ(rows.textAt(2, 3), u"Soyad103"_s);
+    EXPECT_EQ(rows.textAt(2, 4), u"Erkek"_s);
+    EXPECT_EQ(db.count(u"tablo"_s), 1);
+
+    EXPECT_EQ(step(), u"Kayıtlar Eklendi"_s);
+    EXPECT_EQ(control<QTreeWidget>(&window, u"sinif_list"_s)->topLevelItemCount(), 0);
+    EXPECT_EQ(control<QTreeWidget>(&window, u"ogrenciler"_s)->topLevelItemCount(), 0);
+    EXPECT_EQ(control<QProgressBar>(&window, u"gosterge"_s)->value(), 0);
+    EXPECT_EQ(control<QLineEdit>(&window, u"sinif_listesi"_s)->text(), classFile);
+    expectIdle();
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(EokulWindowTest, ABadSchoolNumberLeavesTheOldStudentsInPlace)
+{
+    auto students = eokulStudentList({2, 3}, 101);
+    students[5][1] = u"1O5"_s;
+    writeFiles(students);
+    import();
+
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].contains(u"6. satırında okul numarası \"1O5\""_s))
+        << dialogs.errors()[0].toStdString();
+    EXPECT_EQ(numbers(), (QStringList{u"900"_s, u"0"_s}));
+    // What was read stays on screen, sorted, so the user can see where it stopped.
+    const auto *classes = control<QTreeWidget>(&window, u"sinif_list"_s);
+    ASSERT_EQ(classes->topLevelItemCount(), 2);
+    EXPECT_EQ(classes->topLevelItem(0)->text(0), u"10/A"_s);
+    EXPECT_EQ(classes->topLevelItem(1)->text(1), u"3"_s);
+    EXPECT_EQ(classes->topLevelItem(1)->text(2), u"1"_s);
+    EXPECT_EQ(classes->topLevelItem(1)->text(3), u"2"_s);
+    expectIdle();
+}
+
+TEST_F(EokulWindowTest, AMissingFileIsReportedAndTheWindowComesBack)
+{
+    control<QLineEdit>(&window, u"sinif_listesi"_s)->setText(db.folder() + u"/yok.xls"_s);
+    import();
+
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].contains(u"yok.xls\" dosyası bulunamadı."_s));
+    EXPECT_EQ(numbers(), (QStringList{u"900"_s, u"0"_s}));
+    expectIdle();
+}
+
+TEST_F(EokulWindowTest, BlocksThatDoNotFitTheirCountsAskFirst)
+{
+    // The export's 10/A has three students and its 9/A two, against counts of 2 and 3.
+    writeFiles(eokulStudentList({3, 2}, 101));
+
+    dialogs.answerQuestion(false);
+    import();
+    ASSERT_EQ(dialogs.questions().size(), 1);
+    EXPECT_TRUE(dialogs.questions()[0].contains(u"10/A: mevcut 2, öğrenci listesinde 3"_s));
+    EXPECT_EQ(dialogs.lastMessage(), u"İşlem İptal Edildi."_s);
+    EXPECT_EQ(numbers(), (QStringList{u"900"_s, u"0"_s}));
+    expectIdle();
+
+    dialogs.answerQuestion(true);
+    import();
+    EXPECT_EQ(numbers(), (QStringList{u"101"_s, u"102"_s, u"103"_s, u"104"_s, u"105"_s}));
+    EXPECT_EQ(step(), u"Kayıtlar Eklendi"_s);
+}
+
+TEST_F(EokulWindowTest, BrowseFillsThePathUnlessCancelled)
+{
+    dialogs.answerChooser(u"/okul/ogrenciler.xls"_s);
+    control<QPushButton>(&window, u"ogrenci_listesi_gozat"_s)->click();
+    dialogs.answerChooser(QString());
+    control<QPushButton>(&window, u"ogrenci_listesi_gozat"_s)->click();
+    dialogs.answerChooser(u"/okul/siniflar.xls"_s);
+    control<QPushButton>(&window, u"sinif_listesi_gozat"_s)->click();
+
+    EXPECT_EQ(control<QLineEdit>(&window, u"ogrenci_listesi"_s)->text(), u"/okul/ogrenciler.xls"_s);
+    EXPECT_EQ(control<QLineEdit>(&window, u"sinif_listesi"_s)->text(), u"/okul/siniflar.xls"_s);
+}

@@ -1,0 +1,77 @@
+#include "../import_fixtures.h"
+#include "WindowFixture.h"
+#include "registry/windows/TForm24.h"
+#include "registry/windows/TForm26.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using korvel::registry::TForm24;
+using korvel::registry::TForm26;
+using namespace korvel::testing;
+
+namespace {
+
+class PlainWindowTest : public WindowFixture
+{
+protected:
+    PlainWindowTest() { db.addStudent(u"12/C"_s, 900); }
+
+    void importSheet(const QList<QStringList> &rows)
+    {
+        const QString path = db.folder() + u"/liste.ods"_s;
+        writeSheet(path, rows);
+        control<QLineEdit>(&window, u"ogrenci_listesi"_s)->setText(path);
+        control<QPushButton>(&window, u"aktar"_s)->click();
+    }
+
+    QStringList stored()
+    {
+        return db.store()
+            .query(
+                u"select sinif || '|' || ogr_no || '|' || ogr_adi || '|' || cinsiyeti from ogrenciler order by rowid"_s)
+            .firstColumn();
+    }
+
+    TForm24 window{services};
+};
+
+} // namespace
+
+TEST_F(PlainWindowTest, ReplacesTheStudentsRowByRow)
+{
+    importSheet({{u" 9/A"_s, u"101"_s, u"Ali"_s, u"Kaya"_s, u"Erkek"_s},
+        {u"9/B"_s, u"102"_s, u"Ayşe"_s, u"Şahin"_s, u"Kız"_s}});
+
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(stored(), (QStringList{u"9/A|101|Ali|Erkek"_s, u"9/B|102|Ayşe|Kız"_s}));
+    EXPECT_EQ(control<QLabel>(&window, u"ypln_islem"_s)->text(), u"9/B 102 Ayşe Şahin Kız"_s);
+    const auto *progress = control<QProgressBar>(&window, u"genel_gosterge"_s);
+    EXPECT_EQ(progress->maximum(), 2);
+    EXPECT_EQ(progress->value(), 2);
+    EXPECT_TRUE(control<QPushButton>(&window, u"aktar"_s)->isVisibleTo(&window));
+}
+
+TEST_F(PlainWindowTest, AHeaderRowStopsTheImportBeforeAnythingIsDeleted)
+{
+    importSheet({{u"Sınıf"_s, u"No"_s, u"Adı"_s, u"Soyadı"_s, u"Cinsiyeti"_s}, {u"9/A"_s, u"101"_s, u"Ali"_s}});
+
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].startsWith(u"1. satırda okul numarası (2. sütun) \"No\""_s));
+    EXPECT_EQ(stored(), (QStringList{u"12/C|900|AD|Erkek"_s}));
+    EXPECT_TRUE(control<QPushButton>(&window, u"aktar"_s)->isVisibleTo(&window));
+}
+
+TEST_F(PlainWindowTest, SampleButtonShowsTheProgramsSampleWindow)
+{
+    TForm26 sample(services);
+    control<QPushButton>(&window, u"Button1"_s)->click();
+    EXPECT_TRUE(sample.isVisible());
+
+    control<QPushButton>(&sample, u"kapat"_s)->click();
+    EXPECT_FALSE(sample.isVisible());
+    EXPECT_FALSE(control<QLabel>(&sample, u"Image1"_s)->pixmap().isNull());
+}
