@@ -2,6 +2,7 @@
 
 #include "app/TForm14.h"
 #include "app/TForm21.h"
+#include "distribution/windows/TForm17.h"
 #include "distribution/windows/TForm2.h"
 #include "distribution/windows/TForm8.h"
 #include "registry/windows/TForm18.h"
@@ -27,6 +28,7 @@ void WindowSet::createAll()
     add<distribution::TForm8>(u"TForm8"_s);
     add<TForm14>(u"TForm14"_s);
     add<rooms::TForm16>(u"TForm16"_s);
+    add<distribution::TForm17>(u"TForm17"_s);
     add<registry::TForm18>(u"TForm18"_s);
     add<TForm21>(u"TForm21"_s);
     add<registry::TForm24>(u"TForm24"_s);

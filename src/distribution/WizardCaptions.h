@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace korvel::distribution {
+
+// The level buttons of the wizard and the per-level count labels of its
+// last step, each built from the level's text.
+QString addLevelCaption(const QString &level);
+QString removeLevelCaption(const QString &level);
+QString levelCountCaption(const QString &level);
+
+// The wizard offers a level button for the first this many levels only.
+constexpr int levelButtonCount = 6;
+
+} // namespace korvel::distribution

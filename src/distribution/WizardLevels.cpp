@@ -1,0 +1,32 @@
+#include "distribution/WizardLevels.h"
+
+namespace korvel::distribution {
+
+QList<RunLevel> runLevels(const QList<WizardClass> &classes)
+{
+    QList<RunLevel> levels;
+    for (const WizardClass &c : classes) {
+        auto found = std::find_if(levels.begin(), levels.end(), [&c](const RunLevel &l) { return l.level == c.level; });
+        if (found == levels.end()) {
+            RunLevel level;
+            level.level = c.level;
+            levels.append(level);
+            found = levels.end() - 1;
+        }
+        found->left += c.girecek;
+        found->branches.append(c.branch);
+    }
+    return levels;
+}
+
+void reorderLevels(QList<RunLevel> &levels)
+{
+    for (qsizetype i = 0; i < levels.size(); ++i) {
+        for (qsizetype j = i + 1; j < levels.size(); ++j) {
+            if (levels[i].left < levels[j].left)
+                levels.swapItemsAt(i, j);
+        }
+    }
+}
+
+} // namespace korvel::distribution

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "distribution/WizardLists.h"
+
+namespace korvel::distribution {
+
+// One level of a run: its branches take turns from the pointer on.
+struct RunLevel {
+    QString level;
+    qint64 left = 0; // students of the level not yet seated
+    QStringList branches;
+    qsizetype pointer = 0;
+
+    QString className() const { return level + QLatin1Char('/') + branches[pointer]; }
+    void advance() { pointer = (pointer + 1) % branches.size(); }
+};
+
+// The levels of the chosen classes in order of first appearance, each with
+// its rows' branches in list order.
+QList<RunLevel> runLevels(const QList<WizardClass> &classes);
+
+// Most students left first, by pairwise exchanges of whole entries (no
+// stable sort: levels with equal counts may change places).
+void reorderLevels(QList<RunLevel> &levels);
+
+} // namespace korvel::distribution

@@ -1,0 +1,63 @@
+#include "distribution/WizardLists.h"
+
+namespace korvel::distribution {
+
+QString levelOf(const QString &className)
+{
+    const qsizetype slash = className.indexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : className.left(slash);
+}
+
+QString branchOf(const QString &className)
+{
+    return className.mid(className.indexOf(QLatin1Char('/')) + 1);
+}
+
+QStringList distinctLevels(const QStringList &levels)
+{
+    QStringList distinct;
+    for (const QString &level : levels) {
+        if (!distinct.contains(level))
+            distinct.append(level);
+    }
+    return distinct;
+}
+
+QList<LevelCount> levelCounts(const QList<WizardClass> &classes)
+{
+    QList<LevelCount> counts;
+    for (const WizardClass &c : classes) {
+        auto found
+            = std::find_if(counts.begin(), counts.end(), [&c](const LevelCount &l) { return l.level == c.level; });
+        if (found == counts.end())
+            counts.append({c.level, c.girecek});
+        else
+            found->count += c.girecek;
+    }
+    return counts;
+}
+
+ClassTotals classTotals(const QList<WizardClass> &classes)
+{
+    ClassTotals totals;
+    for (const WizardClass &c : classes) {
+        totals.students += c.mevcut;
+        totals.seated += c.girecek;
+    }
+    totals.exempt = totals.students - totals.seated;
+    totals.classes = classes.size();
+    return totals;
+}
+
+HallTotals hallTotals(const QList<WizardHall> &halls)
+{
+    HallTotals totals;
+    for (const WizardHall &h : halls) {
+        totals.capacity += h.capacity;
+        totals.openSeats += h.openSeats;
+    }
+    totals.halls = halls.size();
+    return totals;
+}
+
+} // namespace korvel::distribution

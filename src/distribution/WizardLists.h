@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace korvel::distribution {
+
+// One row of the wizard's chosen class list.
+struct WizardClass {
+    QString level;
+    QString branch;
+    qint64 mevcut = 0; // every student of the class, exempt ones included
+    qint64 girecek = 0; // the students to seat
+
+    QString name() const { return level + QLatin1Char('/') + branch; }
+};
+
+// One row of the wizard's chosen hall list.
+struct WizardHall {
+    QString number;
+    QString place; // salon_yeri, written into every seat's row
+    qint64 capacity = 0;
+    qint64 openSeats = 0;
+};
+
+// A class name split at its first "/"; without one the level is empty and
+// the branch is the whole name.
+QString levelOf(const QString &className);
+QString branchOf(const QString &className);
+
+// The distinct texts, in order of first appearance.
+QStringList distinctLevels(const QStringList &levels);
+
+// Students to seat per level, levels in order of first appearance.
+struct LevelCount {
+    QString level;
+    qint64 count = 0;
+};
+QList<LevelCount> levelCounts(const QList<WizardClass> &classes);
+
+struct ClassTotals {
+    qint64 students = 0; // sum of Mevcut
+    qint64 seated = 0; // sum of Girecek Öğrenci Sayısı
+    qint64 exempt = 0;
+    qint64 classes = 0;
+};
+ClassTotals classTotals(const QList<WizardClass> &classes);
+
+struct HallTotals {
+    qint64 halls = 0;
+    qint64 capacity = 0;
+    qint64 openSeats = 0;
+};
+HallTotals hallTotals(const QList<WizardHall> &halls);
+
+} // namespace korvel::distribution

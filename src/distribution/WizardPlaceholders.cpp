@@ -1,0 +1,69 @@
+#include "distribution/WizardPlaceholders.h"
+
+#include "store/Store.h"
+#include "store/Values.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::distribution {
+
+namespace {
+
+const QString noBranch = u"YOK"_s;
+
+qsizetype chosenLevel(const QList<LevelCount> &counts)
+{
+    qsizetype chosen = 0;
+    for (qsizetype i = 0; i + 1 < counts.size(); ++i) {
+        if (counts[i].count > counts[i + 1].count)
+            chosen = i + 1;
+    }
+    return chosen;
+}
+
+// Placeholder numbers are 1000 x level + k, so the level must be a number,
+// and one small enough for that product.
+bool usableLevel(const QString &level)
+{
+    return store::isWholeNumber(level) && qAbs(store::wholeNumber(level)) < 1'000'000'000'000;
+}
+
+} // namespace
+
+PlaceholderPlan planPlaceholders(QList<WizardClass> classes, qint64 spareSeats)
+{
+    PlaceholderPlan plan;
+    QList<LevelCount> counts = levelCounts(classes);
+    for (qint64 spare = spareSeats; spare > 0; --spare) {
+        LevelCount &level = counts[chosenLevel(counts)];
+        if (!usableLevel(level.level)) {
+            plan.refusal = u"Yeni yönteme göre dağıtımda sınıf seviyesi tam sayı olmalıdır; \"%1\" seviyesine boş "
+                           "öğrenci eklenemez. Hiçbir kayıt yapılmadı."_s.arg(level.level);
+            plan.students.clear();
+            return plan;
+        }
+        ++level.count;
+        auto row = std::find_if(classes.begin(), classes.end(),
+            [&level](const WizardClass &c) { return c.level == level.level && c.branch == noBranch; });
+        if (row == classes.end()) {
+            classes.append({level.level, noBranch, 1, 1});
+            row = classes.end() - 1;
+        } else {
+            ++row->mevcut;
+            ++row->girecek;
+        }
+        plan.students.append({row->name(), 1000 * store::wholeNumber(level.level) + row->mevcut});
+    }
+    plan.classes = std::move(classes);
+    return plan;
+}
+
+void insertPlaceholders(store::Store &store, const QList<Placeholder> &students)
+{
+    store::Command insert = store.prepare(
+        u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) values (?, ?, ?, ?, ?)"_s);
+    for (const Placeholder &p : students)
+        insert.run({p.className, p.ogrNo, u"BOŞ"_s, u"BOŞ"_s, u"ERKEK"_s});
+}
+
+} // namespace korvel::distribution

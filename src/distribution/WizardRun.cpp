@@ -1,0 +1,86 @@
+#include "distribution/WizardRun.h"
+
+#include "distribution/WizardChecks.h"
+#include "distribution/WizardLevels.h"
+#include "distribution/WizardPlaceholders.h"
+#include "distribution/WizardSeating.h"
+#include "store/Store.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::distribution {
+
+namespace {
+
+// Every student's `islem` is reset, then the chosen students get their
+// ranks and seated flags in one pass beside the distribution's rows.
+void writeRun(store::Store &store, const ClassPools &pools, const QList<Seat> &seats, const QString &name)
+{
+    store.exec(u"update ogrenciler set islem = false"_s);
+    store::Command setFlags = store.prepare(u"update ogrenciler set derecesi = ?, islem = ? where rowid = ?"_s);
+    for (const ClassPool &pool : pools) {
+        for (qsizetype i = 0; i < pool.students.size(); ++i)
+            setFlags.run({pool.students[i].rank, i < pool.next, pool.students[i].rowId});
+    }
+    store::Command insert = store.prepare(u"insert into tablo (sinif, sira_no, dagitim_no, dagitim_adi, salon, "
+                                          "ogr_no, ogr_adi, yer_no) values (?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    for (const Seat &seat : seats) {
+        insert.run({seat.className, seat.seatNo, seat.runningNo, name, seat.hall, seat.student.ogrNo, seat.student.name,
+            seat.seatNo});
+    }
+}
+
+QString ranOutMessage(qint64 seated, qint64 target)
+{
+    return u"Dağıtım tamamlanamadı: %1 öğrenciden %2 tanesi yerleştirildikten sonra seçili sınıflarda "
+           "yerleştirilecek öğrenci kalmadı. Öğrenci listeleri sınıflar eklendikten sonra değişmiş olabilir; "
+           "sınıfları çıkartıp yeniden ekleyin. Hiçbir kayıt yapılmadı."_s.arg(target)
+               .arg(seated);
+}
+
+} // namespace
+
+std::optional<QList<WizardClass>> runWizard(
+    store::Store &store, const WizardRequest &request, const RankSource &rank, const WizardHooks &hooks)
+{
+    const qint64 openSeats = hallTotals(request.halls).openSeats;
+    const QString refusal = refusalToRun(store, request.name, openSeats, classTotals(request.classes).seated);
+    if (!refusal.isEmpty()) {
+        hooks.message(refusal);
+        return std::nullopt;
+    }
+
+    PlaceholderPlan plan;
+    plan.classes = request.classes;
+    if (request.newMethod) {
+        plan = planPlaceholders(request.classes, openSeats - classTotals(request.classes).seated);
+        if (!plan.refusal.isEmpty()) {
+            hooks.message(plan.refusal);
+            return std::nullopt;
+        }
+    }
+
+    store::Transaction transaction(store);
+    insertPlaceholders(store, plan.students);
+    const qint64 target = classTotals(plan.classes).seated;
+
+    hooks.step(u"1. Adım Yapılıyor"_s);
+    const QList<RunLevel> levels = runLevels(plan.classes);
+    hooks.step(u"2. Adım Yapılıyor"_s);
+    ClassPools pools = drawRanks(store, plan.classes, request.genderGrouped, rank, hooks.progress);
+    hooks.step(u"3. Adım Yapılıyor"_s);
+    if (request.newMethod)
+        hooks.message(u"Kontrol"_s);
+
+    const Seating seating = seatStudents(levels, pools, request.halls, target, hooks.seated);
+    if (!seating.complete) {
+        hooks.message(ranOutMessage(seating.seats.size(), target));
+        return std::nullopt;
+    }
+    writeRun(store, pools, seating.seats, request.name);
+    transaction.commit();
+    hooks.message(u"Dağıtım İşlemi Bitti"_s);
+    return plan.classes;
+}
+
+} // namespace korvel::distribution

@@ -1,0 +1,130 @@
+#include "WindowFixture.h"
+#include "distribution/RankDraw.h"
+#include "distribution/windows/TForm17.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+using korvel::distribution::TForm17;
+
+namespace {
+
+class WizardRunWindowTest : public korvel::testing::WindowFixture {
+protected:
+    void addStudents(const QString &className, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            db.addStudent(className, ++lastNo);
+    }
+    void addHall(int number, const QString &place, int capacity)
+    {
+        db.store().exec(
+            u"insert into salon (salon_no, salon_yeri, kapasitesi) values (?, ?, ?)"_s, {number, place, capacity});
+    }
+    void click(const QString &name) { control<QAbstractButton>(&wizard, name)->click(); }
+    QString text(const QString &name) { return control<QLabel>(&wizard, name)->text(); }
+
+    // The three steps as a user clicks through them: every class, every hall, a name, start.
+    void runThroughTheSteps(const QString &name)
+    {
+        wizard.show();
+        click(u"hepsini_ekle"_s);
+        click(u"ileri"_s);
+        click(u"salon_hepsini_ekle"_s);
+        click(u"ileri"_s);
+        control<QLineEdit>(&wizard, u"dagitim_adi"_s)->setText(name);
+        click(u"dagitimi_yap"_s);
+    }
+
+    QStringList seatedClasses()
+    {
+        return db.store()
+            .query(u"select salon || ' ' || yer_no || ' ' || sinif from tablo order by dagitim_no"_s)
+            .firstColumn();
+    }
+
+    qint64 lastNo = 0;
+    TForm17 wizard{services};
+};
+
+TEST_F(WizardRunWindowTest, ClickingThroughTheStepsSeatsTheStudentsAndSaysItIsDone)
+{
+    addStudents(u"9/A"_s, 3);
+    addStudents(u"9/B"_s, 2);
+    addStudents(u"10/A"_s, 2);
+    addStudents(u"11/A"_s, 1);
+    addHall(1, u"H1"_s, 4);
+    addHall(2, u"H2"_s, 4);
+    runThroughTheSteps(u"Dönem Sonu"_s);
+
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'\n').toStdString();
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Dağıtım İşlemi Bitti"_s});
+    // The list holds 10/A and 11/A before 9/A; each hall still starts with level 9, which has most left.
+    EXPECT_EQ(seatedClasses(),
+        (QStringList{u"H1 1 9/A"_s, u"H1 2 10/A"_s, u"H1 3 11/A"_s, u"H1 4 9/B"_s, u"H2 1 9/A"_s, u"H2 2 10/A"_s,
+            u"H2 3 9/B"_s, u"H2 4 9/A"_s}));
+    EXPECT_EQ(text(u"durum"_s), u"3. Adım Yapılıyor"_s);
+    EXPECT_EQ(text(u"dagitilan_ogrenci_sayisi"_s), u"8"_s);
+    EXPECT_EQ(control<QProgressBar>(&wizard, u"genel_ilerleme"_s)->value(), 100);
+    EXPECT_EQ(control<QProgressBar>(&wizard, u"alt_ilerleme"_s)->value(), 100);
+
+    // The same name again is refused; the lists are kept for another run.
+    click(u"dagitimi_yap"_s);
+    EXPECT_EQ(dialogs.lastMessage(), u"Bu Dağıtım Adı Kayıtlı Lütfen Dağıtım Adını Değiştirin"_s);
+    EXPECT_EQ(db.count(u"tablo"_s), 8);
+}
+
+TEST_F(WizardRunWindowTest, EveryRunDrawsItsRanksFromOneGeneratorSeededOnce)
+{
+    addStudents(u"9/A"_s, 3);
+    addStudents(u"10/A"_s, 3);
+    addHall(1, u"H1"_s, 6);
+    runThroughTheSteps(u"Birinci Dağıtım"_s);
+
+    // The chosen list holds 10/A before 9/A: its students are drawn first, in stored order.
+    korvel::distribution::RankDraw draws(seed);
+    QStringList expected;
+    for (int i = 0; i < 6; ++i)
+        expected << QString::number(draws.next());
+    EXPECT_EQ(
+        db.store().query(u"select derecesi from ogrenciler order by sinif = '9/A', rowid"_s).firstColumn(), expected);
+
+    const auto order = [this](const QString &name) {
+        return db.store()
+            .query(u"select ogr_no from tablo where dagitim_adi = ? order by dagitim_no"_s, {name})
+            .firstColumn();
+    };
+    control<QLineEdit>(&wizard, u"dagitim_adi"_s)->setText(u"İkinci Dağıtım"_s);
+    click(u"dagitimi_yap"_s);
+    EXPECT_EQ(order(u"İkinci Dağıtım"_s), order(u"Birinci Dağıtım"_s));
+}
+
+TEST_F(WizardRunWindowTest, TheNewMethodShowsItsPlaceholderRowsAndFillsEveryOpenSeat)
+{
+    addStudents(u"9/A"_s, 3);
+    addStudents(u"10/A"_s, 2);
+    addHall(1, u"H1"_s, 7);
+    control<QCheckBox>(&wizard, u"yeni_yontem"_s)->setChecked(true);
+    runThroughTheSteps(u"Dönem Sonu"_s);
+
+    EXPECT_EQ(dialogs.messages(), (QStringList{u"Kontrol"_s, u"Dağıtım İşlemi Bitti"_s}));
+    auto *chosen = control<QTreeWidget>(&wizard, u"dagitilacak_sinif_listesi"_s);
+    QStringList rows;
+    for (int i = 0; i < chosen->topLevelItemCount(); ++i)
+        rows << QStringList{chosen->topLevelItem(i)->text(0), chosen->topLevelItem(i)->text(1),
+            chosen->topLevelItem(i)->text(2), chosen->topLevelItem(i)->text(3)}
+                    .join(u'|');
+    // "10/A" sorts first in the left list, so level 10 leads and the counts 2, 3 never drop.
+    EXPECT_EQ(rows, (QStringList{u"10|A|2|2"_s, u"9|A|3|3"_s, u"10|YOK|2|2"_s}));
+    EXPECT_EQ(text(u"gos"_s), text(u"tkays"_s));
+    EXPECT_EQ(db.count(u"tablo"_s), 7);
+    EXPECT_EQ(db.store().query(u"select ogr_no from ogrenciler where sinif = '10/YOK' order by rowid"_s).firstColumn(),
+        (QStringList{u"10001"_s, u"10002"_s}));
+}
+
+} // namespace

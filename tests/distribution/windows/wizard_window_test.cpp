@@ -1,0 +1,208 @@
+#include "WindowFixture.h"
+#include "distribution/windows/TForm17.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+using korvel::distribution::TForm17;
+
+namespace {
+
+class WizardWindowTest : public korvel::testing::WindowFixture {
+protected:
+    QStringList rows(const QString &list)
+    {
+        QStringList out;
+        auto *tree = control<QTreeWidget>(&wizard, list);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QStringList cells;
+            for (int c = 0; c < tree->columnCount(); ++c)
+                cells << tree->topLevelItem(i)->text(c);
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+    void select(const QString &list, int row)
+    {
+        control<QTreeWidget>(&wizard, list)->topLevelItem(row)->setSelected(true);
+    }
+    void click(const QString &name) { control<QAbstractButton>(&wizard, name)->click(); }
+    QString text(const QString &name) { return control<QLabel>(&wizard, name)->text(); }
+    // The captions of the level buttons that are shown, top to bottom.
+    QStringList shownButtons(const QString &kind)
+    {
+        QStringList out;
+        for (int i = 1; i <= 6; ++i) {
+            auto *b = control<QPushButton>(&wizard, u"seviye%1_%2"_s.arg(i).arg(kind));
+            if (!b->isHidden())
+                out << b->text();
+        }
+        return out;
+    }
+    void addHall(int number, const QString &place, int capacity)
+    {
+        db.store().exec(
+            u"insert into salon (salon_no, salon_yeri, kapasitesi) values (?, ?, ?)"_s, {number, place, capacity});
+    }
+
+    TForm17 wizard{services};
+};
+
+TEST_F(WizardWindowTest, LevelButtonsFollowTheLevelsOfBothLists)
+{
+    db.addStudent(u"9/A"_s, 1);
+    db.addStudent(u"9/B"_s, 2);
+    db.addStudent(u"10/A"_s, 3);
+    wizard.show();
+    EXPECT_EQ(rows(u"sinif_listesi"_s), (QStringList{u"10|A"_s, u"9|A"_s, u"9|B"_s}));
+    EXPECT_EQ(shownButtons(u"ekle"_s), (QStringList{u"10. Sınıfları Ekle >"_s, u"9. Sınıfları Ekle >"_s}));
+    EXPECT_TRUE(shownButtons(u"cikart"_s).isEmpty());
+
+    click(u"seviye2_ekle"_s);
+    EXPECT_EQ(rows(u"sinif_listesi"_s), QStringList{u"10|A"_s});
+    EXPECT_EQ(rows(u"dagitilacak_sinif_listesi"_s), (QStringList{u"9|A|1|1"_s, u"9|B|1|1"_s}));
+    EXPECT_EQ(shownButtons(u"ekle"_s), QStringList{u"10. Sınıfları Ekle >"_s});
+    EXPECT_EQ(shownButtons(u"cikart"_s), QStringList{u"< 9. Sınıfları Çıkart"_s});
+
+    // A removed class goes to the end of the left list.
+    select(u"dagitilacak_sinif_listesi"_s, 1);
+    click(u"cikart"_s);
+    EXPECT_EQ(rows(u"sinif_listesi"_s), (QStringList{u"10|A"_s, u"9|B"_s}));
+    click(u"seviye1_cikart"_s);
+    EXPECT_EQ(rows(u"sinif_listesi"_s), (QStringList{u"10|A"_s, u"9|B"_s, u"9|A"_s}));
+    EXPECT_TRUE(rows(u"dagitilacak_sinif_listesi"_s).isEmpty());
+    EXPECT_TRUE(shownButtons(u"cikart"_s).isEmpty());
+}
+
+TEST_F(WizardWindowTest, OnlyTheFirstSixLevelsGetButtonsAndANameWithoutSlashHasAnEmptyLevel)
+{
+    for (const QString &c : {u"5/A"_s, u"6/A"_s, u"7/A"_s, u"8/A"_s, u"9/A"_s, u"10/A"_s, u"11/A"_s, u"Kütüphane"_s})
+        db.addStudent(c, 1);
+    wizard.show();
+    EXPECT_EQ(shownButtons(u"ekle"_s),
+        (QStringList{u"10. Sınıfları Ekle >"_s, u"11. Sınıfları Ekle >"_s, u"5. Sınıfları Ekle >"_s,
+            u"6. Sınıfları Ekle >"_s, u"7. Sınıfları Ekle >"_s, u"8. Sınıfları Ekle >"_s}));
+    EXPECT_EQ(rows(u"sinif_listesi"_s).last(), u"|Kütüphane"_s);
+
+    select(u"sinif_listesi"_s, 7);
+    click(u"ekle"_s);
+    EXPECT_EQ(rows(u"dagitilacak_sinif_listesi"_s), QStringList{u"|Kütüphane|0|0"_s});
+    EXPECT_EQ(shownButtons(u"cikart"_s), QStringList{u"< . Sınıfları Çıkart"_s});
+}
+
+TEST_F(WizardWindowTest, AddingAClassWithEveryStudentClearsItsExemptionsAndCountsIt)
+{
+    for (int i = 1; i <= 3; ++i)
+        db.addStudent(u"9/A"_s, i);
+    db.addStudent(u"10/A"_s, 4);
+    db.store().exec(u"update ogrenciler set muaf = true where ogr_no in (2, 4)"_s);
+    wizard.show();
+    select(u"sinif_listesi"_s, 1);
+    click(u"ekle"_s);
+    EXPECT_EQ(rows(u"dagitilacak_sinif_listesi"_s), QStringList{u"9|A|3|3"_s});
+    EXPECT_EQ(
+        db.store().query(u"select ogr_no from ogrenciler where muaf = true"_s).firstColumn(), QStringList{u"4"_s});
+
+    click(u"hepsini_ekle"_s);
+    const QList<std::pair<QString, QString>> labels
+        = {{u"muaf"_s, u"0"_s}, {u"secili"_s, u"4"_s}, {u"toplam"_s, u"2"_s}, {u"toplam_ogr"_s, u"4"_s}};
+    for (const auto &[name, value] : labels)
+        EXPECT_EQ(text(name), value) << name.toStdString();
+}
+
+TEST_F(WizardWindowTest, OpenSeatsComeFromTheCapacityOrFromTheTypedNumberWhenTheHallIsAdded)
+{
+    addHall(1, u"H1"_s, 30);
+    addHall(2, u"H2"_s, 40);
+    addHall(3, u"H3"_s, 10);
+    wizard.show();
+    click(u"ileri"_s);
+    EXPECT_EQ(rows(u"salonlar"_s), (QStringList{u"1|H1|30"_s, u"2|H2|40"_s, u"3|H3|10"_s}));
+    auto *sdos = control<QLineEdit>(&wizard, u"sdos"_s);
+    EXPECT_FALSE(sdos->isEnabled());
+    EXPECT_EQ(sdos->text(), u"20"_s);
+
+    select(u"salonlar"_s, 0);
+    click(u"salon_ekle"_s);
+    click(u"kapasite_ben_ayar"_s);
+    EXPECT_TRUE(sdos->isEnabled());
+    sdos->setText(u"25"_s);
+    click(u"salon_hepsini_ekle"_s);
+    EXPECT_EQ(rows(u"dagitilacak_salonlar"_s), (QStringList{u"1|H1|30|30"_s, u"2|H2|40|25"_s, u"3|H3|10|25"_s}));
+    EXPECT_EQ(text(u"top_sal_say"_s), u"3"_s);
+    EXPECT_EQ(text(u"top_kap"_s), u"80"_s);
+    EXPECT_EQ(text(u"top_dag_ogr_say"_s), u"80"_s);
+
+    select(u"dagitilacak_salonlar"_s, 0);
+    click(u"salon_cikart"_s);
+    EXPECT_EQ(rows(u"salonlar"_s), QStringList{u"1|H1|30"_s});
+    EXPECT_EQ(text(u"top_dag_ogr_say"_s), u"50"_s);
+
+    sdos->clear();
+    click(u"salon_hepsini_ekle"_s);
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Salonda Kullanılacak Yer Sayısını Yazınız"_s});
+    EXPECT_EQ(rows(u"salonlar"_s), QStringList{u"1|H1|30"_s});
+}
+
+TEST_F(WizardWindowTest, OnlyTheCurrentStepIsShownAndTheThirdCountsThePupilsPerLevel)
+{
+    db.addStudent(u"9/A"_s, 1);
+    db.addStudent(u"9/B"_s, 2);
+    db.addStudent(u"9/B"_s, 3);
+    db.addStudent(u"10/A"_s, 4);
+    wizard.show();
+    auto *steps = control<QTabWidget>(&wizard, u"adimlar"_s);
+    const auto visibleTabs = [steps] {
+        QList<bool> out;
+        for (int i = 0; i < steps->count(); ++i)
+            out << steps->isTabVisible(i);
+        return out;
+    };
+    EXPECT_EQ(visibleTabs(), (QList<bool>{true, false, false}));
+    click(u"geri"_s);
+    EXPECT_EQ(visibleTabs(), (QList<bool>{true, false, false}));
+    click(u"hepsini_ekle"_s);
+    click(u"ileri"_s);
+    EXPECT_EQ(visibleTabs(), (QList<bool>{false, true, false}));
+    click(u"ileri"_s);
+    click(u"ileri"_s);
+    EXPECT_EQ(visibleTabs(), (QList<bool>{false, false, true}));
+    EXPECT_EQ(steps->currentWidget()->objectName(), u"adim3"_s);
+    EXPECT_EQ(text(u"sev1"_s), u"10. Sınıf Öğrenci Sayısı :"_s);
+    EXPECT_EQ(text(u"sev1_say"_s), u"1"_s);
+    EXPECT_EQ(text(u"sev2"_s), u"9. Sınıf Öğrenci Sayısı :"_s);
+    EXPECT_EQ(text(u"sev2_say"_s), u"3"_s);
+    EXPECT_EQ(text(u"sev3"_s), u"..."_s);
+    EXPECT_EQ(text(u"gos"_s), u"4"_s);
+    click(u"geri"_s);
+    EXPECT_EQ(visibleTabs(), (QList<bool>{false, true, false}));
+}
+
+TEST_F(WizardWindowTest, EscapeClosesTheWizardAndANewOpeningStartsWithNothingChosen)
+{
+    db.addStudent(u"9/A"_s, 1);
+    wizard.show();
+    click(u"hepsini_ekle"_s);
+    click(u"ileri"_s);
+    auto *list = control<QTreeWidget>(&wizard, u"salonlar"_s);
+    list->setFocus();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(list, &escape);
+    EXPECT_FALSE(wizard.isVisible());
+
+    wizard.show();
+    EXPECT_TRUE(rows(u"dagitilacak_sinif_listesi"_s).isEmpty());
+    EXPECT_EQ(rows(u"sinif_listesi"_s), QStringList{u"9|A"_s});
+    EXPECT_TRUE(shownButtons(u"cikart"_s).isEmpty());
+    EXPECT_EQ(text(u"secili"_s), u"0"_s);
+    EXPECT_TRUE(control<QTabWidget>(&wizard, u"adimlar"_s)->isTabVisible(0));
+}
+
+} // namespace
