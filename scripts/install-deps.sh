@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
   libfreexl-dev libzip-dev libpoppler-qt6-dev libqpdf-dev libcups2-dev
-  libreoffice-writer-nogui
+  libreoffice-writer-nogui libreoffice-calc-nogui
   fonts-dejavu-core fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils

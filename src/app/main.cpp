@@ -1,5 +1,6 @@
 #include "app/Shell.h"
 #include "report/windows/SystemPrinters.h"
+#include "report/windows/WindowPreview.h"
 #include "store/Store.h"
 #include "store/StoreLocation.h"
 #include "ui/QtDialogs.h"
@@ -26,12 +27,14 @@ int main(int argc, char *argv[])
 
     korvel::ui::QtDialogs dialogs;
     korvel::report::SystemPrinters printers;
+    korvel::report::WindowPreview preview(dialogs);
     const std::unique_ptr<korvel::store::Store> store =
         korvel::store::Store::open(korvel::store::databasePath(dataFolder));
     korvel::ui::Services services{
         *store,
         dialogs,
         printers,
+        preview,
         [] { return QDate::currentDate(); },
         [] { return std::random_device{}(); },
         programFolder,

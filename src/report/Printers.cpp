@@ -1,5 +1,11 @@
 #include "report/Printers.h"
 
+#include <poppler-qt6.h>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
 namespace korvel::report {
 
 RecordingPrinters::RecordingPrinters(QList<PrinterInfo> printers)
@@ -18,7 +24,13 @@ QString RecordingPrinters::defaultPrinter() const
 
 void RecordingPrinters::printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle)
 {
-    m_jobs.append({printer.isEmpty() ? defaultPrinter() : printer, jobTitle, pdfPath});
+    const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(pdfPath);
+    if (!pdf)
+        throw std::runtime_error(u"Yazdırılacak PDF okunamadı: %1"_s.arg(pdfPath).toStdString());
+    Job job{printer.isEmpty() ? defaultPrinter() : printer, jobTitle, pdf->numPages(), {}};
+    for (int i = 0; i < job.pageCount; ++i)
+        job.pageTexts.append(pdf->page(i)->text(QRectF()));
+    m_jobs.append(std::move(job));
 }
 
 } // namespace korvel::report

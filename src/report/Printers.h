@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace korvel::report {
 
@@ -30,11 +31,14 @@ public:
 class RecordingPrinters final : public Printers
 {
 public:
+    // What was sent: the PDF itself is gone once the call returns, so its
+    // sheets are kept as their texts.
     struct Job
     {
         QString printer;
         QString title;
-        QString pdfPath;
+        int pageCount = 0;
+        QStringList pageTexts;
     };
 
     explicit RecordingPrinters(QList<PrinterInfo> printers = {});

@@ -10,6 +10,7 @@ class Store;
 }
 namespace korvel::report {
 class Printers;
+class PreviewService;
 }
 
 namespace korvel::ui {
@@ -22,6 +23,8 @@ struct Services
     store::Store &store;
     Dialogs &dialogs;
     report::Printers &printers;
+    // Shows prepared report sheets; tests record them instead.
+    report::PreviewService &preview;
     // Today's local date; tests give a fixed one.
     std::function<QDate()> today;
     // A fresh seed for one distribution run; tests give a fixed one.

@@ -9,6 +9,7 @@ WindowFixture::WindowFixture()
     , services{db.store(),
                dialogs,
                printers,
+               preview,
                [this] { return today; },
                [this] { return seed; },
                QString::fromUtf8(KORVEL_TEMPLATES_DIR),

@@ -2,6 +2,7 @@
 
 #include "TempStore.h"
 #include "report/Printers.h"
+#include "report/PreviewService.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/Services.h"
 
@@ -31,6 +32,7 @@ protected:
     TempStore db;
     ui::ScriptedDialogs dialogs;
     report::RecordingPrinters printers;
+    report::RecordingPreview preview;
     QDate today{2026, 12, 21};
     quint32 seed = 12345;
     ui::Services services;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "report/Page.h"
+#include "report/Prepared.h"
+#include "store/Rows.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <deque>
+
+namespace korvel::report {
+
+// Lays the design out on sheets: title bands once, page headers on every sheet,
+// data bands once per row, a new sheet when the next band does not fit.
+QList<PreparedPage> preparePages(const std::deque<Page> &pages,
+                                 const QHash<QString, QString> &variables,
+                                 const QHash<QString, store::Rows> &dataSets);
+
+} // namespace korvel::report

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "report/PreviewService.h"
+
+namespace korvel::ui {
+class Dialogs;
+}
+
+namespace korvel::report {
+
+// Opens each preview in a window of its own, without blocking the caller.
+class WindowPreview final : public PreviewService
+{
+public:
+    explicit WindowPreview(ui::Dialogs &dialogs);
+
+    void show(const PreparedReport &prepared, const QString &title) override;
+
+private:
+    ui::Dialogs &m_dialogs;
+};
+
+} // namespace korvel::report
