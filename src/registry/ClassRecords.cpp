@@ -1,0 +1,57 @@
+#include "registry/ClassRecords.h"
+
+#include "store/Store.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::registry {
+
+QStringList levelItems()
+{
+    QStringList items{u"HAZIRLIK"_s};
+    for (int level = 1; level <= 20; ++level)
+        items << QString::number(level);
+    return items;
+}
+
+QStringList branchItems()
+{
+    return {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s, u"G"_s, u"H"_s, u"I"_s, u"İ"_s, u"J"_s, u"K"_s, u"L"_s,
+        u"M"_s, u"N"_s, u"O"_s, u"Ö"_s, u"P"_s, u"R"_s, u"S"_s, u"Ş"_s, u"T"_s, u"U"_s, u"Ü"_s, u"V"_s, u"Y"_s, u"Z"_s,
+        u"X"_s, u"W"_s, u"Q"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"0"_s};
+}
+
+QString className(const QString &level, const QString &branch)
+{
+    return level.trimmed() + u'/' + branch.trimmed();
+}
+
+std::optional<Refusal> addClass(
+    store::Store &store, const QString &level, const QString &branch, const StudentEntry &firstStudent)
+{
+    StudentEntry entry = trimmed(firstStudent);
+    entry.sinif = className(level, branch);
+    // "9/" or "/A" names no class; the level is what stands before the "/".
+    if (level.trimmed().isEmpty() || branch.trimmed().isEmpty() || entry.ogrNo.isEmpty() || entry.adi.isEmpty()
+        || entry.soyadi.isEmpty())
+        return emptyFieldsRefusal();
+    if (!store.query(u"select sinif from ogrenciler where sinif = ? limit 1"_s, {entry.sinif}).isEmpty())
+        return Refusal{u"Bu Sınıf Sistemde Kayıtlı Lütfen Farklı Bir Sınıf İsmi Yazınız"_s, Refusal::Box::ClassName};
+    return addStudent(store, entry);
+}
+
+void deleteClass(store::Store &store, const QString &sinif)
+{
+    store.exec(u"delete from ogrenciler where sinif = ?"_s, {sinif});
+}
+
+std::optional<Refusal> renameClass(store::Store &store, const QString &sinif, const QString &newName)
+{
+    // An empty name would leave the students in no class.
+    if (newName.trimmed().isEmpty())
+        return Refusal{u"Sınıfın Yeni Adını Yazınız"_s, Refusal::Box::ClassName};
+    store.exec(u"update ogrenciler set sinif = ? where sinif = ?"_s, {newName, sinif});
+    return std::nullopt;
+}
+
+} // namespace korvel::registry

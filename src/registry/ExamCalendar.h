@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace korvel::store {
+class Store;
+}
+
+namespace korvel::registry {
+
+// One row of `sinav_takvimi`; every column is text.
+struct Exam {
+    QString dersinAdi;
+    QString sinavTarihi;
+    QString sinavSaati;
+    QString donem;
+    QString sinavNo;
+};
+
+QStringList subjectItems();
+QStringList lessonHourItems();
+QStringList termItems();
+QStringList examNumberItems();
+
+// The exam date as the calendar stores it: the user's short date format.
+QString examDate(const QDate &date);
+
+// Every exam, in the order they were added.
+QList<Exam> allExams(store::Store &store);
+
+// Stores the exam as it is; empty texts and repeats are allowed.
+void addExam(store::Store &store, const Exam &exam);
+
+// For each exam, deletes every stored exam of the same subject, term and
+// exam number, whatever its date and hour. All or nothing.
+void deleteExams(store::Store &store, const QList<Exam> &exams);
+
+} // namespace korvel::registry

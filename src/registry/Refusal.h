@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace korvel::registry {
+
+// Why a change was not written: the message to show and the box that the
+// user has to correct.
+struct Refusal {
+    enum class Box { None, Number, ClassName };
+
+    QString text;
+    Box box = Box::None;
+};
+
+} // namespace korvel::registry

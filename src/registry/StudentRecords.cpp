@@ -1,0 +1,106 @@
+#include "registry/StudentRecords.h"
+
+#include "registry/TypedNumber.h"
+#include "store/Store.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::registry {
+
+namespace {
+
+const QString numberLabel = u"Okul NO"_s;
+
+void insertStudent(store::Store &store, const StudentEntry &entry, qint64 ogrNo)
+{
+    store.exec(u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) values (?, ?, ?, ?, ?)"_s,
+        {entry.sinif, ogrNo, entry.adi, entry.soyadi, entry.cinsiyeti});
+}
+
+bool numberInUse(store::Store &store, qint64 ogrNo)
+{
+    return !store.query(u"select ogr_no from ogrenciler where ogr_no = ? limit 1"_s, {ogrNo}).isEmpty();
+}
+
+Refusal numberInUseRefusal()
+{
+    return {u"Bu Öğrenci Numarası Sistemde Kayıtlı Lütfen Farklı Bir Öğrenci Numarası Yazınız"_s, Refusal::Box::Number};
+}
+
+} // namespace
+
+Refusal emptyFieldsRefusal()
+{
+    return {u"Bütün Alanların Doldurulması Gerekli"_s};
+}
+
+StudentEntry trimmed(StudentEntry entry)
+{
+    entry.ogrNo = entry.ogrNo.trimmed();
+    entry.adi = entry.adi.trimmed();
+    entry.soyadi = entry.soyadi.trimmed();
+    return entry;
+}
+
+std::optional<Refusal> addStudent(store::Store &store, const StudentEntry &typed)
+{
+    const StudentEntry entry = trimmed(typed);
+    if (entry.ogrNo.isEmpty() || entry.adi.isEmpty() || entry.soyadi.isEmpty())
+        return emptyFieldsRefusal();
+    // With no class at all the list is empty; a student without a class
+    // would be seated and listed nowhere.
+    if (entry.sinif.isEmpty())
+        return Refusal{u"Öğrencinin Sınıfını Seçiniz. Yeni Sınıflar \"Sınıf İşlemleri\" Penceresinde Oluşturulur."_s};
+    const qint64 ogrNo = typedNumber(entry.ogrNo, numberLabel);
+    if (numberInUse(store, ogrNo))
+        return numberInUseRefusal();
+    insertStudent(store, entry, ogrNo);
+    return std::nullopt;
+}
+
+QStringList classNumbers(store::Store &store, const QString &sinif)
+{
+    return store.query(u"select ogr_no from ogrenciler where sinif = ? order by ogr_no, rowid"_s, {sinif})
+        .firstColumn();
+}
+
+std::optional<Student> findStudent(store::Store &store, qint64 ogrNo)
+{
+    const store::Rows rows = store.query(
+        u"select sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti from ogrenciler where ogr_no = ? order by rowid limit 1"_s,
+        {ogrNo});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return Student{rows.text(0), rows.number(1), rows.text(2), rows.text(3), rows.text(4)};
+}
+
+QString shownGender(const QString &cinsiyeti)
+{
+    return cinsiyeti == u"Erkek"_s ? u"Erkek"_s : u"Kız"_s;
+}
+
+std::optional<Refusal> updateStudents(store::Store &store, const QString &selectedNo, const StudentEntry &changed)
+{
+    if (selectedNo.isEmpty())
+        return Refusal{u"Lütfen Önce Bir Öğrenci Seçiniz"_s};
+    if (changed.sinif.isEmpty())
+        return Refusal{u"Lütfen Öğrencinin Sınıfını Seçiniz"_s};
+    const qint64 oldNo = typedNumber(selectedNo, numberLabel);
+    const qint64 newNo = typedNumber(changed.ogrNo, numberLabel);
+    if (newNo != oldNo && numberInUse(store, newNo))
+        return numberInUseRefusal();
+    store.exec(u"update ogrenciler set ogr_no = ?, ogr_adi = ?, ogr_soyadi = ?, cinsiyeti = ?, sinif = ? "
+               "where ogr_no = ?"_s,
+        {newNo, changed.adi, changed.soyadi, changed.cinsiyeti, changed.sinif, oldNo});
+    return std::nullopt;
+}
+
+bool deleteStudents(store::Store &store, const QString &selectedNo)
+{
+    if (selectedNo.isEmpty())
+        return false;
+    store.exec(u"delete from ogrenciler where ogr_no = ?"_s, {typedNumber(selectedNo, numberLabel)});
+    return true;
+}
+
+} // namespace korvel::registry

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "registry/Refusal.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace korvel::store {
+class Store;
+}
+
+namespace korvel::registry {
+
+// One row of `ogrenciler` as the records windows show it.
+struct Student {
+    QString sinif;
+    qint64 ogrNo = 0;
+    QString adi;
+    QString soyadi;
+    QString cinsiyeti;
+};
+
+// A student's boxes as typed: the number is still text.
+struct StudentEntry {
+    QString sinif;
+    QString ogrNo;
+    QString adi;
+    QString soyadi;
+    QString cinsiyeti;
+};
+
+// The entry with number, name and surname trimmed at both ends, as the add
+// forms write them back into their boxes.
+StudentEntry trimmed(StudentEntry entry);
+
+// Adds one student to an existing class. Refused, with nothing written, when
+// number, name or surname is empty, no class is given, or the number is in use.
+std::optional<Refusal> addStudent(store::Store &store, const StudentEntry &entry);
+
+// The school numbers of the class's students, smallest first.
+QStringList classNumbers(store::Store &store, const QString &sinif);
+
+// The first student stored with this number.
+std::optional<Student> findStudent(store::Store &store, qint64 ogrNo);
+
+// The gender choice that shows a stored gender: only the exact text "Erkek"
+// shows as "Erkek", anything else as "Kız".
+QString shownGender(const QString &cinsiyeti);
+
+// Writes the changed boxes into every student stored with the selected number
+// (two students sharing a number change together). Changing the number to
+// one in use by another student is refused; an empty selection or class too.
+std::optional<Refusal> updateStudents(store::Store &store, const QString &selectedNo, const StudentEntry &changed);
+
+// Deletes every student stored with the selected number. False, with nothing
+// deleted, when no number is selected.
+bool deleteStudents(store::Store &store, const QString &selectedNo);
+
+// "Bütün Alanların Doldurulması Gerekli", which adding a class shares.
+Refusal emptyFieldsRefusal();
+
+} // namespace korvel::registry

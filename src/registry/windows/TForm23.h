@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/TaskWindow.h"
+
+class QComboBox;
+class QDateEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace korvel::registry {
+
+// "Sınav Takvimi Oluştur": the school's list of written exams.
+class TForm23 final : public ui::TaskWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm23(ui::Services &services, QWidget *parent = nullptr);
+
+    void kaydetClick();
+    void secimi_silClick();
+
+protected:
+    void FormShow() override;
+
+private:
+    void sinavlar_ekle();
+
+    QComboBox *m_dersinAdi;
+    QDateEdit *m_sinavTarihi;
+    QComboBox *m_sinavSaati;
+    QComboBox *m_donem;
+    QComboBox *m_sinavNo;
+    QPushButton *m_kaydet;
+    QTreeWidget *m_sinavlar;
+    QPushButton *m_secimiSil;
+    QPushButton *m_hepsiniSil;
+};
+
+} // namespace korvel::registry

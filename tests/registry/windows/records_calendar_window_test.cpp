@@ -1,0 +1,120 @@
+#include "WindowFixture.h"
+#include "registry/ExamCalendar.h"
+#include "registry/windows/TForm23.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+using korvel::registry::TForm23;
+
+namespace {
+
+class CalendarWindow : public korvel::testing::WindowFixture {
+protected:
+    QComboBox *list(const QString &name) { return control<QComboBox>(&window, name); }
+    QTreeWidget *exams() { return control<QTreeWidget>(&window, u"sinavlar"_s); }
+    void click(const QString &name) { control<QPushButton>(&window, name)->click(); }
+
+    void addExam(const QString &subject, const QString &date, const QString &term, const QString &number)
+    {
+        korvel::registry::addExam(db.store(), {subject, date, u"3. Ders"_s, term, number});
+    }
+
+    // The listed rows, their columns joined by "|".
+    QStringList listed()
+    {
+        QStringList rows;
+        for (int row = 0; row < exams()->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem *item = exams()->topLevelItem(row);
+            QStringList cells;
+            for (int column = 0; column < item->columnCount(); ++column)
+                cells << item->text(column);
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+
+    void select(int row) { exams()->topLevelItem(row)->setSelected(true); }
+
+    TForm23 window{services};
+};
+
+TEST_F(CalendarWindow, StartsOnTheFirstItemsAndStoresTheExamWithTheShortDate)
+{
+    window.show();
+    EXPECT_EQ(control<QDateEdit>(&window, u"sinav_tarihi"_s)->date(), QDate(2013, 10, 23));
+    EXPECT_EQ(list(u"dersin_adi"_s)->currentText(), u"Matematik"_s);
+    EXPECT_EQ(list(u"sinav_saati"_s)->count(), 12);
+    EXPECT_EQ(list(u"sinav_no"_s)->itemText(9), u"10. Yazılı"_s);
+
+    list(u"dersin_adi"_s)->setCurrentText(u"Din Kültürü ve Ahlak Bilgisi'"_s);
+    control<QDateEdit>(&window, u"sinav_tarihi"_s)->setDate(QDate(2027, 1, 8));
+    list(u"sinav_saati"_s)->setCurrentText(u"12. Ders"_s);
+    list(u"donem"_s)->setCurrentText(u"2. Dönem"_s);
+    click(u"kaydet"_s);
+
+    const QString date = QLocale().toString(QDate(2027, 1, 8), QLocale::ShortFormat);
+    const auto rows = db.store().query(u"select * from sinav_takvimi"_s);
+    ASSERT_EQ(rows.recordCount(), 1);
+    EXPECT_EQ(rows.text(u"dersin_adi"_s), u"Din Kültürü ve Ahlak Bilgisi'"_s);
+    EXPECT_EQ(rows.text(u"sinav_tarihi"_s), date);
+    EXPECT_EQ(rows.text(u"sinav_saati"_s), u"12. Ders"_s);
+    EXPECT_EQ(rows.text(u"donem"_s), u"2. Dönem"_s);
+    EXPECT_EQ(rows.text(u"sinav_no"_s), u"1. Yazılı"_s);
+    EXPECT_EQ(listed(), QStringList{u"Din Kültürü ve Ahlak Bilgisi'|"_s + date + u"|12. Ders|2. Dönem|1. Yazılı"_s});
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    click(u"kaydet"_s);
+    EXPECT_EQ(listed().size(), 2) << "the same exam saved twice is listed twice";
+}
+
+TEST_F(CalendarWindow, DeletingOneExamDeletesEveryExamOfTheSameSubjectTermAndNumber)
+{
+    addExam(u"Matematik"_s, u"10.01.2027"_s, u"1. Dönem"_s, u"1. Yazılı"_s);
+    addExam(u"Fizik"_s, u"11.01.2027"_s, u"1. Dönem"_s, u"1. Yazılı"_s);
+    addExam(u"Matematik"_s, u"12.01.2027"_s, u"1. Dönem"_s, u"2. Yazılı"_s);
+    addExam(u"Matematik"_s, u"13.01.2027"_s, u"2. Dönem"_s, u"1. Yazılı"_s);
+    addExam(u"Matematik"_s, u"20.03.2027"_s, u"1. Dönem"_s, u"1. Yazılı"_s);
+    addExam(u"Tarih'"_s, u"21.03.2027"_s, u"1. Dönem"_s, u"1. Yazılı"_s);
+    window.show();
+    select(4);
+    select(5);
+    dialogs.answerQuestion(true);
+    click(u"secimi_sil"_s);
+
+    EXPECT_EQ(dialogs.shown().first().title, u"Sınavlar"_s);
+    EXPECT_EQ(dialogs.questions(), QStringList{u"SINAV Silme İşlemine Devam Edilsin mi?"_s});
+    EXPECT_EQ(listed(),
+        (QStringList{u"Fizik|11.01.2027|3. Ders|1. Dönem|1. Yazılı"_s,
+            u"Matematik|12.01.2027|3. Ders|1. Dönem|2. Yazılı"_s,
+            u"Matematik|13.01.2027|3. Ders|2. Dönem|1. Yazılı"_s}));
+    EXPECT_EQ(db.count(u"sinav_takvimi"_s), 3);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(CalendarWindow, DeleteAnsweredNoKeepsEveryExam)
+{
+    addExam(u"Fizik"_s, u"11.01.2027"_s, u"1. Dönem"_s, u"1. Yazılı"_s);
+    window.show();
+    select(0);
+    dialogs.answerQuestion(false);
+    click(u"secimi_sil"_s);
+    EXPECT_EQ(db.count(u"sinav_takvimi"_s), 1);
+    EXPECT_EQ(dialogs.messages(), QStringList{u"İşlem İptal Edildi."_s});
+}
+
+TEST_F(CalendarWindow, DeleteWithNothingSelectedDeletesNothingAndReloads)
+{
+    window.show();
+    addExam(u"Fizik"_s, u"11.01.2027"_s, u"1. Dönem"_s, u"1. Yazılı"_s);
+    dialogs.answerQuestion(true);
+    click(u"secimi_sil"_s);
+    EXPECT_EQ(db.count(u"sinav_takvimi"_s), 1);
+    EXPECT_EQ(listed().size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,344 @@
+#include "WindowFixture.h"
+#include "registry/windows/TForm12.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using korvel::registry::TForm12;
+
+namespace {
+
+const QString numberInUse = u"Bu Öğrenci Numarası Sistemde Kayıtlı Lütfen Farklı Bir Öğrenci Numarası Yazınız"_s;
+
+class StudentsWindow : public korvel::testing::WindowFixture {
+protected:
+    void show()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    QComboBox *list(const QString &name) { return control<QComboBox>(&window, name); }
+    QLineEdit *box(const QString &name) { return control<QLineEdit>(&window, name); }
+    void click(const QString &name) { control<QPushButton>(&window, name)->click(); }
+    void type(const QString &name, const QString &text) { box(name)->setText(text); }
+
+    static QStringList items(const QComboBox *list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+        return texts;
+    }
+
+    // Every stored student as "class number name surname gender", in insertion order.
+    QStringList stored()
+    {
+        const auto rows = db.store().query(
+            u"select sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti from ogrenciler order by rowid"_s);
+        QStringList students;
+        for (int row = 0; row < rows.recordCount(); ++row) {
+            QStringList fields;
+            for (int column = 0; column < 5; ++column)
+                fields << rows.textAt(row, column);
+            students << fields.join(u' ');
+        }
+        return students;
+    }
+
+    // The change tab's boxes, as "class number name surname gender".
+    QString shown()
+    {
+        return QStringList{list(u"sinifi"_s)->currentText(), box(u"ogr_nosu"_s)->text(), box(u"adi"_s)->text(),
+            box(u"soyadi"_s)->text(), list(u"cinsiyet"_s)->currentText()}
+            .join(u' ');
+    }
+
+    void choose(const QString &listName, const QString &text)
+    {
+        QComboBox *chosen = list(listName);
+        const int index = chosen->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        chosen->setCurrentIndex(index);
+    }
+
+    TForm12 window{services};
+};
+
+TEST_F(StudentsWindow, ShowingFillsTheFourClassListsWithOnlyTheAddTabsOneChosen)
+{
+    db.addStudent(u"10/A"_s, 3);
+    db.addStudent(u"9/B"_s, 2);
+    db.addStudent(u"9/A"_s, 1);
+    show();
+    for (const QString &name : {u"sinif"_s, u"sinif_1"_s, u"sinif_sec"_s, u"sinifi"_s})
+        EXPECT_EQ(items(list(name)), (QStringList{u"9/A"_s, u"9/B"_s, u"10/A"_s})) << name.toStdString();
+    EXPECT_EQ(list(u"sinif"_s)->currentText(), u"9/A"_s);
+    EXPECT_EQ(list(u"sinif_1"_s)->currentIndex(), -1);
+    EXPECT_EQ(list(u"sinif_sec"_s)->currentIndex(), -1);
+    EXPECT_EQ(list(u"sinifi"_s)->currentIndex(), -1);
+    EXPECT_EQ(list(u"cinsiyeti"_s)->currentText(), u"Erkek"_s);
+}
+
+TEST_F(StudentsWindow, AddsOneStudentTrimmedAndKeepsClassAndGenderForTheNext)
+{
+    db.addStudent(u"9/A"_s, 1);
+    db.addStudent(u"9/B"_s, 2);
+    show();
+    choose(u"sinif"_s, u"9/B"_s);
+    list(u"cinsiyeti"_s)->setCurrentText(u"Kız"_s);
+    type(u"ogr_no"_s, u" 734 "_s);
+    type(u"ogr_adi"_s, u"  Ayşe Nur "_s);
+    type(u"ogr_soyadi"_s, u"O'Brien "_s);
+    click(u"kaydet"_s);
+
+    EXPECT_EQ(stored().last(), u"9/B 734 Ayşe Nur O'Brien Kız"_s);
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Öğrenci Kayıt Edildi"_s});
+    for (const QString &name : {u"ogr_no"_s, u"ogr_adi"_s, u"ogr_soyadi"_s})
+        EXPECT_TRUE(box(name)->text().isEmpty()) << name.toStdString();
+    EXPECT_EQ(list(u"sinif"_s)->currentText(), u"9/B"_s);
+    EXPECT_EQ(list(u"cinsiyeti"_s)->currentText(), u"Kız"_s);
+}
+
+struct AddRefusal {
+    const char *why;
+    bool withClass;
+    QString number;
+    QString name;
+    QString surname;
+    QString message;
+    bool numberFocused;
+};
+
+void PrintTo(const AddRefusal &c, std::ostream *os)
+{
+    *os << c.why;
+}
+
+class StudentAddRefusal : public StudentsWindow, public ::testing::WithParamInterface<AddRefusal> { };
+
+TEST_P(StudentAddRefusal, WritesNothing)
+{
+    const AddRefusal &c = GetParam();
+    if (c.withClass)
+        db.addStudent(u"9/A"_s, 500, u"Ali"_s, u"Kaya"_s);
+    const QStringList before = stored();
+    show();
+    type(u"ogr_no"_s, c.number);
+    type(u"ogr_adi"_s, c.name);
+    type(u"ogr_soyadi"_s, c.surname);
+    click(u"kaydet"_s);
+
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(dialogs.messages(), QStringList{c.message});
+    EXPECT_EQ(box(u"ogr_no"_s)->hasFocus(), c.numberFocused);
+    EXPECT_EQ(box(u"ogr_adi"_s)->text(), c.name.trimmed()) << "the trimmed text is written back";
+}
+
+const QString allFields = u"Bütün Alanların Doldurulması Gerekli"_s;
+
+INSTANTIATE_TEST_SUITE_P(Cases, StudentAddRefusal,
+    ::testing::Values(AddRefusal{"number in use", true, u"500"_s, u"Veli"_s, u"Can"_s, numberInUse, true},
+        AddRefusal{"blank surname", true, u"501"_s, u"Veli"_s, u"   "_s, allFields, false},
+        AddRefusal{"empty number", true, u""_s, u" Veli"_s, u"Can"_s, allFields, false},
+        AddRefusal{"no class exists yet", false, u"501"_s, u"Veli"_s, u"Can"_s,
+            u"Öğrencinin Sınıfını Seçiniz. Yeni Sınıflar \"Sınıf İşlemleri\" Penceresinde Oluşturulur."_s, false}));
+
+TEST_F(StudentsWindow, BulkAddOfThreeFrom500WritesPlaceholdersAndLeaves503)
+{
+    db.addStudent(u"9/A"_s, 1);
+    db.addStudent(u"10/C"_s, 501, u"Ali"_s, u"Kaya"_s);
+    show();
+    choose(u"sinif_1"_s, u"10/C"_s);
+    type(u"adet"_s, u"3"_s);
+    type(u"bas_okul_no"_s, u"500"_s);
+    click(u"Button1"_s);
+
+    // 501 is in use already: placeholders are written without the check.
+    EXPECT_EQ(stored(),
+        (QStringList{u"9/A 1 AD SOYAD Erkek"_s, u"10/C 501 Ali Kaya Erkek"_s, u"10/C 500 BOŞ BOŞ ERKEK"_s,
+            u"10/C 501 BOŞ BOŞ ERKEK"_s, u"10/C 502 BOŞ BOŞ ERKEK"_s}));
+    EXPECT_EQ(box(u"bas_okul_no"_s)->text(), u"503"_s);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+struct BulkRefusal {
+    const char *why;
+    bool chooseClass;
+    QString count;
+    QString first;
+};
+
+void PrintTo(const BulkRefusal &c, std::ostream *os)
+{
+    *os << c.why;
+}
+
+class StudentBulkRefusal : public StudentsWindow, public ::testing::WithParamInterface<BulkRefusal> { };
+
+TEST_P(StudentBulkRefusal, ShowsTheErrorAndWritesNothing)
+{
+    const BulkRefusal &c = GetParam();
+    db.addStudent(u"9/A"_s, 1);
+    show();
+    if (c.chooseClass)
+        choose(u"sinif_1"_s, u"9/A"_s);
+    type(u"adet"_s, c.count);
+    type(u"bas_okul_no"_s, c.first);
+    click(u"Button1"_s);
+
+    EXPECT_EQ(db.count(u"ogrenciler"_s), 1);
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_FALSE(dialogs.errors().first().isEmpty());
+    EXPECT_EQ(box(u"bas_okul_no"_s)->text(), c.first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StudentBulkRefusal,
+    ::testing::Values(BulkRefusal{"empty count", true, u""_s, u"500"_s},
+        BulkRefusal{"count not a number", true, u"üç"_s, u"500"_s},
+        BulkRefusal{"empty first number", true, u"3"_s, u""_s},
+        // the list starts with nothing chosen: the rows would belong to no class
+        BulkRefusal{"no class chosen", false, u"3"_s, u"500"_s}));
+
+TEST_F(StudentsWindow, ChoosingAClassListsItsNumbersAndShowsTheFirstStudent)
+{
+    db.addStudent(u"9/B"_s, 12, u"Zeynep"_s, u"Ak"_s, u"Kız"_s);
+    db.addStudent(u"9/A"_s, 4);
+    db.addStudent(u"9/B"_s, 5, u"Mert"_s, u"Öz"_s, u"Erkek"_s);
+    db.addStudent(u"9/B"_s, 30, u"BOŞ"_s, u"BOŞ"_s, u"ERKEK"_s);
+    show();
+    choose(u"sinif_sec"_s, u"9/B"_s);
+
+    EXPECT_EQ(items(list(u"ogr_no_sec"_s)), (QStringList{u"5"_s, u"12"_s, u"30"_s}));
+    EXPECT_EQ(list(u"ogr_no_sec"_s)->currentText(), u"5"_s);
+    EXPECT_EQ(shown(), u"9/B 5 Mert Öz Erkek"_s);
+
+    choose(u"ogr_no_sec"_s, u"12"_s);
+    EXPECT_EQ(shown(), u"9/B 12 Zeynep Ak Kız"_s);
+    // Only the exact text "Erkek" shows as "Erkek".
+    choose(u"ogr_no_sec"_s, u"30"_s);
+    EXPECT_EQ(shown(), u"9/B 30 BOŞ BOŞ Kız"_s);
+}
+
+TEST_F(StudentsWindow, UpdateRenumbersAndMovesTheStudentWithoutReloadingTheNumbers)
+{
+    db.addStudent(u"9/A"_s, 5, u"Mert"_s, u"Öz"_s);
+    db.addStudent(u"9/B"_s, 8);
+    show();
+    choose(u"sinif_sec"_s, u"9/A"_s);
+    choose(u"sinifi"_s, u"9/B"_s);
+    type(u"ogr_nosu"_s, u"6"_s);
+    type(u"adi"_s, u"Mert Ali"_s);
+    list(u"cinsiyet"_s)->setCurrentText(u"Kız"_s);
+    click(u"guncelle"_s);
+
+    EXPECT_EQ(stored(), (QStringList{u"9/B 6 Mert Ali Öz Kız"_s, u"9/B 8 AD SOYAD Erkek"_s}));
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Öğrenci Bilgileri Güncellendi."_s});
+    EXPECT_EQ(items(list(u"ogr_no_sec"_s)), QStringList{u"5"_s});
+}
+
+TEST_F(StudentsWindow, UpdateKeepingTheOwnNumberSkipsTheDuplicateCheck)
+{
+    db.addStudent(u"9/A"_s, 5, u"Mert"_s, u"Öz"_s);
+    show();
+    choose(u"sinif_sec"_s, u"9/A"_s);
+    type(u"soyadi"_s, u"Özdemir"_s);
+    click(u"guncelle"_s);
+
+    EXPECT_EQ(stored(), QStringList{u"9/A 5 Mert Özdemir Erkek"_s});
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Öğrenci Bilgileri Güncellendi."_s});
+}
+
+TEST_F(StudentsWindow, UpdateRefusesANumberThatAnotherStudentCarries)
+{
+    db.addStudent(u"9/A"_s, 5, u"Mert"_s, u"Öz"_s);
+    db.addStudent(u"9/B"_s, 8);
+    const QStringList before = stored();
+    show();
+    choose(u"sinif_sec"_s, u"9/A"_s);
+    type(u"ogr_nosu"_s, u"8"_s);
+    type(u"adi"_s, u"Başka"_s);
+    click(u"guncelle"_s);
+
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(dialogs.messages(), QStringList{numberInUse});
+    EXPECT_TRUE(box(u"ogr_nosu"_s)->hasFocus());
+}
+
+TEST_F(StudentsWindow, StudentsSharingANumberAreShownAsTheFirstAndChangedAndDeletedTogether)
+{
+    db.addStudent(u"9/A"_s, 7, u"Ali"_s, u"Kaya"_s);
+    db.addStudent(u"9/A"_s, 7, u"Veli"_s, u"Can"_s, u"Kız"_s);
+    db.addStudent(u"9/A"_s, 9);
+    show();
+    choose(u"sinif_sec"_s, u"9/A"_s);
+    EXPECT_EQ(items(list(u"ogr_no_sec"_s)), (QStringList{u"7"_s, u"7"_s, u"9"_s}));
+    EXPECT_EQ(shown(), u"9/A 7 Ali Kaya Erkek"_s);
+
+    type(u"ogr_nosu"_s, u"70"_s);
+    click(u"guncelle"_s);
+    EXPECT_EQ(
+        stored(), (QStringList{u"9/A 70 Ali Kaya Erkek"_s, u"9/A 70 Ali Kaya Erkek"_s, u"9/A 9 AD SOYAD Erkek"_s}));
+
+    window.hide();
+    show();
+    choose(u"sinif_sec"_s, u"9/A"_s);
+    choose(u"ogr_no_sec"_s, u"70"_s);
+    click(u"sil"_s);
+    EXPECT_EQ(stored(), QStringList{u"9/A 9 AD SOYAD Erkek"_s});
+}
+
+TEST_F(StudentsWindow, UpdateWithAnEmptyNumberShowsTheErrorAndWritesNothing)
+{
+    db.addStudent(u"9/A"_s, 5, u"Mert"_s, u"Öz"_s);
+    show();
+    choose(u"sinif_sec"_s, u"9/A"_s);
+    type(u"ogr_nosu"_s, QString());
+    type(u"adi"_s, u"Başka"_s);
+    click(u"guncelle"_s);
+
+    EXPECT_EQ(stored(), QStringList{u"9/A 5 Mert Öz Erkek"_s});
+    EXPECT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(StudentsWindow, UpdateWithNoStudentChosenSaysSoInsteadOfReportingSuccess)
+{
+    db.addStudent(u"9/A"_s, 5, u"Mert"_s, u"Öz"_s);
+    show();
+    choose(u"sinifi"_s, u"9/A"_s);
+    type(u"ogr_nosu"_s, u"5"_s);
+    type(u"adi"_s, u"Başka"_s);
+    click(u"guncelle"_s);
+
+    EXPECT_EQ(stored(), QStringList{u"9/A 5 Mert Öz Erkek"_s});
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Lütfen Önce Bir Öğrenci Seçiniz"_s});
+}
+
+TEST_F(StudentsWindow, DeleteRemovesTheStudentAndShowsTheNextOfTheClass)
+{
+    db.addStudent(u"9/A"_s, 5, u"Mert"_s, u"Öz"_s);
+    db.addStudent(u"9/A"_s, 6, u"Ece"_s, u"Su"_s, u"Kız"_s);
+    db.addStudent(u"9/B"_s, 7);
+    show();
+    choose(u"sinif_sec"_s, u"9/A"_s);
+    click(u"sil"_s);
+
+    EXPECT_EQ(stored(), (QStringList{u"9/A 6 Ece Su Kız"_s, u"9/B 7 AD SOYAD Erkek"_s}));
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Öğrenci Kaydı Silindi"_s});
+    EXPECT_EQ(items(list(u"ogr_no_sec"_s)), QStringList{u"6"_s});
+    EXPECT_EQ(shown(), u"9/A 6 Ece Su Kız"_s);
+}
+
+TEST_F(StudentsWindow, DeleteWithNoStudentChosenDoesNothing)
+{
+    db.addStudent(u"9/A"_s, 5);
+    show();
+    click(u"sil"_s);
+    EXPECT_EQ(db.count(u"ogrenciler"_s), 1);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+} // namespace
