@@ -2,9 +2,12 @@
 #include "app/Shell.h"
 #include "app/TForm14.h"
 #include "store/SchoolName.h"
+#include "store/StoreLocation.h"
 #include "ui/TaskWindow.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -98,4 +101,31 @@ TEST_F(ShellTest, GeneralButtonOpensTheSchoolWindow)
     Shell shell(services);
     control<QToolButton>(&shell.mainWindow(), u"dxBarLargeButton13"_s)->click();
     EXPECT_TRUE(shell.windows().window(u"TForm14"_s)->isVisible());
+}
+
+TEST_F(ShellTest, AStoreThatCannotOpenIsReportedAndEveryWindowStillOpens)
+{
+    QTemporaryDir dir;
+    const QString path = korvel::store::databasePath(dir.path());
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Standard Jet DB, not SQLite");
+    }
+    auto closed = korvel::store::Store::open(path);
+    korvel::ui::Services closedServices{*closed,         dialogs,       printers, preview, services.today,
+                                        services.seed,   services.programFolder, dir.path()};
+    Shell shell(closedServices);
+    // The halls window reads the store while it is created, so it reports the same error again.
+    ASSERT_GE(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().first().contains(path)) << dialogs.errors().first().toStdString();
+
+    dialogs.clear();
+    shell.mainWindow().show();
+    EXPECT_EQ(shell.mainWindow().windowTitle(), u"KORVEL"_s);
+    EXPECT_EQ(dialogs.errors().size(), 1);
+    for (const char *name : {"TForm12", "TForm16", "TForm17", "TForm2"}) {
+        shell.windows().open(QString::fromLatin1(name));
+        EXPECT_TRUE(shell.windows().window(QString::fromLatin1(name))->isVisible()) << name;
+    }
 }
