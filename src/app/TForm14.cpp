@@ -1,6 +1,7 @@
 #include "app/TForm14.h"
 
 #include "store/SchoolName.h"
+#include "ui/Widgets.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -15,12 +16,10 @@ namespace korvel::app {
 
 TForm14::TForm14(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Genel Bilgiler"_s, parent)
-    , m_okulAdi(new QLineEdit)
-    , m_kaydet(new QPushButton(u"Kaydet"_s))
+    , m_okulAdi(ui::textBox(u"okul_adi"_s))
+    , m_kaydet(ui::button(u"kaydet"_s, u"Kaydet"_s))
 {
-    m_okulAdi->setObjectName(u"okul_adi"_s);
     m_okulAdi->setMinimumWidth(360);
-    m_kaydet->setObjectName(u"kaydet"_s);
 
     auto *ekle = new QWidget;
     ekle->setObjectName(u"ekle"_s);
@@ -34,13 +33,9 @@ TForm14::TForm14(ui::Services &services, QWidget *parent)
     pages->addTab(new QWidget, u"Güncelle"_s);
     pages->addTab(new QWidget, u"Sil"_s);
 
-    auto *status = new QStatusBar;
-    status->setObjectName(u"StatusBar1"_s);
-    status->setSizeGripEnabled(false);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);
-    layout->addWidget(status);
+    layout->addWidget(ui::statusBar());
 
     onClick(m_kaydet, &TForm14::kaydetClick);
 }

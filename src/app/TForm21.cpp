@@ -1,5 +1,7 @@
 #include "app/TForm21.h"
 
+#include "ui/Widgets.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -12,8 +14,7 @@ namespace korvel::app {
 namespace {
 QLabel *counterLabel(const QString &name, const QString &text)
 {
-    auto *label = new QLabel(text);
-    label->setObjectName(name);
+    QLabel *label = ui::label(name, text);
     QFont font(u"Tahoma"_s);
     font.setPixelSize(16);
     label->setFont(font);

@@ -1,5 +1,6 @@
 #include "distribution/ClassList.h"
 
+#include "registry/ClassNames.h"
 #include "store/Store.h"
 
 using namespace Qt::StringLiterals;
@@ -8,7 +9,7 @@ namespace korvel::distribution {
 
 QStringList siniflari_bul(store::Store &store)
 {
-    return store.query(u"select distinct sinif from ogrenciler order by sinif"_s).firstColumn();
+    return registry::classNamesInTextOrder(store);
 }
 
 int sinif_mevcut_bul(store::Store &store, const QString &sinif)

@@ -1,5 +1,7 @@
 #include "distribution/ClassicLevels.h"
 
+#include "distribution/LevelOrder.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -32,12 +34,7 @@ QList<ClassicLevel> buildLevels(const QList<ChosenClass> &classes)
 
 void orderLevels(QList<ClassicLevel> &levels)
 {
-    for (qsizetype i = 0; i < levels.size(); ++i) {
-        for (qsizetype j = i + 1; j < levels.size(); ++j) {
-            if (levels[i].left < levels[j].left)
-                levels.swapItemsAt(i, j);
-        }
-    }
+    orderByStudentsLeft(levels);
 }
 
 QString levelsLabel(const QList<ClassicLevel> &levels)

@@ -29,8 +29,7 @@ struct ClassicLevel {
 // One level per distinct key, in order of first appearance; its classes in list order.
 QList<ClassicLevel> buildLevels(const QList<ChosenClass> &classes);
 
-// Largest number of students left first. The exchange is kept as it is
-// (not a stable sort), because it decides which level opens each room.
+// Largest number of students left first (see LevelOrder.h).
 void orderLevels(QList<ClassicLevel> &levels);
 
 // The level count with the keys, as the window shows it: "2 (9 10  )".

@@ -1,5 +1,7 @@
 #include "distribution/WizardLevels.h"
 
+#include "distribution/LevelOrder.h"
+
 namespace korvel::distribution {
 
 QList<RunLevel> runLevels(const QList<WizardClass> &classes)
@@ -21,12 +23,7 @@ QList<RunLevel> runLevels(const QList<WizardClass> &classes)
 
 void reorderLevels(QList<RunLevel> &levels)
 {
-    for (qsizetype i = 0; i < levels.size(); ++i) {
-        for (qsizetype j = i + 1; j < levels.size(); ++j) {
-            if (levels[i].left < levels[j].left)
-                levels.swapItemsAt(i, j);
-        }
-    }
+    orderByStudentsLeft(levels);
 }
 
 } // namespace korvel::distribution

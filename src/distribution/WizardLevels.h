@@ -19,8 +19,7 @@ struct RunLevel {
 // its rows' branches in list order.
 QList<RunLevel> runLevels(const QList<WizardClass> &classes);
 
-// Most students left first, by pairwise exchanges of whole entries (no
-// stable sort: levels with equal counts may change places).
+// Most students left first (see LevelOrder.h).
 void reorderLevels(QList<RunLevel> &levels);
 
 } // namespace korvel::distribution

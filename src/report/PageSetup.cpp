@@ -15,6 +15,12 @@ QPageSize PageSetup::pageSize() const
     return QPageSize(QPageSize::A4);
 }
 
+QPageLayout PageSetup::paperLayout() const
+{
+    return QPageLayout(pageSize(),
+        orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
 QSizeF PageSetup::paperSize() const
 {
     const QSizeF mm = pageSize().size(QPageSize::Millimeter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QRectF>
 #include <QSizeF>
@@ -23,6 +24,9 @@ struct PageSetup
     // The area inside the margins, in 1/96 inch from the paper's top-left.
     QRectF printableRect() const;
     QPageSize pageSize() const;
+    // The paper and orientation for a device, with no margins: a sheet draws
+    // inside its own margins.
+    QPageLayout paperLayout() const;
 
     bool operator==(const PageSetup &) const = default;
 };

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -18,14 +17,6 @@ using namespace Qt::StringLiterals;
 namespace korvel::report {
 
 namespace {
-
-QPageLayout layoutOf(const PreparedPage &page)
-{
-    return QPageLayout(page.setup.pageSize(),
-                       page.setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
-                                                                        : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0));
-}
 
 [[noreturn]] void cannotWrite(const QString &pdfPath, const QString &why)
 {
@@ -59,7 +50,7 @@ QList<QList<PdfPlacement>> writeSheets(const PreparedReport &prepared, const QSt
     writer.setCreator(u"KORVEL"_s);
     writer.setResolution(1200);
     if (!prepared.pages.isEmpty())
-        writer.setPageLayout(layoutOf(prepared.pages.first()));
+        writer.setPageLayout(prepared.pages.first().setup.paperLayout());
     QPainter painter(&writer);
     if (!painter.isActive())
         cannotWrite(pdfPath, u"dosya açılamadı"_s);
@@ -67,7 +58,7 @@ QList<QList<PdfPlacement>> writeSheets(const PreparedReport &prepared, const QSt
     for (int i = 0; i < prepared.pageCount(); ++i) {
         const PreparedPage &page = prepared.pages.at(i);
         if (i > 0) {
-            writer.setPageLayout(layoutOf(page));
+            writer.setPageLayout(page.setup.paperLayout());
             writer.newPage();
         }
         beginSheet(painter);

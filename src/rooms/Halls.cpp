@@ -1,5 +1,6 @@
 #include "rooms/Halls.h"
 
+#include "registry/ClassNames.h"
 #include "store/Store.h"
 
 using namespace Qt::StringLiterals;
@@ -85,9 +86,9 @@ void deleteHalls(store::Store &store, const QStringList &places)
 
 QStringList classNames(store::Store &store)
 {
-    return store
-        .query(u"select distinct sinif from ogrenciler where sinif is not null and sinif <> '' order by sinif"_s)
-        .firstColumn();
+    QStringList names = registry::classNamesInTextOrder(store);
+    names.removeIf([](const QString &name) { return name.isEmpty(); });
+    return names;
 }
 
 } // namespace korvel::rooms

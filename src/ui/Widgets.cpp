@@ -1,12 +1,45 @@
 #include "ui/Widgets.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStatusBar>
 
 using namespace Qt::StringLiterals;
 
 namespace korvel::ui {
+
+QPushButton *button(const QString &objectName, const QString &caption)
+{
+    auto *b = new QPushButton(caption);
+    b->setObjectName(objectName);
+    return b;
+}
+
+QRadioButton *radio(const QString &objectName, const QString &caption)
+{
+    auto *b = new QRadioButton(caption);
+    b->setObjectName(objectName);
+    return b;
+}
+
+QLabel *label(const QString &objectName, const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(objectName);
+    return l;
+}
+
+QLineEdit *textBox(const QString &objectName)
+{
+    auto *box = new QLineEdit;
+    box->setObjectName(objectName);
+    return box;
+}
 
 QLineEdit *numberBox(const QString &objectName, QWidget *parent)
 {
@@ -30,6 +63,23 @@ QComboBox *editableList(const QString &objectName, const QStringList &items, QWi
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     return list;
+}
+
+QProgressBar *progressBar(const QString &objectName)
+{
+    auto *bar = new QProgressBar;
+    bar->setObjectName(objectName);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    return bar;
+}
+
+QStatusBar *statusBar()
+{
+    auto *bar = new QStatusBar;
+    bar->setObjectName(u"StatusBar1"_s);
+    bar->setSizeGripEnabled(false);
+    return bar;
 }
 
 } // namespace korvel::ui

@@ -4,10 +4,22 @@
 #include <QStringList>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
 class QWidget;
 
 namespace korvel::ui {
+
+QPushButton *button(const QString &objectName, const QString &caption);
+QRadioButton *radio(const QString &objectName, const QString &caption);
+QLabel *label(const QString &objectName, const QString &text);
+
+// A one-line box that accepts any text.
+QLineEdit *textBox(const QString &objectName);
 
 // A one-line box that accepts digits only.
 QLineEdit *numberBox(const QString &objectName, QWidget *parent = nullptr);
@@ -17,5 +29,11 @@ QComboBox *fixedList(const QString &objectName, const QStringList &items, QWidge
 
 // A drop-down that also accepts typed text.
 QComboBox *editableList(const QString &objectName, const QStringList &items, QWidget *parent = nullptr);
+
+// A bar from 0 to 100 that starts at 0.
+QProgressBar *progressBar(const QString &objectName);
+
+// The empty status bar `StatusBar1` at the foot of a window.
+QStatusBar *statusBar();
 
 } // namespace korvel::ui

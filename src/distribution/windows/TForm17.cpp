@@ -10,6 +10,7 @@
 #include "distribution/windows/WizardWidgets.h"
 #include "rooms/Halls.h"
 #include "store/Store.h"
+#include "ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -67,9 +68,9 @@ TForm17::TForm17(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"KORVEL"_s, parent)
     , m_picker(std::make_unique<TForm19>(services))
     , m_adimlar(new QTabWidget)
-    , m_ileri(button(u"ileri"_s, u"İleri >>>"_s))
-    , m_geri(button(u"geri"_s, u"<<< Geri"_s))
-    , m_kapat(button(u"kapat"_s, u"KAPAT"_s))
+    , m_ileri(ui::button(u"ileri"_s, u"İleri >>>"_s))
+    , m_geri(ui::button(u"geri"_s, u"<<< Geri"_s))
+    , m_kapat(ui::button(u"kapat"_s, u"KAPAT"_s))
 {
     m_adimlar->setObjectName(u"adimlar"_s);
     m_adimlar->addTab(classStep(), u"1. Adım  [ Dağıtılacak Sınıfları Seç ]"_s);
@@ -82,14 +83,10 @@ TForm17::TForm17(ui::Services &services, QWidget *parent)
     bar->addStretch();
     bar->addWidget(m_kapat);
 
-    auto *status = new QStatusBar;
-    status->setObjectName(u"StatusBar1"_s);
-    status->setSizeGripEnabled(false);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_adimlar);
     layout->addLayout(bar);
-    layout->addWidget(status);
+    layout->addWidget(ui::statusBar());
     resize(1040, 640);
 
     connectHandlers();

@@ -42,7 +42,7 @@ void makeBold(QLabel *label)
 Pair addPair(QGridLayout *grid, const QString &captionName, const QString &caption, const QString &valueName,
     const QString &value, Bold bold = Bold::None)
 {
-    const Pair pair{label(captionName, caption), label(valueName, value)};
+    const Pair pair{ui::label(captionName, caption), ui::label(valueName, value)};
     if (bold != Bold::None)
         makeBold(pair.value);
     if (bold == Bold::Both)
@@ -62,27 +62,17 @@ QGroupBox *group(const QString &title, const QList<QWidget *> &widgets)
     return box;
 }
 
-QProgressBar *progressBar(const QString &objectName, const QString &accessibleName)
-{
-    auto *bar = new QProgressBar;
-    bar->setObjectName(objectName);
-    bar->setAccessibleName(accessibleName);
-    bar->setRange(0, 100);
-    bar->setValue(0);
-    return bar;
-}
-
 } // namespace
 
 QWidget *TForm17::levelButtons()
 {
-    m_butunOgrenciler = radio(u"butun_ogrenciler"_s, u"Sınıftaki Bütün Öğrenciler"_s);
-    m_ogrenciSec = radio(u"ogrenci_sec"_s, u"Öğrenci Seçmek istiyorum"_s);
+    m_butunOgrenciler = ui::radio(u"butun_ogrenciler"_s, u"Sınıftaki Bütün Öğrenciler"_s);
+    m_ogrenciSec = ui::radio(u"ogrenci_sec"_s, u"Öğrenci Seçmek istiyorum"_s);
     m_butunOgrenciler->setChecked(true);
-    m_ekle = button(u"ekle"_s, u"Seçili Olanı Ekle >"_s);
-    m_hepsiniEkle = button(u"hepsini_ekle"_s, u"Hepsini Ekle >>>"_s);
-    m_cikart = button(u"cikart"_s, u"< Seçili Olanı Çıkart"_s);
-    m_hepsiniCikart = button(u"hepsini_cikart"_s, u"<<< Hepsini Çıkart"_s);
+    m_ekle = ui::button(u"ekle"_s, u"Seçili Olanı Ekle >"_s);
+    m_hepsiniEkle = ui::button(u"hepsini_ekle"_s, u"Hepsini Ekle >>>"_s);
+    m_cikart = ui::button(u"cikart"_s, u"< Seçili Olanı Çıkart"_s);
+    m_hepsiniCikart = ui::button(u"hepsini_cikart"_s, u"<<< Hepsini Çıkart"_s);
 
     auto *column = new QWidget;
     auto *layout = new QVBoxLayout(column);
@@ -91,7 +81,7 @@ QWidget *TForm17::levelButtons()
     layout->addWidget(m_ekle);
     layout->addWidget(m_hepsiniEkle);
     for (int i = 0; i < levelButtonCount; ++i) {
-        m_seviyeEkle[i] = button(u"seviye%1_ekle"_s.arg(i + 1), {});
+        m_seviyeEkle[i] = ui::button(u"seviye%1_ekle"_s.arg(i + 1), {});
         m_seviyeEkle[i]->hide();
         layout->addWidget(m_seviyeEkle[i]);
     }
@@ -99,7 +89,7 @@ QWidget *TForm17::levelButtons()
     layout->addWidget(m_cikart);
     layout->addWidget(m_hepsiniCikart);
     for (int i = 0; i < levelButtonCount; ++i) {
-        m_seviyeCikart[i] = button(u"seviye%1_cikart"_s.arg(i + 1), {});
+        m_seviyeCikart[i] = ui::button(u"seviye%1_cikart"_s.arg(i + 1), {});
         m_seviyeCikart[i]->hide();
         layout->addWidget(m_seviyeCikart[i]);
     }
@@ -110,7 +100,7 @@ QWidget *TForm17::levelButtons()
 QWidget *TForm17::classStep()
 {
     m_sinifListesi = listView(u"sinif_listesi"_s, u"Sınıflar"_s, {u"Sınıf"_s, u"Şube"_s});
-    QLabel *hint = label(u"Label1"_s, u"CTRL veya Shift İle Çoklu Seçim Yapabilirsiniz"_s);
+    QLabel *hint = ui::label(u"Label1"_s, u"CTRL veya Shift İle Çoklu Seçim Yapabilirsiniz"_s);
     hint->setStyleSheet(red);
     hint->setWordWrap(true);
     auto *left = new QVBoxLayout;
@@ -143,17 +133,17 @@ QWidget *TForm17::classStep()
 QWidget *TForm17::hallStep()
 {
     m_salonlar = listView(u"salonlar"_s, u"Salonlar"_s, {u"No"_s, u"Salon Yeri"_s, u"Kapasitesi"_s});
-    m_salonEkle = button(u"salon_ekle"_s, u"Seçili Olanı Ekle >"_s);
-    m_salonHepsiniEkle = button(u"salon_hepsini_ekle"_s, u"Hepsini Ekle >>>"_s);
-    m_salonCikart = button(u"salon_cikart"_s, u"< Seçili Olanı Çıkart"_s);
-    m_salonHepsiniCikart = button(u"salon_hepsini_cikart"_s, u"<<< Hepsini Çıkart"_s);
+    m_salonEkle = ui::button(u"salon_ekle"_s, u"Seçili Olanı Ekle >"_s);
+    m_salonHepsiniEkle = ui::button(u"salon_hepsini_ekle"_s, u"Hepsini Ekle >>>"_s);
+    m_salonCikart = ui::button(u"salon_cikart"_s, u"< Seçili Olanı Çıkart"_s);
+    m_salonHepsiniCikart = ui::button(u"salon_hepsini_cikart"_s, u"<<< Hepsini Çıkart"_s);
 
-    QLabel *heading = label(u"sLabelFX1"_s, u"Salonda Kullanılacak Yer Sayısı"_s);
+    QLabel *heading = ui::label(u"sLabelFX1"_s, u"Salonda Kullanılacak Yer Sayısı"_s);
     heading->setAlignment(Qt::AlignCenter);
     heading->setWordWrap(true);
-    m_kapasiteKadar = radio(u"kapasite_kadar"_s, u"Kapasite kadar"_s);
+    m_kapasiteKadar = ui::radio(u"kapasite_kadar"_s, u"Kapasite kadar"_s);
     m_kapasiteKadar->setChecked(true);
-    m_kapasiteBenAyar = radio(u"kapasite_ben_ayar"_s, u"Ben Ayarlayacağım"_s);
+    m_kapasiteBenAyar = ui::radio(u"kapasite_ben_ayar"_s, u"Ben Ayarlayacağım"_s);
     m_sdos = ui::numberBox(u"sdos"_s);
     m_sdos->setText(u"20"_s);
     m_sdos->setAccessibleName(heading->text());
@@ -229,21 +219,22 @@ QWidget *TForm17::settingsStep()
     left->addWidget(levelsBox);
     left->addStretch();
 
-    QLabel *nameLabel = label(u"Label12"_s, u"Dağıtım İsmi Yazınız"_s);
-    m_dagitimAdi = new QLineEdit;
-    m_dagitimAdi->setObjectName(u"dagitim_adi"_s);
+    QLabel *nameLabel = ui::label(u"Label12"_s, u"Dağıtım İsmi Yazınız"_s);
+    m_dagitimAdi = ui::textBox(u"dagitim_adi"_s);
     nameLabel->setBuddy(m_dagitimAdi);
-    m_tekCinsiyet = radio(u"tek_cinsiyet"_s, u"Kız-Kız / Erkek - Erkek"_s);
-    m_karisik = radio(u"RadioButton3"_s, u"Karışık"_s);
+    m_tekCinsiyet = ui::radio(u"tek_cinsiyet"_s, u"Kız-Kız / Erkek - Erkek"_s);
+    m_karisik = ui::radio(u"RadioButton3"_s, u"Karışık"_s);
     m_karisik->setChecked(true);
     m_yeniYontem = new QCheckBox(u"Yeni Yönteme Göre Dağıt"_s);
     m_yeniYontem->setObjectName(u"yeni_yontem"_s);
-    m_dagitimiYap = button(u"dagitimi_yap"_s, u"Dağıtım İşlemini Başlat"_s);
+    m_dagitimiYap = ui::button(u"dagitimi_yap"_s, u"Dağıtım İşlemini Başlat"_s);
     m_dagitimiYap->setStyleSheet(red);
-    m_genelIlerleme = progressBar(u"genel_ilerleme"_s, u"Sınıflar"_s);
-    m_altIlerleme = progressBar(u"alt_ilerleme"_s, u"Sınıfın öğrencileri"_s);
-    m_durum = label(u"durum"_s, u"..."_s);
-    m_dagitilanOgrenciSayisi = label(u"dagitilan_ogrenci_sayisi"_s, u"..."_s);
+    m_genelIlerleme = ui::progressBar(u"genel_ilerleme"_s);
+    m_genelIlerleme->setAccessibleName(u"Sınıflar"_s);
+    m_altIlerleme = ui::progressBar(u"alt_ilerleme"_s);
+    m_altIlerleme->setAccessibleName(u"Sınıfın öğrencileri"_s);
+    m_durum = ui::label(u"durum"_s, u"..."_s);
+    m_dagitilanOgrenciSayisi = ui::label(u"dagitilan_ogrenci_sayisi"_s, u"..."_s);
 
     auto *right = new QVBoxLayout;
     right->addWidget(nameLabel);

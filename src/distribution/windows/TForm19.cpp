@@ -3,6 +3,7 @@
 #include "distribution/ExemptPicker.h"
 #include "distribution/windows/WizardWidgets.h"
 #include "store/Rows.h"
+#include "ui/Widgets.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -30,13 +31,13 @@ void tickAll(QTreeWidget *list, Qt::CheckState state)
 TForm19::TForm19(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Öğrenci Seç"_s, parent)
     , m_sinifListesi(listView(u"sinif_listesi"_s, u"Öğrenciler"_s, {u"Sınıf"_s, u"O.N."_s, u"Adı Soyadı"_s}))
-    , m_toplam(label(u"toplam"_s, u"..."_s))
-    , m_secili(label(u"secili"_s, u"..."_s))
-    , m_muaf(label(u"muaf"_s, u"..."_s))
-    , m_ileri(button(u"ileri"_s, u"Hepsini Temizle"_s))
-    , m_hepsiniSec(button(u"hepsini_seç"_s, u"Hepsini Seç"_s))
-    , m_button1(button(u"Button1"_s, u"Kapat"_s))
-    , m_button2(button(u"Button2"_s, u"Kaydet"_s))
+    , m_toplam(ui::label(u"toplam"_s, u"..."_s))
+    , m_secili(ui::label(u"secili"_s, u"..."_s))
+    , m_muaf(ui::label(u"muaf"_s, u"..."_s))
+    , m_ileri(ui::button(u"ileri"_s, u"Hepsini Temizle"_s))
+    , m_hepsiniSec(ui::button(u"hepsini_seç"_s, u"Hepsini Seç"_s))
+    , m_button1(ui::button(u"Button1"_s, u"Kapat"_s))
+    , m_button2(ui::button(u"Button2"_s, u"Kaydet"_s))
 {
     auto *ticks = new QHBoxLayout;
     ticks->addWidget(m_ileri);

@@ -6,6 +6,7 @@
 #include "distribution/ClassicRun.h"
 #include "distribution/RankDraw.h"
 #include "distribution/StudentRanks.h"
+#include "ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -28,20 +29,6 @@ using namespace Qt::StringLiterals;
 namespace korvel::distribution {
 
 namespace {
-
-QPushButton *button(const QString &objectName, const QString &caption)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(objectName);
-    return b;
-}
-
-QLabel *label(const QString &objectName, const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(objectName);
-    return l;
-}
 
 // Students per room in the system's number format; no room, no average.
 QString average(int students, int rooms)
@@ -70,23 +57,23 @@ int selectedRow(const QTreeWidget *list)
 TForm2::TForm2(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"KORVEL"_s, parent)
     , m_sinif(new QListWidget)
-    , m_tekEkle(button(u"tek_ekle"_s, u">"_s))
-    , m_hepEkle(button(u"hep_ekle"_s, u">>>"_s))
-    , m_tekSil(button(u"tek_sil"_s, u"<"_s))
-    , m_hepSil(button(u"hep_sil"_s, u"<<<"_s))
+    , m_tekEkle(ui::button(u"tek_ekle"_s, u">"_s))
+    , m_hepEkle(ui::button(u"hep_ekle"_s, u">>>"_s))
+    , m_tekSil(ui::button(u"tek_sil"_s, u"<"_s))
+    , m_hepSil(ui::button(u"hep_sil"_s, u"<<<"_s))
     , m_sinifListesi(new QTreeWidget)
     , m_kapasite(new QSpinBox)
     , m_sinavYerleri(new QListWidget)
-    , m_tumunuSec(button(u"Button1"_s, u"Tümünü Seç"_s))
-    , m_ogrSayisi(label(u"ogr_sayisi"_s, u"0"_s))
-    , m_topSinSayisi(label(u"top_sin_sayisi"_s, u"0"_s))
-    , m_topSinKapasitesi(label(u"top_sin_kapasitesi"_s, u"0"_s))
-    , m_ortOgrSayisi(label(u"ort_ogr_sayisi"_s, u"0"_s))
-    , m_sinSevSayisi(label(u"sin_sev_sayisi"_s, u"0"_s))
-    , m_subeSayisi(label(u"sube_sayisi"_s, u"0"_s))
+    , m_tumunuSec(ui::button(u"Button1"_s, u"Tümünü Seç"_s))
+    , m_ogrSayisi(ui::label(u"ogr_sayisi"_s, u"0"_s))
+    , m_topSinSayisi(ui::label(u"top_sin_sayisi"_s, u"0"_s))
+    , m_topSinKapasitesi(ui::label(u"top_sin_kapasitesi"_s, u"0"_s))
+    , m_ortOgrSayisi(ui::label(u"ort_ogr_sayisi"_s, u"0"_s))
+    , m_sinSevSayisi(ui::label(u"sin_sev_sayisi"_s, u"0"_s))
+    , m_subeSayisi(ui::label(u"sube_sayisi"_s, u"0"_s))
     , m_yeniYontem(new QCheckBox(u"Yeni Yönteme Göre Dağıt"_s))
-    , m_dagitimAdi(new QLineEdit)
-    , m_baslat(button(u"Button6"_s, u"Dağıtma İşlemini Başlat"_s))
+    , m_dagitimAdi(ui::textBox(u"dagitim_adi"_s))
+    , m_baslat(ui::button(u"Button6"_s, u"Dağıtma İşlemini Başlat"_s))
 {
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
@@ -123,7 +110,6 @@ TForm2::TForm2(ui::Services &services, QWidget *parent)
     m_sinavYerleri->setObjectName(u"sinav_yerleri"_s);
     m_sinavYerleri->setFixedWidth(140);
     m_yeniYontem->setObjectName(u"yeni_yontem"_s);
-    m_dagitimAdi->setObjectName(u"dagitim_adi"_s);
 
     auto *moves = new QVBoxLayout;
     moves->addStretch();
@@ -132,21 +118,21 @@ TForm2::TForm2(ui::Services &services, QWidget *parent)
     const QStringList levelCaptions
         = {u"9. Sınıflar>>"_s, u"10. Sınıflar>>"_s, u"11. Sınıflar>>"_s, u"12. Sınıflar>>"_s};
     for (int i = 0; i < levelCaptions.size(); ++i) {
-        QPushButton *b = button(u"Button%1"_s.arg(i + 2), levelCaptions[i]);
+        QPushButton *b = ui::button(u"Button%1"_s.arg(i + 2), levelCaptions[i]);
         b->setEnabled(false);
         moves->addWidget(b);
     }
     moves->addStretch();
 
-    QLabel *sinifLabel = label(u"Label1"_s, u"Sınıflar"_s);
+    QLabel *sinifLabel = ui::label(u"Label1"_s, u"Sınıflar"_s);
     sinifLabel->setBuddy(m_sinif);
-    QLabel *listeLabel = label(u"Label3"_s, u"Dağıtılacak Sınıflar"_s);
+    QLabel *listeLabel = ui::label(u"Label3"_s, u"Dağıtılacak Sınıflar"_s);
     listeLabel->setBuddy(m_sinifListesi);
-    QLabel *kapasiteLabel = label(u"Label2"_s, u"Kapasitesi"_s);
+    QLabel *kapasiteLabel = ui::label(u"Label2"_s, u"Kapasitesi"_s);
     kapasiteLabel->setBuddy(m_kapasite);
-    QLabel *yerLabel = label(u"Label4"_s, u"Sınav Yerleri"_s);
+    QLabel *yerLabel = ui::label(u"Label4"_s, u"Sınav Yerleri"_s);
     yerLabel->setBuddy(m_sinavYerleri);
-    QLabel *adLabel = label(u"Label12"_s, u"Dağıtım İsmi Seçiniz"_s);
+    QLabel *adLabel = ui::label(u"Label12"_s, u"Dağıtım İsmi Seçiniz"_s);
     adLabel->setBuddy(m_dagitimAdi);
 
     auto *capacityRow = new QHBoxLayout;
@@ -173,11 +159,11 @@ TForm2::TForm2(ui::Services &services, QWidget *parent)
         {u"Label9"_s, u"Ortalama Öğr. Sayısı: "_s, m_ortOgrSayisi},
         {u"Label10"_s, u"Sınıf Seviye Sayısı"_s, m_sinSevSayisi},
         {u"Label8"_s, u"En Fazla Şube Sayısı"_s, m_subeSayisi},
-        {u"Label11"_s, u"En Kalabalık Sınıf Sayısı"_s, label(u"en_kal_sin_sayisi"_s, u"0"_s)},
+        {u"Label11"_s, u"En Kalabalık Sınıf Sayısı"_s, ui::label(u"en_kal_sin_sayisi"_s, u"0"_s)},
     };
     for (int row = 0; row < pairs.size(); ++row) {
         const auto &[name, text, value] = pairs[row];
-        counts->addWidget(label(name, text), row, 0);
+        counts->addWidget(ui::label(name, text), row, 0);
         counts->addWidget(value, row, 1);
     }
     counts->setColumnStretch(1, 1);
@@ -194,16 +180,12 @@ TForm2::TForm2(ui::Services &services, QWidget *parent)
     lower->addSpacing(24);
     lower->addLayout(start);
 
-    auto *status = new QStatusBar;
-    status->setObjectName(u"StatusBar1"_s);
-    status->setSizeGripEnabled(false);
-
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(lists);
     layout->addSpacing(8);
     layout->addLayout(lower);
-    layout->addWidget(status);
+    layout->addWidget(ui::statusBar());
 
     const QList<QWidget *> tabOrder = {m_sinif, m_tekEkle, m_hepEkle, m_tekSil, m_hepSil, m_sinifListesi, m_kapasite,
         m_sinavYerleri, m_tumunuSec, m_yeniYontem, m_dagitimAdi, m_baslat};

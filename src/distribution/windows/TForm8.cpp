@@ -20,11 +20,9 @@ TForm8::TForm8(ui::Services &services, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     m_dagitim->setMinimumWidth(240);
 
-    auto *caption = new QLabel(u"Dağıtım Seç"_s);
-    caption->setObjectName(u"Label1"_s);
+    QLabel *caption = ui::label(u"Label1"_s, u"Dağıtım Seç"_s);
     caption->setBuddy(m_dagitim);
-    auto *sil = new QPushButton(u"Sil"_s);
-    sil->setObjectName(u"Button1"_s);
+    QPushButton *sil = ui::button(u"Button1"_s, u"Sil"_s);
 
     auto *layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -5,15 +5,8 @@
 #include <QStringList>
 
 class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QStatusBar;
 
 namespace korvel::registry {
-
-QPushButton *pushButton(const QString &objectName, const QString &caption);
-QLineEdit *textBox(const QString &objectName);
-QStatusBar *statusBar();
 
 // Gives every list the same items with none selected, without running the
 // lists' change handlers (a reload is no choice of the user).

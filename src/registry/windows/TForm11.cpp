@@ -51,17 +51,17 @@ TForm11::TForm11(ui::Services &services, QWidget *parent)
     , m_seviye(ui::editableList(u"seviye"_s, levelItems()))
     , m_sube(ui::editableList(u"sube"_s, branchItems()))
     , m_ogrNo(ui::numberBox(u"ogr_no"_s))
-    , m_ogrAdi(textBox(u"ogr_adi"_s))
-    , m_ogrSoyadi(textBox(u"ogr_soyadi"_s))
+    , m_ogrAdi(ui::textBox(u"ogr_adi"_s))
+    , m_ogrSoyadi(ui::textBox(u"ogr_soyadi"_s))
     , m_cinsiyeti(ui::fixedList(u"cinsiyeti"_s, {u"Erkek"_s, u"Kız"_s}))
-    , m_kaydet(pushButton(u"kaydet"_s, u"Kaydet"_s))
+    , m_kaydet(ui::button(u"kaydet"_s, u"Kaydet"_s))
     , m_sinifSec(ui::fixedList(u"sinif_sec"_s, {}))
-    , m_button2(pushButton(u"Button2"_s, u"Sil"_s))
+    , m_button2(ui::button(u"Button2"_s, u"Sil"_s))
     , m_sinifGuncelle(ui::fixedList(u"sinif_guncelle"_s, {}))
-    , m_sinifGuncelleAdi(textBox(u"sinif_guncelle_adi"_s))
-    , m_button3(pushButton(u"Button3"_s, u"Güncelle"_s))
+    , m_sinifGuncelleAdi(ui::textBox(u"sinif_guncelle_adi"_s))
+    , m_button3(ui::button(u"Button3"_s, u"Güncelle"_s))
     , m_listeler(ui::fixedList(u"listeler"_s, {}))
-    , m_button4(pushButton(u"Button4"_s, u"Listele"_s))
+    , m_button4(ui::button(u"Button4"_s, u"Listele"_s))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -74,7 +74,7 @@ TForm11::TForm11(ui::Services &services, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);
-    layout->addWidget(statusBar());
+    layout->addWidget(ui::statusBar());
     setFixedSize(sizeHint());
     if (const QScreen *shown = screen())
         move(shown->availableGeometry().center() - rect().center());

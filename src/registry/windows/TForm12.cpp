@@ -35,23 +35,23 @@ TForm12::TForm12(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Öğrenci İşlemleri"_s, parent)
     , m_sinif(classList(u"sinif"_s))
     , m_ogrNo(ui::numberBox(u"ogr_no"_s))
-    , m_ogrAdi(textBox(u"ogr_adi"_s))
-    , m_ogrSoyadi(textBox(u"ogr_soyadi"_s))
+    , m_ogrAdi(ui::textBox(u"ogr_adi"_s))
+    , m_ogrSoyadi(ui::textBox(u"ogr_soyadi"_s))
     , m_cinsiyeti(ui::fixedList(u"cinsiyeti"_s, genders))
-    , m_kaydet(pushButton(u"kaydet"_s, u"Kaydet"_s))
+    , m_kaydet(ui::button(u"kaydet"_s, u"Kaydet"_s))
     , m_sinif1(classList(u"sinif_1"_s))
     , m_adet(ui::numberBox(u"adet"_s))
     , m_basOkulNo(ui::numberBox(u"bas_okul_no"_s))
-    , m_button1(pushButton(u"Button1"_s, u"Kaydet"_s))
+    , m_button1(ui::button(u"Button1"_s, u"Kaydet"_s))
     , m_sinifSec(classList(u"sinif_sec"_s))
     , m_ogrNoSec(ui::fixedList(u"ogr_no_sec"_s, {}))
     , m_sinifi(classList(u"sinifi"_s))
     , m_ogrNosu(ui::numberBox(u"ogr_nosu"_s))
-    , m_adi(textBox(u"adi"_s))
-    , m_soyadi(textBox(u"soyadi"_s))
+    , m_adi(ui::textBox(u"adi"_s))
+    , m_soyadi(ui::textBox(u"soyadi"_s))
     , m_cinsiyet(ui::fixedList(u"cinsiyet"_s, genders))
-    , m_guncelle(pushButton(u"guncelle"_s, u"Güncelle"_s))
-    , m_sil(pushButton(u"sil"_s, u"Sil"_s))
+    , m_guncelle(ui::button(u"guncelle"_s, u"Güncelle"_s))
+    , m_sil(ui::button(u"sil"_s, u"Sil"_s))
 {
     auto *pages = new QTabWidget;
     pages->setObjectName(u"PageControl1"_s);
@@ -60,7 +60,7 @@ TForm12::TForm12(ui::Services &services, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);
-    layout->addWidget(statusBar());
+    layout->addWidget(ui::statusBar());
 
     onClick(m_kaydet, &TForm12::kaydetClick);
     onClick(m_button1, &TForm12::Button1Click);

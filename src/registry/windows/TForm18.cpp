@@ -3,6 +3,7 @@
 #include "registry/ImportWriter.h"
 #include "sheets/Workbook.h"
 #include "ui/Dialogs.h"
+#include "ui/Widgets.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -23,22 +24,6 @@ using namespace Qt::StringLiterals;
 namespace korvel::registry {
 
 namespace {
-
-QPushButton *button(const QString &name, const QString &caption)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(name);
-    return b;
-}
-
-QProgressBar *progressBar(const QString &name)
-{
-    auto *bar = new QProgressBar;
-    bar->setObjectName(name);
-    bar->setRange(0, 100);
-    bar->setValue(0);
-    return bar;
-}
 
 QTreeWidget *listView(const QString &name, const QString &accessibleName, const QStringList &columns)
 {
@@ -69,32 +54,24 @@ QGroupBox *fileGroup(const QString &caption, QLineEdit *path, QPushButton *brows
     return group;
 }
 
-QLineEdit *pathBox(const QString &name)
-{
-    auto *box = new QLineEdit;
-    box->setObjectName(name);
-    return box;
-}
-
 } // namespace
 
 TForm18::TForm18(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Excel Dosyasından Veritabanına Öğrenci Aktar"_s, parent)
-    , m_studentFile(pathBox(u"ogrenci_listesi"_s))
-    , m_classFile(pathBox(u"sinif_listesi"_s))
-    , m_step(new QLabel(u"..."_s))
-    , m_overallBar(progressBar(u"genel_gosterge"_s))
-    , m_close(button(u"kapat"_s, u"Kapat"_s))
-    , m_import(button(u"aktar"_s, u"Aktar"_s))
+    , m_studentFile(ui::textBox(u"ogrenci_listesi"_s))
+    , m_classFile(ui::textBox(u"sinif_listesi"_s))
+    , m_step(ui::label(u"ypln_islem"_s, u"..."_s))
+    , m_overallBar(ui::progressBar(u"genel_gosterge"_s))
+    , m_close(ui::button(u"kapat"_s, u"Kapat"_s))
+    , m_import(ui::button(u"aktar"_s, u"Aktar"_s))
     , m_classList(listView(u"sinif_list"_s, u"Sınıf listesi"_s, {u"Sınıf"_s, u"Mevcut"_s, u"Erkek"_s, u"Kız"_s}))
-    , m_classBar(progressBar(u"sinif_gosterge"_s))
+    , m_classBar(ui::progressBar(u"sinif_gosterge"_s))
     , m_students(listView(
           u"ogrenciler"_s, u"Öğrenci listesi"_s, {u"Sınıf"_s, u"O.N"_s, u"Adı"_s, u"Soyadı"_s, u"Cinsiyeti"_s}))
-    , m_studentBar(progressBar(u"gosterge"_s))
+    , m_studentBar(ui::progressBar(u"gosterge"_s))
 {
-    auto *studentBrowse = button(u"ogrenci_listesi_gozat"_s, u"Gözat"_s);
-    auto *classBrowse = button(u"sinif_listesi_gozat"_s, u"Gözat"_s);
-    m_step->setObjectName(u"ypln_islem"_s);
+    auto *studentBrowse = ui::button(u"ogrenci_listesi_gozat"_s, u"Gözat"_s);
+    auto *classBrowse = ui::button(u"sinif_listesi_gozat"_s, u"Gözat"_s);
     m_overallBar->hide();
     for (int column = 1; column < 4; ++column)
         m_classList->headerItem()->setTextAlignment(column, Qt::AlignCenter);

@@ -38,10 +38,10 @@ TForm23::TForm23(ui::Services &services, QWidget *parent)
     , m_sinavSaati(ui::editableList(u"sinav_saati"_s, lessonHourItems()))
     , m_donem(ui::editableList(u"donem"_s, termItems()))
     , m_sinavNo(ui::editableList(u"sinav_no"_s, examNumberItems()))
-    , m_kaydet(pushButton(u"kaydet"_s, u"Kaydet"_s))
+    , m_kaydet(ui::button(u"kaydet"_s, u"Kaydet"_s))
     , m_sinavlar(new QTreeWidget)
-    , m_secimiSil(pushButton(u"secimi_sil"_s, u"Seçili Olanı Sil"_s))
-    , m_hepsiniSil(pushButton(u"hepsini_sil"_s, u"Hepsini Sil"_s))
+    , m_secimiSil(ui::button(u"secimi_sil"_s, u"Seçili Olanı Sil"_s))
+    , m_hepsiniSil(ui::button(u"hepsini_sil"_s, u"Hepsini Sil"_s))
 {
     auto *inputs = new QGridLayout;
     const QList<std::pair<QString, QWidget *>> fields

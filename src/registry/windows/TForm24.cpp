@@ -5,6 +5,7 @@
 #include "registry/windows/TForm26.h"
 #include "sheets/Workbook.h"
 #include "ui/Dialogs.h"
+#include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -21,34 +22,18 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::registry {
 
-namespace {
-
-QPushButton *button(const QString &name, const QString &caption)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(name);
-    return b;
-}
-
-} // namespace
-
 TForm24::TForm24(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Excelden Öğrenci Aktar"_s, parent)
-    , m_file(new QLineEdit)
-    , m_import(button(u"aktar"_s, u"Aktar"_s))
-    , m_progress(new QProgressBar)
-    , m_step(new QLabel(u"..."_s))
+    , m_file(ui::textBox(u"ogrenci_listesi"_s))
+    , m_import(ui::button(u"aktar"_s, u"Aktar"_s))
+    , m_progress(ui::progressBar(u"genel_gosterge"_s))
+    , m_step(ui::label(u"ypln_islem"_s, u"..."_s))
 {
     const QString fileCaption = u"Öğrenci Listesinin Olduğu Excel Dosyası"_s;
-    m_file->setObjectName(u"ogrenci_listesi"_s);
     m_file->setAccessibleName(fileCaption);
-    auto *browse = button(u"ogrenci_listesi_gozat"_s, u"Gözat"_s);
-    auto *sample = button(u"Button1"_s, u"Dosya Örneği Göster"_s);
-    auto *close = button(u"kapat"_s, u"Kapat"_s);
-    m_progress->setObjectName(u"genel_gosterge"_s);
-    m_progress->setRange(0, 100);
-    m_progress->setValue(0);
-    m_step->setObjectName(u"ypln_islem"_s);
+    auto *browse = ui::button(u"ogrenci_listesi_gozat"_s, u"Gözat"_s);
+    auto *sample = ui::button(u"Button1"_s, u"Dosya Örneği Göster"_s);
+    auto *close = ui::button(u"kapat"_s, u"Kapat"_s);
 
     auto *fileGroup = new QGroupBox(fileCaption);
     auto *fileLayout = new QVBoxLayout(fileGroup);

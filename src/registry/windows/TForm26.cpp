@@ -1,6 +1,7 @@
 #include "registry/windows/TForm26.h"
 
 #include "registry/ImportSample.h"
+#include "ui/Widgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,12 +16,10 @@ namespace korvel::registry {
 TForm26::TForm26(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Örnek"_s, parent)
 {
-    auto *picture = new QLabel;
-    picture->setObjectName(u"Image1"_s);
+    QLabel *picture = ui::label(u"Image1"_s, {});
     picture->setPixmap(QPixmap::fromImage(plainImportSamplePicture()));
     picture->setAccessibleName(u"Örnek öğrenci listesi"_s);
-    auto *close = new QPushButton(u"Kapat"_s);
-    close->setObjectName(u"kapat"_s);
+    QPushButton *close = ui::button(u"kapat"_s, u"Kapat"_s);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -35,17 +35,9 @@ const QStringList floors = {u"-2. Kat"_s, u"-1. Kat"_s, u"Bodrum Kat"_s, u"Zemin
     u"3. Kat"_s, u"4. Kat"_s, u"5. Kat"_s, u"6. Kat"_s, u"7. Kat"_s};
 const QStringList buildings = {u"A Blok"_s, u"B Blok"_s, u"C Blok"_s, u"D Blok"_s, u"Ana Bina"_s};
 
-QPushButton *button(const QString &objectName, const QString &caption)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(objectName);
-    return b;
-}
-
 QRadioButton *typeButton(const QString &objectName, const QString &caption, const QPixmap &picture)
 {
-    auto *b = new QRadioButton(caption);
-    b->setObjectName(objectName);
+    QRadioButton *b = ui::radio(objectName, caption);
     b->setIcon(picture);
     b->setIconSize(picture.size());
     return b;
@@ -61,16 +53,16 @@ TForm16::TForm16(ui::Services &services, QWidget *parent)
     , m_bTipi(typeButton(u"b_tipi"_s, u"B Tipi"_s, typePicture(4, 2)))
     , m_siraKutusu(new QScrollArea)
     , m_preview(new DeskPreview)
-    , m_salonNo(new QLineEdit)
+    , m_salonNo(ui::textBox(u"salon_no"_s))
     , m_salonYeri(ui::editableList(u"salon_yeri"_s, fixedPlaces))
     , m_salonKati(ui::editableList(u"salon_kati"_s, floors))
     , m_bina(ui::editableList(u"bina"_s, buildings))
-    , m_kaydet(button(u"kaydet"_s, u"Kaydet"_s))
-    , m_otomatikKaydet(button(u"otomatik_kaydet"_s, u"Salon Yerlerini Otomatik Kaydet"_s))
+    , m_kaydet(ui::button(u"kaydet"_s, u"Kaydet"_s))
+    , m_otomatikKaydet(ui::button(u"otomatik_kaydet"_s, u"Salon Yerlerini Otomatik Kaydet"_s))
     , m_salonlar(new QTreeWidget)
-    , m_salonEkle(button(u"salon_ekle"_s, u"Seçili Olanı Sil"_s))
-    , m_salonHepsiniEkle(button(u"salon_hepsini_ekle"_s, u"Hepsini Sil"_s))
-    , m_kapat(button(u"kapat"_s, u"Kapat"_s))
+    , m_salonEkle(ui::button(u"salon_ekle"_s, u"Seçili Olanı Sil"_s))
+    , m_salonHepsiniEkle(ui::button(u"salon_hepsini_ekle"_s, u"Hepsini Sil"_s))
+    , m_kapat(ui::button(u"kapat"_s, u"Kapat"_s))
 {
     auto *pages = new QTabWidget;
     pages->setObjectName(u"PageControl1"_s);
@@ -102,7 +94,6 @@ TForm16::TForm16(ui::Services &services, QWidget *parent)
 
 QWidget *TForm16::newHallPage()
 {
-    m_salonNo->setObjectName(u"salon_no"_s);
     m_salonNo->setEnabled(false);
     m_aTipi->setChecked(true);
 
