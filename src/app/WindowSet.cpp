@@ -5,6 +5,8 @@
 #include "distribution/windows/TForm17.h"
 #include "distribution/windows/TForm2.h"
 #include "distribution/windows/TForm8.h"
+#include "prints/windows/TForm4.h"
+#include "prints/windows/TForm6.h"
 #include "registry/windows/TForm11.h"
 #include "registry/windows/TForm12.h"
 #include "registry/windows/TForm18.h"
@@ -28,6 +30,8 @@ void WindowSet::createAll()
 {
     // Start-up order. Keep it: some windows read the store while they are created.
     add<distribution::TForm2>(u"TForm2"_s);
+    add<prints::TForm4>(u"TForm4"_s);
+    add<prints::TForm6>(u"TForm6"_s);
     add<distribution::TForm8>(u"TForm8"_s);
     add<registry::TForm12>(u"TForm12"_s);
     add<registry::TForm11>(u"TForm11"_s);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "prints/ClassCounts.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace korvel::report {
+class Report;
+}
+namespace korvel::store {
+class Rows;
+class Store;
+}
+
+namespace korvel::prints {
+
+// The two control lists of a hall: the template list and the counted list.
+
+struct ControlHeader
+{
+    QString sene;
+    QString okulAdi;
+    QString donem;
+    QString yaziliNo;
+};
+
+QStringList paperItems(); // `kagit`
+QString controlListTemplate(const QString &kagit);
+
+// Loads the template of the paper size into the report (emptied first) and
+// fills it; `rows` are those of hallRows().
+void buildControlList(report::Report &report, const QString &templateFolder, const QString &kagit,
+                      const store::Rows &rows, const QString &salon, const ControlHeader &header,
+                      const QImage &logo);
+
+// Builds the counted list of hall `salon` in code into the report (emptied
+// first): title block, the class and level counts, the header row and one row
+// with two tick squares per student. A hall without students gets the title
+// block and the header row alone.
+void buildCountedList(report::Report &report, store::Store &store, const QString &dagitim, const QString &salon,
+                      const ControlHeader &header, ScratchTable scratch = ScratchTable::Keep);
+
+} // namespace korvel::prints

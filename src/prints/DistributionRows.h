@@ -1,0 +1,36 @@
+#pragma once
+
+#include "store/Rows.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace korvel::store {
+class Store;
+}
+
+namespace korvel::prints {
+
+// The reads of the list prints on `tablo`. Names are compared exactly.
+
+enum class ListOrder {
+    Ascending, // the lists window
+    AsStored,  // the control lists: the order the database returns
+};
+
+QStringList distributionNames(store::Store &store, ListOrder order);
+QStringList hallsOf(store::Store &store, const QString &dagitim, ListOrder order);
+QStringList classesOf(store::Store &store, const QString &dagitim);
+
+// ogr_adi, sinif, ogr_no, yer_no of a hall, in seat order.
+store::Rows hallSeats(store::Store &store, const QString &dagitim, const QString &salon);
+// ogr_adi, sinif, ogr_no of a hall, in placement order.
+store::Rows hallPlacements(store::Store &store, const QString &dagitim, const QString &salon);
+// Every column of a hall's rows, in seat order.
+store::Rows hallRows(store::Store &store, const QString &dagitim, const QString &salon);
+// Every column of a class's rows, by school number.
+store::Rows classRows(store::Store &store, const QString &dagitim, const QString &sinif);
+
+void deleteDistribution(store::Store &store, const QString &dagitim);
+
+} // namespace korvel::prints

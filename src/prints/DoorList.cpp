@@ -1,0 +1,64 @@
+#include "prints/DoorList.h"
+
+#include "prints/SchoolYear.h"
+#include "store/Rows.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::prints {
+
+int doorLevelCounter(const QString &sinif)
+{
+    static const QString levels[] = {u"9"_s, u"10"_s, u"11"_s, u"12"_s};
+    for (int i = 0; i < 4; ++i) {
+        if (sinif.contains(levels[i]))
+            return i + 1;
+    }
+    return 0;
+}
+
+std::array<int, 4> doorLevelCounts(const store::Rows &seats)
+{
+    std::array<int, 4> counts{};
+    const int column = seats.columnIndex(u"sinif"_s);
+    for (int r = 0; r < seats.recordCount(); ++r) {
+        if (const int counter = doorLevelCounter(seats.textAt(r, column)))
+            ++counts[counter - 1];
+    }
+    return counts;
+}
+
+QList<Variable> doorListVariables(const store::Rows &seats, const QString &salon, const ListHeader &header)
+{
+    QList<Variable> vars;
+    const int name = seats.columnIndex(u"ogr_adi"_s);
+    const int sinif = seats.columnIndex(u"sinif"_s);
+    const int number = seats.columnIndex(u"ogr_no"_s);
+    const int seat = seats.columnIndex(u"yer_no"_s);
+    for (int r = 0; r < seats.recordCount(); ++r) {
+        const QString n = seats.textAt(r, seat);
+        vars.append({u"ogradi"_s + n, seats.textAt(r, name)});
+        vars.append({u"sinif"_s + n, seats.textAt(r, sinif)});
+        vars.append({u"ok"_s + n, seats.textAt(r, number)});
+    }
+    const std::array<int, 4> levels = doorLevelCounts(seats);
+    for (int i = 0; i < 4; ++i)
+        vars.append({u"os"_s + QString::number(i + 1), QString::number(levels[i])});
+    vars.append({u"baslik"_s, yearLine(header.sene)});
+    vars.append({u"baslik2"_s, header.donem + u' ' + salon + u" SINIFINDA SINAVA"_s});
+    vars.append({u"okul_adi"_s, header.okulAdi});
+    vars.append({u"sinav_adi"_s, header.sinavAdi});
+    return vars;
+}
+
+QList<Variable> examPlaceListVariables(const QString &sinif, const ListHeader &header)
+{
+    return {
+        {u"baslik"_s, yearLine(header.sene)},
+        {u"sinav_adi"_s, header.sinavAdi},
+        {u"baslik2"_s, header.donem + u' ' + sinif + u" SINIFI"_s},
+        {u"okul_adi"_s, header.okulAdi},
+    };
+}
+
+} // namespace korvel::prints

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "prints/DoorList.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace korvel::report {
+class Report;
+}
+namespace korvel::store {
+class Rows;
+}
+
+namespace korvel::prints {
+
+// The two lists of the lists window, built from their templates.
+
+QStringList listKindItems();       // `liste_sekli`
+QStringList seatSystemItems();     // `sira_sistemi`
+bool isExamPlaceList(const QString &listeSekli);
+
+// The door-list template of a seat system.
+QString doorListTemplate(const QString &siraSistemi);
+
+// The warning shown before a door list that cannot show every student; empty
+// when it can. Only the 26-seat template warns: the 30-seat one shows 30.
+QString doorListWarning(const QString &siraSistemi, int students);
+
+struct Logo
+{
+    QImage picture;
+    QString alignment; // an item of `logo_hizalama`
+};
+
+// Loads the template into the report (emptied first) and fills it. The rows
+// are those of hallSeats() for the door list, classRows() for the exam-place list.
+void buildDoorList(report::Report &report, const QString &templateFolder, const QString &siraSistemi,
+                   const store::Rows &seats, const QString &salon, const ListHeader &header, const Logo &logo);
+void buildExamPlaceList(report::Report &report, const QString &templateFolder, const store::Rows &rows,
+                        const QString &sinif, const ListHeader &header, const Logo &logo);
+
+// The report's data source, as the templates name it.
+inline const QString listDataSet = QStringLiteral("frxDBDataset1");
+
+} // namespace korvel::prints

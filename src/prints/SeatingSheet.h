@@ -1,0 +1,33 @@
+#pragma once
+
+#include "prints/ClassCounts.h"
+
+#include <QString>
+
+namespace korvel::report {
+class Report;
+}
+namespace korvel::store {
+class Store;
+}
+
+namespace korvel::prints {
+
+struct SeatingHeader
+{
+    QString sinavAdi;
+    QString okulAdi;
+    QString sene;
+    QString donem;
+};
+
+// Builds the seating-plan sheet of hall `salon` for distribution `dagitim`
+// into the report (emptied first): the title block, the class and level
+// counts, and one desk per seat of the hall's capacity with the student
+// seated there. Returns the message to show instead when the hall has no
+// `salon` row (its desks cannot be laid out); empty text when built.
+QString buildSeatingSheet(report::Report &report, store::Store &store, const QString &dagitim,
+                          const QString &salon, const SeatingHeader &header,
+                          ScratchTable scratch = ScratchTable::Keep);
+
+} // namespace korvel::prints

@@ -1,0 +1,67 @@
+#include "prints/windows/PrintControls.h"
+
+#include "prints/Logo.h"
+#include "report/PreviewService.h"
+#include "report/Report.h"
+#include "ui/Dialogs.h"
+#include "ui/Services.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::prints {
+
+namespace {
+const QString hepsi = u"Hepsi"_s;
+}
+
+QPushButton *namedButton(const QString &objectName, const QString &caption)
+{
+    auto *button = new QPushButton(caption);
+    button->setObjectName(objectName);
+    return button;
+}
+
+QLabel *labelFor(const QString &text, QWidget *buddy)
+{
+    auto *label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+void fillWithHepsi(QComboBox *list, const QStringList &entries)
+{
+    list->clear();
+    list->addItem(hepsi);
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+}
+
+bool isHepsi(const QComboBox *list)
+{
+    return list->currentIndex() == 0 && list->currentText() == hepsi;
+}
+
+void pickLogo(ui::Dialogs &dialogs, QWidget *parent, QLineEdit *logo, QImage &picture)
+{
+    const QString path = dialogs.openPicture(parent, u"Logo"_s);
+    if (path.isEmpty())
+        return;
+    picture = readLogo(path);
+    logo->setText(path);
+}
+
+void deliver(report::Report &report, ui::Services &services, Output output, const QString &title)
+{
+    report.prepare(report::Preparation::Afresh);
+    if (output == Output::Preview)
+        services.preview.show(report.prepared(), title);
+    else
+        report.print(services.printers, {}, title);
+}
+
+} // namespace korvel::prints

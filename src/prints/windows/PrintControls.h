@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QImage;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace korvel::report {
+class Report;
+}
+namespace korvel::ui {
+class Dialogs;
+struct Services;
+}
+
+namespace korvel::prints {
+
+// Small parts shared by the list print windows.
+
+QPushButton *namedButton(const QString &objectName, const QString &caption);
+
+// A label that names the box for screen readers and takes its shortcut.
+QLabel *labelFor(const QString &text, QWidget *buddy);
+
+// Empties a drop-down, fills it with "Hepsi" and the entries, and leaves
+// nothing chosen, as a fresh list is.
+void fillWithHepsi(QComboBox *list, const QStringList &entries);
+bool isHepsi(const QComboBox *list);
+
+// The "..." of a logo: on a chosen picture file its path goes into the box
+// and the picture is kept; the box is not read again at print time.
+void pickLogo(ui::Dialogs &dialogs, QWidget *parent, QLineEdit *logo, QImage &picture);
+
+enum class Output {
+    Preview, // one entry: the report preview
+    Printer, // "Hepsi": one job per entry, default printer, no dialog
+};
+
+// Prepares the report afresh, so only this print's sheets are shown or sent.
+void deliver(report::Report &report, ui::Services &services, Output output, const QString &title);
+
+} // namespace korvel::prints

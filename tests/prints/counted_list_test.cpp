@@ -1,0 +1,121 @@
+#include "Placements.h"
+#include "TempStore.h"
+#include "prints/ControlLists.h"
+#include "report/Report.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace korvel;
+using report::Primitive;
+
+namespace {
+
+class CountedList : public ::testing::Test
+{
+protected:
+    const report::PreparedReport &build()
+    {
+        prints::buildCountedList(list, db.store(), tablo.dagitim, u"Salon 1"_s,
+                                 {u"2026 - 2027"_s, u"ATATÜRK LİSESİ"_s, u"I. DÖNEM"_s, u"I.  YAZILI"_s});
+        list.prepare();
+        return list.prepared();
+    }
+
+    static const Primitive &text(const report::PreparedPage &page, const QString &text)
+    {
+        const Primitive *p = page.findText(text);
+        if (!p)
+            throw std::runtime_error("no text " + text.toStdString());
+        return *p;
+    }
+
+    static int rectanglesAt(const report::PreparedPage &page, qreal top)
+    {
+        int n = 0;
+        for (const Primitive &p : page.primitives) {
+            if (p.kind == report::PrimitiveKind::Rectangle && p.box.top() == top + 3 && p.box.width() == 15)
+                ++n;
+        }
+        return n;
+    }
+
+    korvel::testing::TempStore db;
+    korvel::testing::Placements tablo{db.store()};
+    report::Report list;
+};
+
+TEST_F(CountedList, FortyFiveRowsOnPageOneThenPageTwo)
+{
+    tablo.fill(u"Salon 1"_s, u"9/A"_s, 46);
+    const report::PreparedReport &prepared = build();
+    ASSERT_EQ(prepared.pageCount(), 2);
+    const report::PreparedPage &one = prepared.pages[0];
+    const report::PreparedPage &two = prepared.pages[1];
+
+    EXPECT_EQ(text(one, u"S.N."_s).box, QRectF(0, 105, 35, 20));
+    EXPECT_EQ(text(one, u"S.N."_s).fill, QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(text(one, u"45"_s).box, QRectF(0, 1005, 35, 20));
+    EXPECT_EQ(text(one, u"Öğrenci 9/A 45"_s).box, QRectF(130, 1005, 250, 20));
+    EXPECT_EQ(rectanglesAt(one, 1005), 2);
+    EXPECT_EQ(one.findText(u"46"_s), nullptr);
+
+    EXPECT_EQ(text(two, u"AÇIKLAMA"_s).box, QRectF(510, 10, 240, 20));
+    EXPECT_EQ(text(two, u"46"_s).box, QRectF(0, 30, 35, 20));
+    EXPECT_EQ(rectanglesAt(two, 30), 2);
+    EXPECT_EQ(two.findText(u"ATATÜRK LİSESİ"_s), nullptr) << "the title block is on page 1 only";
+}
+
+TEST_F(CountedList, TitleBlock)
+{
+    tablo.fill(u"Salon 1"_s, u"9/A"_s, 1);
+    const report::PreparedPage &page = build().pages[0];
+    EXPECT_EQ(text(page, u"2026 - 2027 EĞİTİM ÖĞRETİM YILI"_s).box, QRectF(0, 0, 750, 24));
+    EXPECT_EQ(text(page, u"ATATÜRK LİSESİ"_s).box, QRectF(0, 24, 750, 24));
+    EXPECT_EQ(text(page, u"Salon 1 SINIFINDA YAPILAN I. DÖNEM"_s).box, QRectF(0, 48, 750, 24));
+    const Primitive &last = text(page, u"I.  YAZILI KONTROL LİSTESİ"_s);
+    EXPECT_EQ(last.box, QRectF(0, 72, 750, 24));
+    EXPECT_EQ(last.frame.lines, report::FrameLine::Left | report::FrameLine::Right | report::FrameLine::Bottom);
+    EXPECT_EQ(last.style.fontSize, 12);
+}
+
+TEST_F(CountedList, ClassAndLevelCells)
+{
+    tablo.fill(u"Salon 1"_s, u"9/B"_s, 10);
+    tablo.fill(u"Salon 1"_s, u"10/A"_s, 8, 11);
+    tablo.fill(u"Salon 1"_s, u"9/A"_s, 12, 19);
+    tablo.fill(u"Salon 1"_s, u"HAZIRLIK/A"_s, 2, 31);
+    const report::PreparedPage &page = build().pages[0];
+    const struct
+    {
+        QString text;
+        QRectF box;
+    } cells[] = {
+        {u"10/A:8"_s, {0, 0, 50, 16}},
+        {u"9/A:12"_s, {0, 16, 50, 16}},
+        {u"9/B:10"_s, {0, 32, 50, 16}},
+        {u"HAZIRLIK/A:2"_s, {0, 48, 50, 16}},
+        {u"10. Sınıf : 8"_s, {670, 0, 80, 24}},
+        {u"9. Sınıf : 22"_s, {670, 24, 80, 24}},
+        {u"HAZIRLIK. Sınıf : 2"_s, {670, 48, 80, 24}}, // no number, still counted
+    };
+    for (const auto &c : cells)
+        EXPECT_EQ(text(page, c.text).box, c.box) << c.text.toStdString();
+    EXPECT_EQ(db.store().query(u"select sinif_adi from snf_siralama order by sinif_adi"_s).firstColumn(),
+              QStringList({u"10/A"_s, u"9/A"_s, u"9/B"_s, u"HAZIRLIK/A"_s}));
+}
+
+TEST_F(CountedList, AnEmptyHallPrintsTheHeaderOnly)
+{
+    const report::PreparedReport &prepared = build();
+    ASSERT_EQ(prepared.pageCount(), 1);
+    const report::PreparedPage &page = prepared.pages[0];
+    EXPECT_NE(page.findText(u"GİRMEDİ"_s), nullptr);
+    EXPECT_NE(page.findText(u"ATATÜRK LİSESİ"_s), nullptr);
+    for (const Primitive &p : page.primitives) {
+        EXPECT_LE(p.box.top(), 105) << p.text.toStdString();
+        EXPECT_FALSE(p.text.contains(u"Sınıf :"_s));
+    }
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+#include "ListWindowFixture.h"
+#include "prints/windows/TForm4.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using korvel::prints::TForm4;
+
+namespace {
+
+class ListsWindow : public korvel::testing::ListWindowFixture
+{
+protected:
+    const korvel::report::PreparedPage &previewPage()
+    {
+        const auto &shown = preview.last();
+        EXPECT_GE(shown.pageCount(), 1);
+        return shown.pages.first();
+    }
+};
+
+TEST_F(ListsWindow, ShowingFillsDistributionsAndBothSchoolYears)
+{
+    today = QDate(2027, 1, 15);
+    db.store().exec(u"insert into okul_bilgisi values ('ATATÜRK LİSESİ')"_s);
+    TForm4 window(services);
+    window.show();
+    window.hide();
+    window.show();
+    EXPECT_EQ(items(&window, u"sene"_s), QStringList({u"2026 - 2027"_s, u"2027 - 2028"_s}));
+    EXPECT_EQ(control<QComboBox>(&window, u"sene"_s)->currentIndex(), 0);
+    EXPECT_EQ(items(&window, u"dagitim"_s), QStringList({u"Başka Dağıtım"_s, u"Ortak Sınav"_s}));
+    EXPECT_EQ(control<QComboBox>(&window, u"dagitim"_s)->currentIndex(), -1);
+    EXPECT_EQ(control<QLineEdit>(&window, u"okul_adi"_s)->text(), u"ATATÜRK LİSESİ"_s);
+    EXPECT_FALSE(control<QComboBox>(&window, u"salon"_s)->isEnabled());
+    EXPECT_FALSE(control<QComboBox>(&window, u"donem"_s)->isEnabled());
+}
+
+TEST_F(ListsWindow, EntriesFollowDistributionAndListKind)
+{
+    TForm4 window(services);
+    window.show();
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    EXPECT_TRUE(control<QComboBox>(&window, u"salon"_s)->isEnabled());
+    EXPECT_EQ(items(&window, u"salon"_s), QStringList({u"Hepsi"_s, u"Kimya Lab."_s, u"Salon 1"_s, u"Salon 2"_s}));
+    choose(&window, u"liste_sekli"_s, u"Sınav Yerleri Listesi"_s);
+    EXPECT_EQ(items(&window, u"salon"_s), QStringList({u"Hepsi"_s, u"10/A"_s, u"9/A"_s, u"9/B"_s}));
+    choose(&window, u"dagitim"_s, u"Başka Dağıtım"_s);
+    EXPECT_EQ(items(&window, u"salon"_s), QStringList({u"Hepsi"_s, u"Salon 9"_s})) << "a distribution brings halls";
+    choose(&window, u"salon"_s, u"Salon 9"_s);
+    EXPECT_TRUE(control<QComboBox>(&window, u"donem"_s)->isEnabled());
+}
+
+TEST_F(ListsWindow, EachPreviewHoldsOnlyItsOwnList)
+{
+    TForm4 window(services);
+    window.show();
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    choose(&window, u"salon"_s, u"Salon 1"_s);
+    control<QLineEdit>(&window, u"sinav_adi"_s)->setText(u"MATEMATİK"_s);
+    click(&window, u"yazdir"_s);
+    click(&window, u"yazdir"_s);
+    ASSERT_EQ(preview.shownCount(), 2);
+    EXPECT_EQ(preview.last().pageCount(), 1);
+    EXPECT_NE(previewPage().findText(u"I. DÖNEM Salon 1 SINIFINDA SINAVA"_s), nullptr);
+    EXPECT_NE(previewPage().findText(u"9. Sınıf : 15"_s), nullptr);
+    EXPECT_NE(previewPage().findText(u"MATEMATİK"_s), nullptr);
+    EXPECT_TRUE(printers.jobs().isEmpty());
+}
+
+TEST_F(ListsWindow, HepsiSendsOneJobPerHallInListOrder)
+{
+    TForm4 window(services);
+    window.show();
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    choose(&window, u"salon"_s, u"Hepsi"_s);
+    click(&window, u"yazdir"_s);
+    EXPECT_EQ(jobTitles(), QStringList({u"Sınıf Dağıtım Listesi - Kimya Lab."_s, u"Sınıf Dağıtım Listesi - Salon 1"_s,
+                                        u"Sınıf Dağıtım Listesi - Salon 2"_s}));
+    EXPECT_EQ(printers.jobs().first().printer, u"Yazıcı 1"_s) << "the default printer";
+    for (const auto &job : printers.jobs()) {
+        ASSERT_EQ(job.pageCount, 1);
+        const QString hall = job.title.section(u" - "_s, 1);
+        EXPECT_TRUE(job.pageTexts.first().contains(hall + u" SINIFINDA SINAVA"_s)) << hall.toStdString();
+    }
+    EXPECT_EQ(preview.shownCount(), 0);
+    EXPECT_EQ(control<QComboBox>(&window, u"salon"_s)->currentText(), u"Salon 2"_s);
+
+    printers = korvel::report::RecordingPrinters({{u"Yazıcı 1"_s, true}});
+    choose(&window, u"liste_sekli"_s, u"Sınav Yerleri Listesi"_s);
+    choose(&window, u"salon"_s, u"Hepsi"_s);
+    click(&window, u"yazdir"_s);
+    EXPECT_EQ(jobTitles(), QStringList({u"Sınav Yerleri Listesi - 10/A"_s, u"Sınav Yerleri Listesi - 9/A"_s,
+                                        u"Sınav Yerleri Listesi - 9/B"_s}));
+}
+
+TEST_F(ListsWindow, TwentySixSeatsWarnOnlyWhenTheHallHasMore)
+{
+    TForm4 window(services);
+    window.show();
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    choose(&window, u"sira_sistemi"_s, u"6x4+2=26"_s);
+    choose(&window, u"salon"_s, u"Salon 1"_s);
+    click(&window, u"yazdir"_s);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    choose(&window, u"salon"_s, u"Salon 2"_s);
+    click(&window, u"yazdir"_s);
+    EXPECT_EQ(dialogs.messages(),
+              QStringList({u"Dağıtılan Öğrenci Sayısı 26 öğrenciden fazla bazı öğrenciler listede görünmeyecektir."_s}));
+    EXPECT_EQ(preview.shownCount(), 2) << "the list is printed all the same";
+    EXPECT_NE(previewPage().findText(u"Öğrenci 10/A 26"_s), nullptr);
+    EXPECT_EQ(previewPage().findText(u"Öğrenci 10/A 27"_s), nullptr);
+}
+
+TEST_F(ListsWindow, LogoGoesWhereTheAlignmentSays)
+{
+    QTemporaryDir folder;
+    QImage logo(20, 20, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    const QString path = folder.filePath(u"logo.png"_s);
+    ASSERT_TRUE(logo.save(path));
+    dialogs.answerChooser(path);
+
+    TForm4 window(services);
+    window.show();
+    click(&window, u"Button2"_s);
+    EXPECT_EQ(control<QLineEdit>(&window, u"logo"_s)->text(), path);
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    choose(&window, u"salon"_s, u"Salon 1"_s);
+    choose(&window, u"logo_hizalama"_s, u"Sağda"_s);
+    click(&window, u"yazdir"_s);
+    EXPECT_FALSE(previewPage().named(u"Picture1"_s).first()->picture.isNull());
+    EXPECT_TRUE(previewPage().named(u"Picture2"_s).first()->picture.isNull());
+}
+
+TEST_F(ListsWindow, DeleteAsksFirst)
+{
+    TForm4 window(services);
+    window.show();
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    dialogs.answerQuestion(false);
+    click(&window, u"Button3"_s);
+    EXPECT_EQ(dialogs.lastMessage(), u"İşlem İptal Edildi."_s);
+    EXPECT_EQ(db.count(u"tablo"_s), 49);
+
+    dialogs.answerQuestion(true);
+    click(&window, u"Button3"_s);
+    EXPECT_EQ(dialogs.shown().last().title, u"Listeler"_s);
+    EXPECT_EQ(dialogs.questions().last(), u"Dağıtım Listesi Silme İşlemine Devam Edilsin mi?"_s);
+    EXPECT_EQ(db.count(u"tablo"_s), 2) << "the other distribution stays";
+    EXPECT_EQ(items(&window, u"dagitim"_s), QStringList({u"Başka Dağıtım"_s}));
+    EXPECT_EQ(items(&window, u"salon"_s), QStringList({u"Hepsi"_s}));
+
+    dialogs.answerQuestion(true);
+    click(&window, u"Button3"_s);
+    EXPECT_EQ(db.count(u"tablo"_s), 2) << "with no distribution chosen nothing goes";
+    EXPECT_EQ(items(&window, u"dagitim"_s), QStringList({u"Başka Dağıtım"_s}));
+}
+
+TEST_F(ListsWindow, SeatingSheets)
+{
+    TForm4 window(services);
+    window.show();
+    click(&window, u"olustur"_s);
+    EXPECT_EQ(dialogs.lastMessage(), u"Salon seçmeyi unuttun!"_s);
+
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    choose(&window, u"salon"_s, u"Salon 2"_s);
+    click(&window, u"olustur"_s);
+    ASSERT_EQ(preview.shownCount(), 1);
+    EXPECT_NE(previewPage().findText(u"Öğrenci 10/A 11"_s), nullptr);
+    EXPECT_EQ(previewPage().findText(u"Öğrenci 10/A 11"_s)->box.topLeft(), QPointF(250, 150));
+
+    choose(&window, u"salon"_s, u"Kimya Lab."_s);
+    click(&window, u"olustur"_s);
+    EXPECT_TRUE(dialogs.lastMessage().contains(u"\"Kimya Lab.\""_s)) << dialogs.lastMessage().toStdString();
+    EXPECT_EQ(preview.shownCount(), 1) << "no sheet for a hall that is not defined";
+
+    choose(&window, u"salon"_s, u"Hepsi"_s);
+    click(&window, u"olustur"_s);
+    EXPECT_EQ(jobTitles(), QStringList({u"Oturma Planı - Salon 1"_s, u"Oturma Planı - Salon 2"_s}));
+    EXPECT_TRUE(dialogs.lastMessage().contains(u"\"Kimya Lab.\""_s));
+}
+
+TEST_F(ListsWindow, AMissingTemplateIsNamed)
+{
+    QTemporaryDir empty;
+    services.programFolder = empty.path();
+    TForm4 window(services);
+    window.show();
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    choose(&window, u"salon"_s, u"Hepsi"_s);
+    click(&window, u"yazdir"_s);
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().first().contains(u"dagitim_listesi.fr3"_s)) << dialogs.errors().first().toStdString();
+    EXPECT_TRUE(printers.jobs().isEmpty());
+}
+
+} // namespace
