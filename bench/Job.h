@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace korvel::bench {
+
+struct SchoolData;
+
+// What a job is held to: a time in seconds, or a multiple of its floor.
+struct Target
+{
+    enum class Kind { Seconds, FloorRatio };
+    Kind kind = Kind::Seconds;
+    double limit = 0;
+
+    QString text() const;
+    bool met(double seconds, double floorSeconds) const;
+};
+
+// One whole-school job and its floor: the same work done with nothing but the
+// layer underneath. Each run starts from fresh state; only the work is timed.
+class Job
+{
+public:
+    virtual ~Job() = default;
+
+    virtual QString key() const = 0; // its name on the command line
+    virtual QString title() const = 0;
+    virtual QString floorTitle() const = 0;
+    virtual Target target() const = 0;
+
+    // Seconds of one run.
+    virtual double runJob(const SchoolData &data) = 0;
+    virtual double runFloor(const SchoolData &data) = 0;
+};
+
+// Every job, in the order they are reported.
+std::vector<std::unique_ptr<Job>> allJobs();
+
+std::unique_ptr<Job> wizardJob();
+std::unique_ptr<Job> classicJob();
+std::unique_ptr<Job> importJob();
+std::vector<std::unique_ptr<Job>> listJobs();
+
+} // namespace korvel::bench

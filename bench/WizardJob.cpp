@@ -1,0 +1,84 @@
+#include "WizardJob.h"
+
+#include "Job.h"
+#include "SchoolData.h"
+#include "ScratchStore.h"
+#include "Stopwatch.h"
+#include "TabloFloor.h"
+#include "distribution/RankDraw.h"
+#include "distribution/WizardCounts.h"
+#include "distribution/WizardRun.h"
+#include "rooms/Halls.h"
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::bench {
+
+namespace {
+
+constexpr quint32 rankSeed = 20261221u;
+
+distribution::WizardRequest wholeSchoolRequest(store::Store &store, const QString &name)
+{
+    distribution::WizardRequest request;
+    for (const QString &sinif : rooms::classNames(store))
+        request.classes.append(
+            distribution::countedClass(store, distribution::levelOf(sinif), distribution::branchOf(sinif)));
+    for (const rooms::Hall &hall : rooms::allHalls(store))
+        request.halls.append({QString::number(hall.number), hall.place, hall.capacity, hall.capacity});
+    request.name = name;
+    return request;
+}
+
+void run(store::Store &store, const distribution::WizardRequest &request)
+{
+    distribution::RankDraw ranks(rankSeed);
+    QString told;
+    distribution::WizardHooks hooks;
+    hooks.message = [&told](const QString &text) { told = text; };
+    if (!distribution::runWizard(store, request, [&ranks] { return ranks.next(); }, hooks))
+        throw std::runtime_error(u"The wizard refused the run: %1"_s.arg(told).toStdString());
+}
+
+class WizardJob : public Job
+{
+public:
+    QString key() const override { return u"wizard"_s; }
+    QString title() const override { return u"wizard run"_s; }
+    QString floorTitle() const override { return u"tablo inserts"_s; }
+    Target target() const override { return {Target::Kind::Seconds, 0.3}; }
+
+    double runJob(const SchoolData &data) override
+    {
+        ScratchStore scratch(data.store, data.workFolder);
+        const distribution::WizardRequest request = wholeSchoolRequest(scratch.store(), benchDistributionName());
+        return secondsOf([&] { run(scratch.store(), request); });
+    }
+
+    double runFloor(const SchoolData &data) override
+    {
+        if (m_rows.isEmpty())
+            m_rows = tabloRows(ScratchStore(data.distributed, data.workFolder).store());
+        ScratchStore scratch(data.store, data.workFolder);
+        return secondsOf([&] { insertTabloRows(scratch.store(), m_rows); });
+    }
+
+private:
+    QList<QVariantList> m_rows;
+};
+
+} // namespace
+
+void distributeWholeSchool(store::Store &store, const QString &name)
+{
+    run(store, wholeSchoolRequest(store, name));
+}
+
+std::unique_ptr<Job> wizardJob()
+{
+    return std::make_unique<WizardJob>();
+}
+
+} // namespace korvel::bench
