@@ -85,15 +85,18 @@ void placeDocumentPages(const QString &writtenPdf, const QString &targetPdf,
                         const QList<QList<PdfPlacement>> &placements)
 {
     try {
+        // qpdf keeps the file names it is given as pointers: they must outlive the writer.
+        const QByteArray source = QFile::encodeName(writtenPdf);
+        const QByteArray target = QFile::encodeName(targetPdf);
         QPDF pdf;
-        pdf.processFile(QFile::encodeName(writtenPdf).constData());
+        pdf.processFile(source.constData());
         std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
         FormLibrary forms(pdf);
         for (qsizetype i = 0; i < placements.size() && i < qsizetype(pages.size()); ++i) {
             if (!placements[i].isEmpty())
                 placeOnPage(pdf, pages[size_t(i)], placements[i], forms);
         }
-        QPDFWriter writer(pdf, QFile::encodeName(targetPdf).constData());
+        QPDFWriter writer(pdf, target.constData());
         writer.setStreamDataMode(qpdf_s_compress);
         writer.setObjectStreamMode(qpdf_o_generate);
         writer.write();
