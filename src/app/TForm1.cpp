@@ -8,6 +8,7 @@
 #include "ui/Guard.h"
 #include "ui/Services.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -100,6 +101,13 @@ void TForm1::showEvent(QShowEvent *event)
         return;
     m_shownOnce = true;
     ui::runGuarded(m_services.dialogs, this, [this] { okul_adini_bul(); });
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    // The task windows are windows of their own: the program ends with this one.
+    QCoreApplication::quit();
 }
 
 void TForm1::okul_adini_bul()

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -128,4 +129,14 @@ TEST_F(ShellTest, AStoreThatCannotOpenIsReportedAndEveryWindowStillOpens)
         shell.windows().open(QString::fromLatin1(name));
         EXPECT_TRUE(shell.windows().window(QString::fromLatin1(name))->isVisible()) << name;
     }
+}
+
+TEST_F(ShellTest, ClosingTheMainWindowEndsTheProgramWhileTaskWindowsAreOpen)
+{
+    Shell shell(services);
+    shell.mainWindow().show();
+    shell.windows().open(u"TForm14"_s);
+    QTimer::singleShot(0, &shell.mainWindow(), [&shell] { shell.mainWindow().close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
 }
