@@ -38,10 +38,15 @@ QTreeWidget *listView(const QString &name, const QString &accessibleName, const 
     return list;
 }
 
-// A bar holds a value set outside its range at the nearer end.
+// A bar holds a value set outside its range at the nearer end. It repaints
+// at once: the import holds the event loop until it ends.
 void setProgress(QProgressBar *bar, double value)
 {
-    bar->setValue(int(std::clamp(value, double(bar->minimum()), double(bar->maximum()))));
+    const int held = int(std::clamp(value, double(bar->minimum()), double(bar->maximum())));
+    if (bar->value() == held)
+        return;
+    bar->setValue(held);
+    bar->repaint();
 }
 
 QGroupBox *fileGroup(const QString &caption, QLineEdit *path, QPushButton *browse)
@@ -84,8 +89,6 @@ TForm18::TForm18(ui::Services &services, QWidget *parent)
     actionRow->addStretch();
     actionRow->addWidget(m_close);
     actionRow->addWidget(m_import);
-    auto *status = new QStatusBar;
-    status->setSizeGripEnabled(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fileGroup(u"Öğrenci Listesinin Olduğu Excel Dosyası"_s, m_studentFile, studentBrowse));
@@ -96,7 +99,7 @@ TForm18::TForm18(ui::Services &services, QWidget *parent)
     layout->addWidget(m_classBar);
     layout->addWidget(m_students, 2);
     layout->addWidget(m_studentBar);
-    layout->addWidget(status);
+    layout->addWidget(ui::statusBar());
     resize(640, 720);
 
     onClick(studentBrowse, &TForm18::ogrenci_listesi_gozatClick);
