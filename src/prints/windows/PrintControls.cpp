@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -17,13 +16,6 @@ namespace korvel::prints {
 
 namespace {
 const QString hepsi = u"Hepsi"_s;
-}
-
-QPushButton *namedButton(const QString &objectName, const QString &caption)
-{
-    auto *button = new QPushButton(caption);
-    button->setObjectName(objectName);
-    return button;
 }
 
 QLabel *labelFor(const QString &text, QWidget *buddy)

@@ -6,7 +6,6 @@ class QComboBox;
 class QImage;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace korvel::report {
@@ -20,8 +19,6 @@ struct Services;
 namespace korvel::prints {
 
 // Small parts shared by the list print windows.
-
-QPushButton *namedButton(const QString &objectName, const QString &caption);
 
 // A label that names the box for screen readers and takes its shortcut.
 QLabel *labelFor(const QString &text, QWidget *buddy);

@@ -25,16 +25,16 @@ const QString title = u"Listeler"_s;
 TForm4::TForm4(ui::Services &services, QWidget *parent)
     : TaskWindow(services, title, parent)
     , m_dagitim(ui::fixedList(u"dagitim"_s, {}))
-    , m_sil(namedButton(u"Button3"_s, u"Sil"_s))
+    , m_sil(ui::button(u"Button3"_s, u"Sil"_s))
     , m_salon(ui::fixedList(u"salon"_s, {}))
     , m_logo(new QLineEdit)
-    , m_logoSec(namedButton(u"Button2"_s, u"..."_s))
+    , m_logoSec(ui::button(u"Button2"_s, u"..."_s))
     , m_logoHizalama(ui::fixedList(u"logo_hizalama"_s, logoAlignmentItems()))
     , m_listeSekli(ui::fixedList(u"liste_sekli"_s, listKindItems()))
     , m_siraSistemi(ui::fixedList(u"sira_sistemi"_s, seatSystemItems()))
     , m_sinavAdi(new QLineEdit)
-    , m_yazdir(namedButton(u"yazdir"_s, u"Yazdır"_s))
-    , m_olustur(namedButton(u"olustur"_s, u"Oturma Planı Yazdır"_s))
+    , m_yazdir(ui::button(u"yazdir"_s, u"Yazdır"_s))
+    , m_olustur(ui::button(u"olustur"_s, u"Oturma Planı Yazdır"_s))
 {
     m_header.sene = HeaderControls::makeSene();
     m_header.okul_adi = HeaderControls::makeOkulAdi();

@@ -24,10 +24,10 @@ TForm6::TForm6(ui::Services &services, QWidget *parent)
     , m_dagitim(ui::fixedList(u"dagitim"_s, {}))
     , m_sinif(ui::fixedList(u"sinif"_s, {}))
     , m_logo(new QLineEdit)
-    , m_logoSec(namedButton(u"Button2"_s, u"..."_s))
+    , m_logoSec(ui::button(u"Button2"_s, u"..."_s))
     , m_kagit(ui::fixedList(u"kagit"_s, paperItems()))
-    , m_yazdir(namedButton(u"Button1"_s, u"Yazdır"_s))
-    , m_sayiliYazdir(namedButton(u"Button3"_s, u"Öğrenci Sayılı Yazdır"_s))
+    , m_yazdir(ui::button(u"Button1"_s, u"Yazdır"_s))
+    , m_sayiliYazdir(ui::button(u"Button3"_s, u"Öğrenci Sayılı Yazdır"_s))
 {
     m_header.sene = HeaderControls::makeSene();
     m_header.okul_adi = HeaderControls::makeOkulAdi();
