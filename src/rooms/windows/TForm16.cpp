@@ -110,8 +110,9 @@ QWidget *TForm16::newHallPage()
     form->addRow(u"Kapasitesi"_s, m_salonKapasitesi);
     form->addRow(u"İlk sıra sayısı"_s, m_sutunSayisi);
     form->addRow(types);
-    m_salonKati->setCurrentText(u"Zemin Kat"_s);
-    m_bina->setCurrentText(u"Ana Bina"_s);
+    // by index: on an editable list setCurrentText changes only the edit text
+    m_salonKati->setCurrentIndex(floors.indexOf(u"Zemin Kat"_s));
+    m_bina->setCurrentIndex(buildings.indexOf(u"Ana Bina"_s));
 
     auto *left = new QVBoxLayout;
     left->addLayout(form);

@@ -43,6 +43,22 @@ protected:
     void click(TForm16 &window, const QString &name) { control<QAbstractButton>(&window, name)->click(); }
 };
 
+TEST_F(HallsWindow, StartsWithTheDefaultHall)
+{
+    TForm16 window(services);
+    window.show();
+    EXPECT_EQ(control<QSpinBox>(&window, u"salon_kapasitesi"_s)->value(), 30);
+    EXPECT_EQ(control<QSpinBox>(&window, u"sutun_sayisi"_s)->value(), 6);
+    EXPECT_TRUE(control<QRadioButton>(&window, u"a_tipi"_s)->isChecked());
+    // the chosen item, not only the shown text: the drop-down opens on it
+    for (const auto &[name, item] : {std::pair{u"salon_yeri"_s, u"Kütüphane"_s},
+             std::pair{u"salon_kati"_s, u"Zemin Kat"_s}, std::pair{u"bina"_s, u"Ana Bina"_s}}) {
+        const auto *list = control<QComboBox>(&window, name);
+        EXPECT_EQ(list->itemText(list->currentIndex()), item) << name.toStdString();
+        EXPECT_EQ(list->currentText(), item) << name.toStdString();
+    }
+}
+
 TEST_F(HallsWindow, StoresTheHallAsShownInTheControls)
 {
     TForm16 window(services);
