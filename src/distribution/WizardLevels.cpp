@@ -4,7 +4,7 @@
 
 namespace korvel::distribution {
 
-QList<RunLevel> runLevels(const QList<WizardClass> &classes)
+QList<RunLevel> sube_sinif_sayilar_bul(const QList<WizardClass> &classes)
 {
     QList<RunLevel> levels;
     for (const WizardClass &c : classes) {
@@ -21,7 +21,7 @@ QList<RunLevel> runLevels(const QList<WizardClass> &classes)
     return levels;
 }
 
-void reorderLevels(QList<RunLevel> &levels)
+void siralama(QList<RunLevel> &levels)
 {
     orderByStudentsLeft(levels);
 }

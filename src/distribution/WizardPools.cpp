@@ -50,8 +50,8 @@ void putInSeatingOrder(QList<PoolStudent> &students, bool genderGrouped)
 
 } // namespace
 
-ClassPools drawRanks(store::Store &store, const QList<WizardClass> &classes, bool genderGrouped, const RankSource &rank,
-    const RunProgress &progress)
+ClassPools rastgele_sayi_ver(store::Store &store, const QList<WizardClass> &classes, bool genderGrouped,
+    const RankSource &rank, const RunProgress &progress)
 {
     ClassPools pools;
     const qsizetype classCount = classes.size();

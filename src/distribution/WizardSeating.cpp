@@ -30,7 +30,7 @@ Candidate findCandidate(QList<RunLevel> &levels, qsizetype current, ClassPools &
 
 } // namespace
 
-Seating seatStudents(QList<RunLevel> levels, ClassPools &pools, const QList<WizardHall> &halls, qint64 target,
+Seating dagitim(QList<RunLevel> levels, ClassPools &pools, const QList<WizardHall> &halls, qint64 target,
     const std::function<void(qint64)> &seated)
 {
     Seating seating;
@@ -38,7 +38,7 @@ Seating seatStudents(QList<RunLevel> levels, ClassPools &pools, const QList<Wiza
     for (const WizardHall &hall : halls) {
         if (running == target)
             break;
-        reorderLevels(levels);
+        siralama(levels);
         qsizetype current = 0;
         for (qint64 seatNo = 1; seatNo <= hall.openSeats && running < target; ++seatNo) {
             const Candidate candidate = findCandidate(levels, current, pools);

@@ -99,7 +99,7 @@ void TForm17::connectHandlers()
 {
     onClick(m_ileri, &TForm17::ileriClick);
     onClick(m_geri, &TForm17::geriClick);
-    connect(m_kapat, &QPushButton::clicked, this, &QWidget::close);
+    onClick(m_kapat, &TForm17::kapatClick);
 
     onClick(m_ekle, &TForm17::ekleClick);
     onClick(m_hepsiniEkle, &TForm17::hepsini_ekleClick);
@@ -151,7 +151,7 @@ void TForm17::closeEvent(QCloseEvent *event)
 void TForm17::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape)
-        close();
+        kapatClick();
     else
         TaskWindow::keyPressEvent(event);
 }
@@ -193,6 +193,11 @@ void TForm17::geriClick()
 {
     if (m_step > 1)
         sayfagoster(m_step - 1);
+}
+
+void TForm17::kapatClick()
+{
+    close();
 }
 
 void TForm17::openPicker(TForm19 &picker)

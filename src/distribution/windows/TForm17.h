@@ -30,6 +30,7 @@ public:
 
     void ileriClick();
     void geriClick();
+    void kapatClick();
     void ekleClick();
     void hepsini_ekleClick();
     void cikartClick();

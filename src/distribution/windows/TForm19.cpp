@@ -64,7 +64,7 @@ TForm19::TForm19(ui::Services &services, QWidget *parent)
     onClick(m_hepsiniSec, &TForm19::hepsini_seçClick);
     onClick(m_ileri, &TForm19::ileriClick);
     onClick(m_button2, &TForm19::Button2Click);
-    connect(m_button1, &QPushButton::clicked, this, &QWidget::close);
+    onClick(m_button1, &TForm19::Button1Click);
 }
 
 void TForm19::showModal()
@@ -114,6 +114,11 @@ void TForm19::Button2Click()
     const PickerCounts counts = saveExemptions(store(), students);
     m_secili->setText(QString::number(counts.takingPart));
     m_muaf->setText(QString::number(counts.exempt));
+}
+
+void TForm19::Button1Click()
+{
+    close();
 }
 
 void TForm19::closeEvent(QCloseEvent *event)

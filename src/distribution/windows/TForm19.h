@@ -26,6 +26,7 @@ public:
 
     void hepsini_seçClick();
     void ileriClick();
+    void Button1Click();
     void Button2Click();
 
 signals:
