@@ -1,6 +1,7 @@
 #include "ui/Widgets.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -62,6 +63,8 @@ QComboBox *editableList(const QString &objectName, const QStringList &items, QWi
     QComboBox *list = fixedList(objectName, items, parent);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
+    // Typed text is kept as typed: leaving the box after "a" must not turn it into the item "A".
+    list->completer()->setCaseSensitivity(Qt::CaseSensitive);
     return list;
 }
 

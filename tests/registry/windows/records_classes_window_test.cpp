@@ -125,6 +125,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClassAdd,
         NewClass{"preparatory level from the list", u"HAZIRLIK"_s, u"B"_s, u"HAZIRLIK/B"_s},
         NewClass{"typed level and branch not in the lists", u" Anadolu 9 "_s, u"Fen"_s, u"Anadolu 9/Fen"_s}));
 
+TEST_F(ClassesWindow, ABranchTypedInLowerCaseIsKeptWhenTheFocusLeavesTheList)
+{
+    show();
+    for (const auto &[name, text] : {std::pair{u"seviye"_s, u"9"_s}, std::pair{u"sube"_s, u"a"_s}}) {
+        QComboBox *typed = list(name);
+        typed->setFocus();
+        typed->lineEdit()->selectAll();
+        typed->lineEdit()->insert(text);
+    }
+    // "a" matches the item "A" but for its case; leaving the list keeps what was typed.
+    typeFirstStudent(u"120"_s, u"Elif"_s, u"Şahin"_s);
+    box(u"ogr_no"_s)->setFocus();
+    click(u"kaydet"_s);
+
+    EXPECT_EQ(stored(), QStringList{u"9/a 120"_s});
+}
+
 struct ClassRefusal {
     const char *why;
     QString level;
