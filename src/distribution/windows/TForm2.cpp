@@ -200,8 +200,7 @@ TForm2::TForm2(ui::Services &services, QWidget *parent)
     onClick(m_baslat, &TForm2::Button6Click);
     connect(m_sinif, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { tek_ekleClick(); }); });
     // A check mark changed by mouse or keyboard: the totals never go stale.
-    connect(
-        m_sinavYerleri, &QListWidget::itemChanged, this, [this] { guarded([this] { toplam_sinif_sayisini_bul(); }); });
+    connect(m_sinavYerleri, &QListWidget::itemChanged, this, [this] { guarded([this] { sinav_yerleriClick(); }); });
 }
 
 void TForm2::FormShow()
@@ -246,6 +245,8 @@ void TForm2::tek_silClick()
     m_ogrSayisi->setText(QString::number(studentCount() - item->text(1).trimmed().toInt()));
     delete m_sinavYerleri->takeItem(row);
     delete m_sinifListesi->takeTopLevelItem(row);
+    // Qt would select the next row; the next "<" without a choice takes the first.
+    m_sinifListesi->clearSelection();
     const bool rowsLeft = m_sinifListesi->topLevelItemCount() > 0;
     setRemovingEnabled(rowsLeft);
     setAddingEnabled(true);
@@ -275,6 +276,11 @@ void TForm2::Button1Click()
         for (int row = 0; row < m_sinavYerleri->count(); ++row)
             m_sinavYerleri->item(row)->setCheckState(Qt::Checked);
     }
+    toplam_sinif_sayisini_bul();
+}
+
+void TForm2::sinav_yerleriClick()
+{
     toplam_sinif_sayisini_bul();
 }
 
@@ -314,6 +320,8 @@ void TForm2::addClass(int row)
 
     m_ogrSayisi->setText(QString::number(studentCount() + mevcut));
     delete m_sinif->takeItem(row);
+    // Qt would select the next class; the next ">" without a choice takes the first.
+    m_sinif->clearSelection();
 }
 
 void TForm2::setAddingEnabled(bool enabled)

@@ -28,6 +28,7 @@ public:
     void tek_silClick();
     void hep_silClick();
     void Button1Click();
+    void sinav_yerleriClick();
     void Button6Click();
 
 protected:

@@ -110,6 +110,22 @@ TEST_F(ClassicWindowTest, AddingAClassCountsItsStudentsAndChecksItsRoom)
     EXPECT_FALSE(control<QPushButton>(w.get(), u"hep_ekle"_s)->isEnabled());
 }
 
+TEST_F(ClassicWindowTest, MovingAnEntryLeavesNothingChosenSoTheNextMoveTakesTheFirst)
+{
+    auto w = openWindow();
+    add(*w, u"9/A"_s);
+    click(*w, u"tek_ekle"_s);
+    EXPECT_EQ(items(*w, u"sinav_yerleri"_s), (QStringList{u"9/A"_s, u"10/A"_s}));
+
+    click(*w, u"tek_ekle"_s);
+    auto *rows = control<QTreeWidget>(w.get(), u"sinif_listesi"_s);
+    rows->setCurrentItem(rows->topLevelItem(1));
+    click(*w, u"tek_sil"_s);
+    click(*w, u"tek_sil"_s);
+    EXPECT_EQ(items(*w, u"sinif"_s), (QStringList{u"10/A"_s, u"9/A"_s}));
+    EXPECT_EQ(items(*w, u"sinav_yerleri"_s), QStringList{u"9/B"_s});
+}
+
 TEST_F(ClassicWindowTest, TotalsFollowTheCheckedRooms)
 {
     auto w = openWindow();
