@@ -4,9 +4,39 @@
 #include "store/Store.h"
 #include "ui/Dialogs.h"
 
+#include <QEvent>
+
 using namespace Qt::StringLiterals;
 
 namespace korvel::app {
+
+namespace {
+
+// Gives the focus back to the main window when a task window is closed.
+class FocusReturn final : public QObject
+{
+public:
+    FocusReturn(QWidget &main, QObject *parent)
+        : QObject(parent)
+        , m_main(main)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && m_main.isVisible()) {
+            m_main.raise();
+            m_main.activateWindow();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget &m_main;
+};
+
+} // namespace
 
 Shell::Shell(ui::Services &services)
     : m_windows(services)
@@ -16,6 +46,9 @@ Shell::Shell(ui::Services &services)
         services.dialogs.error(&m_main, services.store.openError());
     m_windows.createAll();
     m_main.updateRibbon();
+    auto *focusReturn = new FocusReturn(m_main, &m_main);
+    for (QWidget *window : m_windows.all())
+        window->installEventFilter(focusReturn);
     if (auto *school = qobject_cast<TForm14 *>(m_windows.window(u"TForm14"_s)))
         QObject::connect(school, &TForm14::schoolNameSaved, &m_main, &TForm1::okul_adini_bul);
 }

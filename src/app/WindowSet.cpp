@@ -51,6 +51,14 @@ void WindowSet::adopt(const QString &className, std::unique_ptr<QWidget> window)
     m_windows.push_back({className, std::move(window)});
 }
 
+QList<QWidget *> WindowSet::all() const
+{
+    QList<QWidget *> out;
+    for (const auto &entry : m_windows)
+        out.append(entry.second.get());
+    return out;
+}
+
 QWidget *WindowSet::window(const QString &className) const
 {
     for (const auto &[name, window] : m_windows) {

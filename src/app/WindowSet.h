@@ -2,6 +2,7 @@
 
 #include "ui/Services.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -22,6 +23,9 @@ public:
 
     // Takes a window into the set under its class name.
     void adopt(const QString &className, std::unique_ptr<QWidget> window);
+
+    // Every window, in start-up order.
+    QList<QWidget *> all() const;
 
     // Null when no window of that class exists.
     QWidget *window(const QString &className) const;

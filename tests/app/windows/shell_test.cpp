@@ -140,3 +140,17 @@ TEST_F(ShellTest, ClosingTheMainWindowEndsTheProgramWhileTaskWindowsAreOpen)
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
 }
+
+TEST_F(ShellTest, ClosingATaskWindowGivesTheFocusBackToTheMainWindow)
+{
+    Shell shell(services);
+    shell.mainWindow().show();
+    QWidget *school = shell.windows().window(u"TForm14"_s);
+    shell.windows().open(u"TForm14"_s);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), school);
+
+    school->close();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &shell.mainWindow());
+}
