@@ -85,4 +85,11 @@ QStatusBar *statusBar()
     return bar;
 }
 
+QLabel *labelFor(const QString &text, QWidget *buddy)
+{
+    auto *label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
 } // namespace korvel::ui

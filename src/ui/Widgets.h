@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QLabel;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -35,5 +36,8 @@ QProgressBar *progressBar(const QString &objectName);
 
 // The empty status bar `StatusBar1` at the foot of a window.
 QStatusBar *statusBar();
+
+// A label that names its input for keyboard and screen-reader users.
+QLabel *labelFor(const QString &text, QWidget *buddy);
 
 } // namespace korvel::ui

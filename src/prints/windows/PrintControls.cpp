@@ -18,13 +18,6 @@ namespace {
 const QString hepsi = u"Hepsi"_s;
 }
 
-QLabel *labelFor(const QString &text, QWidget *buddy)
-{
-    auto *label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
-}
-
 void fillWithHepsi(QComboBox *list, const QStringList &entries)
 {
     list->clear();

@@ -20,9 +20,6 @@ namespace korvel::prints {
 
 // Small parts shared by the list print windows.
 
-// A label that names the box for screen readers and takes its shortcut.
-QLabel *labelFor(const QString &text, QWidget *buddy);
-
 // Empties a drop-down, fills it with "Hepsi" and the entries, and leaves
 // nothing chosen, as a fresh list is.
 void fillWithHepsi(QComboBox *list, const QStringList &entries);

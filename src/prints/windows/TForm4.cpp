@@ -55,14 +55,14 @@ TForm4::TForm4(ui::Services &services, QWidget *parent)
     logoRow->addWidget(m_logoSec);
 
     auto *form = new QFormLayout;
-    form->addRow(labelFor(u"Dağıtım Adı"_s, m_dagitim), distributionRow);
+    form->addRow(ui::labelFor(u"Dağıtım Adı"_s, m_dagitim), distributionRow);
     form->addRow(u"Liste"_s, m_listeSekli);
     form->addRow(u"Sınıf"_s, m_salon);
     form->addRow(u"Sene"_s, m_header.sene);
     form->addRow(u"Dönem"_s, m_header.donem);
     form->addRow(u"Okul Adı"_s, m_header.okul_adi);
     form->addRow(u"Sınav Adı"_s, m_sinavAdi);
-    form->addRow(labelFor(u"Logo"_s, m_logo), logoRow);
+    form->addRow(ui::labelFor(u"Logo"_s, m_logo), logoRow);
     form->addRow(u"Logo Hizalama"_s, m_logoHizalama);
     form->addRow(u"Sınıf Sıra Sistemi"_s, m_siraSistemi);
 

@@ -49,7 +49,7 @@ TForm6::TForm6(ui::Services &services, QWidget *parent)
     form->addRow(u"Yazılı No"_s, m_header.yazili_no);
     form->addRow(u"Dağıtım Adı"_s, m_dagitim);
     form->addRow(u"Salon"_s, m_sinif);
-    form->addRow(labelFor(u"Logo"_s, m_logo), logoRow);
+    form->addRow(ui::labelFor(u"Logo"_s, m_logo), logoRow);
     form->addRow(u"Kağıt Boyutu"_s, m_kagit);
 
     auto *buttons = new QHBoxLayout;

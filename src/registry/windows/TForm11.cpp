@@ -25,13 +25,6 @@ namespace {
 
 const QString chooseClass = u"Sınıf Seç"_s;
 
-QLabel *labelFor(const QString &text, QWidget *buddy)
-{
-    auto *label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
-}
-
 // One class list with its button, as the delete, rename and lists tabs hold them.
 QWidget *classPage(QComboBox *list, QPushButton *button, QLineEdit *nameBox = nullptr)
 {
@@ -95,9 +88,9 @@ QWidget *TForm11::addPage()
     slash->setFont(big);
 
     auto *name = new QGridLayout;
-    name->addWidget(labelFor(u"Seviye"_s, m_seviye), 0, 1);
-    name->addWidget(labelFor(u"Şube"_s, m_sube), 0, 3);
-    name->addWidget(labelFor(u"Sınıf Adı"_s, m_seviye), 1, 0);
+    name->addWidget(ui::labelFor(u"Seviye"_s, m_seviye), 0, 1);
+    name->addWidget(ui::labelFor(u"Şube"_s, m_sube), 0, 3);
+    name->addWidget(ui::labelFor(u"Sınıf Adı"_s, m_seviye), 1, 0);
     name->addWidget(m_seviye, 1, 1);
     name->addWidget(slash, 1, 2);
     name->addWidget(m_sube, 1, 3);
