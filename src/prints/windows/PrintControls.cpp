@@ -7,7 +7,6 @@
 #include "ui/Services.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,6 @@
 
 class QComboBox;
 class QImage;
-class QLabel;
 class QLineEdit;
 class QWidget;
 
