@@ -19,7 +19,8 @@ void QtDialogs::message(QWidget *parent, const QString &text, const QString &tit
 
 bool QtDialogs::question(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    // The questions are plain Yes/No boxes, without an icon.
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.button(QMessageBox::Yes)->setText(u"Evet"_s);
     box.button(QMessageBox::No)->setText(u"Hayır"_s);
     box.setDefaultButton(QMessageBox::No);
