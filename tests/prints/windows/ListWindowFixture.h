@@ -25,16 +25,6 @@ protected:
         other.fill(QStringLiteral("Salon 9"), QStringLiteral("11/A"), 2);
     }
 
-    // As the user picks an entry: the selection, then the change handler.
-    void choose(QWidget *window, const QString &list, const QString &entry)
-    {
-        auto *box = control<QComboBox>(window, list);
-        const int index = box->findText(entry);
-        ASSERT_GE(index, 0) << entry.toStdString();
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
-
     void click(QWidget *window, const QString &name) { control<QAbstractButton>(window, name)->click(); }
 
     QStringList items(QWidget *window, const QString &list)

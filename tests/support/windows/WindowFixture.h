@@ -6,6 +6,7 @@
 #include "ui/ScriptedDialogs.h"
 #include "ui/Services.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QWidget>
 
@@ -27,6 +28,16 @@ protected:
         T *found = window->findChild<T *>(name);
         EXPECT_NE(found, nullptr) << "no control " << name.toStdString();
         return found;
+    }
+
+    // As the user picks an entry: the selection, then the change handler.
+    void choose(QWidget *window, const QString &list, const QString &entry)
+    {
+        auto *box = control<QComboBox>(window, list);
+        const int index = box->findText(entry);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        box->setCurrentIndex(index);
+        emit box->activated(index);
     }
 
     TempStore db;
