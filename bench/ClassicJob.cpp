@@ -2,7 +2,7 @@
 #include "SchoolData.h"
 #include "ScratchStore.h"
 #include "Stopwatch.h"
-#include "TabloFloor.h"
+#include "DistributionFloor.h"
 #include "distribution/ClassList.h"
 #include "distribution/ClassicRun.h"
 #include "distribution/RankDraw.h"
@@ -64,10 +64,10 @@ public:
         if (m_rows.isEmpty()) {
             ScratchStore distributed(data.store, data.workFolder);
             run(distributed.store(), wholeSchoolPlan(distributed.store()));
-            m_rows = tabloRows(distributed.store());
+            m_rows = distributionRows(distributed.store());
         }
         ScratchStore scratch(data.store, data.workFolder);
-        return secondsOf([&] { insertTabloRows(scratch.store(), m_rows); });
+        return secondsOf([&] { insertDistributionRows(scratch.store(), m_rows); });
     }
 
 private:

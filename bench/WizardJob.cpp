@@ -4,7 +4,7 @@
 #include "SchoolData.h"
 #include "ScratchStore.h"
 #include "Stopwatch.h"
-#include "TabloFloor.h"
+#include "DistributionFloor.h"
 #include "distribution/RankDraw.h"
 #include "distribution/WizardCounts.h"
 #include "distribution/WizardRun.h"
@@ -60,9 +60,9 @@ public:
     double runFloor(const SchoolData &data) override
     {
         if (m_rows.isEmpty())
-            m_rows = tabloRows(ScratchStore(data.distributed, data.workFolder).store());
+            m_rows = distributionRows(ScratchStore(data.distributed, data.workFolder).store());
         ScratchStore scratch(data.store, data.workFolder);
-        return secondsOf([&] { insertTabloRows(scratch.store(), m_rows); });
+        return secondsOf([&] { insertDistributionRows(scratch.store(), m_rows); });
     }
 
 private:

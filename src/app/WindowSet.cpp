@@ -1,7 +1,7 @@
 #include "app/WindowSet.h"
 
-#include "app/TForm14.h"
-#include "app/TForm21.h"
+#include "app/SchoolInfoWindow.h"
+#include "app/StatusWindow.h"
 #include "distribution/windows/TForm17.h"
 #include "distribution/windows/TForm2.h"
 #include "distribution/windows/TForm8.h"
@@ -35,11 +35,11 @@ void WindowSet::createAll()
     add<distribution::TForm8>(u"TForm8"_s);
     add<registry::TForm12>(u"TForm12"_s);
     add<registry::TForm11>(u"TForm11"_s);
-    add<TForm14>(u"TForm14"_s);
+    add<SchoolInfoWindow>(u"TForm14"_s);
     add<rooms::TForm16>(u"TForm16"_s);
     add<distribution::TForm17>(u"TForm17"_s);
     add<registry::TForm18>(u"TForm18"_s);
-    add<TForm21>(u"TForm21"_s);
+    add<StatusWindow>(u"TForm21"_s);
     add<registry::TForm23>(u"TForm23"_s);
     add<registry::TForm24>(u"TForm24"_s);
     add<registry::TForm26>(u"TForm26"_s);

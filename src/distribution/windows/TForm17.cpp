@@ -130,7 +130,7 @@ void TForm17::connectHandlers()
     onClick(m_dagitimiYap, &TForm17::dagitimi_yapClick);
 }
 
-void TForm17::FormShow()
+void TForm17::refreshOnShow()
 {
     sayfagoster(1);
     siniflari_ekle();

@@ -46,7 +46,7 @@ public:
     void dagitimi_yapClick();
 
 protected:
-    void FormShow() override;
+    void refreshOnShow() override;
     void closeEvent(QCloseEvent *event) override;
     // Escape closes the wizard from any of its controls.
     void keyPressEvent(QKeyEvent *event) override;

@@ -77,7 +77,7 @@ void TForm19::showModal()
         loop.exec(QEventLoop::DialogExec);
 }
 
-void TForm19::FormShow()
+void TForm19::refreshOnShow()
 {
     m_sinifListesi->clear();
     const QList<PickerStudent> students = pickerStudents(store(), m_classes);

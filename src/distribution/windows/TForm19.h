@@ -33,7 +33,7 @@ signals:
     void closed();
 
 protected:
-    void FormShow() override;
+    void refreshOnShow() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

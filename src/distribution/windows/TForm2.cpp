@@ -203,7 +203,7 @@ TForm2::TForm2(ui::Services &services, QWidget *parent)
     connect(m_sinavYerleri, &QListWidget::itemChanged, this, [this] { guarded([this] { sinav_yerleriClick(); }); });
 }
 
-void TForm2::FormShow()
+void TForm2::refreshOnShow()
 {
     m_sinif->clear();
     m_sinif->addItems(siniflari_bul(store()));

@@ -32,7 +32,7 @@ public:
     void Button6Click();
 
 protected:
-    void FormShow() override;
+    void refreshOnShow() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -33,7 +33,7 @@ TForm8::TForm8(ui::Services &services, QWidget *parent)
     onClick(sil, &TForm8::Button1Click);
 }
 
-void TForm8::FormShow()
+void TForm8::refreshOnShow()
 {
     m_dagitim->clear();
     m_dagitim->addItems(dagitim_adlari(store()));

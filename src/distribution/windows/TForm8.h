@@ -16,7 +16,7 @@ public:
     void Button1Click();
 
 protected:
-    void FormShow() override;
+    void refreshOnShow() override;
 
 private:
     QComboBox *m_dagitim;

@@ -129,7 +129,7 @@ QWidget *TForm11::listsPage()
     return classPage(m_listeler, m_button4);
 }
 
-void TForm11::FormShow()
+void TForm11::refreshOnShow()
 {
     sinif_listele();
 }

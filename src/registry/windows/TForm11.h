@@ -23,7 +23,7 @@ public:
     void Button3Click();
 
 protected:
-    void FormShow() override;
+    void refreshOnShow() override;
 
 private:
     QWidget *addPage();

@@ -122,7 +122,7 @@ QWidget *TForm12::changePage()
     return page;
 }
 
-void TForm12::FormShow()
+void TForm12::refreshOnShow()
 {
     sinif_listele();
 }

@@ -26,7 +26,7 @@ public:
     void silClick();
 
 protected:
-    void FormShow() override;
+    void refreshOnShow() override;
 
 private:
     QWidget *addPage();

@@ -77,7 +77,7 @@ TForm23::TForm23(ui::Services &services, QWidget *parent)
     onClick(m_secimiSil, &TForm23::secimi_silClick);
 }
 
-void TForm23::FormShow()
+void TForm23::refreshOnShow()
 {
     sinavlar_ekle();
 }

@@ -20,7 +20,7 @@ public:
     void secimi_silClick();
 
 protected:
-    void FormShow() override;
+    void refreshOnShow() override;
 
 private:
     void sinavlar_ekle();
