@@ -26,8 +26,8 @@ distribution::ClassicPlan wholeSchoolPlan(store::Store &store)
     plan.name = benchDistributionName();
     const QStringList classes = distribution::siniflari_bul(store);
     QList<int> sizes;
-    for (const QString &sinif : classes)
-        sizes.append(distribution::sinif_mevcut_bul(store, sinif));
+    for (const QString &className : classes)
+        sizes.append(distribution::sinif_mevcut_bul(store, className));
     const int capacity = *std::max_element(sizes.begin(), sizes.end());
     for (qsizetype i = 0; i < classes.size(); ++i)
         plan.classes.append({classes[i], sizes[i], capacity});

@@ -23,9 +23,9 @@ constexpr quint32 rankSeed = 20261221u;
 distribution::WizardRequest wholeSchoolRequest(store::Store &store, const QString &name)
 {
     distribution::WizardRequest request;
-    for (const QString &sinif : rooms::classNames(store))
+    for (const QString &className : rooms::classNames(store))
         request.classes.append(
-            distribution::countedClass(store, distribution::levelOf(sinif), distribution::branchOf(sinif)));
+            distribution::countedClass(store, distribution::levelOf(className), distribution::branchOf(className)));
     for (const rooms::Hall &hall : rooms::allHalls(store))
         request.halls.append({QString::number(hall.number), hall.place, hall.capacity, hall.capacity});
     request.name = name;
