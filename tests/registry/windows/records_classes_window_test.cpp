@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "registry/windows/TForm11.h"
+#include "registry/windows/ClassRecordsWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-using korvel::registry::TForm11;
+using korvel::registry::ClassRecordsWindow;
 
 namespace {
 
@@ -55,7 +55,7 @@ protected:
         return students;
     }
 
-    TForm11 window{services};
+    ClassRecordsWindow window{services};
 };
 
 TEST_F(ClassesWindow, OffersTheLevelsAndBranchesAndListsTheClassesWithOnlyTheDeleteListChosen)

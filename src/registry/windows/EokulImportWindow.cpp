@@ -1,4 +1,4 @@
-#include "registry/windows/TForm18.h"
+#include "registry/windows/EokulImportWindow.h"
 
 #include "registry/ImportWriter.h"
 #include "sheets/Workbook.h"
@@ -61,7 +61,7 @@ QGroupBox *fileGroup(const QString &caption, QLineEdit *path, QPushButton *brows
 
 } // namespace
 
-TForm18::TForm18(ui::Services &services, QWidget *parent)
+EokulImportWindow::EokulImportWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Excel Dosyasından Veritabanına Öğrenci Aktar"_s, parent)
     , m_studentFile(ui::textBox(u"ogrenci_listesi"_s))
     , m_classFile(ui::textBox(u"sinif_listesi"_s))
@@ -102,13 +102,13 @@ TForm18::TForm18(ui::Services &services, QWidget *parent)
     layout->addWidget(ui::statusBar());
     resize(640, 720);
 
-    onClick(studentBrowse, &TForm18::ogrenci_listesi_gozatClick);
-    onClick(classBrowse, &TForm18::sinif_listesi_gozatClick);
-    onClick(m_close, &TForm18::kapatClick);
-    onClick(m_import, &TForm18::aktarClick);
+    onClick(studentBrowse, &EokulImportWindow::ogrenci_listesi_gozatClick);
+    onClick(classBrowse, &EokulImportWindow::sinif_listesi_gozatClick);
+    onClick(m_close, &EokulImportWindow::kapatClick);
+    onClick(m_import, &EokulImportWindow::aktarClick);
 }
 
-void TForm18::closeEvent(QCloseEvent *event)
+void EokulImportWindow::closeEvent(QCloseEvent *event)
 {
     if (m_busy)
         event->ignore();
@@ -116,28 +116,28 @@ void TForm18::closeEvent(QCloseEvent *event)
         TaskWindow::closeEvent(event);
 }
 
-void TForm18::ogrenci_listesi_gozatClick()
+void EokulImportWindow::ogrenci_listesi_gozatClick()
 {
     const QString path = dialogs().openFile(this, u"Öğrenci Listesinin Olduğu Excel Dosyası"_s, QString());
     if (!path.isEmpty())
         m_studentFile->setText(path);
 }
 
-void TForm18::sinif_listesi_gozatClick()
+void EokulImportWindow::sinif_listesi_gozatClick()
 {
     const QString path = dialogs().openFile(this, u"Sınıf Listesinin Olduğu Excel Dosyası"_s, QString());
     if (!path.isEmpty())
         m_classFile->setText(path);
 }
 
-void TForm18::kapatClick()
+void EokulImportWindow::kapatClick()
 {
     close();
 }
 
 // Both files are read and every row is checked before anything is deleted;
 // the students are then replaced in one transaction.
-void TForm18::aktarClick()
+void EokulImportWindow::aktarClick()
 {
     setBusy(true);
     const auto restore = qScopeGuard([this] { setBusy(false); });
@@ -170,7 +170,7 @@ void TForm18::aktarClick()
     clearLists();
 }
 
-void TForm18::writeStudents(const QList<ImportStudent> &students)
+void EokulImportWindow::writeStudents(const QList<ImportStudent> &students)
 {
     showStep(u"Veritabanındaki Kayıtları Siliyorum"_s);
     ImportWriter writer(store());
@@ -187,7 +187,7 @@ void TForm18::writeStudents(const QList<ImportStudent> &students)
     showStep(u"Kayıtlar Eklendi"_s);
 }
 
-void TForm18::setBusy(bool busy)
+void EokulImportWindow::setBusy(bool busy)
 {
     m_busy = busy;
     m_overallBar->setVisible(busy);
@@ -200,13 +200,13 @@ void TForm18::setBusy(bool busy)
         show();
 }
 
-void TForm18::showStep(const QString &text)
+void EokulImportWindow::showStep(const QString &text)
 {
     m_step->setText(text);
     m_step->repaint();
 }
 
-void TForm18::showClasses(const QList<EokulClass> &classes)
+void EokulImportWindow::showClasses(const QList<EokulClass> &classes)
 {
     QList<QTreeWidgetItem *> items;
     for (const EokulClass &c : classes) {
@@ -218,7 +218,7 @@ void TForm18::showClasses(const QList<EokulClass> &classes)
     m_classList->addTopLevelItems(items);
 }
 
-void TForm18::showStudents(const QList<ImportStudent> &students)
+void EokulImportWindow::showStudents(const QList<ImportStudent> &students)
 {
     QList<QTreeWidgetItem *> items;
     items.reserve(students.size());
@@ -227,7 +227,7 @@ void TForm18::showStudents(const QList<ImportStudent> &students)
     m_students->addTopLevelItems(items);
 }
 
-void TForm18::clearLists()
+void EokulImportWindow::clearLists()
 {
     m_classList->clear();
     m_classBar->setValue(0);

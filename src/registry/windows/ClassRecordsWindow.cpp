@@ -1,4 +1,4 @@
-#include "registry/windows/TForm11.h"
+#include "registry/windows/ClassRecordsWindow.h"
 
 #include "registry/ClassNames.h"
 #include "registry/ClassRecords.h"
@@ -39,7 +39,7 @@ QWidget *classPage(QComboBox *list, QPushButton *button, QLineEdit *nameBox = nu
 
 } // namespace
 
-TForm11::TForm11(ui::Services &services, QWidget *parent)
+ClassRecordsWindow::ClassRecordsWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Sınıf İşlemleri"_s, parent)
     , m_seviye(ui::editableList(u"seviye"_s, levelItems()))
     , m_sube(ui::editableList(u"sube"_s, branchItems()))
@@ -72,14 +72,14 @@ TForm11::TForm11(ui::Services &services, QWidget *parent)
     if (const QScreen *shown = screen())
         move(shown->availableGeometry().center() - rect().center());
 
-    onClick(m_kaydet, &TForm11::kaydetClick);
-    onClick(m_button2, &TForm11::Button2Click);
-    onClick(m_button3, &TForm11::Button3Click);
+    onClick(m_kaydet, &ClassRecordsWindow::kaydetClick);
+    onClick(m_button2, &ClassRecordsWindow::Button2Click);
+    onClick(m_button3, &ClassRecordsWindow::Button3Click);
     for (QComboBox *list : {m_sinifGuncelle, m_listeler})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { sinif_guncelleChange(); }); });
 }
 
-QWidget *TForm11::addPage()
+QWidget *ClassRecordsWindow::addPage()
 {
     auto *slash = new QLabel(u"/"_s);
     QFont big = slash->font();
@@ -114,33 +114,33 @@ QWidget *TForm11::addPage()
     return page;
 }
 
-QWidget *TForm11::deletePage()
+QWidget *ClassRecordsWindow::deletePage()
 {
     return classPage(m_sinifSec, m_button2);
 }
 
-QWidget *TForm11::renamePage()
+QWidget *ClassRecordsWindow::renamePage()
 {
     return classPage(m_sinifGuncelle, m_button3, m_sinifGuncelleAdi);
 }
 
-QWidget *TForm11::listsPage()
+QWidget *ClassRecordsWindow::listsPage()
 {
     return classPage(m_listeler, m_button4);
 }
 
-void TForm11::FormShow()
+void ClassRecordsWindow::FormShow()
 {
     sinif_listele();
 }
 
-void TForm11::sinif_listele()
+void ClassRecordsWindow::sinif_listele()
 {
     refillLists({m_sinifSec, m_sinifGuncelle, m_listeler}, classNames(store()));
     m_sinifSec->setCurrentIndex(m_sinifSec->count() > 0 ? 0 : -1);
 }
 
-void TForm11::refuse(const Refusal &refusal)
+void ClassRecordsWindow::refuse(const Refusal &refusal)
 {
     message(refusal.text);
     if (refusal.box == Refusal::Box::Number)
@@ -149,7 +149,7 @@ void TForm11::refuse(const Refusal &refusal)
         m_seviye->setFocus();
 }
 
-void TForm11::kaydetClick()
+void ClassRecordsWindow::kaydetClick()
 {
     const StudentEntry entry
         = trimmed({{}, m_ogrNo->text(), m_ogrAdi->text(), m_ogrSoyadi->text(), m_cinsiyeti->currentText()});
@@ -169,7 +169,7 @@ void TForm11::kaydetClick()
     sinif_listele();
 }
 
-void TForm11::Button2Click()
+void ClassRecordsWindow::Button2Click()
 {
     // With no class chosen there is nothing to delete; saying "deleted" would be untrue.
     if (m_sinifSec->currentIndex() < 0) {
@@ -186,12 +186,12 @@ void TForm11::Button2Click()
     sinif_listele();
 }
 
-void TForm11::sinif_guncelleChange()
+void ClassRecordsWindow::sinif_guncelleChange()
 {
     m_sinifGuncelleAdi->setText(m_sinifGuncelle->currentText());
 }
 
-void TForm11::Button3Click()
+void ClassRecordsWindow::Button3Click()
 {
     if (m_sinifGuncelle->currentIndex() < 0) {
         message(u"Lütfen Adı Değiştirilecek Sınıfı Seçiniz"_s);

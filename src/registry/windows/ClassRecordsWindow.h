@@ -11,11 +11,11 @@ namespace korvel::registry {
 
 // "Sınıf İşlemleri": creates a class with its first student, deletes a
 // class with its students, and gives a class a new name.
-class TForm11 final : public ui::TaskWindow {
+class ClassRecordsWindow final : public ui::TaskWindow {
     Q_OBJECT
 
 public:
-    explicit TForm11(ui::Services &services, QWidget *parent = nullptr);
+    explicit ClassRecordsWindow(ui::Services &services, QWidget *parent = nullptr);
 
     void kaydetClick();
     void Button2Click();

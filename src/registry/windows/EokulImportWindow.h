@@ -13,12 +13,12 @@ namespace korvel::registry {
 
 // "Excel Dosyasından Veritabanına Öğrenci Aktar": replaces every student by
 // those of the two E-Okul exports, the class list and the student list.
-class TForm18 final : public ui::TaskWindow
+class EokulImportWindow final : public ui::TaskWindow
 {
     Q_OBJECT
 
 public:
-    explicit TForm18(ui::Services &services, QWidget *parent = nullptr);
+    explicit EokulImportWindow(ui::Services &services, QWidget *parent = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

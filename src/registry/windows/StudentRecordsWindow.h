@@ -12,11 +12,11 @@ namespace korvel::registry {
 
 // "Öğrenci İşlemleri": adds students to existing classes, one at a time or
 // as a run of placeholders, and changes, moves or deletes one student.
-class TForm12 final : public ui::TaskWindow {
+class StudentRecordsWindow final : public ui::TaskWindow {
     Q_OBJECT
 
 public:
-    explicit TForm12(ui::Services &services, QWidget *parent = nullptr);
+    explicit StudentRecordsWindow(ui::Services &services, QWidget *parent = nullptr);
 
     void kaydetClick();
     void Button1Click();

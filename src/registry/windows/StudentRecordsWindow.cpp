@@ -1,4 +1,4 @@
-#include "registry/windows/TForm12.h"
+#include "registry/windows/StudentRecordsWindow.h"
 
 #include "registry/ClassNames.h"
 #include "registry/Placeholders.h"
@@ -31,7 +31,7 @@ QComboBox *classList(const QString &objectName)
 
 } // namespace
 
-TForm12::TForm12(ui::Services &services, QWidget *parent)
+StudentRecordsWindow::StudentRecordsWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Öğrenci İşlemleri"_s, parent)
     , m_sinif(classList(u"sinif"_s))
     , m_ogrNo(ui::numberBox(u"ogr_no"_s))
@@ -62,15 +62,15 @@ TForm12::TForm12(ui::Services &services, QWidget *parent)
     layout->addWidget(pages);
     layout->addWidget(ui::statusBar());
 
-    onClick(m_kaydet, &TForm12::kaydetClick);
-    onClick(m_button1, &TForm12::Button1Click);
-    onClick(m_guncelle, &TForm12::guncelleClick);
-    onClick(m_sil, &TForm12::silClick);
+    onClick(m_kaydet, &StudentRecordsWindow::kaydetClick);
+    onClick(m_button1, &StudentRecordsWindow::Button1Click);
+    onClick(m_guncelle, &StudentRecordsWindow::guncelleClick);
+    onClick(m_sil, &StudentRecordsWindow::silClick);
     connect(m_sinifSec, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { sinif_secChange(); }); });
     connect(m_ogrNoSec, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { ogr_no_secChange(); }); });
 }
 
-QWidget *TForm12::addPage()
+QWidget *StudentRecordsWindow::addPage()
 {
     auto *single = new QFormLayout;
     single->addRow(u"Sınıfı:"_s, m_sinif);
@@ -96,7 +96,7 @@ QWidget *TForm12::addPage()
     return page;
 }
 
-QWidget *TForm12::changePage()
+QWidget *StudentRecordsWindow::changePage()
 {
     auto *choice = new QFormLayout;
     choice->addRow(u"Sınıf Seç:"_s, m_sinifSec);
@@ -122,25 +122,25 @@ QWidget *TForm12::changePage()
     return page;
 }
 
-void TForm12::FormShow()
+void StudentRecordsWindow::FormShow()
 {
     sinif_listele();
 }
 
-void TForm12::sinif_listele()
+void StudentRecordsWindow::sinif_listele()
 {
     refillLists({m_sinifSec, m_sinif, m_sinifi, m_sinif1}, classNames(store()));
     m_sinif->setCurrentIndex(m_sinif->count() > 0 ? 0 : -1);
 }
 
-void TForm12::refuse(const Refusal &refusal, QLineEdit *numberBox)
+void StudentRecordsWindow::refuse(const Refusal &refusal, QLineEdit *numberBox)
 {
     message(refusal.text);
     if (refusal.box == Refusal::Box::Number)
         numberBox->setFocus();
 }
 
-void TForm12::kaydetClick()
+void StudentRecordsWindow::kaydetClick()
 {
     const StudentEntry entry = trimmed(
         {m_sinif->currentText(), m_ogrNo->text(), m_ogrAdi->text(), m_ogrSoyadi->text(), m_cinsiyeti->currentText()});
@@ -157,13 +157,13 @@ void TForm12::kaydetClick()
     m_ogrSoyadi->clear();
 }
 
-void TForm12::Button1Click()
+void StudentRecordsWindow::Button1Click()
 {
     const qint64 next = addPlaceholders(store(), m_sinif1->currentText(), m_adet->text(), m_basOkulNo->text());
     m_basOkulNo->setText(QString::number(next));
 }
 
-void TForm12::sinif_secChange()
+void StudentRecordsWindow::sinif_secChange()
 {
     const int chosen = m_sinifSec->currentIndex();
     {
@@ -177,12 +177,12 @@ void TForm12::sinif_secChange()
     ogrenci_bilgisi_yazdir();
 }
 
-void TForm12::ogr_no_secChange()
+void StudentRecordsWindow::ogr_no_secChange()
 {
     ogrenci_bilgisi_yazdir();
 }
 
-void TForm12::ogrenci_bilgisi_yazdir()
+void StudentRecordsWindow::ogrenci_bilgisi_yazdir()
 {
     const QString selected = m_ogrNoSec->currentText();
     if (selected.isEmpty())
@@ -196,7 +196,7 @@ void TForm12::ogrenci_bilgisi_yazdir()
     m_cinsiyet->setCurrentText(shownGender(student->cinsiyeti));
 }
 
-void TForm12::guncelleClick()
+void StudentRecordsWindow::guncelleClick()
 {
     const StudentEntry changed{
         m_sinifi->currentText(), m_ogrNosu->text(), m_adi->text(), m_soyadi->text(), m_cinsiyet->currentText()};
@@ -207,7 +207,7 @@ void TForm12::guncelleClick()
     message(u"Öğrenci Bilgileri Güncellendi."_s);
 }
 
-void TForm12::silClick()
+void StudentRecordsWindow::silClick()
 {
     if (!deleteStudents(store(), m_ogrNoSec->currentText()))
         return;

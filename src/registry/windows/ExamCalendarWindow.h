@@ -10,11 +10,11 @@ class QTreeWidget;
 namespace korvel::registry {
 
 // "Sınav Takvimi Oluştur": the school's list of written exams.
-class TForm23 final : public ui::TaskWindow {
+class ExamCalendarWindow final : public ui::TaskWindow {
     Q_OBJECT
 
 public:
-    explicit TForm23(ui::Services &services, QWidget *parent = nullptr);
+    explicit ExamCalendarWindow(ui::Services &services, QWidget *parent = nullptr);
 
     void kaydetClick();
     void secimi_silClick();

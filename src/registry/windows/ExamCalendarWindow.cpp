@@ -1,4 +1,4 @@
-#include "registry/windows/TForm23.h"
+#include "registry/windows/ExamCalendarWindow.h"
 
 #include "registry/ExamCalendar.h"
 #include "registry/windows/RecordControls.h"
@@ -31,7 +31,7 @@ QDateEdit *datePicker(const QString &objectName)
 
 } // namespace
 
-TForm23::TForm23(ui::Services &services, QWidget *parent)
+ExamCalendarWindow::ExamCalendarWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Sınav Takvimi Oluştur"_s, parent)
     , m_dersinAdi(ui::editableList(u"dersin_adi"_s, subjectItems()))
     , m_sinavTarihi(datePicker(u"sinav_tarihi"_s))
@@ -73,23 +73,23 @@ TForm23::TForm23(ui::Services &services, QWidget *parent)
     layout->addWidget(m_hepsiniSil);
     resize(760, 480);
 
-    onClick(m_kaydet, &TForm23::kaydetClick);
-    onClick(m_secimiSil, &TForm23::secimi_silClick);
+    onClick(m_kaydet, &ExamCalendarWindow::kaydetClick);
+    onClick(m_secimiSil, &ExamCalendarWindow::secimi_silClick);
 }
 
-void TForm23::FormShow()
+void ExamCalendarWindow::FormShow()
 {
     sinavlar_ekle();
 }
 
-void TForm23::sinavlar_ekle()
+void ExamCalendarWindow::sinavlar_ekle()
 {
     m_sinavlar->clear();
     for (const Exam &exam : allExams(store()))
         new QTreeWidgetItem(m_sinavlar, {exam.dersinAdi, exam.sinavTarihi, exam.sinavSaati, exam.donem, exam.sinavNo});
 }
 
-void TForm23::kaydetClick()
+void ExamCalendarWindow::kaydetClick()
 {
     addExam(store(),
         {m_dersinAdi->currentText(), examDate(m_sinavTarihi->date()), m_sinavSaati->currentText(),
@@ -97,7 +97,7 @@ void TForm23::kaydetClick()
     sinavlar_ekle();
 }
 
-void TForm23::secimi_silClick()
+void ExamCalendarWindow::secimi_silClick()
 {
     if (!ask(u"Sınavlar"_s, u"SINAV Silme İşlemine Devam Edilsin mi?"_s)) {
         message(u"İşlem İptal Edildi."_s);
