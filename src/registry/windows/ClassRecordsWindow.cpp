@@ -41,20 +41,20 @@ QWidget *classPage(QComboBox *list, QPushButton *button, QLineEdit *nameBox = nu
 
 ClassRecordsWindow::ClassRecordsWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Sınıf İşlemleri"_s, parent)
-    , m_seviye(ui::editableList(u"seviye"_s, levelItems()))
-    , m_sube(ui::editableList(u"sube"_s, branchItems()))
-    , m_ogrNo(ui::numberBox(u"ogr_no"_s))
-    , m_ogrAdi(ui::textBox(u"ogr_adi"_s))
-    , m_ogrSoyadi(ui::textBox(u"ogr_soyadi"_s))
-    , m_cinsiyeti(ui::fixedList(u"cinsiyeti"_s, {u"Erkek"_s, u"Kız"_s}))
-    , m_kaydet(ui::button(u"kaydet"_s, u"Kaydet"_s))
-    , m_sinifSec(ui::fixedList(u"sinif_sec"_s, {}))
-    , m_button2(ui::button(u"Button2"_s, u"Sil"_s))
-    , m_sinifGuncelle(ui::fixedList(u"sinif_guncelle"_s, {}))
-    , m_sinifGuncelleAdi(ui::textBox(u"sinif_guncelle_adi"_s))
-    , m_button3(ui::button(u"Button3"_s, u"Güncelle"_s))
-    , m_listeler(ui::fixedList(u"listeler"_s, {}))
-    , m_button4(ui::button(u"Button4"_s, u"Listele"_s))
+    , m_level(ui::editableList(u"seviye"_s, levelItems()))
+    , m_branch(ui::editableList(u"sube"_s, branchItems()))
+    , m_studentNumber(ui::numberBox(u"ogr_no"_s))
+    , m_studentName(ui::textBox(u"ogr_adi"_s))
+    , m_studentSurname(ui::textBox(u"ogr_soyadi"_s))
+    , m_studentGender(ui::fixedList(u"cinsiyeti"_s, {u"Erkek"_s, u"Kız"_s}))
+    , m_saveButton(ui::button(u"kaydet"_s, u"Kaydet"_s))
+    , m_deleteClassList(ui::fixedList(u"sinif_sec"_s, {}))
+    , m_deleteButton(ui::button(u"Button2"_s, u"Sil"_s))
+    , m_renameClassList(ui::fixedList(u"sinif_guncelle"_s, {}))
+    , m_newClassName(ui::textBox(u"sinif_guncelle_adi"_s))
+    , m_renameButton(ui::button(u"Button3"_s, u"Güncelle"_s))
+    , m_listsClassList(ui::fixedList(u"listeler"_s, {}))
+    , m_listButton(ui::button(u"Button4"_s, u"Listele"_s))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -72,11 +72,11 @@ ClassRecordsWindow::ClassRecordsWindow(ui::Services &services, QWidget *parent)
     if (const QScreen *shown = screen())
         move(shown->availableGeometry().center() - rect().center());
 
-    onClick(m_kaydet, &ClassRecordsWindow::kaydetClick);
-    onClick(m_button2, &ClassRecordsWindow::Button2Click);
-    onClick(m_button3, &ClassRecordsWindow::Button3Click);
-    for (QComboBox *list : {m_sinifGuncelle, m_listeler})
-        connect(list, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { sinif_guncelleChange(); }); });
+    onClick(m_saveButton, &ClassRecordsWindow::saveNewClass);
+    onClick(m_deleteButton, &ClassRecordsWindow::deleteChosenClass);
+    onClick(m_renameButton, &ClassRecordsWindow::renameChosenClass);
+    for (QComboBox *list : {m_renameClassList, m_listsClassList})
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { showChosenClassName(); }); });
 }
 
 QWidget *ClassRecordsWindow::addPage()
@@ -88,27 +88,27 @@ QWidget *ClassRecordsWindow::addPage()
     slash->setFont(big);
 
     auto *name = new QGridLayout;
-    name->addWidget(ui::labelFor(u"Seviye"_s, m_seviye), 0, 1);
-    name->addWidget(ui::labelFor(u"Şube"_s, m_sube), 0, 3);
-    name->addWidget(ui::labelFor(u"Sınıf Adı"_s, m_seviye), 1, 0);
-    name->addWidget(m_seviye, 1, 1);
+    name->addWidget(ui::labelFor(u"Seviye"_s, m_level), 0, 1);
+    name->addWidget(ui::labelFor(u"Şube"_s, m_branch), 0, 3);
+    name->addWidget(ui::labelFor(u"Sınıf Adı"_s, m_level), 1, 0);
+    name->addWidget(m_level, 1, 1);
     name->addWidget(slash, 1, 2);
-    name->addWidget(m_sube, 1, 3);
+    name->addWidget(m_branch, 1, 3);
     name->setColumnStretch(1, 1);
     name->setColumnStretch(3, 1);
 
     auto *group = new QGroupBox(u"Öğrenci Bilgileri"_s);
     auto *student = new QFormLayout(group);
-    student->addRow(u"Öğrenci No"_s, m_ogrNo);
-    student->addRow(u"Adı"_s, m_ogrAdi);
-    student->addRow(u"Soyadı"_s, m_ogrSoyadi);
-    student->addRow(u"Cinsiyeti"_s, m_cinsiyeti);
+    student->addRow(u"Öğrenci No"_s, m_studentNumber);
+    student->addRow(u"Adı"_s, m_studentName);
+    student->addRow(u"Soyadı"_s, m_studentSurname);
+    student->addRow(u"Cinsiyeti"_s, m_studentGender);
 
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(name);
     layout->addWidget(group);
-    layout->addWidget(m_kaydet);
+    layout->addWidget(m_saveButton);
     layout->addWidget(new QLabel(u"Not:  Yeni Sınıfa Bir Öğrenci Kayıt edilmesi Gerekli"_s));
     layout->addStretch();
     return page;
@@ -116,63 +116,63 @@ QWidget *ClassRecordsWindow::addPage()
 
 QWidget *ClassRecordsWindow::deletePage()
 {
-    return classPage(m_sinifSec, m_button2);
+    return classPage(m_deleteClassList, m_deleteButton);
 }
 
 QWidget *ClassRecordsWindow::renamePage()
 {
-    return classPage(m_sinifGuncelle, m_button3, m_sinifGuncelleAdi);
+    return classPage(m_renameClassList, m_renameButton, m_newClassName);
 }
 
 QWidget *ClassRecordsWindow::listsPage()
 {
-    return classPage(m_listeler, m_button4);
+    return classPage(m_listsClassList, m_listButton);
 }
 
 void ClassRecordsWindow::FormShow()
 {
-    sinif_listele();
+    refreshClassLists();
 }
 
-void ClassRecordsWindow::sinif_listele()
+void ClassRecordsWindow::refreshClassLists()
 {
-    refillLists({m_sinifSec, m_sinifGuncelle, m_listeler}, classNames(store()));
-    m_sinifSec->setCurrentIndex(m_sinifSec->count() > 0 ? 0 : -1);
+    refillLists({m_deleteClassList, m_renameClassList, m_listsClassList}, classNames(store()));
+    m_deleteClassList->setCurrentIndex(m_deleteClassList->count() > 0 ? 0 : -1);
 }
 
 void ClassRecordsWindow::refuse(const Refusal &refusal)
 {
     message(refusal.text);
     if (refusal.box == Refusal::Box::Number)
-        m_ogrNo->setFocus();
+        m_studentNumber->setFocus();
     else if (refusal.box == Refusal::Box::ClassName)
-        m_seviye->setFocus();
+        m_level->setFocus();
 }
 
-void ClassRecordsWindow::kaydetClick()
+void ClassRecordsWindow::saveNewClass()
 {
     const StudentEntry entry
-        = trimmed({{}, m_ogrNo->text(), m_ogrAdi->text(), m_ogrSoyadi->text(), m_cinsiyeti->currentText()});
-    m_ogrNo->setText(entry.ogrNo);
-    m_ogrAdi->setText(entry.adi);
-    m_ogrSoyadi->setText(entry.soyadi);
-    if (const auto refusal = addClass(store(), m_seviye->currentText(), m_sube->currentText(), entry)) {
+        = trimmed({{}, m_studentNumber->text(), m_studentName->text(), m_studentSurname->text(), m_studentGender->currentText()});
+    m_studentNumber->setText(entry.number);
+    m_studentName->setText(entry.name);
+    m_studentSurname->setText(entry.surname);
+    if (const auto refusal = addClass(store(), m_level->currentText(), m_branch->currentText(), entry)) {
         refuse(*refusal);
         return;
     }
     message(u"Sınıf Kayıt Edildi"_s);
-    m_seviye->setCurrentIndex(0);
-    m_sube->setCurrentIndex(0);
-    m_ogrNo->clear();
-    m_ogrAdi->clear();
-    m_ogrSoyadi->clear();
-    sinif_listele();
+    m_level->setCurrentIndex(0);
+    m_branch->setCurrentIndex(0);
+    m_studentNumber->clear();
+    m_studentName->clear();
+    m_studentSurname->clear();
+    refreshClassLists();
 }
 
-void ClassRecordsWindow::Button2Click()
+void ClassRecordsWindow::deleteChosenClass()
 {
     // With no class chosen there is nothing to delete; saying "deleted" would be untrue.
-    if (m_sinifSec->currentIndex() < 0) {
+    if (m_deleteClassList->currentIndex() < 0) {
         message(u"Lütfen Silinecek Sınıfı Seçiniz"_s);
         return;
     }
@@ -181,29 +181,29 @@ void ClassRecordsWindow::Button2Click()
         message(u"İşlem İptal Edildi"_s);
         return;
     }
-    deleteClass(store(), m_sinifSec->currentText());
+    deleteClass(store(), m_deleteClassList->currentText());
     message(u"Sınıf ve Sınıfa Kayıtlı Öğrenciler Silindi"_s);
-    sinif_listele();
+    refreshClassLists();
 }
 
-void ClassRecordsWindow::sinif_guncelleChange()
+void ClassRecordsWindow::showChosenClassName()
 {
-    m_sinifGuncelleAdi->setText(m_sinifGuncelle->currentText());
+    m_newClassName->setText(m_renameClassList->currentText());
 }
 
-void ClassRecordsWindow::Button3Click()
+void ClassRecordsWindow::renameChosenClass()
 {
-    if (m_sinifGuncelle->currentIndex() < 0) {
+    if (m_renameClassList->currentIndex() < 0) {
         message(u"Lütfen Adı Değiştirilecek Sınıfı Seçiniz"_s);
         return;
     }
-    if (const auto refusal = renameClass(store(), m_sinifGuncelle->currentText(), m_sinifGuncelleAdi->text())) {
+    if (const auto refusal = renameClass(store(), m_renameClassList->currentText(), m_newClassName->text())) {
         message(refusal->text);
-        m_sinifGuncelleAdi->setFocus();
+        m_newClassName->setFocus();
         return;
     }
     message(u"Sınıf İsmi Güncellendi"_s);
-    sinif_listele();
+    refreshClassLists();
 }
 
 } // namespace korvel::registry

@@ -17,10 +17,10 @@ class ClassRecordsWindow final : public ui::TaskWindow {
 public:
     explicit ClassRecordsWindow(ui::Services &services, QWidget *parent = nullptr);
 
-    void kaydetClick();
-    void Button2Click();
-    void sinif_guncelleChange();
-    void Button3Click();
+    void saveNewClass();
+    void deleteChosenClass();
+    void showChosenClassName();
+    void renameChosenClass();
 
 protected:
     void FormShow() override;
@@ -30,23 +30,23 @@ private:
     QWidget *deletePage();
     QWidget *renamePage();
     QWidget *listsPage();
-    void sinif_listele();
+    void refreshClassLists();
     void refuse(const Refusal &refusal);
 
-    QComboBox *m_seviye;
-    QComboBox *m_sube;
-    QLineEdit *m_ogrNo;
-    QLineEdit *m_ogrAdi;
-    QLineEdit *m_ogrSoyadi;
-    QComboBox *m_cinsiyeti;
-    QPushButton *m_kaydet;
-    QComboBox *m_sinifSec;
-    QPushButton *m_button2;
-    QComboBox *m_sinifGuncelle;
-    QLineEdit *m_sinifGuncelleAdi;
-    QPushButton *m_button3;
-    QComboBox *m_listeler;
-    QPushButton *m_button4;
+    QComboBox *m_level;
+    QComboBox *m_branch;
+    QLineEdit *m_studentNumber;
+    QLineEdit *m_studentName;
+    QLineEdit *m_studentSurname;
+    QComboBox *m_studentGender;
+    QPushButton *m_saveButton;
+    QComboBox *m_deleteClassList;
+    QPushButton *m_deleteButton;
+    QComboBox *m_renameClassList;
+    QLineEdit *m_newClassName;
+    QPushButton *m_renameButton;
+    QComboBox *m_listsClassList;
+    QPushButton *m_listButton;
 };
 
 } // namespace korvel::registry

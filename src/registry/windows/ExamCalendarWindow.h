@@ -16,24 +16,24 @@ class ExamCalendarWindow final : public ui::TaskWindow {
 public:
     explicit ExamCalendarWindow(ui::Services &services, QWidget *parent = nullptr);
 
-    void kaydetClick();
-    void secimi_silClick();
+    void saveExam();
+    void deleteChosenExams();
 
 protected:
     void FormShow() override;
 
 private:
-    void sinavlar_ekle();
+    void refreshExamList();
 
-    QComboBox *m_dersinAdi;
-    QDateEdit *m_sinavTarihi;
-    QComboBox *m_sinavSaati;
-    QComboBox *m_donem;
-    QComboBox *m_sinavNo;
-    QPushButton *m_kaydet;
-    QTreeWidget *m_sinavlar;
-    QPushButton *m_secimiSil;
-    QPushButton *m_hepsiniSil;
+    QComboBox *m_subject;
+    QDateEdit *m_date;
+    QComboBox *m_hour;
+    QComboBox *m_term;
+    QComboBox *m_examNumber;
+    QPushButton *m_saveButton;
+    QTreeWidget *m_examList;
+    QPushButton *m_deleteChosenButton;
+    QPushButton *m_deleteAllButton;
 };
 
 } // namespace korvel::registry

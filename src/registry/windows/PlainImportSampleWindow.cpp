@@ -29,10 +29,10 @@ PlainImportSampleWindow::PlainImportSampleWindow(ui::Services &services, QWidget
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    onClick(close, &PlainImportSampleWindow::kapatClick);
+    onClick(close, &PlainImportSampleWindow::closeWindow);
 }
 
-void PlainImportSampleWindow::kapatClick()
+void PlainImportSampleWindow::closeWindow()
 {
     close();
 }

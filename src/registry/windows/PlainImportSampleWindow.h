@@ -13,7 +13,7 @@ public:
     explicit PlainImportSampleWindow(ui::Services &services, QWidget *parent = nullptr);
 
 private:
-    void kapatClick();
+    void closeWindow();
 };
 
 } // namespace korvel::registry

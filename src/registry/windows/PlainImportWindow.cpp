@@ -25,7 +25,7 @@ namespace korvel::registry {
 PlainImportWindow::PlainImportWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Excelden Öğrenci Aktar"_s, parent)
     , m_file(ui::textBox(u"ogrenci_listesi"_s))
-    , m_import(ui::button(u"aktar"_s, u"Aktar"_s))
+    , m_importButton(ui::button(u"aktar"_s, u"Aktar"_s))
     , m_progress(ui::progressBar(u"genel_gosterge"_s))
     , m_step(ui::label(u"ypln_islem"_s, u"..."_s))
 {
@@ -43,7 +43,7 @@ PlainImportWindow::PlainImportWindow(ui::Services &services, QWidget *parent)
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addWidget(sample);
     buttonRow->addStretch();
-    buttonRow->addWidget(m_import);
+    buttonRow->addWidget(m_importButton);
     fileLayout->addLayout(pathRow);
     fileLayout->addLayout(buttonRow);
 
@@ -60,20 +60,20 @@ PlainImportWindow::PlainImportWindow(ui::Services &services, QWidget *parent)
     layout->addWidget(close);
     resize(520, 300);
 
-    onClick(browse, &PlainImportWindow::ogrenci_listesi_gozatClick);
-    onClick(sample, &PlainImportWindow::Button1Click);
-    onClick(m_import, &PlainImportWindow::aktarClick);
-    onClick(close, &PlainImportWindow::kapatClick);
+    onClick(browse, &PlainImportWindow::browseStudentFile);
+    onClick(sample, &PlainImportWindow::showSample);
+    onClick(m_importButton, &PlainImportWindow::importStudents);
+    onClick(close, &PlainImportWindow::closeWindow);
 }
 
-void PlainImportWindow::ogrenci_listesi_gozatClick()
+void PlainImportWindow::browseStudentFile()
 {
     const QString path = dialogs().openFile(this, u"Öğrenci Listesinin Olduğu Excel Dosyası"_s, QString());
     if (!path.isEmpty())
         m_file->setText(path);
 }
 
-void PlainImportWindow::Button1Click()
+void PlainImportWindow::showSample()
 {
     PlainImportSampleWindow *sample = sampleWindow();
     sample->show();
@@ -94,10 +94,10 @@ PlainImportSampleWindow *PlainImportWindow::sampleWindow()
 
 // Every row is read and checked before anything is deleted; the students
 // are then replaced in one transaction.
-void PlainImportWindow::aktarClick()
+void PlainImportWindow::importStudents()
 {
-    m_import->hide();
-    const auto restore = qScopeGuard([this] { m_import->show(); });
+    m_importButton->hide();
+    const auto restore = qScopeGuard([this] { m_importButton->show(); });
 
     const sheets::Workbook book = sheets::Workbook::open(m_file->text());
     const QList<ImportStudent> students = readPlainStudents(book);
@@ -113,7 +113,7 @@ void PlainImportWindow::aktarClick()
     writer.commit();
 }
 
-void PlainImportWindow::kapatClick()
+void PlainImportWindow::closeWindow()
 {
     close();
 }

@@ -21,16 +21,16 @@ public:
     explicit PlainImportWindow(ui::Services &services, QWidget *parent = nullptr);
 
 private:
-    void ogrenci_listesi_gozatClick();
-    void Button1Click();
-    void aktarClick();
-    void kapatClick();
+    void browseStudentFile();
+    void showSample();
+    void importStudents();
+    void closeWindow();
 
     // The program's one sample window; made here only when there is none.
     PlainImportSampleWindow *sampleWindow();
 
     QLineEdit *m_file;
-    QPushButton *m_import;
+    QPushButton *m_importButton;
     QProgressBar *m_progress;
     QLabel *m_step;
     PlainImportSampleWindow *m_ownSample = nullptr;

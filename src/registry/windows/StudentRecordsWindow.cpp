@@ -33,25 +33,25 @@ QComboBox *classList(const QString &objectName)
 
 StudentRecordsWindow::StudentRecordsWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Öğrenci İşlemleri"_s, parent)
-    , m_sinif(classList(u"sinif"_s))
-    , m_ogrNo(ui::numberBox(u"ogr_no"_s))
-    , m_ogrAdi(ui::textBox(u"ogr_adi"_s))
-    , m_ogrSoyadi(ui::textBox(u"ogr_soyadi"_s))
-    , m_cinsiyeti(ui::fixedList(u"cinsiyeti"_s, genders))
-    , m_kaydet(ui::button(u"kaydet"_s, u"Kaydet"_s))
-    , m_sinif1(classList(u"sinif_1"_s))
-    , m_adet(ui::numberBox(u"adet"_s))
-    , m_basOkulNo(ui::numberBox(u"bas_okul_no"_s))
-    , m_button1(ui::button(u"Button1"_s, u"Kaydet"_s))
-    , m_sinifSec(classList(u"sinif_sec"_s))
-    , m_ogrNoSec(ui::fixedList(u"ogr_no_sec"_s, {}))
-    , m_sinifi(classList(u"sinifi"_s))
-    , m_ogrNosu(ui::numberBox(u"ogr_nosu"_s))
-    , m_adi(ui::textBox(u"adi"_s))
-    , m_soyadi(ui::textBox(u"soyadi"_s))
-    , m_cinsiyet(ui::fixedList(u"cinsiyet"_s, genders))
-    , m_guncelle(ui::button(u"guncelle"_s, u"Güncelle"_s))
-    , m_sil(ui::button(u"sil"_s, u"Sil"_s))
+    , m_newStudentClass(classList(u"sinif"_s))
+    , m_studentNumber(ui::numberBox(u"ogr_no"_s))
+    , m_studentName(ui::textBox(u"ogr_adi"_s))
+    , m_studentSurname(ui::textBox(u"ogr_soyadi"_s))
+    , m_studentGender(ui::fixedList(u"cinsiyeti"_s, genders))
+    , m_saveButton(ui::button(u"kaydet"_s, u"Kaydet"_s))
+    , m_placeholderClass(classList(u"sinif_1"_s))
+    , m_placeholderCount(ui::numberBox(u"adet"_s))
+    , m_firstPlaceholderNumber(ui::numberBox(u"bas_okul_no"_s))
+    , m_placeholderSaveButton(ui::button(u"Button1"_s, u"Kaydet"_s))
+    , m_chosenClass(classList(u"sinif_sec"_s))
+    , m_chosenNumber(ui::fixedList(u"ogr_no_sec"_s, {}))
+    , m_changedClass(classList(u"sinifi"_s))
+    , m_changedNumber(ui::numberBox(u"ogr_nosu"_s))
+    , m_changedName(ui::textBox(u"adi"_s))
+    , m_changedSurname(ui::textBox(u"soyadi"_s))
+    , m_changedGender(ui::fixedList(u"cinsiyet"_s, genders))
+    , m_updateButton(ui::button(u"guncelle"_s, u"Güncelle"_s))
+    , m_deleteButton(ui::button(u"sil"_s, u"Sil"_s))
 {
     auto *pages = new QTabWidget;
     pages->setObjectName(u"PageControl1"_s);
@@ -62,31 +62,31 @@ StudentRecordsWindow::StudentRecordsWindow(ui::Services &services, QWidget *pare
     layout->addWidget(pages);
     layout->addWidget(ui::statusBar());
 
-    onClick(m_kaydet, &StudentRecordsWindow::kaydetClick);
-    onClick(m_button1, &StudentRecordsWindow::Button1Click);
-    onClick(m_guncelle, &StudentRecordsWindow::guncelleClick);
-    onClick(m_sil, &StudentRecordsWindow::silClick);
-    connect(m_sinifSec, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { sinif_secChange(); }); });
-    connect(m_ogrNoSec, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { ogr_no_secChange(); }); });
+    onClick(m_saveButton, &StudentRecordsWindow::saveNewStudent);
+    onClick(m_placeholderSaveButton, &StudentRecordsWindow::savePlaceholders);
+    onClick(m_updateButton, &StudentRecordsWindow::updateChosenStudent);
+    onClick(m_deleteButton, &StudentRecordsWindow::deleteChosenStudent);
+    connect(m_chosenClass, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { listChosenClassNumbers(); }); });
+    connect(m_chosenNumber, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { showChosenStudent(); }); });
 }
 
 QWidget *StudentRecordsWindow::addPage()
 {
     auto *single = new QFormLayout;
-    single->addRow(u"Sınıfı:"_s, m_sinif);
-    single->addRow(u"Okul NO:"_s, m_ogrNo);
-    single->addRow(u"Adı:"_s, m_ogrAdi);
-    single->addRow(u"Soyadı:"_s, m_ogrSoyadi);
-    single->addRow(u"Cinsiyet:"_s, m_cinsiyeti);
-    single->addRow(QString(), m_kaydet);
+    single->addRow(u"Sınıfı:"_s, m_newStudentClass);
+    single->addRow(u"Okul NO:"_s, m_studentNumber);
+    single->addRow(u"Adı:"_s, m_studentName);
+    single->addRow(u"Soyadı:"_s, m_studentSurname);
+    single->addRow(u"Cinsiyet:"_s, m_studentGender);
+    single->addRow(QString(), m_saveButton);
 
     auto *group = new QGroupBox(u"Çoklu Boş Öğrenci Ekleme"_s);
     auto *bulk = new QFormLayout(group);
-    bulk->addRow(u"Sınıfı:"_s, m_sinif1);
-    bulk->addRow(u"Adet"_s, m_adet);
-    bulk->addRow(u"Okul NO:"_s, m_basOkulNo);
-    bulk->addRow(QString(), m_button1);
-    m_basOkulNo->setToolTip(u"Eklenecek ilk öğrencinin okul numarası"_s);
+    bulk->addRow(u"Sınıfı:"_s, m_placeholderClass);
+    bulk->addRow(u"Adet"_s, m_placeholderCount);
+    bulk->addRow(u"Okul NO:"_s, m_firstPlaceholderNumber);
+    bulk->addRow(QString(), m_placeholderSaveButton);
+    m_firstPlaceholderNumber->setToolTip(u"Eklenecek ilk öğrencinin okul numarası"_s);
 
     auto *page = new QWidget;
     auto *row = new QHBoxLayout(page);
@@ -99,19 +99,19 @@ QWidget *StudentRecordsWindow::addPage()
 QWidget *StudentRecordsWindow::changePage()
 {
     auto *choice = new QFormLayout;
-    choice->addRow(u"Sınıf Seç:"_s, m_sinifSec);
-    choice->addRow(u"Okul NO:"_s, m_ogrNoSec);
+    choice->addRow(u"Sınıf Seç:"_s, m_chosenClass);
+    choice->addRow(u"Okul NO:"_s, m_chosenNumber);
 
     auto *fields = new QFormLayout;
-    fields->addRow(u"Sınıfı:"_s, m_sinifi);
-    fields->addRow(u"Okul NO:"_s, m_ogrNosu);
-    fields->addRow(u"Adı:"_s, m_adi);
-    fields->addRow(u"Soyadı:"_s, m_soyadi);
-    fields->addRow(u"Cinsiyet:"_s, m_cinsiyet);
+    fields->addRow(u"Sınıfı:"_s, m_changedClass);
+    fields->addRow(u"Okul NO:"_s, m_changedNumber);
+    fields->addRow(u"Adı:"_s, m_changedName);
+    fields->addRow(u"Soyadı:"_s, m_changedSurname);
+    fields->addRow(u"Cinsiyet:"_s, m_changedGender);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_guncelle);
-    buttons->addWidget(m_sil);
+    buttons->addWidget(m_updateButton);
+    buttons->addWidget(m_deleteButton);
     fields->addRow(QString(), buttons);
 
     auto *page = new QWidget;
@@ -124,13 +124,13 @@ QWidget *StudentRecordsWindow::changePage()
 
 void StudentRecordsWindow::FormShow()
 {
-    sinif_listele();
+    refreshClassLists();
 }
 
-void StudentRecordsWindow::sinif_listele()
+void StudentRecordsWindow::refreshClassLists()
 {
-    refillLists({m_sinifSec, m_sinif, m_sinifi, m_sinif1}, classNames(store()));
-    m_sinif->setCurrentIndex(m_sinif->count() > 0 ? 0 : -1);
+    refillLists({m_chosenClass, m_newStudentClass, m_changedClass, m_placeholderClass}, classNames(store()));
+    m_newStudentClass->setCurrentIndex(m_newStudentClass->count() > 0 ? 0 : -1);
 }
 
 void StudentRecordsWindow::refuse(const Refusal &refusal, QLineEdit *numberBox)
@@ -140,79 +140,79 @@ void StudentRecordsWindow::refuse(const Refusal &refusal, QLineEdit *numberBox)
         numberBox->setFocus();
 }
 
-void StudentRecordsWindow::kaydetClick()
+void StudentRecordsWindow::saveNewStudent()
 {
     const StudentEntry entry = trimmed(
-        {m_sinif->currentText(), m_ogrNo->text(), m_ogrAdi->text(), m_ogrSoyadi->text(), m_cinsiyeti->currentText()});
-    m_ogrNo->setText(entry.ogrNo);
-    m_ogrAdi->setText(entry.adi);
-    m_ogrSoyadi->setText(entry.soyadi);
+        {m_newStudentClass->currentText(), m_studentNumber->text(), m_studentName->text(), m_studentSurname->text(), m_studentGender->currentText()});
+    m_studentNumber->setText(entry.number);
+    m_studentName->setText(entry.name);
+    m_studentSurname->setText(entry.surname);
     if (const auto refusal = addStudent(store(), entry)) {
-        refuse(*refusal, m_ogrNo);
+        refuse(*refusal, m_studentNumber);
         return;
     }
     message(u"Öğrenci Kayıt Edildi"_s);
-    m_ogrNo->clear();
-    m_ogrAdi->clear();
-    m_ogrSoyadi->clear();
+    m_studentNumber->clear();
+    m_studentName->clear();
+    m_studentSurname->clear();
 }
 
-void StudentRecordsWindow::Button1Click()
+void StudentRecordsWindow::savePlaceholders()
 {
-    const qint64 next = addPlaceholders(store(), m_sinif1->currentText(), m_adet->text(), m_basOkulNo->text());
-    m_basOkulNo->setText(QString::number(next));
+    const qint64 next = addPlaceholders(store(), m_placeholderClass->currentText(), m_placeholderCount->text(), m_firstPlaceholderNumber->text());
+    m_firstPlaceholderNumber->setText(QString::number(next));
 }
 
-void StudentRecordsWindow::sinif_secChange()
+void StudentRecordsWindow::listChosenClassNumbers()
 {
-    const int chosen = m_sinifSec->currentIndex();
+    const int chosen = m_chosenClass->currentIndex();
     {
-        const QSignalBlocker quiet(m_ogrNoSec);
-        m_ogrNoSec->clear();
+        const QSignalBlocker quiet(m_chosenNumber);
+        m_chosenNumber->clear();
         if (chosen >= 0)
-            m_ogrNoSec->addItems(classNumbers(store(), m_sinifSec->currentText()));
-        m_ogrNoSec->setCurrentIndex(m_ogrNoSec->count() > 0 ? 0 : -1);
+            m_chosenNumber->addItems(classNumbers(store(), m_chosenClass->currentText()));
+        m_chosenNumber->setCurrentIndex(m_chosenNumber->count() > 0 ? 0 : -1);
     }
-    m_sinifi->setCurrentIndex(chosen);
-    ogrenci_bilgisi_yazdir();
+    m_changedClass->setCurrentIndex(chosen);
+    fillChosenStudentBoxes();
 }
 
-void StudentRecordsWindow::ogr_no_secChange()
+void StudentRecordsWindow::showChosenStudent()
 {
-    ogrenci_bilgisi_yazdir();
+    fillChosenStudentBoxes();
 }
 
-void StudentRecordsWindow::ogrenci_bilgisi_yazdir()
+void StudentRecordsWindow::fillChosenStudentBoxes()
 {
-    const QString selected = m_ogrNoSec->currentText();
+    const QString selected = m_chosenNumber->currentText();
     if (selected.isEmpty())
         return;
     const std::optional<Student> student = findStudent(store(), selected.toLongLong());
     if (!student)
         return;
-    m_ogrNosu->setText(selected);
-    m_adi->setText(student->adi);
-    m_soyadi->setText(student->soyadi);
-    m_cinsiyet->setCurrentText(shownGender(student->cinsiyeti));
+    m_changedNumber->setText(selected);
+    m_changedName->setText(student->name);
+    m_changedSurname->setText(student->surname);
+    m_changedGender->setCurrentText(shownGender(student->gender));
 }
 
-void StudentRecordsWindow::guncelleClick()
+void StudentRecordsWindow::updateChosenStudent()
 {
     const StudentEntry changed{
-        m_sinifi->currentText(), m_ogrNosu->text(), m_adi->text(), m_soyadi->text(), m_cinsiyet->currentText()};
-    if (const auto refusal = updateStudents(store(), m_ogrNoSec->currentText(), changed)) {
-        refuse(*refusal, m_ogrNosu);
+        m_changedClass->currentText(), m_changedNumber->text(), m_changedName->text(), m_changedSurname->text(), m_changedGender->currentText()};
+    if (const auto refusal = updateStudents(store(), m_chosenNumber->currentText(), changed)) {
+        refuse(*refusal, m_changedNumber);
         return;
     }
     message(u"Öğrenci Bilgileri Güncellendi."_s);
 }
 
-void StudentRecordsWindow::silClick()
+void StudentRecordsWindow::deleteChosenStudent()
 {
-    if (!deleteStudents(store(), m_ogrNoSec->currentText()))
+    if (!deleteStudents(store(), m_chosenNumber->currentText()))
         return;
     message(u"Öğrenci Kaydı Silindi"_s);
-    sinif_secChange();
+    listChosenClassNumbers();
 }
 
 } // namespace korvel::registry

@@ -18,12 +18,12 @@ class StudentRecordsWindow final : public ui::TaskWindow {
 public:
     explicit StudentRecordsWindow(ui::Services &services, QWidget *parent = nullptr);
 
-    void kaydetClick();
-    void Button1Click();
-    void sinif_secChange();
-    void ogr_no_secChange();
-    void guncelleClick();
-    void silClick();
+    void saveNewStudent();
+    void savePlaceholders();
+    void listChosenClassNumbers();
+    void showChosenStudent();
+    void updateChosenStudent();
+    void deleteChosenStudent();
 
 protected:
     void FormShow() override;
@@ -31,29 +31,29 @@ protected:
 private:
     QWidget *addPage();
     QWidget *changePage();
-    void sinif_listele();
-    void ogrenci_bilgisi_yazdir();
+    void refreshClassLists();
+    void fillChosenStudentBoxes();
     void refuse(const Refusal &refusal, QLineEdit *numberBox);
 
-    QComboBox *m_sinif;
-    QLineEdit *m_ogrNo;
-    QLineEdit *m_ogrAdi;
-    QLineEdit *m_ogrSoyadi;
-    QComboBox *m_cinsiyeti;
-    QPushButton *m_kaydet;
-    QComboBox *m_sinif1;
-    QLineEdit *m_adet;
-    QLineEdit *m_basOkulNo;
-    QPushButton *m_button1;
-    QComboBox *m_sinifSec;
-    QComboBox *m_ogrNoSec;
-    QComboBox *m_sinifi;
-    QLineEdit *m_ogrNosu;
-    QLineEdit *m_adi;
-    QLineEdit *m_soyadi;
-    QComboBox *m_cinsiyet;
-    QPushButton *m_guncelle;
-    QPushButton *m_sil;
+    QComboBox *m_newStudentClass;
+    QLineEdit *m_studentNumber;
+    QLineEdit *m_studentName;
+    QLineEdit *m_studentSurname;
+    QComboBox *m_studentGender;
+    QPushButton *m_saveButton;
+    QComboBox *m_placeholderClass;
+    QLineEdit *m_placeholderCount;
+    QLineEdit *m_firstPlaceholderNumber;
+    QPushButton *m_placeholderSaveButton;
+    QComboBox *m_chosenClass;
+    QComboBox *m_chosenNumber;
+    QComboBox *m_changedClass;
+    QLineEdit *m_changedNumber;
+    QLineEdit *m_changedName;
+    QLineEdit *m_changedSurname;
+    QComboBox *m_changedGender;
+    QPushButton *m_updateButton;
+    QPushButton *m_deleteButton;
 };
 
 } // namespace korvel::registry
