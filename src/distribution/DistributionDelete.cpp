@@ -6,12 +6,12 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::distribution {
 
-QStringList dagitim_adlari(store::Store &store)
+QStringList distributionNames(store::Store &store)
 {
     return store.query(u"select distinct dagitim_adi from tablo order by dagitim_adi"_s).firstColumn();
 }
 
-void dagitim_sil(store::Store &store, const QString &dagitimAdi)
+void deleteDistribution(store::Store &store, const QString &dagitimAdi)
 {
     store.exec(u"delete from tablo where dagitim_adi = ?"_s, {dagitimAdi});
 }

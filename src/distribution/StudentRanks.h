@@ -9,7 +9,7 @@ class Store;
 
 namespace korvel::distribution {
 
-// The fresh random ranks of one classic run (rastgele_sayi_ver): one draw per
+// The fresh random ranks of one classic run: one draw per
 // row of ogrenciler, exempt students included, kept in memory until written,
 // so that a run can still be refused after drawing without having changed anything.
 class StudentRanks {

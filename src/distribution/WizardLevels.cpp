@@ -4,7 +4,7 @@
 
 namespace korvel::distribution {
 
-QList<RunLevel> sube_sinif_sayilar_bul(const QList<WizardClass> &classes)
+QList<RunLevel> buildRunLevels(const QList<WizardClass> &classes)
 {
     QList<RunLevel> levels;
     for (const WizardClass &c : classes) {
@@ -21,7 +21,7 @@ QList<RunLevel> sube_sinif_sayilar_bul(const QList<WizardClass> &classes)
     return levels;
 }
 
-void siralama(QList<RunLevel> &levels)
+void orderRunLevels(QList<RunLevel> &levels)
 {
     orderByStudentsLeft(levels);
 }

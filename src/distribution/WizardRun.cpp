@@ -65,14 +65,14 @@ std::optional<QList<WizardClass>> runWizard(
     const qint64 target = classTotals(plan.classes).seated;
 
     hooks.step(u"1. Adım Yapılıyor"_s);
-    const QList<RunLevel> levels = sube_sinif_sayilar_bul(plan.classes);
+    const QList<RunLevel> levels = buildRunLevels(plan.classes);
     hooks.step(u"2. Adım Yapılıyor"_s);
-    ClassPools pools = rastgele_sayi_ver(store, plan.classes, request.genderGrouped, rank, hooks.progress);
+    ClassPools pools = drawClassPools(store, plan.classes, request.genderGrouped, rank, hooks.progress);
     hooks.step(u"3. Adım Yapılıyor"_s);
     if (request.newMethod)
         hooks.message(u"Kontrol"_s);
 
-    const Seating seating = dagitim(levels, pools, request.halls, target, hooks.seated);
+    const Seating seating = seatStudents(levels, pools, request.halls, target, hooks.seated);
     if (!seating.complete) {
         hooks.message(ranOutMessage(seating.seats.size(), target));
         return std::nullopt;

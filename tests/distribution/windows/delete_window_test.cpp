@@ -1,11 +1,11 @@
 #include "WindowFixture.h"
-#include "distribution/windows/TForm8.h"
+#include "distribution/windows/DeleteDistributionWindow.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-using korvel::distribution::TForm8;
+using korvel::distribution::DeleteDistributionWindow;
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
     QComboBox *box() { return control<QComboBox>(&window, u"dagitim"_s); }
     void sil() { control<QPushButton>(&window, u"Button1"_s)->click(); }
 
-    TForm8 window{services};
+    DeleteDistributionWindow window{services};
 };
 
 } // namespace
