@@ -2,9 +2,9 @@
 
 #include "app/TForm14.h"
 #include "app/TForm21.h"
-#include "distribution/windows/DistributionWizard.h"
 #include "distribution/windows/ClassicDistributionWindow.h"
 #include "distribution/windows/DeleteDistributionWindow.h"
+#include "distribution/windows/DistributionWizard.h"
 #include "prints/windows/TForm4.h"
 #include "prints/windows/TForm6.h"
 #include "registry/windows/TForm11.h"

@@ -12,9 +12,10 @@ QStringList classesWithStudents(store::Store &store)
     return registry::classNamesInTextOrder(store);
 }
 
-int countNotExempt(store::Store &store, const QString &sinif)
+int countNotExempt(store::Store &store, const QString &className)
 {
-    return int(store.query(u"select count(*) from ogrenciler where sinif = ? and muaf = false"_s, {sinif}).number(0));
+    return int(
+        store.query(u"select count(*) from ogrenciler where sinif = ? and muaf = false"_s, {className}).number(0));
 }
 
 } // namespace korvel::distribution

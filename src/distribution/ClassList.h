@@ -13,6 +13,6 @@ namespace korvel::distribution {
 QStringList classesWithStudents(store::Store &store);
 
 // The number of the class's students that are not exempt.
-int countNotExempt(store::Store &store, const QString &sinif);
+int countNotExempt(store::Store &store, const QString &className);
 
 } // namespace korvel::distribution

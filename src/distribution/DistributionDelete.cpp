@@ -11,9 +11,9 @@ QStringList distributionNames(store::Store &store)
     return store.query(u"select distinct dagitim_adi from tablo order by dagitim_adi"_s).firstColumn();
 }
 
-void deleteDistribution(store::Store &store, const QString &dagitimAdi)
+void deleteDistribution(store::Store &store, const QString &name)
 {
-    store.exec(u"delete from tablo where dagitim_adi = ?"_s, {dagitimAdi});
+    store.exec(u"delete from tablo where dagitim_adi = ?"_s, {name});
 }
 
 } // namespace korvel::distribution

@@ -13,6 +13,6 @@ namespace korvel::distribution {
 QStringList distributionNames(store::Store &store);
 
 // Removes every tablo row of the distribution; students and halls stay.
-void deleteDistribution(store::Store &store, const QString &dagitimAdi);
+void deleteDistribution(store::Store &store, const QString &name);
 
 } // namespace korvel::distribution

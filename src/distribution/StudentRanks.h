@@ -17,7 +17,7 @@ public:
     static StudentRanks draw(store::Store &store, const std::function<int()> &nextRank);
 
     // A student's rank; a number drawn twice keeps its last draw, as the store does.
-    int of(qint64 ogrNo) const { return m_ranks.value(ogrNo); }
+    int of(qint64 studentNumber) const { return m_ranks.value(studentNumber); }
 
     void write(store::Store &store) const;
 

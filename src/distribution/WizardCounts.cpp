@@ -25,8 +25,8 @@ void clearExemptions(store::Store &store, const QString &className)
 WizardClass countedClass(store::Store &store, const QString &level, const QString &branch)
 {
     WizardClass row{level, branch};
-    row.mevcut = countClassStudents(store, row.name());
-    row.girecek = countTakingPart(store, row.name());
+    row.students = countClassStudents(store, row.name());
+    row.toSeat = countTakingPart(store, row.name());
     return row;
 }
 

@@ -15,7 +15,7 @@ QList<RunLevel> buildRunLevels(const QList<WizardClass> &classes)
             levels.append(level);
             found = levels.end() - 1;
         }
-        found->left += c.girecek;
+        found->left += c.toSeat;
         found->branches.append(c.branch);
     }
     return levels;

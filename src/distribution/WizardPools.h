@@ -14,7 +14,7 @@ namespace korvel::distribution {
 
 struct PoolStudent {
     qint64 rowId = 0;
-    QVariant ogrNo;
+    QVariant studentNumber;
     QString name; // first name, one blank, surname
     QString gender;
     int rank = 0;

@@ -25,8 +25,8 @@ void writeRun(store::Store &store, const ClassPools &pools, const QList<Seat> &s
     store::Command insert = store.prepare(u"insert into tablo (sinif, sira_no, dagitim_no, dagitim_adi, salon, "
                                           "ogr_no, ogr_adi, yer_no) values (?, ?, ?, ?, ?, ?, ?, ?)"_s);
     for (const Seat &seat : seats) {
-        insert.run({seat.className, seat.seatNo, seat.runningNo, name, seat.hall, seat.student.ogrNo, seat.student.name,
-            seat.seatNo});
+        insert.run({seat.className, seat.seatNo, seat.runningNo, name, seat.hall, seat.student.studentNumber,
+            seat.student.name, seat.seatNo});
     }
 }
 

@@ -29,7 +29,7 @@ TEST_F(PickerTest, ListsEveryStudentOfTheClassesTickedAndSavesTheUntickedAsExemp
     ASSERT_EQ(students.size(), 58);
     EXPECT_TRUE(std::all_of(students.begin(), students.end(), [](const PickerStudent &s) { return s.takesPart; }));
     EXPECT_EQ(students.first().className, u"9/A"_s);
-    EXPECT_EQ(students.first().ogrNo.toLongLong(), 101);
+    EXPECT_EQ(students.first().studentNumber.toLongLong(), 101);
     EXPECT_EQ(students.first().name, u"Ad1 Soyad"_s);
     EXPECT_EQ(students.last().className, u"9/B"_s);
 

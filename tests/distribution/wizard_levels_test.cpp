@@ -92,7 +92,7 @@ TEST_P(PlaceholderTest, SpareSeatsGoJustAfterTheLastDropInTheCounts)
     EXPECT_TRUE(plan.refusal.isEmpty());
     QList<qint64> numbers;
     for (const Placeholder &p : plan.students)
-        numbers << p.ogrNo;
+        numbers << p.studentNumber;
     EXPECT_EQ(numbers, GetParam().numbers);
 }
 

@@ -187,8 +187,8 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
     layout->addLayout(lower);
     layout->addWidget(ui::statusBar());
 
-    const QList<QWidget *> tabOrder = {m_classList, m_addButton, m_addAllButton, m_removeButton, m_removeAllButton, m_chosenClasses, m_capacity,
-        m_rooms, m_checkAllButton, m_newMethod, m_distributionName, m_startButton};
+    const QList<QWidget *> tabOrder = {m_classList, m_addButton, m_addAllButton, m_removeButton, m_removeAllButton,
+        m_chosenClasses, m_capacity, m_rooms, m_checkAllButton, m_newMethod, m_distributionName, m_startButton};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -304,9 +304,9 @@ void ClassicDistributionWindow::startDistribution()
 void ClassicDistributionWindow::addClass(int row)
 {
     const QString name = m_classList->item(row)->text();
-    const int mevcut = countNotExempt(store(), name);
+    const int size = countNotExempt(store(), name);
 
-    auto *item = new QTreeWidgetItem({name, QString::number(mevcut), QString::number(m_capacity->value())});
+    auto *item = new QTreeWidgetItem({name, QString::number(size), QString::number(m_capacity->value())});
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(0, Qt::Unchecked);
     item->setTextAlignment(1, Qt::AlignCenter);
@@ -318,7 +318,7 @@ void ClassicDistributionWindow::addClass(int row)
     room->setCheckState(Qt::Checked);
     m_rooms->addItem(room);
 
-    m_totalStudents->setText(QString::number(studentCount() + mevcut));
+    m_totalStudents->setText(QString::number(studentCount() + size));
     delete m_classList->takeItem(row);
     // Qt would select the next class; the next ">" without a choice takes the first.
     m_classList->clearSelection();
@@ -364,7 +364,7 @@ void ClassicDistributionWindow::runNewMethod(const ClassicPlan &plan, const std:
         return message(refusal);
     StudentRanks::draw(store(), nextRank).write(store());
     for (const ChosenClass &chosen : plan.classes)
-        message(levelKey(chosen.sinif));
+        message(levelKey(chosen.className));
 }
 
 ClassicPlan ClassicDistributionWindow::currentPlan() const

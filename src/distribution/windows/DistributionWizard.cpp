@@ -114,16 +114,15 @@ void DistributionWizard::connectHandlers()
             [this, b] { guarded([this, b] { removeLevel(b->property(levelProperty).toString()); }); });
     }
     connect(m_classList, &QTreeWidget::itemDoubleClicked, this, [this] { guarded([this] { addChosenClasses(); }); });
-    connect(m_chosenClasses, &QTreeWidget::itemDoubleClicked, this,
-        [this] { guarded([this] { removeChosenClasses(); }); });
+    connect(
+        m_chosenClasses, &QTreeWidget::itemDoubleClicked, this, [this] { guarded([this] { removeChosenClasses(); }); });
 
     onClick(m_addHallButton, &DistributionWizard::addChosenHalls);
     onClick(m_addAllHallsButton, &DistributionWizard::addAllHalls);
     onClick(m_removeHallButton, &DistributionWizard::removeChosenHalls);
     onClick(m_removeAllHallsButton, &DistributionWizard::removeAllHalls);
     connect(m_hallList, &QTreeWidget::itemDoubleClicked, this, [this] { guarded([this] { addChosenHalls(); }); });
-    connect(m_chosenHalls, &QTreeWidget::itemDoubleClicked, this,
-        [this] { guarded([this] { removeChosenHalls(); }); });
+    connect(m_chosenHalls, &QTreeWidget::itemDoubleClicked, this, [this] { guarded([this] { removeChosenHalls(); }); });
     onClick(m_byCapacity, &DistributionWizard::useHallCapacity);
     onClick(m_byTypedCount, &DistributionWizard::useTypedSeatCount);
 
@@ -278,8 +277,8 @@ void DistributionWizard::addChosenHalls()
         return;
     }
     for (const QTreeWidgetItem *row : rows)
-        appendRow(m_chosenHalls,
-            {row->text(0), row->text(1), row->text(2), byCapacity ? row->text(2) : m_seatCount->text()});
+        appendRow(
+            m_chosenHalls, {row->text(0), row->text(1), row->text(2), byCapacity ? row->text(2) : m_seatCount->text()});
     deleteRows(rows);
     showHallTotals();
 }
@@ -366,8 +365,8 @@ void DistributionWizard::showLevelCounts()
 
 void DistributionWizard::startDistribution()
 {
-    const WizardRequest request{classRows(m_chosenClasses), hallRows(m_chosenHalls),
-        m_distributionName->text(), m_genderGrouped->isChecked(), m_newMethod->isChecked()};
+    const WizardRequest request{classRows(m_chosenClasses), hallRows(m_chosenHalls), m_distributionName->text(),
+        m_genderGrouped->isChecked(), m_newMethod->isChecked()};
     WizardHooks hooks;
     hooks.step = [this](const QString &text) {
         m_stepState->setText(text);

@@ -82,8 +82,8 @@ void ExemptPickerWindow::FormShow()
     m_students->clear();
     const QList<PickerStudent> students = pickerStudents(store(), m_classes);
     for (const PickerStudent &s : students) {
-        auto *item = new QTreeWidgetItem(m_students, {s.className, store::variantText(s.ogrNo), s.name});
-        item->setData(1, Qt::UserRole, s.ogrNo);
+        auto *item = new QTreeWidgetItem(m_students, {s.className, store::variantText(s.studentNumber), s.name});
+        item->setData(1, Qt::UserRole, s.studentNumber);
         item->setCheckState(0, Qt::Checked);
     }
     m_studentCount->setText(QString::number(students.size()));

@@ -42,11 +42,11 @@ protected:
     void click(ClassicDistributionWindow &w, const QString &button) { control<QPushButton>(&w, button)->click(); }
 
     // Adds one class by selecting it in "sinif" and pressing ">".
-    void add(ClassicDistributionWindow &w, const QString &sinif)
+    void add(ClassicDistributionWindow &w, const QString &className)
     {
         auto *list = control<QListWidget>(&w, u"sinif"_s);
-        const QList<QListWidgetItem *> found = list->findItems(sinif, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << sinif.toStdString();
+        const QList<QListWidgetItem *> found = list->findItems(className, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << className.toStdString();
         list->setCurrentItem(found.first());
         click(w, u"tek_ekle"_s);
     }
@@ -98,8 +98,8 @@ TEST_F(ClassicWindowTest, AddingAClassCountsItsStudentsAndChecksItsRoom)
     EXPECT_EQ(totals(*w), (QStringList{u"2"_s, u"1"_s, u"30"_s, u"2"_s}));
     EXPECT_TRUE(control<QPushButton>(w.get(), u"tek_sil"_s)->isEnabled());
 
-    auto *sinif = control<QListWidget>(w.get(), u"sinif"_s);
-    emit sinif->itemDoubleClicked(sinif->item(0)); // a double click acts as ">"
+    auto *classList = control<QListWidget>(w.get(), u"sinif"_s);
+    emit classList->itemDoubleClicked(classList->item(0)); // a double click acts as ">"
     EXPECT_EQ(items(*w, u"sinav_yerleri"_s), (QStringList{u"10/A"_s, u"9/A"_s}));
     EXPECT_EQ(text(*w, u"ogr_sayisi"_s), u"5"_s); // the exempt student is not counted
 
@@ -144,10 +144,10 @@ TEST_F(ClassicWindowTest, TotalsFollowTheCheckedRooms)
 TEST_F(ClassicWindowTest, CapacityIsFrozenIntoEachRowWhenAdded)
 {
     auto w = openWindow();
-    auto *kapasite = control<QSpinBox>(w.get(), u"kapasite"_s);
-    kapasite->setValue(25);
+    auto *capacity = control<QSpinBox>(w.get(), u"kapasite"_s);
+    capacity->setValue(25);
     add(*w, u"9/A"_s);
-    kapasite->setValue(40);
+    capacity->setValue(40);
     add(*w, u"9/B"_s);
 
     auto *rows = control<QTreeWidget>(w.get(), u"sinif_listesi"_s);
@@ -185,8 +185,8 @@ TEST_F(ClassicWindowTest, RunSeatsEveryoneAndReportsItsSteps)
 {
     auto w = openWindow();
     control<QSpinBox>(w.get(), u"kapasite"_s)->setValue(3);
-    for (const QString &sinif : {u"9/A"_s, u"9/B"_s, u"10/A"_s})
-        add(*w, sinif);
+    for (const QString &className : {u"9/A"_s, u"9/B"_s, u"10/A"_s})
+        add(*w, className);
     control<QLineEdit>(w.get(), u"dagitim_adi"_s)->setText(u"1. Yazılı"_s);
     click(*w, u"Button6"_s);
 
@@ -213,10 +213,12 @@ TEST_F(ClassicWindowTest, RefusalsStopTheRunWithNothingWritten)
         QString message;
     };
     const auto addAll = [this](ClassicDistributionWindow &w) { click(w, u"hep_ekle"_s); };
-    const auto name
-        = [this](ClassicDistributionWindow &w, const QString &text) { control<QLineEdit>(&w, u"dagitim_adi"_s)->setText(text); };
+    const auto name = [this](ClassicDistributionWindow &w, const QString &text) {
+        control<QLineEdit>(&w, u"dagitim_adi"_s)->setText(text);
+    };
     const QList<Case> cases = {
-        {"no class chosen", [&](ClassicDistributionWindow &w) { name(w, u"Deneme"_s); }, u"Dağıtılacak Sınıflar Eklenmemiş"_s},
+        {"no class chosen", [&](ClassicDistributionWindow &w) { name(w, u"Deneme"_s); },
+            u"Dağıtılacak Sınıflar Eklenmemiş"_s},
         {"an unchecked room leaves 6 seats for 7 students",
             [&](ClassicDistributionWindow &w) {
                 control<QSpinBox>(&w, u"kapasite"_s)->setValue(3);
@@ -285,8 +287,8 @@ TEST_F(ClassicWindowTest, ChangedClassIsRefusedBeforeAnythingIsWritten)
 TEST_F(ClassicWindowTest, NewMethodShowsEachRowsLevelKeyAndOnlyRedrawsRanks)
 {
     auto w = openWindow();
-    for (const QString &sinif : {u"9/A"_s, u"9/B"_s, u"10/A"_s})
-        add(*w, sinif);
+    for (const QString &className : {u"9/A"_s, u"9/B"_s, u"10/A"_s})
+        add(*w, className);
     control<QCheckBox>(w.get(), u"yeni_yontem"_s)->setChecked(true);
     control<QLineEdit>(w.get(), u"dagitim_adi"_s)->setText(u"Deneme"_s);
     click(*w, u"Button6"_s);

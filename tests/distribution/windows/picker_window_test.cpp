@@ -42,7 +42,10 @@ protected:
         control<QRadioButton>(&wizard, u"ogrenci_sec"_s)->click();
     }
 
-    static QString text(ExemptPickerWindow &picker, const QString &name) { return picker.findChild<QLabel *>(name)->text(); }
+    static QString text(ExemptPickerWindow &picker, const QString &name)
+    {
+        return picker.findChild<QLabel *>(name)->text();
+    }
     static void click(QWidget &window, const QString &name) { window.findChild<QAbstractButton *>(name)->click(); }
     static void untick(ExemptPickerWindow &picker, QList<int> rows)
     {
