@@ -24,10 +24,10 @@ distribution::ClassicPlan wholeSchoolPlan(store::Store &store)
 {
     distribution::ClassicPlan plan;
     plan.name = benchDistributionName();
-    const QStringList classes = distribution::siniflari_bul(store);
+    const QStringList classes = distribution::classesWithStudents(store);
     QList<int> sizes;
     for (const QString &className : classes)
-        sizes.append(distribution::sinif_mevcut_bul(store, className));
+        sizes.append(distribution::countNotExempt(store, className));
     const int capacity = *std::max_element(sizes.begin(), sizes.end());
     for (qsizetype i = 0; i < classes.size(); ++i)
         plan.classes.append({classes[i], sizes[i], capacity});

@@ -2,9 +2,9 @@
 
 #include "app/SchoolInfoWindow.h"
 #include "app/StatusWindow.h"
-#include "distribution/windows/TForm17.h"
-#include "distribution/windows/TForm2.h"
-#include "distribution/windows/TForm8.h"
+#include "distribution/windows/ClassicDistributionWindow.h"
+#include "distribution/windows/DeleteDistributionWindow.h"
+#include "distribution/windows/DistributionWizard.h"
 #include "prints/windows/TForm4.h"
 #include "prints/windows/TForm6.h"
 #include "registry/windows/ClassRecordsWindow.h"
@@ -29,15 +29,15 @@ WindowSet::~WindowSet() = default;
 void WindowSet::createAll()
 {
     // Start-up order. Keep it: some windows read the store while they are created.
-    add<distribution::TForm2>(u"TForm2"_s);
+    add<distribution::ClassicDistributionWindow>(u"TForm2"_s);
     add<prints::TForm4>(u"TForm4"_s);
     add<prints::TForm6>(u"TForm6"_s);
-    add<distribution::TForm8>(u"TForm8"_s);
+    add<distribution::DeleteDistributionWindow>(u"TForm8"_s);
     add<registry::StudentRecordsWindow>(u"TForm12"_s);
     add<registry::ClassRecordsWindow>(u"TForm11"_s);
     add<SchoolInfoWindow>(u"TForm14"_s);
     add<rooms::TForm16>(u"TForm16"_s);
-    add<distribution::TForm17>(u"TForm17"_s);
+    add<distribution::DistributionWizard>(u"TForm17"_s);
     add<registry::EokulImportWindow>(u"TForm18"_s);
     add<StatusWindow>(u"TForm21"_s);
     add<registry::ExamCalendarWindow>(u"TForm23"_s);

@@ -7,19 +7,19 @@ class QComboBox;
 namespace korvel::distribution {
 
 // "Dağıtım Listesi Sil": removes a whole distribution by its name.
-class TForm8 final : public ui::TaskWindow {
+class DeleteDistributionWindow final : public ui::TaskWindow {
     Q_OBJECT
 
 public:
-    explicit TForm8(ui::Services &services, QWidget *parent = nullptr);
+    explicit DeleteDistributionWindow(ui::Services &services, QWidget *parent = nullptr);
 
-    void Button1Click();
+    void deleteChosenDistribution();
 
 protected:
     void refreshOnShow() override;
 
 private:
-    QComboBox *m_dagitim;
+    QComboBox *m_distributions;
 };
 
 } // namespace korvel::distribution
