@@ -5,15 +5,15 @@
 #include "distribution/windows/TForm17.h"
 #include "distribution/windows/TForm2.h"
 #include "distribution/windows/TForm8.h"
-#include "prints/windows/TForm4.h"
-#include "prints/windows/TForm6.h"
+#include "prints/windows/ControlListsWindow.h"
+#include "prints/windows/ListsWindow.h"
 #include "registry/windows/TForm11.h"
 #include "registry/windows/TForm12.h"
 #include "registry/windows/TForm18.h"
 #include "registry/windows/TForm23.h"
 #include "registry/windows/TForm24.h"
 #include "registry/windows/TForm26.h"
-#include "rooms/windows/TForm16.h"
+#include "rooms/windows/HallsWindow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,13 +30,13 @@ void WindowSet::createAll()
 {
     // Start-up order. Keep it: some windows read the store while they are created.
     add<distribution::TForm2>(u"TForm2"_s);
-    add<prints::TForm4>(u"TForm4"_s);
-    add<prints::TForm6>(u"TForm6"_s);
+    add<prints::ListsWindow>(u"TForm4"_s);
+    add<prints::ControlListsWindow>(u"TForm6"_s);
     add<distribution::TForm8>(u"TForm8"_s);
     add<registry::TForm12>(u"TForm12"_s);
     add<registry::TForm11>(u"TForm11"_s);
     add<TForm14>(u"TForm14"_s);
-    add<rooms::TForm16>(u"TForm16"_s);
+    add<rooms::HallsWindow>(u"TForm16"_s);
     add<distribution::TForm17>(u"TForm17"_s);
     add<registry::TForm18>(u"TForm18"_s);
     add<TForm21>(u"TForm21"_s);

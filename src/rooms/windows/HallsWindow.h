@@ -18,11 +18,11 @@ class DeskPreview;
 
 // "Sınav Salonları": defines the exam halls with a live preview of their
 // desks, and deletes them.
-class TForm16 final : public ui::TaskWindow {
+class HallsWindow final : public ui::TaskWindow {
     Q_OBJECT
 
 public:
-    explicit TForm16(ui::Services &services, QWidget *parent = nullptr);
+    explicit HallsWindow(ui::Services &services, QWidget *parent = nullptr);
 
     void kaydetClick();
     void otomatik_kaydetClick();

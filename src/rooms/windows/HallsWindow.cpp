@@ -1,4 +1,4 @@
-#include "rooms/windows/TForm16.h"
+#include "rooms/windows/HallsWindow.h"
 
 #include "rooms/windows/DeskPreview.h"
 #include "rooms/windows/StepBox.h"
@@ -45,7 +45,7 @@ QRadioButton *typeButton(const QString &objectName, const QString &caption, cons
 
 } // namespace
 
-TForm16::TForm16(ui::Services &services, QWidget *parent)
+HallsWindow::HallsWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Sınav Salonları"_s, parent)
     , m_salonKapasitesi(new StepBox(u"salon_kapasitesi"_s, 1, 90, 30))
     , m_sutunSayisi(new StepBox(u"sutun_sayisi"_s, 1, 9, 6))
@@ -78,12 +78,12 @@ TForm16::TForm16(ui::Services &services, QWidget *parent)
     layout->addLayout(closeRow);
     resize(920, 600);
 
-    onClick(m_kaydet, &TForm16::kaydetClick);
-    onClick(m_otomatikKaydet, &TForm16::otomatik_kaydetClick);
-    onClick(m_salonEkle, &TForm16::salon_ekleClick);
-    onClick(m_salonHepsiniEkle, &TForm16::salon_hepsini_ekleClick);
-    onClick(m_aTipi, &TForm16::yeniden_yerlestir);
-    onClick(m_bTipi, &TForm16::yeniden_yerlestir);
+    onClick(m_kaydet, &HallsWindow::kaydetClick);
+    onClick(m_otomatikKaydet, &HallsWindow::otomatik_kaydetClick);
+    onClick(m_salonEkle, &HallsWindow::salon_ekleClick);
+    onClick(m_salonHepsiniEkle, &HallsWindow::salon_hepsini_ekleClick);
+    onClick(m_aTipi, &HallsWindow::yeniden_yerlestir);
+    onClick(m_bTipi, &HallsWindow::yeniden_yerlestir);
     connect(m_salonKapasitesi, &QSpinBox::valueChanged, this, [this] { guarded([this] { UpDown1Click(); }); });
     connect(m_sutunSayisi, &QSpinBox::valueChanged, this, [this] { guarded([this] { UpDown2Click(); }); });
     connect(m_kapat, &QPushButton::clicked, this, &QWidget::close);
@@ -92,7 +92,7 @@ TForm16::TForm16(ui::Services &services, QWidget *parent)
     guarded([this] { FormCreate(); });
 }
 
-QWidget *TForm16::newHallPage()
+QWidget *HallsWindow::newHallPage()
 {
     m_salonNo->setEnabled(false);
     m_aTipi->setChecked(true);
@@ -135,7 +135,7 @@ QWidget *TForm16::newHallPage()
     return page;
 }
 
-QWidget *TForm16::deletePage()
+QWidget *HallsWindow::deletePage()
 {
     m_salonlar->setObjectName(u"salonlar"_s);
     m_salonlar->setAccessibleName(u"Salonlar"_s);
@@ -157,37 +157,37 @@ QWidget *TForm16::deletePage()
     return page;
 }
 
-void TForm16::FormCreate()
+void HallsWindow::FormCreate()
 {
     m_salonYeri->addItems(classNames(store()));
     m_salonYeri->setCurrentIndex(0);
 }
 
-void TForm16::FormShow()
+void HallsWindow::FormShow()
 {
     sira_olustur();
     salon_no_bul();
     salonlari_ekle();
 }
 
-DeskType TForm16::chosenType() const
+DeskType HallsWindow::chosenType() const
 {
     return m_aTipi->isChecked() ? DeskType::A : DeskType::B;
 }
 
-void TForm16::sira_olustur()
+void HallsWindow::sira_olustur()
 {
     m_preview->rebuild(m_salonKapasitesi->value(), m_sutunSayisi->value(), chosenType());
 }
 
-void TForm16::yeniden_yerlestir()
+void HallsWindow::yeniden_yerlestir()
 {
     m_preview->relay(m_sutunSayisi->value(), chosenType());
 }
 
 // Growing or shrinking one step at a time, so the preview always holds
 // exactly as many desks as the capacity, whatever the size of the step.
-void TForm16::UpDown1Click()
+void HallsWindow::UpDown1Click()
 {
     const int capacity = m_salonKapasitesi->value();
     while (m_preview->deskCount() < capacity)
@@ -196,17 +196,17 @@ void TForm16::UpDown1Click()
         m_preview->removeDesk(m_sutunSayisi->value(), chosenType());
 }
 
-void TForm16::UpDown2Click()
+void HallsWindow::UpDown2Click()
 {
     yeniden_yerlestir();
 }
 
-void TForm16::salon_no_bul()
+void HallsWindow::salon_no_bul()
 {
     m_salonNo->setText(QString::number(nextHallNumber(store())));
 }
 
-void TForm16::salonlari_ekle()
+void HallsWindow::salonlari_ekle()
 {
     m_salonlar->clear();
     for (const Hall &hall : allHalls(store())) {
@@ -215,13 +215,13 @@ void TForm16::salonlari_ekle()
     }
 }
 
-Hall TForm16::hallFromControls() const
+Hall HallsWindow::hallFromControls() const
 {
     return {store::wholeNumber(m_salonNo->text()), m_salonYeri->currentText(), m_salonKati->currentText(),
         m_bina->currentText(), m_salonKapasitesi->value(), deskTypeText(chosenType()), m_sutunSayisi->value()};
 }
 
-void TForm16::kaydetClick()
+void HallsWindow::kaydetClick()
 {
     const Hall hall = hallFromControls();
     if (const QString refusal = refusalToStore(store(), hall); !refusal.isEmpty()) {
@@ -234,7 +234,7 @@ void TForm16::kaydetClick()
     salonlari_ekle();
 }
 
-void TForm16::otomatik_kaydetClick()
+void HallsWindow::otomatik_kaydetClick()
 {
     QStringList places;
     for (int i = 0; i < m_salonYeri->count(); ++i)
@@ -246,7 +246,7 @@ void TForm16::otomatik_kaydetClick()
     salonlari_ekle();
 }
 
-void TForm16::salon_ekleClick()
+void HallsWindow::salon_ekleClick()
 {
     if (!ask(title, u"Salon Silme İşlemine Devam Edilsin mi?"_s)) {
         message(cancelled);
@@ -255,7 +255,7 @@ void TForm16::salon_ekleClick()
     deleteSelectedHalls();
 }
 
-void TForm16::salon_hepsini_ekleClick()
+void HallsWindow::salon_hepsini_ekleClick()
 {
     if (!ask(title, u"Bütün Salonları Silmek İstediğinize Emin misiniz?"_s)) {
         message(cancelled);
@@ -265,7 +265,7 @@ void TForm16::salon_hepsini_ekleClick()
     deleteSelectedHalls();
 }
 
-void TForm16::deleteSelectedHalls()
+void HallsWindow::deleteSelectedHalls()
 {
     QStringList places;
     for (const QTreeWidgetItem *item : m_salonlar->selectedItems())

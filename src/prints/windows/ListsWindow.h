@@ -18,12 +18,12 @@ namespace korvel::prints {
 // "Listeler": the door lists of the halls and the exam-place lists of the
 // classes of one distribution, the hall seating-plan sheets, and deleting a
 // distribution.
-class TForm4 final : public ui::TaskWindow
+class ListsWindow final : public ui::TaskWindow
 {
     Q_OBJECT
 
 public:
-    explicit TForm4(ui::Services &services, QWidget *parent = nullptr);
+    explicit ListsWindow(ui::Services &services, QWidget *parent = nullptr);
 
     void dagitimChange();
     void liste_sekliChange();

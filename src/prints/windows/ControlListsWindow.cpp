@@ -1,4 +1,4 @@
-#include "prints/windows/TForm6.h"
+#include "prints/windows/ControlListsWindow.h"
 
 #include "prints/DistributionRows.h"
 #include "ui/Widgets.h"
@@ -19,7 +19,7 @@ namespace {
 const QString title = u"Kontrol Listeleri"_s;
 }
 
-TForm6::TForm6(ui::Services &services, QWidget *parent)
+ControlListsWindow::ControlListsWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, title, parent)
     , m_dagitim(ui::fixedList(u"dagitim"_s, {}))
     , m_sinif(ui::fixedList(u"sinif"_s, {}))
@@ -64,12 +64,12 @@ TForm6::TForm6(ui::Services &services, QWidget *parent)
     resize(480, 0);
 
     connect(m_dagitim, &QComboBox::activated, this, [this] { guarded([this] { dagitimChange(); }); });
-    onClick(m_yazdir, &TForm6::Button1Click);
-    onClick(m_logoSec, &TForm6::Button2Click);
-    onClick(m_sayiliYazdir, &TForm6::Button3Click);
+    onClick(m_yazdir, &ControlListsWindow::Button1Click);
+    onClick(m_logoSec, &ControlListsWindow::Button2Click);
+    onClick(m_sayiliYazdir, &ControlListsWindow::Button3Click);
 }
 
-void TForm6::FormShow()
+void ControlListsWindow::FormShow()
 {
     m_dagitim->clear();
     m_dagitim->addItems(distributionNames(store(), ListOrder::AsStored));
@@ -77,28 +77,28 @@ void TForm6::FormShow()
     m_header.fill(services());
 }
 
-QString TForm6::chosenDistribution() const
+QString ControlListsWindow::chosenDistribution() const
 {
     return m_dagitim->currentIndex() < 0 ? QString() : m_dagitim->currentText();
 }
 
-QString TForm6::chosenHall() const
+QString ControlListsWindow::chosenHall() const
 {
     return m_sinif->currentIndex() < 0 ? QString() : m_sinif->currentText();
 }
 
-void TForm6::dagitimChange()
+void ControlListsWindow::dagitimChange()
 {
     fillWithHepsi(m_sinif, hallsOf(store(), chosenDistribution(), ListOrder::AsStored));
 }
 
-ControlHeader TForm6::controlHeader() const
+ControlHeader ControlListsWindow::controlHeader() const
 {
     return {m_header.sene->currentText(), m_header.okul_adi->text(), m_header.donem->currentText(),
             m_header.yazili_no->currentText()};
 }
 
-void TForm6::Button1Click()
+void ControlListsWindow::Button1Click()
 {
     if (!isHepsi(m_sinif)) {
         sirayla_yazdir(chosenHall(), Output::Preview);
@@ -110,7 +110,7 @@ void TForm6::Button1Click()
     }
 }
 
-void TForm6::Button3Click()
+void ControlListsWindow::Button3Click()
 {
     if (!isHepsi(m_sinif)) {
         sayiliyazdir(chosenHall(), Output::Preview, ScratchTable::Keep);
@@ -123,20 +123,20 @@ void TForm6::Button3Click()
     }
 }
 
-void TForm6::sirayla_yazdir(const QString &hall, Output output)
+void ControlListsWindow::sirayla_yazdir(const QString &hall, Output output)
 {
     buildControlList(m_rapor, services().programFolder, m_kagit->currentText(),
                      hallRows(store(), chosenDistribution(), hall), hall, controlHeader(), m_logoPicture);
     deliver(m_rapor, services(), output, u"Kontrol Listesi - "_s + hall);
 }
 
-void TForm6::sayiliyazdir(const QString &hall, Output output, ScratchTable scratch)
+void ControlListsWindow::sayiliyazdir(const QString &hall, Output output, ScratchTable scratch)
 {
     buildCountedList(m_frxReport1, store(), chosenDistribution(), hall, controlHeader(), scratch);
     deliver(m_frxReport1, services(), output, u"Öğrenci Sayılı Kontrol Listesi - "_s + hall);
 }
 
-void TForm6::Button2Click()
+void ControlListsWindow::Button2Click()
 {
     pickLogo(dialogs(), this, m_logo, m_logoPicture);
 }

@@ -16,12 +16,12 @@ namespace korvel::prints {
 
 // "Kontrol Listeleri": the invigilators' lists of one hall or of every hall
 // of a distribution, from a template (A4 or A5) or counted, built in code.
-class TForm6 final : public ui::TaskWindow
+class ControlListsWindow final : public ui::TaskWindow
 {
     Q_OBJECT
 
 public:
-    explicit TForm6(ui::Services &services, QWidget *parent = nullptr);
+    explicit ControlListsWindow(ui::Services &services, QWidget *parent = nullptr);
 
     void dagitimChange();
     void Button1Click();

@@ -1,4 +1,4 @@
-#include "prints/windows/TForm4.h"
+#include "prints/windows/ListsWindow.h"
 
 #include "prints/DistributionRows.h"
 #include "prints/ListPrints.h"
@@ -22,7 +22,7 @@ namespace {
 const QString title = u"Listeler"_s;
 }
 
-TForm4::TForm4(ui::Services &services, QWidget *parent)
+ListsWindow::ListsWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, title, parent)
     , m_dagitim(ui::fixedList(u"dagitim"_s, {}))
     , m_sil(ui::button(u"Button3"_s, u"Sil"_s))
@@ -80,13 +80,13 @@ TForm4::TForm4(ui::Services &services, QWidget *parent)
     connect(m_dagitim, &QComboBox::activated, this, [this] { guarded([this] { dagitimChange(); }); });
     connect(m_listeSekli, &QComboBox::activated, this, [this] { guarded([this] { liste_sekliChange(); }); });
     connect(m_salon, &QComboBox::activated, this, [this] { guarded([this] { salonChange(); }); });
-    onClick(m_sil, &TForm4::Button3Click);
-    onClick(m_logoSec, &TForm4::Button2Click);
-    onClick(m_yazdir, &TForm4::yazdirClick);
-    onClick(m_olustur, &TForm4::olusturClick);
+    onClick(m_sil, &ListsWindow::Button3Click);
+    onClick(m_logoSec, &ListsWindow::Button2Click);
+    onClick(m_yazdir, &ListsWindow::yazdirClick);
+    onClick(m_olustur, &ListsWindow::olusturClick);
 }
 
-void TForm4::FormShow()
+void ListsWindow::FormShow()
 {
     m_dagitim->clear();
     m_dagitim->addItems(distributionNames(store(), ListOrder::Ascending));
@@ -94,41 +94,41 @@ void TForm4::FormShow()
     m_header.fill(services(), true);
 }
 
-QString TForm4::chosenDistribution() const
+QString ListsWindow::chosenDistribution() const
 {
     return m_dagitim->currentIndex() < 0 ? QString() : m_dagitim->currentText();
 }
 
 // Halls by default; the classes only when the exam-place list asks for them.
-void TForm4::fillEntries(bool classes)
+void ListsWindow::fillEntries(bool classes)
 {
     m_salon->setEnabled(true);
     const QString dagitim = chosenDistribution();
     fillWithHepsi(m_salon, classes ? classesOf(store(), dagitim) : hallsOf(store(), dagitim, ListOrder::Ascending));
 }
 
-void TForm4::dagitimChange()
+void ListsWindow::dagitimChange()
 {
     fillEntries(false);
 }
 
-void TForm4::liste_sekliChange()
+void ListsWindow::liste_sekliChange()
 {
     fillEntries(isExamPlaceList(m_listeSekli->currentText()));
 }
 
-void TForm4::salonChange()
+void ListsWindow::salonChange()
 {
     m_header.donem->setEnabled(true);
 }
 
-ListHeader TForm4::listHeader() const
+ListHeader ListsWindow::listHeader() const
 {
     return {m_header.sene->currentText(), m_header.donem->currentText(), m_header.okul_adi->text(),
             m_sinavAdi->text()};
 }
 
-void TForm4::buildList(const QString &entry)
+void ListsWindow::buildList(const QString &entry)
 {
     const Logo logo{m_logoPicture, m_logoHizalama->currentText()};
     if (isExamPlaceList(m_listeSekli->currentText())) {
@@ -143,7 +143,7 @@ void TForm4::buildList(const QString &entry)
     buildDoorList(m_rapor, services().programFolder, system, seats, entry, listHeader(), logo);
 }
 
-void TForm4::yazdirClick()
+void ListsWindow::yazdirClick()
 {
     const QString kind = m_listeSekli->currentText();
     if (isHepsi(m_salon)) {
@@ -158,7 +158,7 @@ void TForm4::yazdirClick()
     deliver(m_rapor, services(), Output::Preview, kind + u" - "_s + m_salon->currentText());
 }
 
-void TForm4::olusturClick()
+void ListsWindow::olusturClick()
 {
     if (m_salon->currentIndex() < 0) {
         message(u"Salon seçmeyi unuttun!"_s);
@@ -175,7 +175,7 @@ void TForm4::olusturClick()
     }
 }
 
-void TForm4::raporolustur(const QString &hall, Output output, ScratchTable scratch)
+void ListsWindow::raporolustur(const QString &hall, Output output, ScratchTable scratch)
 {
     const SeatingHeader header{m_sinavAdi->text(), m_header.okul_adi->text(), m_header.sene->currentText(),
                                m_header.donem->currentText()};
@@ -187,7 +187,7 @@ void TForm4::raporolustur(const QString &hall, Output output, ScratchTable scrat
     deliver(m_frxReport1, services(), output, u"Oturma Planı - "_s + hall);
 }
 
-void TForm4::Button3Click()
+void ListsWindow::Button3Click()
 {
     if (!ask(title, u"Dağıtım Listesi Silme İşlemine Devam Edilsin mi?"_s)) {
         message(u"İşlem İptal Edildi."_s);
@@ -201,7 +201,7 @@ void TForm4::Button3Click()
     fillEntries(false);
 }
 
-void TForm4::Button2Click()
+void ListsWindow::Button2Click()
 {
     pickLogo(dialogs(), this, m_logo, m_logoPicture);
 }
