@@ -21,41 +21,41 @@ const QString title = u"Kontrol Listeleri"_s;
 
 ControlListsWindow::ControlListsWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, title, parent)
-    , m_dagitim(ui::fixedList(u"dagitim"_s, {}))
-    , m_sinif(ui::fixedList(u"sinif"_s, {}))
-    , m_logo(new QLineEdit)
-    , m_logoSec(ui::button(u"Button2"_s, u"..."_s))
-    , m_kagit(ui::fixedList(u"kagit"_s, paperItems()))
-    , m_yazdir(ui::button(u"Button1"_s, u"Yazdır"_s))
-    , m_sayiliYazdir(ui::button(u"Button3"_s, u"Öğrenci Sayılı Yazdır"_s))
+    , m_distribution(ui::fixedList(u"dagitim"_s, {}))
+    , m_hall(ui::fixedList(u"sinif"_s, {}))
+    , m_logoPath(new QLineEdit)
+    , m_chooseLogoButton(ui::button(u"Button2"_s, u"..."_s))
+    , m_paper(ui::fixedList(u"kagit"_s, paperItems()))
+    , m_printButton(ui::button(u"Button1"_s, u"Yazdır"_s))
+    , m_countedListButton(ui::button(u"Button3"_s, u"Öğrenci Sayılı Yazdır"_s))
 {
-    m_header.sene = HeaderControls::makeSene();
-    m_header.okul_adi = HeaderControls::makeOkulAdi();
-    m_header.donem = HeaderControls::makeDonem();
-    m_header.yazili_no = HeaderControls::makeYaziliNo();
-    m_dagitim->setCurrentIndex(-1);
-    m_logo->setObjectName(u"logo"_s);
-    m_logo->setReadOnly(true);
-    m_logoSec->setToolTip(u"Logo resmi seç"_s);
+    m_header.schoolYear = HeaderControls::makeSchoolYear();
+    m_header.schoolName = HeaderControls::makeSchoolName();
+    m_header.term = HeaderControls::makeTerm();
+    m_header.exam = HeaderControls::makeExam();
+    m_distribution->setCurrentIndex(-1);
+    m_logoPath->setObjectName(u"logo"_s);
+    m_logoPath->setReadOnly(true);
+    m_chooseLogoButton->setToolTip(u"Logo resmi seç"_s);
 
     auto *logoRow = new QHBoxLayout;
-    logoRow->addWidget(m_logo, 1);
-    logoRow->addWidget(m_logoSec);
+    logoRow->addWidget(m_logoPath, 1);
+    logoRow->addWidget(m_chooseLogoButton);
 
     auto *form = new QFormLayout;
-    form->addRow(u"Sene"_s, m_header.sene);
-    form->addRow(u"Okul Adı"_s, m_header.okul_adi);
-    form->addRow(u"Dönem"_s, m_header.donem);
-    form->addRow(u"Yazılı No"_s, m_header.yazili_no);
-    form->addRow(u"Dağıtım Adı"_s, m_dagitim);
-    form->addRow(u"Salon"_s, m_sinif);
-    form->addRow(ui::labelFor(u"Logo"_s, m_logo), logoRow);
-    form->addRow(u"Kağıt Boyutu"_s, m_kagit);
+    form->addRow(u"Sene"_s, m_header.schoolYear);
+    form->addRow(u"Okul Adı"_s, m_header.schoolName);
+    form->addRow(u"Dönem"_s, m_header.term);
+    form->addRow(u"Yazılı No"_s, m_header.exam);
+    form->addRow(u"Dağıtım Adı"_s, m_distribution);
+    form->addRow(u"Salon"_s, m_hall);
+    form->addRow(ui::labelFor(u"Logo"_s, m_logoPath), logoRow);
+    form->addRow(u"Kağıt Boyutu"_s, m_paper);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_sayiliYazdir);
-    buttons->addWidget(m_yazdir);
+    buttons->addWidget(m_countedListButton);
+    buttons->addWidget(m_printButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -63,82 +63,82 @@ ControlListsWindow::ControlListsWindow(ui::Services &services, QWidget *parent)
     layout->addLayout(buttons);
     resize(480, 0);
 
-    connect(m_dagitim, &QComboBox::activated, this, [this] { guarded([this] { dagitimChange(); }); });
-    onClick(m_yazdir, &ControlListsWindow::Button1Click);
-    onClick(m_logoSec, &ControlListsWindow::Button2Click);
-    onClick(m_sayiliYazdir, &ControlListsWindow::Button3Click);
+    connect(m_distribution, &QComboBox::activated, this, [this] { guarded([this] { listDistributionHalls(); }); });
+    onClick(m_printButton, &ControlListsWindow::printControlLists);
+    onClick(m_chooseLogoButton, &ControlListsWindow::chooseLogo);
+    onClick(m_countedListButton, &ControlListsWindow::printCountedLists);
 }
 
 void ControlListsWindow::FormShow()
 {
-    m_dagitim->clear();
-    m_dagitim->addItems(distributionNames(store(), ListOrder::AsStored));
-    m_dagitim->setCurrentIndex(-1);
+    m_distribution->clear();
+    m_distribution->addItems(distributionNames(store(), ListOrder::AsStored));
+    m_distribution->setCurrentIndex(-1);
     m_header.fill(services());
 }
 
 QString ControlListsWindow::chosenDistribution() const
 {
-    return m_dagitim->currentIndex() < 0 ? QString() : m_dagitim->currentText();
+    return m_distribution->currentIndex() < 0 ? QString() : m_distribution->currentText();
 }
 
 QString ControlListsWindow::chosenHall() const
 {
-    return m_sinif->currentIndex() < 0 ? QString() : m_sinif->currentText();
+    return m_hall->currentIndex() < 0 ? QString() : m_hall->currentText();
 }
 
-void ControlListsWindow::dagitimChange()
+void ControlListsWindow::listDistributionHalls()
 {
-    fillWithHepsi(m_sinif, hallsOf(store(), chosenDistribution(), ListOrder::AsStored));
+    fillWithHepsi(m_hall, hallsOf(store(), chosenDistribution(), ListOrder::AsStored));
 }
 
 ControlHeader ControlListsWindow::controlHeader() const
 {
-    return {m_header.sene->currentText(), m_header.okul_adi->text(), m_header.donem->currentText(),
-            m_header.yazili_no->currentText()};
+    return {m_header.schoolYear->currentText(), m_header.schoolName->text(), m_header.term->currentText(),
+            m_header.exam->currentText()};
 }
 
-void ControlListsWindow::Button1Click()
+void ControlListsWindow::printControlLists()
 {
-    if (!isHepsi(m_sinif)) {
-        sirayla_yazdir(chosenHall(), Output::Preview);
+    if (!isHepsi(m_hall)) {
+        printControlList(chosenHall(), Output::Preview);
         return;
     }
-    for (int i = 1; i < m_sinif->count(); ++i) {
-        m_sinif->setCurrentIndex(i);
-        sirayla_yazdir(m_sinif->itemText(i), Output::Printer);
+    for (int i = 1; i < m_hall->count(); ++i) {
+        m_hall->setCurrentIndex(i);
+        printControlList(m_hall->itemText(i), Output::Printer);
     }
 }
 
-void ControlListsWindow::Button3Click()
+void ControlListsWindow::printCountedLists()
 {
-    if (!isHepsi(m_sinif)) {
-        sayiliyazdir(chosenHall(), Output::Preview, ScratchTable::Keep);
+    if (!isHepsi(m_hall)) {
+        printCountedList(chosenHall(), Output::Preview, ScratchTable::Keep);
         return;
     }
-    const int last = m_sinif->count() - 1;
+    const int last = m_hall->count() - 1;
     for (int i = 1; i <= last; ++i) {
-        m_sinif->setCurrentIndex(i);
-        sayiliyazdir(m_sinif->itemText(i), Output::Printer, i == last ? ScratchTable::Keep : ScratchTable::Skip);
+        m_hall->setCurrentIndex(i);
+        printCountedList(m_hall->itemText(i), Output::Printer, i == last ? ScratchTable::Keep : ScratchTable::Skip);
     }
 }
 
-void ControlListsWindow::sirayla_yazdir(const QString &hall, Output output)
+void ControlListsWindow::printControlList(const QString &hall, Output output)
 {
-    buildControlList(m_rapor, services().programFolder, m_kagit->currentText(),
+    buildControlList(m_controlReport, services().programFolder, m_paper->currentText(),
                      hallRows(store(), chosenDistribution(), hall), hall, controlHeader(), m_logoPicture);
-    deliver(m_rapor, services(), output, u"Kontrol Listesi - "_s + hall);
+    deliver(m_controlReport, services(), output, u"Kontrol Listesi - "_s + hall);
 }
 
-void ControlListsWindow::sayiliyazdir(const QString &hall, Output output, ScratchTable scratch)
+void ControlListsWindow::printCountedList(const QString &hall, Output output, ScratchTable scratch)
 {
-    buildCountedList(m_frxReport1, store(), chosenDistribution(), hall, controlHeader(), scratch);
-    deliver(m_frxReport1, services(), output, u"Öğrenci Sayılı Kontrol Listesi - "_s + hall);
+    buildCountedList(m_countedReport, store(), chosenDistribution(), hall, controlHeader(), scratch);
+    deliver(m_countedReport, services(), output, u"Öğrenci Sayılı Kontrol Listesi - "_s + hall);
 }
 
-void ControlListsWindow::Button2Click()
+void ControlListsWindow::chooseLogo()
 {
-    pickLogo(dialogs(), this, m_logo, m_logoPicture);
+    pickLogo(dialogs(), this, m_logoPath, m_logoPicture);
 }
 
 } // namespace korvel::prints

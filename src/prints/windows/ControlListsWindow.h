@@ -23,33 +23,33 @@ class ControlListsWindow final : public ui::TaskWindow
 public:
     explicit ControlListsWindow(ui::Services &services, QWidget *parent = nullptr);
 
-    void dagitimChange();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
+    void listDistributionHalls();
+    void printControlLists();
+    void chooseLogo();
+    void printCountedLists();
 
 protected:
     void FormShow() override;
 
 private:
-    void sirayla_yazdir(const QString &hall, Output output);
-    void sayiliyazdir(const QString &hall, Output output, ScratchTable scratch);
+    void printControlList(const QString &hall, Output output);
+    void printCountedList(const QString &hall, Output output, ScratchTable scratch);
     ControlHeader controlHeader() const;
     QString chosenDistribution() const;
     QString chosenHall() const;
 
     HeaderControls m_header;
-    QComboBox *m_dagitim;
-    QComboBox *m_sinif;
-    QLineEdit *m_logo;
-    QPushButton *m_logoSec;
-    QComboBox *m_kagit;
-    QPushButton *m_yazdir;
-    QPushButton *m_sayiliYazdir;
+    QComboBox *m_distribution;
+    QComboBox *m_hall;
+    QLineEdit *m_logoPath;
+    QPushButton *m_chooseLogoButton;
+    QComboBox *m_paper;
+    QPushButton *m_printButton;
+    QPushButton *m_countedListButton;
 
     QImage m_logoPicture;
-    report::Report m_rapor;      // the template list
-    report::Report m_frxReport1; // the counted list
+    report::Report m_controlReport;      // the template list
+    report::Report m_countedReport; // the counted list
 };
 
 } // namespace korvel::prints

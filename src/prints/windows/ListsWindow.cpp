@@ -24,52 +24,52 @@ const QString title = u"Listeler"_s;
 
 ListsWindow::ListsWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, title, parent)
-    , m_dagitim(ui::fixedList(u"dagitim"_s, {}))
-    , m_sil(ui::button(u"Button3"_s, u"Sil"_s))
-    , m_salon(ui::fixedList(u"salon"_s, {}))
-    , m_logo(new QLineEdit)
-    , m_logoSec(ui::button(u"Button2"_s, u"..."_s))
-    , m_logoHizalama(ui::fixedList(u"logo_hizalama"_s, logoAlignmentItems()))
-    , m_listeSekli(ui::fixedList(u"liste_sekli"_s, listKindItems()))
-    , m_siraSistemi(ui::fixedList(u"sira_sistemi"_s, seatSystemItems()))
-    , m_sinavAdi(new QLineEdit)
-    , m_yazdir(ui::button(u"yazdir"_s, u"Yazdır"_s))
-    , m_olustur(ui::button(u"olustur"_s, u"Oturma Planı Yazdır"_s))
+    , m_distribution(ui::fixedList(u"dagitim"_s, {}))
+    , m_deleteButton(ui::button(u"Button3"_s, u"Sil"_s))
+    , m_entries(ui::fixedList(u"salon"_s, {}))
+    , m_logoPath(new QLineEdit)
+    , m_chooseLogoButton(ui::button(u"Button2"_s, u"..."_s))
+    , m_logoAlignment(ui::fixedList(u"logo_hizalama"_s, logoAlignmentItems()))
+    , m_listKind(ui::fixedList(u"liste_sekli"_s, listKindItems()))
+    , m_seatSystem(ui::fixedList(u"sira_sistemi"_s, seatSystemItems()))
+    , m_examName(new QLineEdit)
+    , m_printButton(ui::button(u"yazdir"_s, u"Yazdır"_s))
+    , m_seatingSheetButton(ui::button(u"olustur"_s, u"Oturma Planı Yazdır"_s))
 {
-    m_header.sene = HeaderControls::makeSene();
-    m_header.okul_adi = HeaderControls::makeOkulAdi();
-    m_header.donem = HeaderControls::makeDonem();
-    m_dagitim->setCurrentIndex(-1);
-    m_salon->setEnabled(false);
-    m_header.donem->setEnabled(false);
-    m_logo->setObjectName(u"logo"_s);
-    m_logo->setReadOnly(true);
-    m_logoSec->setToolTip(u"Logo resmi seç"_s);
-    m_sinavAdi->setObjectName(u"sinav_adi"_s);
+    m_header.schoolYear = HeaderControls::makeSchoolYear();
+    m_header.schoolName = HeaderControls::makeSchoolName();
+    m_header.term = HeaderControls::makeTerm();
+    m_distribution->setCurrentIndex(-1);
+    m_entries->setEnabled(false);
+    m_header.term->setEnabled(false);
+    m_logoPath->setObjectName(u"logo"_s);
+    m_logoPath->setReadOnly(true);
+    m_chooseLogoButton->setToolTip(u"Logo resmi seç"_s);
+    m_examName->setObjectName(u"sinav_adi"_s);
 
     auto *distributionRow = new QHBoxLayout;
-    distributionRow->addWidget(m_dagitim, 1);
-    distributionRow->addWidget(m_sil);
+    distributionRow->addWidget(m_distribution, 1);
+    distributionRow->addWidget(m_deleteButton);
     auto *logoRow = new QHBoxLayout;
-    logoRow->addWidget(m_logo, 1);
-    logoRow->addWidget(m_logoSec);
+    logoRow->addWidget(m_logoPath, 1);
+    logoRow->addWidget(m_chooseLogoButton);
 
     auto *form = new QFormLayout;
-    form->addRow(ui::labelFor(u"Dağıtım Adı"_s, m_dagitim), distributionRow);
-    form->addRow(u"Liste"_s, m_listeSekli);
-    form->addRow(u"Sınıf"_s, m_salon);
-    form->addRow(u"Sene"_s, m_header.sene);
-    form->addRow(u"Dönem"_s, m_header.donem);
-    form->addRow(u"Okul Adı"_s, m_header.okul_adi);
-    form->addRow(u"Sınav Adı"_s, m_sinavAdi);
-    form->addRow(ui::labelFor(u"Logo"_s, m_logo), logoRow);
-    form->addRow(u"Logo Hizalama"_s, m_logoHizalama);
-    form->addRow(u"Sınıf Sıra Sistemi"_s, m_siraSistemi);
+    form->addRow(ui::labelFor(u"Dağıtım Adı"_s, m_distribution), distributionRow);
+    form->addRow(u"Liste"_s, m_listKind);
+    form->addRow(u"Sınıf"_s, m_entries);
+    form->addRow(u"Sene"_s, m_header.schoolYear);
+    form->addRow(u"Dönem"_s, m_header.term);
+    form->addRow(u"Okul Adı"_s, m_header.schoolName);
+    form->addRow(u"Sınav Adı"_s, m_examName);
+    form->addRow(ui::labelFor(u"Logo"_s, m_logoPath), logoRow);
+    form->addRow(u"Logo Hizalama"_s, m_logoAlignment);
+    form->addRow(u"Sınıf Sıra Sistemi"_s, m_seatSystem);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_olustur);
-    buttons->addWidget(m_yazdir);
+    buttons->addWidget(m_seatingSheetButton);
+    buttons->addWidget(m_printButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -77,133 +77,136 @@ ListsWindow::ListsWindow(ui::Services &services, QWidget *parent)
     layout->addLayout(buttons);
     resize(520, 0);
 
-    connect(m_dagitim, &QComboBox::activated, this, [this] { guarded([this] { dagitimChange(); }); });
-    connect(m_listeSekli, &QComboBox::activated, this, [this] { guarded([this] { liste_sekliChange(); }); });
-    connect(m_salon, &QComboBox::activated, this, [this] { guarded([this] { salonChange(); }); });
-    onClick(m_sil, &ListsWindow::Button3Click);
-    onClick(m_logoSec, &ListsWindow::Button2Click);
-    onClick(m_yazdir, &ListsWindow::yazdirClick);
-    onClick(m_olustur, &ListsWindow::olusturClick);
+    connect(m_distribution, &QComboBox::activated, this, [this] { guarded([this] { listDistributionHalls(); }); });
+    connect(m_listKind, &QComboBox::activated, this, [this] { guarded([this] { listEntriesOfKind(); }); });
+    connect(m_entries, &QComboBox::activated, this, [this] { guarded([this] { enableTerm(); }); });
+    onClick(m_deleteButton, &ListsWindow::deleteChosenDistribution);
+    onClick(m_chooseLogoButton, &ListsWindow::chooseLogo);
+    onClick(m_printButton, &ListsWindow::printLists);
+    onClick(m_seatingSheetButton, &ListsWindow::printSeatingSheets);
 }
 
 void ListsWindow::FormShow()
 {
-    m_dagitim->clear();
-    m_dagitim->addItems(distributionNames(store(), ListOrder::Ascending));
-    m_dagitim->setCurrentIndex(-1);
+    m_distribution->clear();
+    m_distribution->addItems(distributionNames(store(), ListOrder::Ascending));
+    m_distribution->setCurrentIndex(-1);
     m_header.fill(services(), true);
 }
 
 QString ListsWindow::chosenDistribution() const
 {
-    return m_dagitim->currentIndex() < 0 ? QString() : m_dagitim->currentText();
+    return m_distribution->currentIndex() < 0 ? QString() : m_distribution->currentText();
 }
 
 // Halls by default; the classes only when the exam-place list asks for them.
 void ListsWindow::fillEntries(bool classes)
 {
-    m_salon->setEnabled(true);
-    const QString dagitim = chosenDistribution();
-    fillWithHepsi(m_salon, classes ? classesOf(store(), dagitim) : hallsOf(store(), dagitim, ListOrder::Ascending));
+    m_entries->setEnabled(true);
+    const QString distribution = chosenDistribution();
+    fillWithHepsi(m_entries,
+                  classes ? classesOf(store(), distribution) : hallsOf(store(), distribution, ListOrder::Ascending));
 }
 
-void ListsWindow::dagitimChange()
+void ListsWindow::listDistributionHalls()
 {
     fillEntries(false);
 }
 
-void ListsWindow::liste_sekliChange()
+void ListsWindow::listEntriesOfKind()
 {
-    fillEntries(isExamPlaceList(m_listeSekli->currentText()));
+    fillEntries(isExamPlaceList(m_listKind->currentText()));
 }
 
-void ListsWindow::salonChange()
+void ListsWindow::enableTerm()
 {
-    m_header.donem->setEnabled(true);
+    m_header.term->setEnabled(true);
 }
 
 ListHeader ListsWindow::listHeader() const
 {
-    return {m_header.sene->currentText(), m_header.donem->currentText(), m_header.okul_adi->text(),
-            m_sinavAdi->text()};
+    return {m_header.schoolYear->currentText(), m_header.term->currentText(), m_header.schoolName->text(),
+            m_examName->text()};
 }
 
 void ListsWindow::buildList(const QString &entry)
 {
-    const Logo logo{m_logoPicture, m_logoHizalama->currentText()};
-    if (isExamPlaceList(m_listeSekli->currentText())) {
-        buildExamPlaceList(m_rapor, services().programFolder, classRows(store(), chosenDistribution(), entry), entry,
-                           listHeader(), logo);
+    const Logo logo{m_logoPicture, m_logoAlignment->currentText()};
+    if (isExamPlaceList(m_listKind->currentText())) {
+        buildExamPlaceList(m_listReport, services().programFolder, classRows(store(), chosenDistribution(), entry),
+                           entry, listHeader(), logo);
         return;
     }
-    const QString system = m_siraSistemi->currentText();
+    const QString system = m_seatSystem->currentText();
     const store::Rows seats = hallSeats(store(), chosenDistribution(), entry);
     if (const QString warning = doorListWarning(system, seats.recordCount()); !warning.isEmpty())
         message(warning);
-    buildDoorList(m_rapor, services().programFolder, system, seats, entry, listHeader(), logo);
+    buildDoorList(m_listReport, services().programFolder, system, seats, entry, listHeader(), logo);
 }
 
-void ListsWindow::yazdirClick()
+void ListsWindow::printLists()
 {
-    const QString kind = m_listeSekli->currentText();
-    if (isHepsi(m_salon)) {
-        for (int i = 1; i < m_salon->count(); ++i) {
-            m_salon->setCurrentIndex(i);
-            buildList(m_salon->itemText(i));
-            deliver(m_rapor, services(), Output::Printer, kind + u" - "_s + m_salon->itemText(i));
+    const QString kind = m_listKind->currentText();
+    if (isHepsi(m_entries)) {
+        for (int i = 1; i < m_entries->count(); ++i) {
+            m_entries->setCurrentIndex(i);
+            buildList(m_entries->itemText(i));
+            deliver(m_listReport, services(), Output::Printer, kind + u" - "_s + m_entries->itemText(i));
         }
         return;
     }
-    buildList(m_salon->currentText());
-    deliver(m_rapor, services(), Output::Preview, kind + u" - "_s + m_salon->currentText());
+    buildList(m_entries->currentText());
+    deliver(m_listReport, services(), Output::Preview, kind + u" - "_s + m_entries->currentText());
 }
 
-void ListsWindow::olusturClick()
+void ListsWindow::printSeatingSheets()
 {
-    if (m_salon->currentIndex() < 0) {
+    if (m_entries->currentIndex() < 0) {
         message(u"Salon seçmeyi unuttun!"_s);
         return;
     }
-    if (!isHepsi(m_salon)) {
-        raporolustur(m_salon->currentText(), Output::Preview, ScratchTable::Keep);
+    if (!isHepsi(m_entries)) {
+        printSeatingSheet(m_entries->currentText(), Output::Preview, ScratchTable::Keep);
         return;
     }
-    const int last = m_salon->count() - 1;
+    const int last = m_entries->count() - 1;
     for (int i = 1; i <= last; ++i) {
-        m_salon->setCurrentIndex(i);
-        raporolustur(m_salon->itemText(i), Output::Printer, i == last ? ScratchTable::Keep : ScratchTable::Skip);
+        m_entries->setCurrentIndex(i);
+        printSeatingSheet(m_entries->itemText(i), Output::Printer,
+                          i == last ? ScratchTable::Keep : ScratchTable::Skip);
     }
 }
 
-void ListsWindow::raporolustur(const QString &hall, Output output, ScratchTable scratch)
+void ListsWindow::printSeatingSheet(const QString &hall, Output output, ScratchTable scratch)
 {
-    const SeatingHeader header{m_sinavAdi->text(), m_header.okul_adi->text(), m_header.sene->currentText(),
-                               m_header.donem->currentText()};
-    if (const QString refused = buildSeatingSheet(m_frxReport1, store(), chosenDistribution(), hall, header, scratch);
+    const SeatingHeader header{m_examName->text(), m_header.schoolName->text(), m_header.schoolYear->currentText(),
+                               m_header.term->currentText()};
+    if (const QString refused =
+            buildSeatingSheet(m_seatingReport, store(), chosenDistribution(), hall, header, scratch);
         !refused.isEmpty()) {
         message(refused);
         return;
     }
-    deliver(m_frxReport1, services(), output, u"Oturma Planı - "_s + hall);
+    deliver(m_seatingReport, services(), output, u"Oturma Planı - "_s + hall);
 }
 
-void ListsWindow::Button3Click()
+void ListsWindow::deleteChosenDistribution()
 {
     if (!ask(title, u"Dağıtım Listesi Silme İşlemine Devam Edilsin mi?"_s)) {
         message(u"İşlem İptal Edildi."_s);
         return;
     }
-    if (m_dagitim->currentIndex() >= 0) {
-        deleteDistribution(store(), m_dagitim->currentText());
-        m_dagitim->removeItem(m_dagitim->currentIndex());
-        m_dagitim->setCurrentIndex(-1);
+    if (m_distribution->currentIndex() >= 0) {
+        deleteDistribution(store(), m_distribution->currentText());
+        m_distribution->removeItem(m_distribution->currentIndex());
+        m_distribution->setCurrentIndex(-1);
     }
     fillEntries(false);
 }
 
-void ListsWindow::Button2Click()
+void ListsWindow::chooseLogo()
 {
-    pickLogo(dialogs(), this, m_logo, m_logoPicture);
+    pickLogo(dialogs(), this, m_logoPath, m_logoPicture);
 }
 
 } // namespace korvel::prints

@@ -25,13 +25,13 @@ class ListsWindow final : public ui::TaskWindow
 public:
     explicit ListsWindow(ui::Services &services, QWidget *parent = nullptr);
 
-    void dagitimChange();
-    void liste_sekliChange();
-    void salonChange();
-    void yazdirClick();
-    void olusturClick();
-    void Button3Click();
-    void Button2Click();
+    void listDistributionHalls();
+    void listEntriesOfKind();
+    void enableTerm();
+    void printLists();
+    void printSeatingSheets();
+    void deleteChosenDistribution();
+    void chooseLogo();
 
 protected:
     void FormShow() override;
@@ -39,26 +39,26 @@ protected:
 private:
     void fillEntries(bool classes);
     void buildList(const QString &entry);
-    void raporolustur(const QString &hall, Output output, ScratchTable scratch);
+    void printSeatingSheet(const QString &hall, Output output, ScratchTable scratch);
     ListHeader listHeader() const;
     QString chosenDistribution() const;
 
     HeaderControls m_header;
-    QComboBox *m_dagitim;
-    QPushButton *m_sil;
-    QComboBox *m_salon;
-    QLineEdit *m_logo;
-    QPushButton *m_logoSec;
-    QComboBox *m_logoHizalama;
-    QComboBox *m_listeSekli;
-    QComboBox *m_siraSistemi;
-    QLineEdit *m_sinavAdi;
-    QPushButton *m_yazdir;
-    QPushButton *m_olustur;
+    QComboBox *m_distribution;
+    QPushButton *m_deleteButton;
+    QComboBox *m_entries;
+    QLineEdit *m_logoPath;
+    QPushButton *m_chooseLogoButton;
+    QComboBox *m_logoAlignment;
+    QComboBox *m_listKind;
+    QComboBox *m_seatSystem;
+    QLineEdit *m_examName;
+    QPushButton *m_printButton;
+    QPushButton *m_seatingSheetButton;
 
     QImage m_logoPicture;
-    report::Report m_rapor;      // the two lists
-    report::Report m_frxReport1; // the seating-plan sheet
+    report::Report m_listReport;      // the two lists
+    report::Report m_seatingReport; // the seating-plan sheet
 };
 
 } // namespace korvel::prints

@@ -47,22 +47,22 @@ QRadioButton *typeButton(const QString &objectName, const QString &caption, cons
 
 HallsWindow::HallsWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Sınav Salonları"_s, parent)
-    , m_salonKapasitesi(new StepBox(u"salon_kapasitesi"_s, 1, 90, 30))
-    , m_sutunSayisi(new StepBox(u"sutun_sayisi"_s, 1, 9, 6))
-    , m_aTipi(typeButton(u"a_tipi"_s, u"A Tipi"_s, typePicture(2, 2)))
-    , m_bTipi(typeButton(u"b_tipi"_s, u"B Tipi"_s, typePicture(4, 2)))
-    , m_siraKutusu(new QScrollArea)
+    , m_capacity(new StepBox(u"salon_kapasitesi"_s, 1, 90, 30))
+    , m_desksPerRow(new StepBox(u"sutun_sayisi"_s, 1, 9, 6))
+    , m_typeA(typeButton(u"a_tipi"_s, u"A Tipi"_s, typePicture(2, 2)))
+    , m_typeB(typeButton(u"b_tipi"_s, u"B Tipi"_s, typePicture(4, 2)))
+    , m_deskArea(new QScrollArea)
     , m_preview(new DeskPreview)
-    , m_salonNo(ui::textBox(u"salon_no"_s))
-    , m_salonYeri(ui::editableList(u"salon_yeri"_s, fixedPlaces))
-    , m_salonKati(ui::editableList(u"salon_kati"_s, floors))
-    , m_bina(ui::editableList(u"bina"_s, buildings))
-    , m_kaydet(ui::button(u"kaydet"_s, u"Kaydet"_s))
-    , m_otomatikKaydet(ui::button(u"otomatik_kaydet"_s, u"Salon Yerlerini Otomatik Kaydet"_s))
-    , m_salonlar(new QTreeWidget)
-    , m_salonEkle(ui::button(u"salon_ekle"_s, u"Seçili Olanı Sil"_s))
-    , m_salonHepsiniEkle(ui::button(u"salon_hepsini_ekle"_s, u"Hepsini Sil"_s))
-    , m_kapat(ui::button(u"kapat"_s, u"Kapat"_s))
+    , m_hallNumber(ui::textBox(u"salon_no"_s))
+    , m_place(ui::editableList(u"salon_yeri"_s, fixedPlaces))
+    , m_floor(ui::editableList(u"salon_kati"_s, floors))
+    , m_building(ui::editableList(u"bina"_s, buildings))
+    , m_saveButton(ui::button(u"kaydet"_s, u"Kaydet"_s))
+    , m_saveEveryPlaceButton(ui::button(u"otomatik_kaydet"_s, u"Salon Yerlerini Otomatik Kaydet"_s))
+    , m_hallList(new QTreeWidget)
+    , m_deleteChosenButton(ui::button(u"salon_ekle"_s, u"Seçili Olanı Sil"_s))
+    , m_deleteAllButton(ui::button(u"salon_hepsini_ekle"_s, u"Hepsini Sil"_s))
+    , m_closeButton(ui::button(u"kapat"_s, u"Kapat"_s))
 {
     auto *pages = new QTabWidget;
     pages->setObjectName(u"PageControl1"_s);
@@ -71,62 +71,62 @@ HallsWindow::HallsWindow(ui::Services &services, QWidget *parent)
 
     auto *closeRow = new QHBoxLayout;
     closeRow->addStretch();
-    closeRow->addWidget(m_kapat);
+    closeRow->addWidget(m_closeButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);
     layout->addLayout(closeRow);
     resize(920, 600);
 
-    onClick(m_kaydet, &HallsWindow::kaydetClick);
-    onClick(m_otomatikKaydet, &HallsWindow::otomatik_kaydetClick);
-    onClick(m_salonEkle, &HallsWindow::salon_ekleClick);
-    onClick(m_salonHepsiniEkle, &HallsWindow::salon_hepsini_ekleClick);
-    onClick(m_aTipi, &HallsWindow::yeniden_yerlestir);
-    onClick(m_bTipi, &HallsWindow::yeniden_yerlestir);
-    connect(m_salonKapasitesi, &QSpinBox::valueChanged, this, [this] { guarded([this] { UpDown1Click(); }); });
-    connect(m_sutunSayisi, &QSpinBox::valueChanged, this, [this] { guarded([this] { UpDown2Click(); }); });
-    connect(m_kapat, &QPushButton::clicked, this, &QWidget::close);
+    onClick(m_saveButton, &HallsWindow::saveHall);
+    onClick(m_saveEveryPlaceButton, &HallsWindow::saveEveryPlace);
+    onClick(m_deleteChosenButton, &HallsWindow::deleteChosenHalls);
+    onClick(m_deleteAllButton, &HallsWindow::deleteAllHalls);
+    onClick(m_typeA, &HallsWindow::relayDesks);
+    onClick(m_typeB, &HallsWindow::relayDesks);
+    connect(m_capacity, &QSpinBox::valueChanged, this, [this] { guarded([this] { fitDesksToCapacity(); }); });
+    connect(m_desksPerRow, &QSpinBox::valueChanged, this, [this] { guarded([this] { relayDesks(); }); });
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
-    guarded([this] { FormCreate(); });
+    guarded([this] { fillPlaces(); });
 }
 
 QWidget *HallsWindow::newHallPage()
 {
-    m_salonNo->setEnabled(false);
-    m_aTipi->setChecked(true);
+    m_hallNumber->setEnabled(false);
+    m_typeA->setChecked(true);
 
     auto *types = new QHBoxLayout;
-    types->addWidget(m_aTipi);
-    types->addWidget(m_bTipi);
+    types->addWidget(m_typeA);
+    types->addWidget(m_typeB);
     types->addStretch();
 
     auto *form = new QFormLayout;
-    form->addRow(u"Salon No"_s, m_salonNo);
-    form->addRow(u"Salon Yeri"_s, m_salonYeri);
-    form->addRow(u"Salon Katı"_s, m_salonKati);
-    form->addRow(u"Bina"_s, m_bina);
-    form->addRow(u"Kapasitesi"_s, m_salonKapasitesi);
-    form->addRow(u"İlk sıra sayısı"_s, m_sutunSayisi);
+    form->addRow(u"Salon No"_s, m_hallNumber);
+    form->addRow(u"Salon Yeri"_s, m_place);
+    form->addRow(u"Salon Katı"_s, m_floor);
+    form->addRow(u"Bina"_s, m_building);
+    form->addRow(u"Kapasitesi"_s, m_capacity);
+    form->addRow(u"İlk sıra sayısı"_s, m_desksPerRow);
     form->addRow(types);
     // by index: on an editable list setCurrentText changes only the edit text
-    m_salonKati->setCurrentIndex(floors.indexOf(u"Zemin Kat"_s));
-    m_bina->setCurrentIndex(buildings.indexOf(u"Ana Bina"_s));
+    m_floor->setCurrentIndex(floors.indexOf(u"Zemin Kat"_s));
+    m_building->setCurrentIndex(buildings.indexOf(u"Ana Bina"_s));
 
     auto *left = new QVBoxLayout;
     left->addLayout(form);
-    left->addWidget(m_kaydet);
-    left->addWidget(m_otomatikKaydet);
+    left->addWidget(m_saveButton);
+    left->addWidget(m_saveEveryPlaceButton);
     left->addStretch();
 
-    m_siraKutusu->setObjectName(u"sira_kutusu"_s);
-    m_siraKutusu->setAccessibleName(u"Sıra Düzeni"_s);
-    m_siraKutusu->setWidgetResizable(true);
-    m_siraKutusu->setWidget(m_preview);
+    m_deskArea->setObjectName(u"sira_kutusu"_s);
+    m_deskArea->setAccessibleName(u"Sıra Düzeni"_s);
+    m_deskArea->setWidgetResizable(true);
+    m_deskArea->setWidget(m_preview);
     auto *group = new QGroupBox(u"Sıra Düzeni"_s);
     auto *groupLayout = new QVBoxLayout(group);
-    groupLayout->addWidget(m_siraKutusu);
+    groupLayout->addWidget(m_deskArea);
 
     auto *page = new QWidget;
     auto *row = new QHBoxLayout(page);
@@ -137,91 +137,86 @@ QWidget *HallsWindow::newHallPage()
 
 QWidget *HallsWindow::deletePage()
 {
-    m_salonlar->setObjectName(u"salonlar"_s);
-    m_salonlar->setAccessibleName(u"Salonlar"_s);
-    m_salonlar->setHeaderLabels({u"No"_s, u"Salon Yeri"_s, u"Kapasitesi"_s, u"Salon Katı"_s});
-    m_salonlar->setRootIsDecorated(false);
-    m_salonlar->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_salonlar->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_salonlar->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_hallList->setObjectName(u"salonlar"_s);
+    m_hallList->setAccessibleName(u"Salonlar"_s);
+    m_hallList->setHeaderLabels({u"No"_s, u"Salon Yeri"_s, u"Kapasitesi"_s, u"Salon Katı"_s});
+    m_hallList->setRootIsDecorated(false);
+    m_hallList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_hallList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_hallList->header()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_salonEkle);
-    buttons->addWidget(m_salonHepsiniEkle);
+    buttons->addWidget(m_deleteChosenButton);
+    buttons->addWidget(m_deleteAllButton);
     buttons->addStretch();
 
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(m_salonlar);
+    layout->addWidget(m_hallList);
     layout->addLayout(buttons);
     return page;
 }
 
-void HallsWindow::FormCreate()
+void HallsWindow::fillPlaces()
 {
-    m_salonYeri->addItems(classNames(store()));
-    m_salonYeri->setCurrentIndex(0);
+    m_place->addItems(classNames(store()));
+    m_place->setCurrentIndex(0);
 }
 
 void HallsWindow::FormShow()
 {
-    sira_olustur();
-    salon_no_bul();
-    salonlari_ekle();
+    rebuildPreview();
+    showNextHallNumber();
+    listHalls();
 }
 
 DeskType HallsWindow::chosenType() const
 {
-    return m_aTipi->isChecked() ? DeskType::A : DeskType::B;
+    return m_typeA->isChecked() ? DeskType::A : DeskType::B;
 }
 
-void HallsWindow::sira_olustur()
+void HallsWindow::rebuildPreview()
 {
-    m_preview->rebuild(m_salonKapasitesi->value(), m_sutunSayisi->value(), chosenType());
+    m_preview->rebuild(m_capacity->value(), m_desksPerRow->value(), chosenType());
 }
 
-void HallsWindow::yeniden_yerlestir()
+void HallsWindow::relayDesks()
 {
-    m_preview->relay(m_sutunSayisi->value(), chosenType());
+    m_preview->relay(m_desksPerRow->value(), chosenType());
 }
 
 // Growing or shrinking one step at a time, so the preview always holds
 // exactly as many desks as the capacity, whatever the size of the step.
-void HallsWindow::UpDown1Click()
+void HallsWindow::fitDesksToCapacity()
 {
-    const int capacity = m_salonKapasitesi->value();
+    const int capacity = m_capacity->value();
     while (m_preview->deskCount() < capacity)
-        m_preview->addDesk(m_sutunSayisi->value(), chosenType());
+        m_preview->addDesk(m_desksPerRow->value(), chosenType());
     while (m_preview->deskCount() > capacity)
-        m_preview->removeDesk(m_sutunSayisi->value(), chosenType());
+        m_preview->removeDesk(m_desksPerRow->value(), chosenType());
 }
 
-void HallsWindow::UpDown2Click()
+void HallsWindow::showNextHallNumber()
 {
-    yeniden_yerlestir();
+    m_hallNumber->setText(QString::number(nextHallNumber(store())));
 }
 
-void HallsWindow::salon_no_bul()
+void HallsWindow::listHalls()
 {
-    m_salonNo->setText(QString::number(nextHallNumber(store())));
-}
-
-void HallsWindow::salonlari_ekle()
-{
-    m_salonlar->clear();
+    m_hallList->clear();
     for (const Hall &hall : allHalls(store())) {
         new QTreeWidgetItem(
-            m_salonlar, {QString::number(hall.number), hall.place, QString::number(hall.capacity), hall.floor});
+            m_hallList, {QString::number(hall.number), hall.place, QString::number(hall.capacity), hall.floor});
     }
 }
 
 Hall HallsWindow::hallFromControls() const
 {
-    return {store::wholeNumber(m_salonNo->text()), m_salonYeri->currentText(), m_salonKati->currentText(),
-        m_bina->currentText(), m_salonKapasitesi->value(), deskTypeText(chosenType()), m_sutunSayisi->value()};
+    return {store::wholeNumber(m_hallNumber->text()), m_place->currentText(), m_floor->currentText(),
+        m_building->currentText(), m_capacity->value(), deskTypeText(chosenType()), m_desksPerRow->value()};
 }
 
-void HallsWindow::kaydetClick()
+void HallsWindow::saveHall()
 {
     const Hall hall = hallFromControls();
     if (const QString refusal = refusalToStore(store(), hall); !refusal.isEmpty()) {
@@ -229,50 +224,50 @@ void HallsWindow::kaydetClick()
         return;
     }
     insertHall(store(), hall);
-    salon_no_bul();
+    showNextHallNumber();
     message(u"Salon Kayıt Edildi"_s);
-    salonlari_ekle();
+    listHalls();
 }
 
-void HallsWindow::otomatik_kaydetClick()
+void HallsWindow::saveEveryPlace()
 {
     QStringList places;
-    for (int i = 0; i < m_salonYeri->count(); ++i)
-        places << m_salonYeri->itemText(i);
+    for (int i = 0; i < m_place->count(); ++i)
+        places << m_place->itemText(i);
     storeEveryPlace(store(), places, hallFromControls());
-    m_salonYeri->setCurrentIndex(m_salonYeri->count() - 1);
-    salon_no_bul();
+    m_place->setCurrentIndex(m_place->count() - 1);
+    showNextHallNumber();
     message(u"Bütün Salon Yerleri Kayıt Edildi"_s);
-    salonlari_ekle();
+    listHalls();
 }
 
-void HallsWindow::salon_ekleClick()
+void HallsWindow::deleteChosenHalls()
 {
     if (!ask(title, u"Salon Silme İşlemine Devam Edilsin mi?"_s)) {
         message(cancelled);
         return;
     }
-    deleteSelectedHalls();
+    removeSelectedHalls();
 }
 
-void HallsWindow::salon_hepsini_ekleClick()
+void HallsWindow::deleteAllHalls()
 {
     if (!ask(title, u"Bütün Salonları Silmek İstediğinize Emin misiniz?"_s)) {
         message(cancelled);
         return;
     }
-    m_salonlar->selectAll();
-    deleteSelectedHalls();
+    m_hallList->selectAll();
+    removeSelectedHalls();
 }
 
-void HallsWindow::deleteSelectedHalls()
+void HallsWindow::removeSelectedHalls()
 {
     QStringList places;
-    for (const QTreeWidgetItem *item : m_salonlar->selectedItems())
+    for (const QTreeWidgetItem *item : m_hallList->selectedItems())
         places << item->text(1);
     deleteHalls(store(), places);
-    salon_no_bul();
-    salonlari_ekle();
+    showNextHallNumber();
+    listHalls();
 }
 
 } // namespace korvel::rooms

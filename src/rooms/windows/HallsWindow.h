@@ -24,12 +24,11 @@ class HallsWindow final : public ui::TaskWindow {
 public:
     explicit HallsWindow(ui::Services &services, QWidget *parent = nullptr);
 
-    void kaydetClick();
-    void otomatik_kaydetClick();
-    void salon_ekleClick();
-    void salon_hepsini_ekleClick();
-    void UpDown1Click();
-    void UpDown2Click();
+    void saveHall();
+    void saveEveryPlace();
+    void deleteChosenHalls();
+    void deleteAllHalls();
+    void fitDesksToCapacity();
 
 protected:
     void FormShow() override;
@@ -37,33 +36,33 @@ protected:
 private:
     QWidget *newHallPage();
     QWidget *deletePage();
-    void FormCreate();
+    void fillPlaces();
 
-    void sira_olustur();
-    void yeniden_yerlestir();
-    void salon_no_bul();
-    void salonlari_ekle();
-    void deleteSelectedHalls();
+    void rebuildPreview();
+    void relayDesks();
+    void showNextHallNumber();
+    void listHalls();
+    void removeSelectedHalls();
 
     DeskType chosenType() const;
     Hall hallFromControls() const;
 
-    QSpinBox *m_salonKapasitesi;
-    QSpinBox *m_sutunSayisi;
-    QRadioButton *m_aTipi;
-    QRadioButton *m_bTipi;
-    QScrollArea *m_siraKutusu;
+    QSpinBox *m_capacity;
+    QSpinBox *m_desksPerRow;
+    QRadioButton *m_typeA;
+    QRadioButton *m_typeB;
+    QScrollArea *m_deskArea;
     DeskPreview *m_preview;
-    QLineEdit *m_salonNo;
-    QComboBox *m_salonYeri;
-    QComboBox *m_salonKati;
-    QComboBox *m_bina;
-    QPushButton *m_kaydet;
-    QPushButton *m_otomatikKaydet;
-    QTreeWidget *m_salonlar;
-    QPushButton *m_salonEkle;
-    QPushButton *m_salonHepsiniEkle;
-    QPushButton *m_kapat;
+    QLineEdit *m_hallNumber;
+    QComboBox *m_place;
+    QComboBox *m_floor;
+    QComboBox *m_building;
+    QPushButton *m_saveButton;
+    QPushButton *m_saveEveryPlaceButton;
+    QTreeWidget *m_hallList;
+    QPushButton *m_deleteChosenButton;
+    QPushButton *m_deleteAllButton;
+    QPushButton *m_closeButton;
 };
 
 } // namespace korvel::rooms
