@@ -1,0 +1,19 @@
+#include "prints/HeaderSheets.h"
+
+#include "prints/ListPrints.h"
+#include "report/Report.h"
+
+namespace korvel::prints {
+
+void buildHeaderSheets(report::Report &report, const QString &templateFolder, const QString &templateFile,
+                       const store::Rows &rows, const PaperHeader &header)
+{
+    report.clear();
+    report.loadTemplate(templateFolder, templateFile);
+    while (report.pages().size() > 1)
+        report.pages().pop_back();
+    report.setDataSet(listDataSet, rows);
+    fillPaperHeader(report, templateFile, header);
+}
+
+} // namespace korvel::prints
