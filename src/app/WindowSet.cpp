@@ -7,6 +7,7 @@
 #include "distribution/windows/DistributionWizard.h"
 #include "prints/windows/ListsWindow.h"
 #include "prints/windows/ControlListsWindow.h"
+#include "prints/windows/ExamHeaderWindow.h"
 #include "registry/windows/ClassRecordsWindow.h"
 #include "registry/windows/StudentRecordsWindow.h"
 #include "registry/windows/EokulImportWindow.h"
@@ -31,6 +32,7 @@ void WindowSet::createAll()
     // Start-up order. Keep it: some windows read the store while they are created.
     add<distribution::ClassicDistributionWindow>(u"TForm2"_s);
     add<prints::ListsWindow>(u"TForm4"_s);
+    add<prints::ExamHeaderWindow>(u"TForm5"_s);
     add<prints::ControlListsWindow>(u"TForm6"_s);
     add<distribution::DeleteDistributionWindow>(u"TForm8"_s);
     add<registry::StudentRecordsWindow>(u"TForm12"_s);

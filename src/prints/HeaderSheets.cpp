@@ -2,8 +2,16 @@
 
 #include "prints/ListPrints.h"
 #include "report/Report.h"
+#include "store/Store.h"
+
+using namespace Qt::StringLiterals;
 
 namespace korvel::prints {
+
+QStringList distributionsOfClass(store::Store &store, const QString &className)
+{
+    return store.query(u"select distinct dagitim_adi from tablo where sinif = ?"_s, {className}).firstColumn();
+}
 
 void buildHeaderSheets(report::Report &report, const QString &templateFolder, const QString &templateFile,
                        const store::Rows &rows, const PaperHeader &header)
