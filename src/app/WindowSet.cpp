@@ -8,6 +8,7 @@
 #include "prints/windows/ListsWindow.h"
 #include "prints/windows/ControlListsWindow.h"
 #include "prints/windows/ExamHeaderWindow.h"
+#include "prints/windows/HallExamPapersWindow.h"
 #include "prints/windows/QuestionFilingWindow.h"
 #include "registry/windows/ClassRecordsWindow.h"
 #include "registry/windows/StudentRecordsWindow.h"
@@ -36,6 +37,7 @@ void WindowSet::createAll()
     add<prints::ExamHeaderWindow>(u"TForm5"_s);
     add<prints::ControlListsWindow>(u"TForm6"_s);
     add<distribution::DeleteDistributionWindow>(u"TForm8"_s);
+    add<prints::HallExamPapersWindow>(u"TForm9"_s);
     add<prints::QuestionFilingWindow>(u"TForm10"_s);
     add<registry::StudentRecordsWindow>(u"TForm12"_s);
     add<registry::ClassRecordsWindow>(u"TForm11"_s);

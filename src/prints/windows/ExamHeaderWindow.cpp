@@ -2,19 +2,16 @@
 
 #include "prints/DistributionRows.h"
 #include "prints/HeaderSheets.h"
-#include "prints/windows/ExamPaperControls.h"
 #include "prints/windows/PrintControls.h"
 #include "registry/ClassNames.h"
 #include "ui/Widgets.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -33,36 +30,13 @@ QString chosen(const QComboBox *list)
 
 ExamHeaderWindow::ExamHeaderWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, title, parent)
+    , m_header(makeExamPaperHeader(false))
     , m_lesson(ui::editableList(u"ders"_s, headerLessonItems()))
     , m_class(ui::fixedList(u"sinif"_s, {}))
     , m_distribution(ui::fixedList(u"dagitim"_s, {}))
-    , m_logoPath(new QLineEdit)
-    , m_chooseLogoButton(ui::button(u"Button2"_s, u"..."_s))
-    , m_logoHolder(ui::label(u"Image1"_s, {}))
-    , m_logoAlignment(ui::fixedList(u"logo_hizalama"_s, {u"Solda"_s}))
-    , m_orientation(ui::fixedList(u"kagit_yonu"_s, orientationItems()))
-    , m_headerSide(ui::fixedList(u"baslik_yonu"_s, headerSideItems()))
+    , m_paper({u"Solda"_s}, u"Solda"_s, false)
     , m_printButton(ui::button(u"Button1"_s, u"Yazdır"_s))
 {
-    m_header.schoolYear = HeaderControls::makeSchoolYear();
-    m_header.schoolName = HeaderControls::makeSchoolName();
-    m_header.term = HeaderControls::makeTerm();
-    m_header.exam = HeaderControls::makeExam();
-    m_header.examDate = HeaderControls::makeExamDate();
-    m_header.showExamDate = HeaderControls::makeShowExamDate();
-    m_header.showTitle = HeaderControls::makeShowTitle();
-    m_logoPath->setObjectName(u"logo"_s);
-    m_chooseLogoButton->setToolTip(u"Logo resmi seç"_s);
-    m_logoHolder->hide();
-
-    auto *logoRow = new QHBoxLayout;
-    logoRow->addWidget(m_logoPath, 1);
-    logoRow->addWidget(m_chooseLogoButton);
-    auto *checks = new QHBoxLayout;
-    checks->addWidget(m_header.showTitle);
-    checks->addWidget(m_header.showExamDate);
-    checks->addStretch();
-
     auto *form = new QFormLayout;
     form->addRow(u"Sene"_s, m_header.schoolYear);
     form->addRow(u"Okul Adı"_s, m_header.schoolName);
@@ -72,11 +46,7 @@ ExamHeaderWindow::ExamHeaderWindow(ui::Services &services, QWidget *parent)
     form->addRow(u"Sınıf"_s, m_class);
     form->addRow(u"Dağıtım Adı"_s, m_distribution);
     form->addRow(u"Sınav Tarihi"_s, m_header.examDate);
-    form->addRow(ui::labelFor(u"Logo"_s, m_logoPath), logoRow);
-    form->addRow(u"Logo Hizalama"_s, m_logoAlignment);
-    form->addRow(u"Kağıt Yönü"_s, m_orientation);
-    form->addRow(u"Başlık Yönü"_s, m_headerSide);
-    form->addRow(checks);
+    m_paper.addRows(form, m_header);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -84,13 +54,12 @@ ExamHeaderWindow::ExamHeaderWindow(ui::Services &services, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(m_logoHolder);
     layout->addStretch();
     layout->addLayout(buttons);
     resize(520, 0);
 
     connect(m_class, &QComboBox::activated, this, [this] { guarded([this] { listClassDistributions(); }); });
-    onClick(m_chooseLogoButton, &ExamHeaderWindow::chooseLogo);
+    onClick(m_paper.chooseLogoButton, &ExamHeaderWindow::chooseLogo);
     onClick(m_printButton, &ExamHeaderWindow::printHeaderSheets);
 }
 
@@ -111,8 +80,7 @@ void ExamHeaderWindow::listClassDistributions()
 
 void ExamHeaderWindow::chooseLogo()
 {
-    pickLogo(dialogs(), this, m_logoPath, m_logoPicture);
-    m_logoHolder->setPixmap(QPixmap::fromImage(m_logoPicture));
+    m_paper.chooseLogo(dialogs(), this);
 }
 
 void ExamHeaderWindow::printHeaderSheets()
@@ -122,10 +90,9 @@ void ExamHeaderWindow::printHeaderSheets()
         message(u"Seçilen sınıfın seçilen dağıtımda öğrencisi yok; yazdırılacak kağıt yok."_s, title);
         return;
     }
-    PaperHeader header = paperHeaderFrom(m_header, m_logoPicture);
+    PaperHeader header = paperHeaderFrom(m_header, m_paper.logoPicture);
     header.lessonLine = lessonLine(m_lesson->currentText(), m_header.term->currentText());
-    buildHeaderSheets(m_report, services().programFolder,
-                      firstSheetTemplate(m_orientation->currentText(), m_headerSide->currentText()), rows, header);
+    buildHeaderSheets(m_report, services().programFolder, m_paper.firstSheetTemplate(), rows, header);
     deliver(m_report, services(), Output::Preview, title);
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "prints/windows/ExamPaperControls.h"
 #include "prints/windows/HeaderControls.h"
 #include "report/Report.h"
 #include "ui/TaskWindow.h"
 
-#include <QImage>
-
 class QComboBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace korvel::prints {
@@ -34,15 +31,9 @@ private:
     QComboBox *m_lesson;
     QComboBox *m_class;
     QComboBox *m_distribution;
-    QLineEdit *m_logoPath;
-    QPushButton *m_chooseLogoButton;
-    QLabel *m_logoHolder;
-    QComboBox *m_logoAlignment;
-    QComboBox *m_orientation;
-    QComboBox *m_headerSide;
+    PaperOptionControls m_paper;
     QPushButton *m_printButton;
 
-    QImage m_logoPicture;
     report::Report m_report;
 };
 
