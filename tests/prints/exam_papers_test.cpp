@@ -106,7 +106,8 @@ TEST_F(HeaderSheets, OneSheetPerStudentOfTheClassBySchoolNumber)
         EXPECT_EQ(textOf(out.pages[1], u"ogr_adi"_s), u" AYŞEGÜL KARAMANOĞLU"_s);
         EXPECT_EQ(textOf(out.pages[2], u"ogr_adi"_s), u" CAN EREN"_s);
         EXPECT_EQ(textOf(out.pages[2], u"sinif_no"_s), u"9/A / 303"_s);
-        EXPECT_EQ(textOf(out.pages[2], u"salon_yer"_s), u" Salon : Salon 2   Yer No : 7"_s);
+        EXPECT_EQ(textOf(out.pages[2], u"salon"_s), u" Salon : Salon 2"_s);
+        EXPECT_EQ(textOf(out.pages[2], u"yer_no"_s), u"Yer No : 7"_s);
         for (const report::PreparedPage &page : out.pages)
             EXPECT_FALSE(page.named(u"Picture1"_s).first()->picture.isNull());
     }

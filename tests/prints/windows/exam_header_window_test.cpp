@@ -85,7 +85,8 @@ TEST_F(ExamHeaderWindowTest, PrintsOneSheetPerStudentIntoThePreviewEveryTimeOnly
     ASSERT_EQ(pages.size(), 3) << "the first print's sheets are not repeated";
     EXPECT_EQ(textOf(pages[0], u"ogr_adi"_s), u" ALİ VELİ"_s);
     EXPECT_EQ(textOf(pages[1], u"ogr_adi"_s), u" AYŞE KAYA"_s);
-    EXPECT_EQ(textOf(pages[2], u"salon_yer"_s), u" Salon : Salon 1   Yer No : 5"_s);
+    EXPECT_EQ(textOf(pages[2], u"salon"_s), u" Salon : Salon 1"_s);
+    EXPECT_EQ(textOf(pages[2], u"yer_no"_s), u"Yer No : 5"_s);
     EXPECT_EQ(textOf(pages[0], u"baslik2"_s), u"ROBOTİK DERSİ I. DÖNEM"_s);
     EXPECT_TRUE(pages[0].named(u"tarih"_s).isEmpty());
     EXPECT_EQ(pages[0].setup.orientation, korvel::report::Orientation::Portrait);
