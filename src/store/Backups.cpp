@@ -42,12 +42,6 @@ QString fileNamePart(const QString &operation)
     return out.isEmpty() ? u"Yedek"_s : out;
 }
 
-struct Listed
-{
-    Backup backup;
-    int sequence = 0;
-};
-
 } // namespace
 
 Backups::Backups(Store &store, std::function<QDateTime()> now)
@@ -61,7 +55,7 @@ QString Backups::folder() const
     return QFileInfo(m_store.filePath()).absoluteDir().filePath(u"yedekler"_s);
 }
 
-QList<Backup> Backups::list() const
+QList<Backups::Listed> Backups::listed() const
 {
     QList<Listed> found;
     const QFileInfoList files = QDir(folder()).entryInfoList({u"*.mdb"_s}, QDir::Files);
@@ -75,8 +69,13 @@ QList<Backup> Backups::list() const
     std::sort(found.begin(), found.end(), [](const Listed &a, const Listed &b) {
         return std::tie(a.backup.madeAt, a.sequence) > std::tie(b.backup.madeAt, b.sequence);
     });
+    return found;
+}
+
+QList<Backup> Backups::list() const
+{
     QList<Backup> backups;
-    for (const Listed &entry : found)
+    for (const Listed &entry : listed())
         backups.append(entry.backup);
     return backups;
 }
@@ -91,19 +90,22 @@ std::optional<Backup> Backups::latest() const
 
 QString Backups::newFilePath(const QDateTime &madeAt, const QString &operation) const
 {
-    const QDir dir(folder());
+    // Past every backup of the same second, so that the new one sorts newest.
+    int sequence = -1;
+    for (const Listed &entry : listed())
+        if (entry.backup.madeAt == madeAt)
+            sequence = std::max(sequence, entry.sequence);
     const QString stamp = madeAt.toString(stampFormat);
     const QString name = fileNamePart(operation);
-    QString path = dir.filePath(u"%1 %2.mdb"_s.arg(stamp, name));
-    for (int sequence = 2; QFileInfo::exists(path); ++sequence)
-        path = dir.filePath(u"%1-%2 %3.mdb"_s.arg(stamp).arg(sequence).arg(name));
-    return path;
+    const QString numbered = sequence < 0 ? stamp : u"%1-%2"_s.arg(stamp).arg(std::max(sequence + 1, 2));
+    return QDir(folder()).filePath(u"%1 %2.mdb"_s.arg(numbered, name));
 }
 
 Backup Backups::create(const QString &operation)
 {
     Backup backup = make(operation);
     keepNewest();
+    removeAbandonedFiles();
     return backup;
 }
 
@@ -153,6 +155,17 @@ void Backups::keepNewest()
     const QList<Backup> backups = list();
     for (qsizetype i = kept; i < backups.size(); ++i)
         QFile::remove(backups[i].filePath);
+}
+
+// What a backup stopped half-way (the program killed, the power gone) left
+// under its hidden temporary name. An hour old, no backup is still writing it.
+void Backups::removeAbandonedFiles()
+{
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    const QFileInfoList files = QDir(folder()).entryInfoList({u".*.tmp"_s, u".*.tmp-journal"_s}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &file : files)
+        if (file.lastModified() < hourAgo)
+            QFile::remove(file.absoluteFilePath());
 }
 
 } // namespace korvel::store

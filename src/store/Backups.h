@@ -44,9 +44,16 @@ public:
     void restore(const Backup &backup);
 
 private:
+    struct Listed
+    {
+        Backup backup;
+        int sequence = 0;
+    };
+    QList<Listed> listed() const;
     Backup make(const QString &operation);
     QString newFilePath(const QDateTime &madeAt, const QString &operation) const;
     void keepNewest();
+    void removeAbandonedFiles();
 
     Store &m_store;
     std::function<QDateTime()> m_now;

@@ -182,3 +182,27 @@ TEST(Backups, BeforeOnAReadOnlyStoreRaisesItsRefusalAndMakesNoBackup)
     EXPECT_THROW(backups.before(u"Dağıtım silme"_s), StoreError);
     EXPECT_TRUE(backups.list().isEmpty());
 }
+
+TEST(Backups, WhatAStoppedBackupLeftIsRemovedOnceItIsOld)
+{
+    TempStore db;
+    Backups backups(db.store());
+    backups.create(u"Şimdi"_s);
+    const QDir folder(backups.folder());
+    const QString old = folder.filePath(u".2026-01-01 00-00-00 Şimdi.mdb.AbCdEf.tmp"_s);
+    const QString fresh = folder.filePath(u".2026-01-01 00-00-01 Şimdi.mdb.GhIjKl.tmp"_s);
+    for (const QString &path : {old, fresh}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("yarım");
+    }
+    {
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+    }
+    backups.create(u"Şimdi"_s);
+    EXPECT_FALSE(QFileInfo::exists(old));
+    EXPECT_TRUE(QFileInfo::exists(fresh));
+    EXPECT_EQ(backups.list().size(), 2);
+}
