@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Store.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QFile>
@@ -82,6 +84,29 @@ inline void makeSqliteFile(const QString &path, const QStringList &statements)
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// Every student replaced by `students` of the same given name.
+inline void fillWithStudents(store::Store &store, int students, const QString &name = QStringLiteral("ÖĞRENCİ"))
+{
+    store::Transaction transaction(store);
+    store.exec(QStringLiteral("delete from ogrenciler"));
+    auto insert = store.prepare(
+        QStringLiteral("insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi) values (?, ?, ?, ?)"));
+    for (int i = 0; i < students; ++i)
+        insert.run({QStringLiteral("%1/A").arg(9 + i % 4), i, name, QStringLiteral("UZUN BİR SOYADI %1").arg(i)});
+    transaction.commit();
+}
+
+// Pages 5 to 10 overwritten, as a failing disk leaves them.
+inline void damagePages(const QString &path)
+{
+    const qint64 pageSize = 4096;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GT(file.size(), 12 * pageSize);
+    file.seek(4 * pageSize);
+    file.write(QByteArray(6 * pageSize, '\x5a'));
 }
 
 } // namespace korvel::testing

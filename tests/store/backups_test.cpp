@@ -1,5 +1,6 @@
 #include "QStringPrinter.h"
 #include "TempStore.h"
+#include "UserFiles.h"
 #include "store/Backups.h"
 #include "store/Store.h"
 #include "store/StoreError.h"
@@ -18,6 +19,8 @@ using korvel::store::Backups;
 using korvel::store::Store;
 using korvel::store::StoreError;
 using korvel::testing::TempStore;
+using korvel::testing::damagePages;
+using korvel::testing::fillWithStudents;
 
 namespace {
 
@@ -149,19 +152,10 @@ TEST(Backups, ADamagedDatabaseIsRestoredFromItsLastBackup)
     const QString path = korvel::store::databasePath(dir.path());
     {
         auto store = Store::open(path);
-        korvel::store::Transaction transaction(*store);
-        auto insert = store->prepare(u"insert into ogrenciler (sinif, ogr_no, ogr_adi) values (?, ?, ?)"_s);
-        for (int i = 0; i < 3000; ++i)
-            insert.run({u"10/C"_s, i, u"ÖĞRENCİ ADI SOYADI %1"_s.arg(i)});
-        transaction.commit();
+        fillWithStudents(*store, 3000);
         Backups(*store, steppingClock()).create(u"Salon silme"_s);
     }
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        file.seek(4 * 4096);
-        file.write(QByteArray(6 * 4096, '\x5a'));
-    }
+    damagePages(path);
     auto store = Store::open(path);
     ASSERT_FALSE(store->damage().isEmpty());
     Backups backups(*store, steppingClock());

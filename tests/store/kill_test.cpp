@@ -1,5 +1,6 @@
 #include "QStringPrinter.h"
 #include "TempStore.h"
+#include "UserFiles.h"
 #include "store/Backups.h"
 #include "store/Store.h"
 
@@ -17,6 +18,7 @@
 using namespace Qt::StringLiterals;
 using korvel::store::Backups;
 using korvel::store::Store;
+using korvel::testing::fillWithStudents;
 
 namespace {
 
@@ -28,16 +30,6 @@ struct State
     QString name;
     bool operator==(const State &) const = default;
 };
-
-void fill(Store &store, int students, const QString &name)
-{
-    korvel::store::Transaction transaction(store);
-    store.exec(u"delete from ogrenciler"_s);
-    auto insert = store.prepare(u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi) values (?, ?, ?, ?)"_s);
-    for (int i = 0; i < students; ++i)
-        insert.run({u"%1/A"_s.arg(9 + i % 4), i, name, u"SOYADI UZUN BİR SOYAD %1"_s.arg(i)});
-    transaction.commit();
-}
 
 // The file as the next start of the program finds it: a leftover journal is
 // rolled back, then the whole file is checked.
@@ -75,7 +67,7 @@ int hiddenLeftovers(const QString &folder)
 TEST(KillTrials, KilledDuringBackupsTheDatabaseAndEveryListedBackupAreWhole)
 {
     korvel::testing::TempStore db;
-    fill(db.store(), 5000, u"BİR"_s);
+    fillWithStudents(db.store(), 5000, u"BİR"_s);
     const State state{5000, u"BİR"_s};
     const QString path = db.store().filePath();
     Backups backups(db.store());
@@ -106,9 +98,9 @@ TEST(KillTrials, KilledDuringBackupsTheDatabaseAndEveryListedBackupAreWhole)
 TEST(KillTrials, KilledDuringRestoresTheDatabaseHoldsTheOldOrTheNewState)
 {
     korvel::testing::TempStore db;
-    fill(db.store(), 5000, u"BİR"_s);
+    fillWithStudents(db.store(), 5000, u"BİR"_s);
     Backups(db.store()).create(u"Birinci durum"_s);
-    fill(db.store(), 4000, u"İKİ"_s);
+    fillWithStudents(db.store(), 4000, u"İKİ"_s);
     const State first{5000, u"BİR"_s};
     const State second{4000, u"İKİ"_s};
     const QString path = db.store().filePath();

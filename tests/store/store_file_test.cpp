@@ -39,6 +39,25 @@ const QStringList olderKorvelSchema = {
     u"INSERT INTO ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) VALUES ('9/A', 12, 'Ayşe', 'Kaya', 'Kız')"_s,
 };
 
+// A program folder holding a database made before the id, and beside it the
+// user's data folder (not made yet), with the modes a test gives them.
+struct ProgramFolder
+{
+    ProgramFolder(mode_t folderMode, mode_t fileMode)
+    {
+        EXPECT_TRUE(QDir().mkpath(program));
+        makeSqliteFile(database, olderKorvelSchema);
+        giveToUser(root.path(), 0755);
+        giveToUser(database, fileMode);
+        giveToUser(program, folderMode);
+    }
+
+    QTemporaryDir root;
+    const QString program = QDir(root.path()).filePath(u"program"_s);
+    const QString user = QDir(root.path()).filePath(u"kullanici"_s);
+    const QString database = korvel::store::databasePath(program);
+};
+
 int studentCount(Store &store)
 {
     return int(store.query(u"select count(*) from ogrenciler"_s).number(0));
@@ -138,20 +157,13 @@ TEST(StoreLocation, UserDataFolderOnlyWhenTheProgramFolderCannotBeWrittenAndHold
 
 TEST(StoreFile, ReadOnlyDatabaseInAWritableFolderKeepsItsDataAndIsNeverShadowed)
 {
-    QTemporaryDir root;
-    const QString program = QDir(root.path()).filePath(u"program"_s);
-    const QString user = QDir(root.path()).filePath(u"kullanici"_s);
-    ASSERT_TRUE(QDir().mkpath(program));
-    const QString path = korvel::store::databasePath(program);
-    makeSqliteFile(path, olderKorvelSchema);
-    giveToUser(root.path(), 0755);
-    giveToUser(program, 0755);
-    giveToUser(path, 0444);
+    const ProgramFolder folders(0755, 0444);
+    const QString &path = folders.database;
     const QByteArray before = fileHash(path);
 
     ActingAsUser asUser;
-    const QString folder = korvel::store::dataFolder(program, user);
-    ASSERT_EQ(folder, program);
+    const QString folder = korvel::store::dataFolder(folders.program, folders.user);
+    ASSERT_EQ(folder, folders.program);
     auto store = Store::open(korvel::store::databasePath(folder));
     ASSERT_TRUE(store->isOpen()) << store->openError().toStdString();
     EXPECT_EQ(store->writability(), Writability::FileReadOnly);
@@ -168,22 +180,16 @@ TEST(StoreFile, ReadOnlyDatabaseInAWritableFolderKeepsItsDataAndIsNeverShadowed)
     EXPECT_EQ(studentCount(*store), 1);
     store.reset();
     EXPECT_EQ(fileHash(path), before);
-    EXPECT_FALSE(QFileInfo::exists(user));
+    EXPECT_FALSE(QFileInfo::exists(folders.user));
 }
 
 TEST(StoreFile, WorkingCopyHoldsAllTheRowsAndIsNeverOverwritten)
 {
-    QTemporaryDir root;
-    const QString program = QDir(root.path()).filePath(u"program"_s);
-    const QString user = QDir(root.path()).filePath(u"kullanici"_s);
-    ASSERT_TRUE(QDir().mkpath(program));
-    const QString path = korvel::store::databasePath(program);
-    makeSqliteFile(path, olderKorvelSchema);
-    giveToUser(root.path(), 0755);
-    giveToUser(path, 0444);
+    const ProgramFolder folders(0755, 0444);
+    const QString &user = folders.user;
 
     ActingAsUser asUser;
-    auto original = Store::open(path);
+    auto original = Store::open(folders.database);
     ASSERT_EQ(original->writability(), Writability::FileReadOnly);
     const QString copyPath = korvel::store::makeWorkingCopy(*original, user);
     EXPECT_EQ(copyPath, korvel::store::databasePath(user));
@@ -200,17 +206,10 @@ TEST(StoreFile, WorkingCopyHoldsAllTheRowsAndIsNeverOverwritten)
 
 TEST(StoreFile, ReadOnlyFolderMakesTheStoreReadOnly)
 {
-    QTemporaryDir root;
-    const QString program = QDir(root.path()).filePath(u"program"_s);
-    ASSERT_TRUE(QDir().mkpath(program));
-    const QString path = korvel::store::databasePath(program);
-    makeSqliteFile(path, olderKorvelSchema);
-    giveToUser(root.path(), 0755);
-    giveToUser(path, 0644);
-    giveToUser(program, 0555);
+    const ProgramFolder folders(0555, 0644);
 
     ActingAsUser asUser;
-    auto store = Store::open(path);
+    auto store = Store::open(folders.database);
     ASSERT_TRUE(store->isOpen()) << store->openError().toStdString();
     EXPECT_EQ(store->writability(), Writability::FolderReadOnly);
     try {
@@ -225,22 +224,8 @@ TEST(StoreFile, DamagedFileIsReportedAtOpenAndTakesNoWrites)
 {
     QTemporaryDir dir;
     const QString path = korvel::store::databasePath(dir.path());
-    {
-        auto store = Store::open(path);
-        korvel::store::Transaction transaction(*store);
-        auto insert = store->prepare(u"insert into ogrenciler (sinif, ogr_no, ogr_adi) values (?, ?, ?)"_s);
-        for (int i = 0; i < 3000; ++i)
-            insert.run({u"10/C"_s, i, u"ÖĞRENCİ ADI SOYADI %1"_s.arg(i)});
-        transaction.commit();
-    }
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        const qint64 pageSize = 4096;
-        ASSERT_GT(file.size(), 12 * pageSize);
-        file.seek(4 * pageSize);
-        file.write(QByteArray(6 * pageSize, '\x5a'));
-    }
+    fillWithStudents(*Store::open(path), 3000);
+    damagePages(path);
     auto store = Store::open(path);
     ASSERT_TRUE(store->isOpen()) << store->openError().toStdString();
     EXPECT_FALSE(store->damage().isEmpty());
