@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 #include "app/SchoolInfoWindow.h"
 #include "app/Shell.h"
+#include "store/Backups.h"
 #include "store/SchoolName.h"
 #include "store/StoreLocation.h"
 #include "ui/TaskWindow.h"
@@ -114,8 +115,9 @@ TEST_F(ShellTest, AStoreThatCannotOpenIsReportedAndEveryWindowStillOpens)
         file.write("Standard Jet DB, not SQLite");
     }
     auto closed = korvel::store::Store::open(path);
-    korvel::ui::Services closedServices{*closed,         dialogs,       printers, preview, services.today,
-                                        services.seed,   services.programFolder, dir.path()};
+    korvel::store::Backups closedBackups(*closed);
+    korvel::ui::Services closedServices{*closed,        closedBackups, dialogs,       printers,  preview,
+                                        services.today, services.seed, services.programFolder, dir.path()};
     Shell shell(closedServices);
     // The halls window reads the store while it is created, so it reports the same error again.
     ASSERT_GE(dialogs.errors().size(), 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TempStore.h"
+#include "store/Backups.h"
 #include "report/Printers.h"
 #include "report/PreviewService.h"
 #include "ui/ScriptedDialogs.h"
@@ -41,6 +42,7 @@ protected:
     }
 
     TempStore db;
+    store::Backups backups{db.store()};
     ui::ScriptedDialogs dialogs;
     report::RecordingPrinters printers;
     report::RecordingPreview preview;
