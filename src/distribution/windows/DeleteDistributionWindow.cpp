@@ -1,6 +1,7 @@
 #include "distribution/windows/DeleteDistributionWindow.h"
 
 #include "distribution/DistributionDelete.h"
+#include "store/Backups.h"
 #include "ui/Widgets.h"
 
 #include <QComboBox>
@@ -43,6 +44,9 @@ void DeleteDistributionWindow::refreshOnShow()
 void DeleteDistributionWindow::deleteChosenDistribution()
 {
     const QString name = m_distributions->currentText();
+    // Nothing chosen deletes nothing: no backup pushes out an older one for it.
+    if (!name.isEmpty())
+        services().backups.before(u"Dağıtım silme"_s);
     deleteDistribution(store(), name);
     // The entry of the deleted name goes, and the box empties: left showing the
     // next name, a second click would delete that distribution too.
