@@ -206,6 +206,7 @@ TEST_F(ClassesWindow, DeleteAnsweredYesRemovesTheClassWithItsStudentsOnly)
     EXPECT_EQ(dialogs.messages(), QStringList{u"Sınıf ve Sınıfa Kayıtlı Öğrenciler Silindi"_s});
     EXPECT_EQ(items(list(u"sinif_sec"_s)), QStringList{u"9/B"_s});
     EXPECT_EQ(db.count(u"tablo"_s), 1) << "distributions keep their rows";
+    EXPECT_EQ(backupOperations(), QStringList{u"Sınıf silme"_s});
 }
 
 TEST_F(ClassesWindow, DeleteAnsweredNoChangesNothing)

@@ -41,6 +41,15 @@ protected:
         emit box->activated(index);
     }
 
+    // The operations of the backups made so far, newest first.
+    QStringList backupOperations() const
+    {
+        QStringList operations;
+        for (const store::Backup &backup : backups.list())
+            operations.append(backup.operation);
+        return operations;
+    }
+
     TempStore db;
     store::Backups backups{db.store()};
     ui::ScriptedDialogs dialogs;
