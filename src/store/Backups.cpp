@@ -121,6 +121,8 @@ Backup Backups::make(const QString &operation)
         backupInto(m_store, path);
     else
         copyFileWhole(m_store.filePath(), path);
+    // Whoever may read the database may read its backups, and no one more.
+    QFile::setPermissions(path, QFileInfo(m_store.filePath()).permissions());
     return {path, madeAt, fileNamePart(operation)};
 }
 

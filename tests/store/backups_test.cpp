@@ -200,3 +200,13 @@ TEST(Backups, WhatAStoppedBackupLeftIsRemovedOnceItIsOld)
     EXPECT_TRUE(QFileInfo::exists(fresh));
     EXPECT_EQ(backups.list().size(), 2);
 }
+
+TEST(Backups, ABackupMayBeReadByWhoeverMayReadTheDatabase)
+{
+    TempStore db;
+    const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(db.store().filePath(), shared));
+    EXPECT_EQ(QFileInfo(Backups(db.store()).create(u"Şimdi"_s).filePath).permissions(),
+              QFileInfo(db.store().filePath()).permissions());
+    EXPECT_TRUE(QFileInfo(db.store().filePath()).permissions().testFlag(QFileDevice::ReadOther));
+}
