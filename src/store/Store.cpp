@@ -106,7 +106,13 @@ void Store::connect()
     try {
         prepareFile();
     } catch (const StoreError &error) {
-        m_openError = u"%1 veritabanı hazırlanamadı: %2"_s.arg(quoted(m_filePath), error.text());
+        // Damage that stops even the first reads: the file is kept open, so
+        // that it can still be restored from a backup.
+        const int code = sqlite3_extended_errcode(handle()) & 0xff;
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+            m_damage = error.text();
+        else
+            m_openError = u"%1 veritabanı hazırlanamadı: %2"_s.arg(quoted(m_filePath), error.text());
     }
     if (!m_openError.isEmpty())
         m_db.close();

@@ -148,22 +148,35 @@ TEST(Backups, RestoreRefusesADamagedOrForeignFile)
 
 TEST(Backups, ADamagedDatabaseIsRestoredFromItsLastBackup)
 {
-    QTemporaryDir dir;
-    const QString path = korvel::store::databasePath(dir.path());
+    const struct
     {
+        const char *why;
+        qint64 from;
+        qint64 length;
+    } damages[] = {
+        {"rows of a table", 4 * 4096, 6 * 4096},
+        {"the table list, so that nothing can be read", 100, 4096 - 100},
+    };
+    for (const auto &damage : damages) {
+        SCOPED_TRACE(damage.why);
+        QTemporaryDir dir;
+        const QString path = korvel::store::databasePath(dir.path());
+        {
+            auto store = Store::open(path);
+            fillWithStudents(*store, 3000);
+            Backups(*store, steppingClock()).create(u"Salon silme"_s);
+        }
+        damagePages(path, damage.from, damage.length);
         auto store = Store::open(path);
-        fillWithStudents(*store, 3000);
-        Backups(*store, steppingClock()).create(u"Salon silme"_s);
+        ASSERT_TRUE(store->isOpen()) << store->openError().toStdString();
+        ASSERT_FALSE(store->damage().isEmpty());
+        Backups backups(*store, steppingClock());
+        backups.restore(*backups.latest());
+        EXPECT_TRUE(store->damage().isEmpty());
+        EXPECT_FALSE(store->isReadOnly());
+        EXPECT_EQ(store->query(u"select count(*) from ogrenciler"_s).number(0), 3000);
+        EXPECT_EQ(backups.list().first().operation, u"Geri yükleme öncesi (bozuk)"_s);
     }
-    damagePages(path);
-    auto store = Store::open(path);
-    ASSERT_FALSE(store->damage().isEmpty());
-    Backups backups(*store, steppingClock());
-    backups.restore(*backups.latest());
-    EXPECT_TRUE(store->damage().isEmpty());
-    EXPECT_FALSE(store->isReadOnly());
-    EXPECT_EQ(store->query(u"select count(*) from ogrenciler"_s).number(0), 3000);
-    EXPECT_EQ(backups.list().first().operation, u"Geri yükleme öncesi (bozuk)"_s);
 }
 
 TEST(Backups, BeforeOnAReadOnlyStoreRaisesItsRefusalAndMakesNoBackup)

@@ -98,15 +98,15 @@ inline void fillWithStudents(store::Store &store, int students, const QString &n
     transaction.commit();
 }
 
-// Pages 5 to 10 overwritten, as a failing disk leaves them.
-inline void damagePages(const QString &path)
+// Bytes overwritten, as a failing disk leaves them: by default pages 5 to 10
+// (rows of a table); from byte 100 to the end of page 1, the table list itself.
+inline void damagePages(const QString &path, qint64 from = 4 * 4096, qint64 length = 6 * 4096)
 {
-    const qint64 pageSize = 4096;
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_GT(file.size(), 12 * pageSize);
-    file.seek(4 * pageSize);
-    file.write(QByteArray(6 * pageSize, '\x5a'));
+    ASSERT_GT(file.size(), from + length);
+    file.seek(from);
+    file.write(QByteArray(length, '\x5a'));
 }
 
 } // namespace korvel::testing
