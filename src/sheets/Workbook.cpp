@@ -1,7 +1,7 @@
 #include "sheets/Workbook.h"
 
 #include "sheets/SheetError.h"
-#include "sheets/SheetFile.h"
+#include "sheets/ReaderProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +49,7 @@ Workbook Workbook::open(const QString &filePath)
         fail(u"\"%1\" dosyası boş."_s.arg(shown));
 
     try {
-        return Workbook(filePath, readSheetFile(filePath));
+        return Workbook(filePath, readInReaderProcess(filePath));
     } catch (const SheetError &error) {
         if (error.kind() == SheetError::Kind::NotASpreadsheet)
             fail(notASpreadsheet(shown));
