@@ -44,6 +44,19 @@ TEST_F(WorkbookBounds, HostileFilesAreRefusedWithTheReason)
     }
 }
 
+// What the fuzzers found in FreeXL and in our readers ends in the reader
+// process: the file is refused and this process goes on.
+TEST_F(WorkbookBounds, FilesTheFuzzersFoundAreRefused)
+{
+    const QDir found(QStringLiteral(KORVEL_SHEET_FIXTURES_DIR));
+    const QStringList names = found.entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString &name : names) {
+        const QString error = openError(found.filePath(name));
+        EXPECT_TRUE(error.contains(u"dosyası okunamadı: "_s)) << name.toStdString() << ": " << error.toStdString();
+    }
+}
+
 // Values a careless reader overflows on read as what they are, and the
 // cells around them stay right.
 TEST_F(WorkbookBounds, OutOfRangeValuesReadWithoutOverflow)
