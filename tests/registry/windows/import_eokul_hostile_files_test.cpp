@@ -1,7 +1,7 @@
 #include "BiffFixture.h"
 #include "HostileFiles.h"
 #include "WindowFixture.h"
-#include "registry/windows/TForm18.h"
+#include "registry/windows/EokulImportWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-using korvel::registry::TForm18;
+using korvel::registry::EokulImportWindow;
 using namespace korvel::testing;
 
 namespace {
@@ -30,7 +30,7 @@ protected:
 
     QStringList numbers() { return db.store().query(u"select ogr_no from ogrenciler"_s).firstColumn(); }
 
-    TForm18 window{services};
+    EokulImportWindow window{services};
 };
 
 } // namespace
