@@ -60,9 +60,14 @@ TEST_F(EokulWindowTest, ReplacesTheStudentsAndKeepsThePlacements)
 {
     window.show();
     writeFiles(eokulStudentList({2, 3}, 101));
+    dialogs.answerQuestion(true);
     import();
 
-    EXPECT_TRUE(dialogs.shown().isEmpty());
+    // The one question is the summary of what will be stored.
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    ASSERT_EQ(dialogs.questions().size(), 1);
+    EXPECT_TRUE(dialogs.questions()[0].contains(u"2 sınıfta 5 öğrenci"_s)) << dialogs.questions()[0].toStdString();
+    EXPECT_TRUE(dialogs.questions()[0].contains(u"10/A: 2, 9/A: 3"_s)) << dialogs.questions()[0].toStdString();
     const auto rows
         = db.store().query(u"select sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti from ogrenciler order by rowid"_s);
     ASSERT_EQ(rows.recordCount(), 5);
