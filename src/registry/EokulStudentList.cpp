@@ -33,9 +33,9 @@ bool isStudentRow(const QString &number)
     return store::isWholeNumber(number);
 }
 
-bool hasHeadingRows(const sheets::Workbook &book, int firstRow, const EokulColumns &columns)
+bool hasHeadingRows(const sheets::Workbook &book, const EokulColumns &columns)
 {
-    for (int row = firstRow; row <= book.rowCount(); ++row) {
+    for (int row = 1; row <= book.rowCount(); ++row) {
         if (!isStudentRow(book.cellText(row, columns.number)) && headingOf(book, row))
             return true;
     }
@@ -58,22 +58,33 @@ public:
         const QString number = m_book.cellText(row, m_read.columns.number);
         if (isStudentRow(number)) {
             addStudent(row, number);
-        } else if (const auto heading = headingOf(m_book, row)) {
-            m_next = classNamed(*heading, row);
-            m_named = true;
-            m_inBlock = false;
-        } else if (isEokulHeaderRow(m_book, row, m_read.columns)) {
-            // A header repeated on every printed page.
-        } else if (number.isEmpty()) {
-            // Between a heading and its block, rows belong to nothing.
-            if (!m_named)
-                ++m_next;
-            m_inBlock = false;
-        } else {
+            return;
+        }
+        // A header repeated on every printed page is passed over.
+        if (readHeading(row) || isEokulHeaderRow(m_book, row, m_read.columns))
+            return;
+        if (!number.isEmpty())
             refuseImport(
                 u"Öğrenci listesi dosyasının %1. satırında okul numarası \"%2\" bir tam sayı değil."_s.arg(row).arg(
                     number));
-        }
+        // The row ends the block; between a heading and its block, rows
+        // belong to nothing.
+        if (!m_named)
+            ++m_next;
+        m_inBlock = false;
+    }
+
+    // A heading row names the class of the block below it; false when the
+    // row is none.
+    bool readHeading(int row)
+    {
+        const auto heading = headingOf(m_book, row);
+        if (!heading)
+            return false;
+        m_next = classNamed(*heading, row);
+        m_named = true;
+        m_inBlock = false;
+        return true;
     }
 
 private:
@@ -146,7 +157,7 @@ EokulStudents readEokulStudents(const sheets::Workbook &book, const QList<EokulC
     read.blockSizes.fill(0, classes.size());
     read.columns = findEokulColumns(book);
     const int firstRow = std::max(2, read.columns.headerRow + 1);
-    const bool named = hasHeadingRows(book, firstRow, read.columns);
+    const bool named = hasHeadingRows(book, read.columns);
     // Without headings only the rows the counts announce are read: each
     // class's students and the row that ends its block, the last one left out.
     const qint64 announced = std::accumulate(classes.cbegin(), classes.cend(), qint64(classes.size()) - 1,
@@ -155,6 +166,9 @@ EokulStudents readEokulStudents(const sheets::Workbook &book, const QList<EokulC
     // reading stops (and the progress is counted) at the sheet's last row.
     const int lastRow = named ? book.rowCount() : int(std::min<qint64>(firstRow - 1 + announced, book.rowCount()));
     StudentListReader reader(book, classes, read);
+    // A heading can stand above the header row.
+    for (int row = 1; row < firstRow; ++row)
+        reader.readHeading(row);
     qint64 left = announced;
     for (int row = firstRow; row <= book.rowCount() && (named || left > 0); ++row) {
         reader.readRow(row);
