@@ -23,17 +23,24 @@ QString letters(int column)
 
 void ExportSheet::text(int row, int column, const QString &text)
 {
-    m_cells.append({row, column, Cell::Text, text, 0});
+    put({row, column, Cell::Text, text, 0});
 }
 
 void ExportSheet::number(int row, int column, double value)
 {
-    m_cells.append({row, column, Cell::Number, QString::number(value), value});
+    put({row, column, Cell::Number, QString::number(value), value});
 }
 
 void ExportSheet::date(int row, int column, double serial, const QString &shown)
 {
-    m_cells.append({row, column, Cell::Date, shown, serial});
+    put({row, column, Cell::Date, shown, serial});
+}
+
+// A cell written again replaces what it held.
+void ExportSheet::put(const Cell &cell)
+{
+    m_cells.removeIf([&](const Cell &old) { return old.row == cell.row && old.column == cell.column; });
+    m_cells.append(cell);
 }
 
 QList<ExportSheet::Cell> ExportSheet::sortedCells() const

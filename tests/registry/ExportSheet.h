@@ -29,6 +29,7 @@ private:
         double value;
     };
 
+    void put(const Cell &cell);
     QList<Cell> sortedCells() const;
     int lastRow() const;
     void saveBiff(const QString &filePath) const;

@@ -266,3 +266,80 @@ INSTANTIATE_TEST_SUITE_P(Exports, EokulExportsTest,
     ::testing::Combine(::testing::Values(Format::Biff, Format::Xlsx, Format::Ods, Format::Html, Format::SpreadsheetMl),
         ::testing::Range(0, 3)),
     exportCaseName);
+
+namespace {
+
+class EokulRefusalTest : public EokulExportsTest
+{
+protected:
+    QString importError(const ExportSheet &students)
+    {
+        try {
+            import(save(classList(), u"sinif_listesi"_s, Format::Biff), save(students, u"ogrenci_listesi"_s, Format::Biff));
+        } catch (const std::runtime_error &error) {
+            return QString::fromUtf8(error.what());
+        }
+        return {};
+    }
+};
+
+} // namespace
+
+// Each stops the import with the row and the text, before anything is deleted.
+TEST_F(EokulRefusalTest, RowsThatCannotBeRightStopTheImport)
+{
+    db.addStudent(u"12/C"_s, 900, u"Eski"_s, u"Öğrenci"_s);
+    const ListLayout &plain = layouts[0];
+    const struct
+    {
+        const char *why;
+        std::function<void(ExportSheet &)> spoil;
+        QString error;
+    } cases[] = {
+        {"a gender E-Okul never writes", [&](ExportSheet &s) { s.text(4, plain.gender, u"E"_s); },
+            u"4. satırında cinsiyet (L sütunu) \"E\""_s},
+        {"a school number with a letter", [&](ExportSheet &s) { s.text(5, plain.number, u"1O02"_s); },
+            u"5. satırında okul numarası \"1O02\""_s},
+        {"a heading naming a class the class list lacks",
+            [&](ExportSheet &s) { s.text(6, 1, u"10. Sınıf / Z Şubesi"_s); },
+            u"6. satırındaki 10/Z sınıfı sınıf listesi dosyasında yok"_s},
+        {"a header without a gender column", [&](ExportSheet &s) { s.text(3, plain.gender, u"Veli"_s); },
+            u"3. satırındaki başlıkta cinsiyet sütunu yok"_s},
+    };
+    for (const auto &c : cases) {
+        ExportSheet students = studentList(plain);
+        c.spoil(students);
+        const QString error = importError(students);
+        EXPECT_TRUE(error.contains(c.error)) << c.why << ": " << error.toStdString();
+        EXPECT_TRUE(error.endsWith(u"Kayıtlı öğrenciler değiştirilmedi."_s)) << c.why;
+        EXPECT_EQ(stored(), QStringList{u"12/C|900|Eski|Öğrenci|Erkek"_s}) << c.why;
+    }
+}
+
+TEST_F(EokulExportsTest, TheSummaryNamesWhatWillBeStored)
+{
+    const EokulStudents read = import(save(classList(), u"sinif_listesi"_s, Format::Biff),
+        save(studentList(layouts[2]), u"ogrenci_listesi"_s, Format::Biff));
+    const QString summary = eokulImportSummary(m_classes, read, {{}, {7, 12}});
+    EXPECT_TRUE(summary.startsWith(u"Dosyalardan 9 sınıfta 12 öğrenci okundu."_s)) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(u"10/A: 2, 10/I: 1, 10/İ: 1, 11/A: 1, 11/A1: 1, 12/D: 0, 9/A: 3, 9/B: 2, HAZIRLIK/C: 1"_s))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains(u"4. satırındaki başlığa göre okunan sütunlar: okul numarası C, adı D, soyadı E, "
+                                 "cinsiyeti F."_s))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains(u"Windows-1254 (Türkçe) kodlamasıyla okunan satırlar: öğrenci listesinde 7, 12."_s))
+        << summary.toStdString();
+    EXPECT_FALSE(summary.contains(u"uyuşmuyor"_s));
+    EXPECT_TRUE(summary.endsWith(u"Öğrenciler aktarılsın mı?"_s));
+
+    EokulStudents withoutHeader = read;
+    withoutHeader.columns = {};
+    withoutHeader.blockSizes[0] = 3;
+    const QString oldLayout = eokulImportSummary(m_classes, withoutHeader, {});
+    EXPECT_TRUE(oldLayout.contains(u"başlık satırı bulunamadı; E-Okul'un eski düzenindeki sütunlar okundu: okul "
+                                   "numarası B, adı D, soyadı I, cinsiyeti N."_s))
+        << oldLayout.toStdString();
+    EXPECT_FALSE(oldLayout.contains(u"Windows-1254"_s));
+    EXPECT_TRUE(oldLayout.contains(u"10/A: mevcut 2, öğrenci listesinde 3"_s)) << oldLayout.toStdString();
+    EXPECT_TRUE(oldLayout.endsWith(u"Öğrenciler yine de aktarılsın mı?"_s));
+}
