@@ -57,7 +57,8 @@ void sortEokulClasses(QList<EokulClass> &classes);
 // row above it ("9. Sınıf / A Şubesi") names its class. A list without
 // heading rows is read as far as the class list's counts reach (students +
 // one row per class); a list with them to its end. Throws a Turkish error
-// naming the row for a school number that is not a whole number, a gender
+// naming the row for a school number that is not a whole number beside a
+// name (without one, the row is a footer and ends the block), a gender
 // that is not "Erkek" or "Kız", a heading naming a class the class list does
 // not hold, and a student after the last class's block. onRow(row, lastRow)
 // runs after every row; lastRow is the last row that can be read.

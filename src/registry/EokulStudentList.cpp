@@ -63,7 +63,8 @@ public:
         // A header repeated on every printed page is passed over.
         if (readHeading(row) || isEokulHeaderRow(m_book, row, m_read.columns))
             return;
-        if (!number.isEmpty())
+        // Text without a name beside it is a footer or a date, not a student.
+        if (!number.isEmpty() && !(name(row).isEmpty() && surname(row).isEmpty()))
             refuseImport(
                 u"Öğrenci listesi dosyasının %1. satırında okul numarası \"%2\" bir tam sayı değil."_s.arg(row).arg(
                     number));
@@ -88,6 +89,9 @@ public:
     }
 
 private:
+    QString name(int row) const { return m_book.cellText(row, m_read.columns.name); }
+    QString surname(int row) const { return m_book.cellText(row, m_read.columns.surname); }
+
     void addStudent(int row, const QString &number)
     {
         if (!m_inBlock) {
@@ -114,8 +118,8 @@ private:
             refuseImport(u"Öğrenci listesi dosyasının %1. satırında cinsiyet (%2 sütunu) \"%3\": \"Erkek\" ya da "
                          "\"Kız\" bekleniyordu."_s.arg(row)
                              .arg(columnLetters(columns.gender), gender));
-        m_read.students.append({m_classes[m_next].caption, number, store::wholeNumber(number),
-            m_book.cellText(row, columns.name), m_book.cellText(row, columns.surname), gender});
+        m_read.students.append(
+            {m_classes[m_next].caption, number, store::wholeNumber(number), name(row), surname(row), gender});
         ++m_read.blockSizes[m_next];
     }
 

@@ -180,7 +180,9 @@ ExportSheet studentList(const ListLayout &layout)
         if (layout.headings)
             ++row;
     }
+    // The report's code and date close the list; the date stands in the number column.
     sheet.text(row + 1, 1, u"OOG01001R020"_s);
+    sheet.text(row + 2, layout.number, u"21.12.2026"_s);
     return sheet;
 }
 
