@@ -91,6 +91,9 @@ EokulColumns findEokulColumns(const sheets::Workbook &book)
         const int number = captionColumn(cells, numberCaptions);
         const int name = captionColumn(cells, nameCaptions);
         const int surname = captionColumn(cells, surnameCaptions);
+        if (number > 0 && (cells.contains(u"ADISOYADI"_s) || cells.contains(u"ADSOYAD"_s)))
+            refuseImport(u"Öğrenci listesi dosyasının %1. satırındaki başlıkta ad ve soyad bir sütunda; E-Okul'dan "
+                         "adı ve soyadı ayrı sütunlarda olan listeyi alınız."_s.arg(row));
         if (number == 0 || name == 0 || surname == 0)
             continue;
         const int gender = captionColumn(cells, genderCaptions);

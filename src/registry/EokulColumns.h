@@ -29,7 +29,8 @@ inline constexpr int eokulColumnsSearched = 60;
 // name, the surname and the gender, as E-Okul writes them in any of its
 // layouts ("Öğrenci No", "Adı", "Soyadı", "Cinsiyeti" and their variants; a
 // running "S.No" is no school number). Throws a Turkish error naming the row
-// when a header row names the first three but no gender.
+// when a header row names the first three but no gender, or holds the name
+// and the surname in one column ("Adı Soyadı").
 EokulColumns findEokulColumns(const sheets::Workbook &book);
 
 // True when the row repeats the header's school-number and name captions, as

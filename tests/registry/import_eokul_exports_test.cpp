@@ -307,6 +307,12 @@ TEST_F(EokulRefusalTest, RowsThatCannotBeRightStopTheImport)
             u"6. satırındaki 10/Z sınıfı sınıf listesi dosyasında yok"_s},
         {"a header without a gender column", [&](ExportSheet &s) { s.text(3, plain.gender, u"Veli"_s); },
             u"3. satırındaki başlıkta cinsiyet sütunu yok"_s},
+        {"a header with the name and the surname in one column",
+            [&](ExportSheet &s) {
+                s.text(3, plain.name_, u"Adı Soyadı"_s);
+                s.text(3, plain.surname, u"Baba Adı"_s);
+            },
+            u"3. satırındaki başlıkta ad ve soyad bir sütunda"_s},
     };
     for (const auto &c : cases) {
         ExportSheet students = studentList(plain);
