@@ -7,6 +7,8 @@
 # Corpora grow in build-fuzz/fuzz-corpus/<target>/, seeded by
 # korvel_fuzz_seeds; crashes, leaks, out-of-memory and slow inputs land in
 # build-fuzz/fuzz-findings/ (make each a regression fixture of tests/sheets).
+# Needs clang and its libFuzzer runtime: apt-get install clang libclang-rt-14-dev
+# (not needed by the ordinary build or CI).
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
