@@ -29,7 +29,8 @@ mkdir -p "$corpus" "$findings"
 
 pids=()
 for target in "${targets[@]}"; do
-  ASAN_OPTIONS="suppressions=$root/tests/fuzz/freexl.supp" QT_QPA_PLATFORM=offscreen "$build/tests/fuzz/fuzz_$target" "$corpus/$target" \
+  ASAN_OPTIONS="suppressions=$root/tests/fuzz/freexl.supp" LSAN_OPTIONS="suppressions=$root/tests/fuzz/freexl-leaks.supp" \
+    QT_QPA_PLATFORM=offscreen "$build/tests/fuzz/fuzz_$target" "$corpus/$target" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -max_len=65536 \
     -print_final_stats=1 -artifact_prefix="$findings/$target-" >"$build/fuzz-$target.log" 2>&1 &
   pids+=($!)
