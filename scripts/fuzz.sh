@@ -7,6 +7,8 @@
 # Corpora grow in build-fuzz/fuzz-corpus/<target>/, seeded by
 # korvel_fuzz_seeds; crashes, leaks, out-of-memory and slow inputs land in
 # build-fuzz/fuzz-findings/ (make each a regression fixture of tests/sheets).
+# Needs clang and its libFuzzer runtime: apt-get install clang libclang-rt-14-dev
+# (not needed by the ordinary build or CI).
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -27,7 +29,8 @@ mkdir -p "$corpus" "$findings"
 
 pids=()
 for target in "${targets[@]}"; do
-  ASAN_OPTIONS="suppressions=$root/tests/fuzz/freexl.supp" QT_QPA_PLATFORM=offscreen "$build/tests/fuzz/fuzz_$target" "$corpus/$target" \
+  ASAN_OPTIONS="suppressions=$root/tests/fuzz/freexl.supp" LSAN_OPTIONS="suppressions=$root/tests/fuzz/freexl-leaks.supp" \
+    QT_QPA_PLATFORM=offscreen "$build/tests/fuzz/fuzz_$target" "$corpus/$target" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -max_len=65536 \
     -print_final_stats=1 -artifact_prefix="$findings/$target-" >"$build/fuzz-$target.log" 2>&1 &
   pids+=($!)

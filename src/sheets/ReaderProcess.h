@@ -16,4 +16,19 @@ inline constexpr auto readerProgramName = "korvel-sheet-reader";
 // why the reader stopped (too large, took too long, damaged).
 CellGrid readInReaderProcess(const QString &filePath);
 
+// How a reader program runs: the program, started with the file as its one
+// argument, and its limits.
+struct ReaderRun
+{
+    QString program;
+    int seconds;
+    quint64 memoryBytes;
+};
+
+// The reader program beside the running executable, with its usual limits.
+ReaderRun sheetReader();
+
+// The file read by this reader run; readInReaderProcess with the given run.
+CellGrid readWithReader(const ReaderRun &run, const QString &filePath);
+
 } // namespace korvel::sheets

@@ -1,11 +1,13 @@
 #include "sheets/CellText.h"
 #include "sheets/Readers.h"
 #include "sheets/SheetError.h"
+#include "sheets/SheetLimits.h"
 #include "sheets/XlsxParts.h"
 #include "sheets/XmlAttribute.h"
 #include "sheets/ZipArchive.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -67,7 +69,8 @@ private:
     {
         bool ok = false;
         const qint64 number = attribute(reader.attributes(), u"r").toLongLong(&ok);
-        m_row = ok && number > 0 ? number - 1 : m_row + 1;
+        // Past the sheet, one row is as good as any other: no further counting.
+        m_row = std::min(ok && number > 0 ? number - 1 : m_row + 1, sheetRows);
         m_column = -1;
     }
 

@@ -85,6 +85,8 @@ QList<HostileFile> writeHostileFiles(const QString &folder)
     writeXlsx(at(u"satir.xlsx"_s),
         u"<row r=\"2147483647\"/><row><c><v>1</v></c></row>"_s);
     files.append({u"satir.xlsx"_s, pastLastRow});
+    writeXlsx(at(u"satir64.xlsx"_s), u"<row r=\"9223372036854775807\"/><row/><row><c><v>1</v></c></row>"_s);
+    files.append({u"satir64.xlsx"_s, pastLastRow});
     writeXlsx(at(u"sutun.xlsx"_s), u"<row r=\"1\"><c r=\"XFD1\"><v>1</v></c></row>"_s);
     files.append({u"sutun.xlsx"_s, pastLastColumn});
 
