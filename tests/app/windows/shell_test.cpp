@@ -57,6 +57,18 @@ TEST_F(ShellTest, TitleCarriesTheSchoolNameAndFollowsASave)
     EXPECT_EQ(control<QLineEdit>(school, u"okul_adi"_s)->text(), u"Gazi Fen Lisesi"_s);
 }
 
+TEST_F(ShellTest, TitleSaysWhenTheDatabaseIsReadOnly)
+{
+    korvel::store::saveSchoolName(db.store(), u"Gazi Fen Lisesi"_s);
+    auto readOnly = korvel::store::Store::open(db.store().filePath(), korvel::store::Store::OpenMode::ReadOnly);
+    korvel::store::Backups readOnlyBackups(*readOnly);
+    korvel::ui::Services readOnlyServices{*readOnly,      readOnlyBackups, dialogs,       printers,  preview,
+                                          services.today, services.seed,   services.programFolder, db.folder()};
+    Shell shell(readOnlyServices);
+    shell.mainWindow().show();
+    EXPECT_EQ(shell.mainWindow().windowTitle(), u"KORVEL - Gazi Fen Lisesi (salt okunur)"_s);
+}
+
 TEST_F(ShellTest, RibbonHasItsTabsAndEnablesOnlyButtonsWithAWindow)
 {
     Shell shell(services);
