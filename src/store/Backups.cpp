@@ -129,7 +129,11 @@ Backup Backups::make(const QString &operation)
 void Backups::before(const QString &operation)
 {
     m_store.requireWritable();
-    create(operation);
+    try {
+        create(operation);
+    } catch (const StoreError &error) {
+        throw StoreError(u"Önce yedek alınamadığı için işlem yapılmadı, hiçbir kayıt silinmedi.\n\n"_s + error.text());
+    }
 }
 
 void Backups::restore(const Backup &backup)

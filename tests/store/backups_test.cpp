@@ -223,3 +223,19 @@ TEST(Backups, ABackupMayBeReadByWhoeverMayReadTheDatabase)
               QFileInfo(db.store().filePath()).permissions());
     EXPECT_TRUE(QFileInfo(db.store().filePath()).permissions().testFlag(QFileDevice::ReadOther));
 }
+
+TEST(Backups, WithoutABackupTheOperationIsToldNotToGoOn)
+{
+    TempStore db;
+    Backups backups(db.store());
+    QFile blocker(backups.folder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    try {
+        backups.before(u"Sınıf silme"_s);
+        FAIL() << "no error raised";
+    } catch (const StoreError &error) {
+        EXPECT_TRUE(error.text().startsWith(u"Önce yedek alınamadığı için işlem yapılmadı"_s)) << error.text().toStdString();
+        EXPECT_TRUE(error.text().contains(backups.folder())) << error.text().toStdString();
+    }
+}
