@@ -47,12 +47,28 @@ StatusWindow::StatusWindow(ui::Services &services, QWidget *parent)
 void StatusWindow::setTotal(int total)
 {
     m_total->setText(QString::number(total));
+    m_progress->setRange(0, qMax(total, 1));
 }
 
 void StatusWindow::setDone(int done)
 {
     m_done->setText(QString::number(done));
+    m_progress->setValue(qBound(m_progress->minimum(), done, m_progress->maximum()));
     m_done->repaint();
+    m_progress->repaint();
+}
+
+void StatusWindow::start(int total)
+{
+    setTotal(total);
+    setDone(0);
+    show();
+    raise();
+}
+
+void StatusWindow::advance(int done)
+{
+    setDone(done);
 }
 
 } // namespace korvel::app

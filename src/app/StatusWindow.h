@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/ProgressDisplay.h"
 #include "ui/TaskWindow.h"
 
 class QLabel;
@@ -7,8 +8,9 @@ class QProgressBar;
 
 namespace korvel::app {
 
-// "Durum Göstergesi": done over total while exam papers are built into a PDF.
-class StatusWindow final : public ui::TaskWindow
+// "Durum Göstergesi": done over total while exam papers are built into a PDF,
+// the bar moving with the count.
+class StatusWindow final : public ui::TaskWindow, public ui::ProgressDisplay
 {
     Q_OBJECT
 
@@ -17,6 +19,9 @@ public:
 
     void setTotal(int total);
     void setDone(int done);
+
+    void start(int total) override;
+    void advance(int done) override;
 
 private:
     QProgressBar *m_progress;

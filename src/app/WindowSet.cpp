@@ -10,6 +10,7 @@
 #include "prints/windows/ExamHeaderWindow.h"
 #include "prints/windows/HallExamPapersWindow.h"
 #include "prints/windows/QuestionFilingWindow.h"
+#include "prints/windows/SelectiveExamPapersWindow.h"
 #include "registry/windows/ClassRecordsWindow.h"
 #include "registry/windows/StudentRecordsWindow.h"
 #include "registry/windows/EokulImportWindow.h"
@@ -41,6 +42,7 @@ void WindowSet::createAll()
     add<prints::QuestionFilingWindow>(u"TForm10"_s);
     add<registry::StudentRecordsWindow>(u"TForm12"_s);
     add<registry::ClassRecordsWindow>(u"TForm11"_s);
+    add<prints::SelectiveExamPapersWindow>(u"TForm13"_s);
     add<SchoolInfoWindow>(u"TForm14"_s);
     add<rooms::HallsWindow>(u"TForm16"_s);
     add<distribution::DistributionWizard>(u"TForm17"_s);
@@ -49,6 +51,9 @@ void WindowSet::createAll()
     add<registry::ExamCalendarWindow>(u"TForm23"_s);
     add<registry::PlainImportWindow>(u"TForm24"_s);
     add<registry::PlainImportSampleWindow>(u"TForm26"_s);
+
+    auto *selective = qobject_cast<prints::SelectiveExamPapersWindow *>(window(u"TForm13"_s));
+    selective->setProgressDisplay(qobject_cast<StatusWindow *>(window(u"TForm21"_s)));
 }
 
 void WindowSet::adopt(const QString &className, std::unique_ptr<QWidget> window)

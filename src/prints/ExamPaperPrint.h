@@ -73,6 +73,9 @@ struct ExamPaper
     PaperHeader header;
     PaperSheet firstSheet;
     std::optional<PaperSheet> secondSheet;
+    // When set, a paper that cannot be built is left out of the run, and this
+    // notice, followed by ": " and the reason, is told after it.
+    QString failureNotice;
 };
 
 // The paper's prepared sheets in print order, built in the report (which is

@@ -10,10 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::prints {
 
-namespace {
-
-// The row of a result as a result of its own: the data band of a first sheet
-// prints exactly this student.
 store::Rows rowOf(const store::Rows &rows, int row)
 {
     QVariantList values;
@@ -22,41 +18,29 @@ store::Rows rowOf(const store::Rows &rows, int row)
     return store::Rows(rows.columns(), {values});
 }
 
-class PageFiller
+PageFiller::PageFiller(const QuestionTree &tree)
+    : m_blank(tree.blankDocument())
+    , m_blankExists(QFileInfo(m_blank).isFile())
 {
-public:
-    explicit PageFiller(const QuestionTree &tree)
-        : m_blank(tree.blankDocument())
-        , m_blankExists(QFileInfo(m_blank).isFile())
-    {
-    }
+}
 
-    // The page, or the blank document in its place.
-    QString orBlank(const QString &page)
-    {
-        if (!page.isEmpty())
-            return page;
-        if (m_blankExists)
-            return m_blank;
-        m_blankMissed = true;
+QString PageFiller::orBlank(const QString &page)
+{
+    if (!page.isEmpty())
+        return page;
+    if (m_blankExists)
+        return m_blank;
+    m_blankMissed = true;
+    return {};
+}
+
+QStringList PageFiller::notices() const
+{
+    if (!m_blankMissed)
         return {};
-    }
-
-    QStringList notices() const
-    {
-        if (!m_blankMissed)
-            return {};
-        return {u"Boş sayfa belgesi \"%1\" bulunamadı; eksik soru sayfalarının yeri boş bırakıldı."_s.arg(
-            QDir::toNativeSeparators(m_blank))};
-    }
-
-private:
-    QString m_blank;
-    bool m_blankExists;
-    bool m_blankMissed = false;
-};
-
-} // namespace
+    return {u"Boş sayfa belgesi \"%1\" bulunamadı; eksik soru sayfalarının yeri boş bırakıldı."_s.arg(
+        QDir::toNativeSeparators(m_blank))};
+}
 
 QString lessonOfClass(const QString &className, const std::array<QString, 4> &lessons)
 {

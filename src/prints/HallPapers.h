@@ -28,6 +28,27 @@ struct HallPrintChoices
 // `ders_11` or `ders_12`; anything else (every level-9 class) `ders_9`.
 QString lessonOfClass(const QString &className, const std::array<QString, 4> &lessons);
 
+// The row of a result as a result of its own: the data band of a first sheet
+// prints exactly this student.
+store::Rows rowOf(const store::Rows &rows, int row);
+
+// Puts the blank document in place of a missing page, and remembers whether
+// the blank document itself was missing, to say so once after the run.
+class PageFiller
+{
+public:
+    explicit PageFiller(const QuestionTree &tree);
+
+    // The page, or the blank document in its place.
+    QString orBlank(const QString &page);
+    QStringList notices() const;
+
+private:
+    QString m_blank;
+    bool m_blankExists;
+    bool m_blankMissed = false;
+};
+
 // Papers of one print run, and what the run tells the user after it.
 struct PaperBatch
 {

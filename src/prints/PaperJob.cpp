@@ -51,7 +51,15 @@ PaperSheets preparePapers(report::Report &report, const QString &templateFolder,
     out.prepared.documents = report.documents();
     out.notices = report.documents()->prepare(documentsOf(papers));
     for (const ExamPaper &paper : papers) {
-        QList<report::PreparedPage> sheets = buildExamPaper(report, templateFolder, paper);
+        QList<report::PreparedPage> sheets;
+        try {
+            sheets = buildExamPaper(report, templateFolder, paper);
+        } catch (const std::exception &error) {
+            if (paper.failureNotice.isEmpty())
+                throw;
+            out.notices.append(paper.failureNotice + u": "_s + QString::fromUtf8(error.what()));
+            continue;
+        }
         if (sheets.size() % 2 == 1)
             sheets.append(report::PreparedPage{sheets.last().setup, {}});
         out.prepared.pages.append(std::move(sheets));

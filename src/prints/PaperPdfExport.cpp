@@ -1,0 +1,89 @@
+#include "prints/PaperPdfExport.h"
+
+#include "prints/ExamPaperPrint.h"
+#include "report/Report.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::prints {
+
+namespace {
+
+using report::HAlign;
+using report::VAlign;
+
+report::PageSetup exportPage()
+{
+    report::PageSetup setup;
+    setup.marginsMm = {5, 5, 5, 5};
+    return setup;
+}
+
+report::ReportObject &text(report::Band &band, const QRectF &box, const QString &value)
+{
+    return band.addText(box, value).setLineSpacing(2);
+}
+
+void addHeaderBlock(report::Band &band, const PdfExportChoices &choices, const PdfStudent &student,
+                    const QString &lessonLine, const QString &examLine)
+{
+    text(band, {0, 0, 200, 20}, student.name);
+    text(band, {0, 20, 200, 20}, u"Sınıfı: "_s + student.className);
+    text(band, {100, 20, 100, 20}, u"No: "_s + student.studentNumber);
+    text(band, {0, 40, 200, 20}, u"Salon: "_s + choices.hall);
+    text(band, {100, 40, 100, 20}, u"Yer No: "_s + student.seat);
+    text(band, {0, 60, 200, 20}, u"Sınav Tarihi: "_s + choices.date);
+    for (const auto &[top, caption] : {std::pair{0, u"Aldığı Puan"_s}, std::pair{40, QString()}}) {
+        text(band, {202, qreal(top), 60, 40}, caption)
+            .setFrame(report::FrameLine::All)
+            .setAlignment(HAlign::Center, VAlign::Center)
+            .setFont(10);
+    }
+    text(band, {264, 0, 400, 20}, choices.schoolName).setAlignment(HAlign::Center, VAlign::Center).setFont(12);
+    text(band, {264, 20, 400, 20}, choices.yearLine).setAlignment(HAlign::Center).setFont(11);
+    text(band, {264, 40, 400, 20}, lessonLine).setAlignment(HAlign::Center).setFont(11);
+    text(band, {264, 60, 400, 20}, examLine).setAlignment(HAlign::Center).setFont(11);
+    band.addPicture({600, 0, 80, 80}, choices.logo, report::PictureFit::Stretch);
+}
+
+} // namespace
+
+QString pdfExamLine(const QString &term, const QString &exam)
+{
+    return term + u' ' + exam + u" SORULARI"_s;
+}
+
+void buildPaperPdf(report::Report &report, const QuestionTree &tree, const PdfExportChoices &choices,
+                   const QList<PdfStudent> &students, const std::function<void(int row)> &progress)
+{
+    report.clear();
+    const QString folder = tree.examFolder(choices.exam);
+    const QString examLine = pdfExamLine(choices.exam.term, choices.exam.exam);
+    QHash<QString, std::pair<QString, QString>> pagesOfClass;
+    for (const PdfStudent &student : students) {
+        if (progress)
+            progress(student.row);
+        auto pages = pagesOfClass.find(student.className);
+        if (pages == pagesOfClass.end()) {
+            const QString code = classCode(student.className);
+            pages = pagesOfClass.insert(student.className,
+                                        {findQuestionPage(folder, code, 1, QuestionReader::PdfExport),
+                                         findQuestionPage(folder, code, 2, QuestionReader::PdfExport)});
+        }
+        const LessonRow *lesson = choices.lessons ? choices.lessons->rowOf(student.className) : nullptr;
+        const QString lessonText = lesson ? lessonLine(lesson->lesson, choices.exam.term) : QString();
+
+        report::Band &band = report.addPage(exportPage()).addTitleBand();
+        addHeaderBlock(band, choices, student, lessonText, examLine);
+        const auto &[page1, page2] = *pages;
+        if (page1.isEmpty())
+            continue;
+        band.addDocumentView({0, 85, 750, 1000}, page1);
+        if (!page2.isEmpty())
+            report.addPage(exportPage()).addTitleBand().addDocumentView({0, 0, 750, 1100}, page2);
+    }
+}
+
+} // namespace korvel::prints

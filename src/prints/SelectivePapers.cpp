@@ -1,0 +1,113 @@
+#include "prints/SelectivePapers.h"
+
+#include "prints/DistributionRows.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::prints {
+
+namespace {
+
+const QString landscape = u"Yatay"_s;
+
+QString seatKey(const QString &studentNumber, int seat)
+{
+    return studentNumber + u'\n' + QString::number(seat);
+}
+
+QString failureNotice(const SeatToPrint &seat)
+{
+    return u"Bir Sorun olmalı ama nerde\n%1 sınıfından %2 numaralı öğrencinin (Yer No %3) kağıdı hazırlanamadı"_s.arg(
+        seat.className, seat.studentNumber, QString::number(seat.seat));
+}
+
+} // namespace
+
+QString orientationOfClass(const QString &className, const std::array<QString, 4> &orientations)
+{
+    const QString level = className.section(u'/', 0, 0);
+    const QStringList levels{u"9"_s, u"10"_s, u"11"_s, u"12"_s};
+    const auto index = levels.indexOf(level);
+    return index < 0 ? orientationItems().first() : orientations[index];
+}
+
+PaperHeader headerOfClass(const PaperHeader &common, const QString &term, const LessonRow *row)
+{
+    PaperHeader header = common;
+    header.lessonLine = row ? lessonLine(row->lesson, term) : QString();
+    header.examLine = row ? row->exam + u" SORULARI"_s : QString();
+    header.duration = row ? row->duration : QString();
+    return header;
+}
+
+ExamPaper paperDesign(const std::array<QString, 4> &pages, const QString &orientation, const QString &headerSide,
+                      const QString &paper, PageFiller &filler)
+{
+    ExamPaper design;
+    if (orientation == landscape) {
+        design.firstSheet = {firstSheetTemplate(orientation, headerSide),
+                             {{u"nesne"_s, filler.orBlank(pages[0])},
+                              {u"nesne1"_s, filler.orBlank(pages[1])},
+                              {u"nesne2"_s, filler.orBlank(pages[2])},
+                              {u"nesne3"_s, filler.orBlank(pages[3])}}};
+        return design;
+    }
+    if (paper == bookletPaper) {
+        design.firstSheet = {bookletTemplate,
+                             {{u"nesne"_s, filler.orBlank(pages[0])},
+                              {u"nesne3"_s, filler.orBlank(pages[1])},
+                              {u"nesne4"_s, filler.orBlank(pages[2])},
+                              {u"nesne2"_s, filler.orBlank(pages[3])}}};
+        return design;
+    }
+    if (!pages[1].isEmpty())
+        design.firstSheet = {firstSheetTemplate(orientation, headerSide),
+                             {{u"nesne"_s, filler.orBlank(pages[0])}, {u"nesne2"_s, pages[1]}}};
+    else
+        design.firstSheet = {oneSidedTemplate, {{u"nesne"_s, filler.orBlank(pages[0])}}};
+    if (!pages[2].isEmpty())
+        design.secondSheet = PaperSheet{secondSheetTemplate, {{u"nesne"_s, pages[2]}, {u"nesne2"_s, filler.orBlank(pages[3])}}};
+    return design;
+}
+
+PaperBatch selectivePapers(store::Store &store, const QuestionTree &tree, const SelectiveChoices &choices,
+                           const QString &hall, const QList<SeatToPrint> &seats)
+{
+    const store::Rows rows = hallRows(store, choices.distribution, hall);
+    QHash<QString, int> rowOfSeat;
+    for (int row = 0; row < rows.recordCount(); ++row)
+        rowOfSeat.insert(seatKey(rows.textAt(row, u"ogr_no"_s), int(rows.at(row, rows.columnIndex(u"yer_no"_s)).toLongLong())), row);
+
+    PageFiller filler(tree);
+    QHash<QString, std::array<QString, 4>> pagesFound;
+    PaperBatch batch;
+    for (const SeatToPrint &seat : seats) {
+        ExamChoice exam = choices.exam;
+        if (!seat.examNumber.isEmpty())
+            exam.examNumber = seat.examNumber;
+        const bool groupB = choices.groupB && seat.seat % 2 != 0;
+        const QString pagesKey = seat.className + u'\n' + exam.examNumber + (groupB ? u"\nB"_s : u""_s);
+        auto found = pagesFound.find(pagesKey);
+        if (found == pagesFound.end()) {
+            const QuestionReader reader = groupB ? QuestionReader::SelectiveGroupB : QuestionReader::Selective;
+            found = pagesFound.insert(pagesKey, findQuestionPages(tree.examFolder(exam), classCode(seat.className), reader));
+        }
+
+        const LessonRow *lesson = choices.lessons ? choices.lessons->rowOf(seat.className) : nullptr;
+        const QString orientation = orientationOfClass(seat.className, choices.orientations);
+        ExamPaper paper = paperDesign(*found, orientation, choices.headerSide, lesson ? lesson->paper : QString(), filler);
+        const int row = rowOfSeat.value(seatKey(seat.studentNumber, seat.seat), -1);
+        if (row >= 0)
+            paper.student = rowOf(rows, row);
+        paper.header = headerOfClass(choices.header, choices.exam.term, lesson);
+        if (orientation == landscape)
+            paper.failureNotice = failureNotice(seat);
+        batch.papers.append(std::move(paper));
+    }
+    batch.notices = filler.notices();
+    return batch;
+}
+
+} // namespace korvel::prints

@@ -1,0 +1,643 @@
+#include "prints/windows/SelectiveExamPapersWindow.h"
+
+#include "prints/DistributionRows.h"
+#include "prints/NumberList.h"
+#include "prints/PaperJob.h"
+#include "prints/PaperPdfExport.h"
+#include "prints/PrinterRotation.h"
+#include "prints/SchoolYear.h"
+#include "prints/windows/CheckList.h"
+#include "prints/windows/ExamPaperControls.h"
+#include "prints/windows/PrintControls.h"
+#include "registry/ClassNames.h"
+#include "registry/ExamCalendar.h"
+#include "report/PreviewService.h"
+#include "report/Printers.h"
+#include "store/Store.h"
+#include "ui/Dialogs.h"
+#include "ui/ProgressDisplay.h"
+#include "ui/Widgets.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::prints {
+
+namespace {
+
+const QString title = u"Yazılı Kağıdı Yazdır"_s;
+const QString firstHallLabel = u"Başlanacak Salon Sırası"_s;
+const QString emptySeatsTick = u"Boşları Seç"_s;
+const QString emptySeatsUntick = u"Boşları Kaldır"_s;
+const std::array<QString, 4> levels{u"9"_s, u"10"_s, u"11"_s, u"12"_s};
+
+enum StudentColumn { SeatColumn, ClassColumn, NumberColumn, NameColumn };
+
+QString levelTick(int level)
+{
+    return levels[level] + u". Sınıfları Seç"_s;
+}
+
+QString levelUntick(int level)
+{
+    return levels[level] + u". Sınıfları Kaldır"_s;
+}
+
+bool inLevel(const QString &className, int level)
+{
+    return level == 0 ? className.startsWith(u'9') : className.left(2) == levels[level];
+}
+
+QTreeWidget *table(const QString &objectName, const QStringList &columns)
+{
+    auto *view = new QTreeWidget;
+    view->setObjectName(objectName);
+    view->setRootIsDecorated(false);
+    view->setHeaderLabels(columns);
+    view->setAccessibleName(objectName);
+    view->header()->setStretchLastSection(true);
+    return view;
+}
+
+QCheckBox *tick(const QString &objectName, const QString &caption)
+{
+    auto *box = new QCheckBox(caption);
+    box->setObjectName(objectName);
+    return box;
+}
+
+QWidget *row(std::initializer_list<QWidget *> widgets)
+{
+    auto *holder = new QWidget;
+    auto *layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *widget : widgets)
+        layout->addWidget(widget);
+    layout->addStretch();
+    return holder;
+}
+
+} // namespace
+
+SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWidget *parent)
+    : TaskWindow(services, title, parent)
+    , m_header(makeExamPaperHeader(true))
+    , m_distribution(ui::fixedList(u"dagitim"_s, {}))
+    , m_hall(ui::fixedList(u"salon"_s, {}))
+    , m_students(table(u"ogrenciler"_s, {u"Yer No"_s, u"Sınıfı"_s, u"O.N."_s, u"Öğrenci Adı Soyadı"_s}))
+    , m_tickAllButton(ui::button(u"Button1"_s, u"Tümünü Seç"_s))
+    , m_clearAllButton(ui::button(u"Button2"_s, u"Tümünü Temizle"_s))
+    , m_emptySeatsButton(ui::button(u"Button5"_s, emptySeatsUntick))
+    , m_leaveOut11(tick(u"yazdirma_11"_s, u"Yazdırma"_s))
+    , m_leaveOut12(tick(u"yazdirma_12"_s, u"Yazdırma"_s))
+    , m_firstHall(ui::numberBox(u"devam"_s))
+    , m_chosenClass(ui::textBox(u"sinifsec_ismi"_s))
+    , m_printTickedButton(ui::button(u"Button3"_s, u"Seçili Olanları Yazdır"_s))
+    , m_printGroupsButton(ui::button(u"Button7"_s, u"Grup Yazdır"_s))
+    , m_printListedButton(ui::button(u"Button8"_s, u"Sadece Listedeki Öğrencileri Yazdır"_s))
+    , m_printAllHallsButton(ui::button(u"Button6"_s, u"Bütün Salonlar Bütün Öğrenciler"_s))
+    , m_printClassButton(ui::button(u"Button10"_s, u"Seçili Sınıfı Yaz"_s))
+    , m_exportPdfButton(ui::button(u"Button11"_s, u"Pdf Çıkart"_s))
+    , m_logoPath(ui::textBox(u"logo"_s))
+    , m_chooseLogoButton(ui::button(u"Button4"_s, u"Logo Seç"_s))
+    , m_logoView(ui::label(u"Image1"_s, {}))
+    , m_group(tick(u"grup"_s, u"Grupla"_s))
+    , m_headerSide(ui::fixedList(u"baslik_yonu"_s, headerSideItems()))
+    , m_paperOrientation(ui::fixedList(u"kagit_yonu"_s, orientationItems()))
+    , m_number(ui::numberBox(u"ogrenci_no"_s))
+    , m_addNumberButton(ui::button(u"ekle"_s, u"Ekle"_s))
+    , m_sheetNumbersButton(ui::button(u"Button9"_s, u"Ekle"_s))
+    , m_numbers(new QListWidget)
+    , m_removeNumberButton(ui::button(u"sil"_s, u"Sil"_s))
+    , m_classes(checkList(u"sinif"_s))
+    , m_clearClassesButton(ui::button(u"hepsini_temizle"_s, u"Temizle"_s))
+    , m_tickClassesButton(ui::button(u"hepsini_sec"_s, u"Hepsini Seç"_s))
+    , m_lesson(ui::editableList(u"ders_adi"_s, selectiveLessonItems()))
+    , m_paper(ui::fixedList(u"kagit"_s, lessonPaperItems()))
+    , m_duration(ui::textBox(u"sure"_s))
+    , m_lessonExam(ui::fixedList(u"yazili_no2"_s, examItems()))
+    , m_saveLessonButton(ui::button(u"ders_kaydet"_s, u"Ders Kaydet"_s))
+    , m_lessonList(table(u"liste"_s, {u"Sınıf"_s, u"Ders"_s, u"Kağıt"_s, u"Yazılı No"_s, u"Süre"_s}))
+    , m_removeLessonButton(ui::button(u"secili_olani_sil"_s, u"Seçili Olanı Sil"_s))
+    , m_removeAllLessonsButton(ui::button(u"hepsini_sil"_s, u"Hepsini Sil"_s))
+    , m_printers(checkList(u"prt"_s))
+{
+    m_distribution->setCurrentIndex(-1);
+    m_firstHall->setText(u"0"_s);
+    m_headerSide->setEnabled(false);
+    m_duration->setText(u"40 dk"_s);
+    m_sheetNumbersButton->setToolTip(u"Numaraları bir Excel dosyasından ekle"_s);
+    m_numbers->setObjectName(u"girmeyecekler_listesi"_s);
+    m_logoView->setFixedSize(120, 80);
+    m_logoView->setScaledContents(true);
+    m_logoView->setAlignment(Qt::AlignCenter);
+    m_logoView->setAccessibleName(u"Logo"_s);
+    m_students->setMinimumHeight(260);
+    m_lessonList->setMinimumHeight(120);
+
+    // Hall and students.
+    auto *hallForm = new QFormLayout;
+    hallForm->addRow(u"Dağıtım Adı"_s, m_distribution);
+    hallForm->addRow(u"Sınav Salonu"_s, m_hall);
+    auto *selection = new QGridLayout;
+    selection->addWidget(m_tickAllButton, 0, 0);
+    selection->addWidget(m_clearAllButton, 0, 1);
+    selection->addWidget(m_emptySeatsButton, 0, 2);
+    for (int level = 0; level < 4; ++level) {
+        m_levelButtons[level] = ui::button(u"sinif"_s + levels[level], levelTick(level));
+        m_orientations[level] = ui::fixedList(u"kagit_yonu_"_s + levels[level], orientationItems());
+        m_orientations[level]->setAccessibleName(levels[level] + u". sınıfların kağıt yönü"_s);
+        selection->addWidget(m_levelButtons[level], level + 1, 0);
+        selection->addWidget(m_orientations[level], level + 1, 1);
+    }
+    selection->addWidget(m_leaveOut11, 3, 2);
+    selection->addWidget(m_leaveOut12, 4, 2);
+    m_leaveOut11->setAccessibleName(u"11. sınıfları yazdırma"_s);
+    m_leaveOut12->setAccessibleName(u"12. sınıfları yazdırma"_s);
+    auto *runForm = new QFormLayout;
+    runForm->addRow(firstHallLabel, m_firstHall);
+    runForm->addRow(u"Sınıf Adı"_s, m_chosenClass);
+    auto *runs = new QGridLayout;
+    runs->addWidget(m_printTickedButton, 0, 0);
+    runs->addWidget(m_printGroupsButton, 0, 1);
+    runs->addWidget(m_printListedButton, 1, 0);
+    runs->addWidget(m_printAllHallsButton, 1, 1);
+    runs->addWidget(m_printClassButton, 2, 0);
+    runs->addWidget(m_exportPdfButton, 2, 1);
+    auto *hallColumn = new QVBoxLayout;
+    hallColumn->addLayout(hallForm);
+    hallColumn->addWidget(m_students, 1);
+    hallColumn->addLayout(selection);
+    hallColumn->addLayout(runForm);
+    hallColumn->addLayout(runs);
+
+    // Header and paper options, printers.
+    auto *headerForm = new QFormLayout;
+    headerForm->addRow(u"Sene"_s, m_header.schoolYear);
+    headerForm->addRow(u"Okul Adı"_s, m_header.schoolName);
+    headerForm->addRow(u"Dönem"_s, m_header.term);
+    headerForm->addRow(u"Yazılı No"_s, m_header.exam);
+    headerForm->addRow(u"Sınav No"_s, m_header.examNumber);
+    headerForm->addRow(u"Sınav Tarihi"_s, m_header.examDate);
+    headerForm->addRow(row({m_header.showTitle, m_header.showExamDate, m_group}));
+    auto *logoRow = new QHBoxLayout;
+    logoRow->addWidget(m_logoPath, 1);
+    logoRow->addWidget(m_chooseLogoButton);
+    headerForm->addRow(ui::labelFor(u"Logo"_s, m_logoPath), logoRow);
+    headerForm->addRow(QString(), m_logoView);
+    headerForm->addRow(u"Başlık Yönü"_s, m_headerSide);
+    headerForm->addRow(u"Kağıt Yönü"_s, m_paperOrientation);
+    headerForm->addRow(u"Yazıcı Listesi"_s, m_printers);
+    auto *optionsColumn = new QVBoxLayout;
+    optionsColumn->addLayout(headerForm);
+    optionsColumn->addStretch();
+
+    // Number list and lesson list.
+    auto *numberBox = new QGroupBox(u"Öğrenci Numaraları"_s);
+    auto *numberLayout = new QGridLayout(numberBox);
+    numberLayout->addWidget(ui::labelFor(u"Öğrenci No"_s, m_number), 0, 0);
+    numberLayout->addWidget(m_number, 0, 1);
+    numberLayout->addWidget(m_addNumberButton, 0, 2);
+    numberLayout->addWidget(ui::labelFor(u"Numara Listesi"_s, m_numbers), 1, 0);
+    numberLayout->addWidget(m_numbers, 1, 1, 2, 1);
+    numberLayout->addWidget(m_sheetNumbersButton, 1, 2);
+    numberLayout->addWidget(m_removeNumberButton, 2, 2);
+    m_numbers->setMaximumHeight(120);
+
+    auto *lessonBox = new QGroupBox(u"Dersler"_s);
+    auto *lessonForm = new QFormLayout(lessonBox);
+    lessonForm->addRow(u"Geçerli Olduğu Sınıflar"_s, m_classes);
+    lessonForm->addRow(row({m_tickClassesButton, m_clearClassesButton}));
+    lessonForm->addRow(u"Ders"_s, m_lesson);
+    lessonForm->addRow(u"Kağıt"_s, m_paper);
+    lessonForm->addRow(u"Süre"_s, m_duration);
+    lessonForm->addRow(u"Yazılı No"_s, m_lessonExam);
+    lessonForm->addRow(row({m_saveLessonButton}));
+    lessonForm->addRow(m_lessonList);
+    lessonForm->addRow(row({m_removeLessonButton, m_removeAllLessonsButton}));
+    m_classes->setMaximumHeight(120);
+    auto *listsColumn = new QVBoxLayout;
+    listsColumn->addWidget(numberBox);
+    listsColumn->addWidget(lessonBox, 1);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(hallColumn, 3);
+    layout->addLayout(optionsColumn, 2);
+    layout->addLayout(listsColumn, 2);
+    resize(1320, 720);
+
+    connect(m_distribution, &QComboBox::activated, this, [this] { guarded([this] { listDistributionHalls(); }); });
+    connect(m_hall, &QComboBox::activated, this, [this] { guarded([this] { listHallStudents(); }); });
+    connect(m_number, &QLineEdit::returnPressed, this, [this] { guarded([this] { addNumber(); }); });
+    onClick(m_tickAllButton, &SelectiveExamPapersWindow::tickAllStudents);
+    onClick(m_clearAllButton, &SelectiveExamPapersWindow::clearAllStudents);
+    onClick(m_emptySeatsButton, &SelectiveExamPapersWindow::toggleEmptySeats);
+    for (int level = 0; level < 4; ++level) {
+        connect(m_levelButtons[level], &QPushButton::clicked, this,
+                [this, level] { guarded([this, level] { toggleLevel(level); }); });
+    }
+    onClick(m_printTickedButton, &SelectiveExamPapersWindow::printTicked);
+    onClick(m_printGroupsButton, &SelectiveExamPapersWindow::printGroups);
+    onClick(m_printListedButton, &SelectiveExamPapersWindow::printListedStudents);
+    onClick(m_printAllHallsButton, &SelectiveExamPapersWindow::printAllHalls);
+    onClick(m_printClassButton, &SelectiveExamPapersWindow::printChosenClass);
+    onClick(m_exportPdfButton, &SelectiveExamPapersWindow::exportPdf);
+    onClick(m_chooseLogoButton, &SelectiveExamPapersWindow::chooseLogo);
+    onClick(m_addNumberButton, &SelectiveExamPapersWindow::addNumber);
+    onClick(m_sheetNumbersButton, &SelectiveExamPapersWindow::addNumbersFromSheet);
+    onClick(m_removeNumberButton, &SelectiveExamPapersWindow::removeNumber);
+    onClick(m_tickClassesButton, &SelectiveExamPapersWindow::tickAllClasses);
+    onClick(m_clearClassesButton, &SelectiveExamPapersWindow::clearAllClasses);
+    onClick(m_saveLessonButton, &SelectiveExamPapersWindow::saveLesson);
+    onClick(m_removeLessonButton, &SelectiveExamPapersWindow::removeChosenLesson);
+    onClick(m_removeAllLessonsButton, &SelectiveExamPapersWindow::removeAllLessons);
+}
+
+void SelectiveExamPapersWindow::refreshOnShow()
+{
+    m_distribution->clear();
+    m_distribution->addItems(distributionNames(store(), ListOrder::AsStored));
+    m_distribution->setCurrentIndex(-1);
+    m_header.fill(services());
+    fillPrinters();
+    fillCheckList(m_classes, registry::classNames(store()));
+}
+
+void SelectiveExamPapersWindow::closeEvent(QCloseEvent *event)
+{
+    m_hall->clear();
+    m_students->clear();
+    m_logoView->clear();
+    TaskWindow::closeEvent(event);
+}
+
+void SelectiveExamPapersWindow::fillPrinters()
+{
+    m_printers->clear();
+    for (const report::PrinterInfo &printer : services().printers.installed()) {
+        auto *line = new QListWidgetItem(printer.name, m_printers);
+        line->setFlags(line->flags() | Qt::ItemIsUserCheckable);
+        line->setCheckState(printer.isDefault ? Qt::Checked : Qt::Unchecked);
+    }
+    m_printers->setCurrentRow(-1);
+    m_printers->clearSelection();
+}
+
+void SelectiveExamPapersWindow::listDistributionHalls()
+{
+    m_hall->clear();
+    if (m_distribution->currentIndex() >= 0)
+        m_hall->addItems(hallsOf(store(), m_distribution->currentText(), ListOrder::AsStored));
+    m_hall->setCurrentIndex(-1);
+    m_students->clear();
+}
+
+void SelectiveExamPapersWindow::listHallStudents()
+{
+    m_students->clear();
+    if (m_hall->currentIndex() < 0)
+        return;
+    const store::Rows rows = hallSeats(store(), m_distribution->currentText(), m_hall->currentText());
+    QList<QTreeWidgetItem *> items;
+    for (int i = 0; i < rows.recordCount(); ++i) {
+        auto *item = new QTreeWidgetItem(QStringList{rows.textAt(i, u"yer_no"_s), rows.textAt(i, u"sinif"_s),
+                                                     rows.textAt(i, u"ogr_no"_s), rows.textAt(i, u"ogr_adi"_s)});
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(SeatColumn, Qt::Unchecked);
+        items.append(item);
+    }
+    m_students->addTopLevelItems(items);
+}
+
+void SelectiveExamPapersWindow::selectHall(int position)
+{
+    m_hall->setCurrentIndex(position);
+    listHallStudents();
+}
+
+void SelectiveExamPapersWindow::tickRows(const std::function<bool(int row)> &wanted, bool ticked)
+{
+    for (int i = 0; i < m_students->topLevelItemCount(); ++i) {
+        if (wanted(i))
+            m_students->topLevelItem(i)->setCheckState(SeatColumn, ticked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void SelectiveExamPapersWindow::tickAllStudents()
+{
+    tickRows([](int) { return true; }, true);
+    for (int level = 0; level < 4; ++level)
+        m_levelButtons[level]->setText(levelUntick(level));
+    m_emptySeatsButton->setText(emptySeatsUntick);
+}
+
+void SelectiveExamPapersWindow::clearAllStudents()
+{
+    tickRows([](int) { return true; }, false);
+    for (int level = 0; level < 4; ++level)
+        m_levelButtons[level]->setText(levelTick(level));
+}
+
+void SelectiveExamPapersWindow::toggleEmptySeats()
+{
+    const bool tickThem = m_emptySeatsButton->text() == emptySeatsTick;
+    tickRows([this](int i) { return m_students->topLevelItem(i)->text(NameColumn).startsWith(u"BOŞ"_s); }, tickThem);
+    m_emptySeatsButton->setText(tickThem ? emptySeatsUntick : emptySeatsTick);
+}
+
+void SelectiveExamPapersWindow::toggleLevel(int level)
+{
+    const bool tickThem = m_levelButtons[level]->text() == levelTick(level);
+    tickRows([this, level](int i) { return inLevel(m_students->topLevelItem(i)->text(ClassColumn), level); }, tickThem);
+    m_levelButtons[level]->setText(tickThem ? levelUntick(level) : levelTick(level));
+}
+
+QList<SeatToPrint> SelectiveExamPapersWindow::tickedSeats() const
+{
+    QList<SeatToPrint> seats;
+    for (int i = 0; i < m_students->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = m_students->topLevelItem(i);
+        if (item->checkState(SeatColumn) == Qt::Checked)
+            seats.append({item->text(NumberColumn), item->text(ClassColumn), item->text(SeatColumn).toInt(), {}});
+    }
+    return seats;
+}
+
+SelectiveChoices SelectiveExamPapersWindow::choices() const
+{
+    SelectiveChoices out;
+    out.distribution = m_distribution->currentText();
+    out.exam = {m_header.term->currentText(), m_header.exam->currentText(), m_header.examNumber->currentText()};
+    out.header = paperHeaderFrom(m_header, m_logoPicture);
+    for (int level = 0; level < 4; ++level)
+        out.orientations[level] = m_orientations[level]->currentText();
+    out.headerSide = m_headerSide->currentText();
+    out.groupB = m_group->isChecked();
+    out.lessons = &m_lessons;
+    return out;
+}
+
+QString SelectiveExamPapersWindow::chosenPrinter() const
+{
+    const QListWidgetItem *line = m_printers->currentItem();
+    return line && line->isSelected() ? line->text() : QString();
+}
+
+bool SelectiveExamPapersWindow::havePrinters()
+{
+    if (!services().printers.installed().isEmpty())
+        return true;
+    message(u"Bu bilgisayarda kurulu yazıcı yok; hiçbir kağıt yazdırılmadı. Bir yazıcı kurup yeniden deneyin."_s, title);
+    return false;
+}
+
+int SelectiveExamPapersWindow::firstHallPosition()
+{
+    bool isNumber = false;
+    const int position = m_firstHall->text().toInt(&isNumber);
+    if (isNumber && position >= 0)
+        return position;
+    message(u"\"%1\" kutusu boş. İlk salondan başlamak için 0 yazın; hiçbir kağıt yazdırılmadı."_s.arg(firstHallLabel),
+            title);
+    return -1;
+}
+
+void SelectiveExamPapersWindow::printHall(const QList<SeatToPrint> &seats, QStringList &notices)
+{
+    if (seats.isEmpty())
+        return;
+    const QuestionTree tree(services().dataFolder);
+    const QString hall = m_hall->currentText();
+    const PaperBatch batch = selectivePapers(store(), tree, choices(), hall, seats);
+    const PaperSheets sheets = preparePapers(m_report, services().programFolder, batch.papers);
+    if (!sheets.prepared.pages.isEmpty())
+        printPapers(sheets.prepared, services().printers, chosenPrinter(), title + u" - "_s + hall);
+    for (const QString &notice : batch.notices + sheets.notices) {
+        if (!notices.contains(notice))
+            notices.append(notice);
+    }
+}
+
+void SelectiveExamPapersWindow::tellNotices(const QStringList &notices)
+{
+    if (!notices.isEmpty())
+        message(notices.join(u'\n'), title);
+}
+
+void SelectiveExamPapersWindow::printTicked()
+{
+    if (!havePrinters())
+        return;
+    QStringList notices;
+    printHall(tickedSeats(), notices);
+    tellNotices(notices);
+}
+
+void SelectiveExamPapersWindow::printGroups()
+{
+    if (!havePrinters())
+        return;
+    tickAllStudents();
+    QList<SeatToPrint> seats = tickedSeats();
+    for (SeatToPrint &seat : seats) {
+        seat.examNumber = seat.seat % 2 != 0 ? u"1"_s : u"2"_s;
+        m_header.examNumber->setCurrentText(seat.examNumber);
+    }
+    QStringList notices;
+    printHall(seats, notices);
+    tellNotices(notices);
+}
+
+void SelectiveExamPapersWindow::printListedStudents()
+{
+    const int first = firstHallPosition();
+    if (first < 0 || !havePrinters())
+        return;
+    const QStringList numbers = [this] {
+        QStringList out;
+        for (int i = 0; i < m_numbers->count(); ++i)
+            out.append(m_numbers->item(i)->text());
+        return out;
+    }();
+    QStringList notices;
+    for (int position = first; position < m_hall->count(); ++position) {
+        selectHall(position);
+        tickRows([&](int i) { return numbers.contains(m_students->topLevelItem(i)->text(NumberColumn)); }, true);
+        printHall(tickedSeats(), notices);
+    }
+    tellNotices(notices);
+}
+
+void SelectiveExamPapersWindow::printAllHalls()
+{
+    const int first = firstHallPosition();
+    if (first < 0 || !havePrinters())
+        return;
+    QStringList numbers;
+    for (int i = 0; i < m_numbers->count(); ++i)
+        numbers.append(m_numbers->item(i)->text());
+    QList<bool> ticked;
+    for (int i = 0; i < m_printers->count(); ++i)
+        ticked.append(m_printers->item(i)->checkState() == Qt::Checked);
+    PrinterRotation rotation(ticked);
+
+    QStringList notices;
+    for (int position = first; position < m_hall->count(); ++position) {
+        selectHall(position);
+        tickAllStudents();
+        toggleEmptySeats();
+        if (m_leaveOut12->isChecked())
+            toggleLevel(3);
+        if (m_leaveOut11->isChecked())
+            toggleLevel(2);
+        tickRows([&](int i) { return numbers.contains(m_students->topLevelItem(i)->text(NumberColumn)); }, false);
+        const int printer = rotation.next();
+        if (printer >= 0) {
+            m_printers->setCurrentRow(printer);
+        } else {
+            m_printers->setCurrentRow(-1);
+            m_printers->clearSelection();
+        }
+        printHall(tickedSeats(), notices);
+    }
+    tellNotices(notices);
+}
+
+void SelectiveExamPapersWindow::printChosenClass()
+{
+    if (!havePrinters())
+        return;
+    const QString className = m_chosenClass->text();
+    QStringList notices;
+    for (int position = 0; position < m_hall->count(); ++position) {
+        selectHall(position);
+        tickRows([&](int i) { return m_students->topLevelItem(i)->text(ClassColumn) == className; }, true);
+        printHall(tickedSeats(), notices);
+    }
+    tellNotices(notices);
+}
+
+void SelectiveExamPapersWindow::exportPdf()
+{
+    const int total = m_students->topLevelItemCount();
+    if (m_progress)
+        m_progress->start(total);
+    QList<PdfStudent> students;
+    for (int i = 0; i < total; ++i) {
+        const QTreeWidgetItem *item = m_students->topLevelItem(i);
+        if (item->checkState(SeatColumn) == Qt::Checked) {
+            students.append({i, item->text(NameColumn), item->text(ClassColumn), item->text(NumberColumn),
+                             item->text(SeatColumn)});
+        }
+    }
+    PdfExportChoices pdf;
+    pdf.hall = m_hall->currentText();
+    pdf.date = registry::examDate(m_header.examDate->date());
+    pdf.schoolName = m_header.schoolName->text();
+    pdf.yearLine = yearLine(m_header.schoolYear->currentText());
+    pdf.exam = {m_header.term->currentText(), m_header.exam->currentText(), m_header.examNumber->currentText()};
+    pdf.logo = m_logoPicture;
+    pdf.lessons = &m_lessons;
+    buildPaperPdf(m_report, QuestionTree(services().dataFolder), pdf, students, [this](int row) {
+        if (!m_progress)
+            return;
+        m_progress->advance(row);
+        QCoreApplication::processEvents();
+    });
+    m_report.prepare(report::Preparation::Afresh);
+    if (m_progress)
+        m_progress->advance(total);
+    services().preview.show(m_report.prepared(), title);
+}
+
+void SelectiveExamPapersWindow::chooseLogo()
+{
+    pickLogo(dialogs(), this, m_logoPath, m_logoPicture);
+    m_logoView->setPixmap(QPixmap::fromImage(m_logoPicture));
+}
+
+void SelectiveExamPapersWindow::addNumber()
+{
+    const QString number = m_number->text();
+    if (number.isEmpty() || !m_numbers->findItems(number, Qt::MatchExactly).isEmpty())
+        return;
+    m_numbers->addItem(number);
+    m_number->clear();
+}
+
+void SelectiveExamPapersWindow::addNumbersFromSheet()
+{
+    const QString path = dialogs().openFile(this, u"Öğrenci Numaralarının Olduğu Excel Dosyası"_s, QString());
+    if (path.isEmpty())
+        return;
+    m_numbers->clear();
+    m_numbers->addItems(numbersFromSheet(path));
+}
+
+void SelectiveExamPapersWindow::removeNumber()
+{
+    delete m_numbers->currentItem();
+}
+
+void SelectiveExamPapersWindow::tickAllClasses()
+{
+    tickAll(m_classes);
+}
+
+void SelectiveExamPapersWindow::clearAllClasses()
+{
+    for (int i = 0; i < m_classes->count(); ++i)
+        m_classes->item(i)->setCheckState(Qt::Unchecked);
+}
+
+void SelectiveExamPapersWindow::saveLesson()
+{
+    const QStringList refused = m_lessons.add(tickedEntries(m_classes), m_lesson->currentText(), m_paper->currentText(),
+                                              m_lessonExam->currentText(), m_duration->text());
+    showLessons();
+    for (const QString &className : refused)
+        message(alreadyListedMessage(className), title);
+}
+
+void SelectiveExamPapersWindow::removeChosenLesson()
+{
+    QTreeWidgetItem *item = m_lessonList->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    m_lessons.remove(m_lessonList->indexOfTopLevelItem(item));
+    showLessons();
+}
+
+void SelectiveExamPapersWindow::removeAllLessons()
+{
+    m_lessons.clear();
+    showLessons();
+}
+
+void SelectiveExamPapersWindow::showLessons()
+{
+    m_lessonList->clear();
+    for (const LessonRow &lesson : m_lessons.rows()) {
+        m_lessonList->addTopLevelItem(
+            new QTreeWidgetItem(QStringList{lesson.className, lesson.lesson, lesson.paper, lesson.exam, lesson.duration}));
+    }
+}
+
+} // namespace korvel::prints

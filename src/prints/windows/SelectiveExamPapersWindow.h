@@ -1,0 +1,139 @@
+#pragma once
+
+#include "prints/LessonRows.h"
+#include "prints/SelectivePapers.h"
+#include "prints/windows/HeaderControls.h"
+#include "report/Report.h"
+#include "ui/TaskWindow.h"
+
+#include <QImage>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+
+namespace korvel::ui {
+class ProgressDisplay;
+}
+
+namespace korvel::prints {
+
+// "Yazılı Kağıdı Yazdır" for chosen students: ticked ones of a hall, one
+// class across the halls, every hall with exclusions, or the listed numbers;
+// each class with its own lesson row and each level with its own
+// orientation, on the highlighted printer or rotating over the ticked ones.
+class SelectiveExamPapersWindow final : public ui::TaskWindow
+{
+    Q_OBJECT
+
+public:
+    explicit SelectiveExamPapersWindow(ui::Services &services, QWidget *parent = nullptr);
+
+    // Where "Pdf Çıkart" shows its count; none when not set.
+    void setProgressDisplay(ui::ProgressDisplay *display) { m_progress = display; }
+
+    void listDistributionHalls();
+    void listHallStudents();
+    void tickAllStudents();
+    void clearAllStudents();
+    void toggleEmptySeats();
+    void toggleLevel(int level);
+
+    void printTicked();
+    void printGroups();
+    void printListedStudents();
+    void printAllHalls();
+    void printChosenClass();
+    void exportPdf();
+
+    void chooseLogo();
+    void addNumber();
+    void addNumbersFromSheet();
+    void removeNumber();
+
+    void tickAllClasses();
+    void clearAllClasses();
+    void saveLesson();
+    void removeChosenLesson();
+    void removeAllLessons();
+
+protected:
+    void refreshOnShow() override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QList<SeatToPrint> tickedSeats() const;
+    SelectiveChoices choices() const;
+    // The highlighted printer; empty for the default one.
+    QString chosenPrinter() const;
+    bool havePrinters();
+    // `devam`, or -1 after saying why it is not a position.
+    int firstHallPosition();
+    void selectHall(int position);
+    void tickRows(const std::function<bool(int row)> &wanted, bool ticked);
+    void printHall(const QList<SeatToPrint> &seats, QStringList &notices);
+    void tellNotices(const QStringList &notices);
+    void showLessons();
+    void fillPrinters();
+
+    HeaderControls m_header;
+    QComboBox *m_distribution;
+    QComboBox *m_hall;
+    QTreeWidget *m_students;
+    QPushButton *m_tickAllButton;
+    QPushButton *m_clearAllButton;
+    QPushButton *m_emptySeatsButton;
+    std::array<QPushButton *, 4> m_levelButtons;
+    std::array<QComboBox *, 4> m_orientations;
+    QCheckBox *m_leaveOut11;
+    QCheckBox *m_leaveOut12;
+    QLineEdit *m_firstHall;
+    QLineEdit *m_chosenClass;
+
+    QPushButton *m_printTickedButton;
+    QPushButton *m_printGroupsButton;
+    QPushButton *m_printListedButton;
+    QPushButton *m_printAllHallsButton;
+    QPushButton *m_printClassButton;
+    QPushButton *m_exportPdfButton;
+
+    QLineEdit *m_logoPath;
+    QPushButton *m_chooseLogoButton;
+    QLabel *m_logoView;
+    QImage m_logoPicture;
+    QCheckBox *m_group;
+    QComboBox *m_headerSide;
+    QComboBox *m_paperOrientation;
+
+    QLineEdit *m_number;
+    QPushButton *m_addNumberButton;
+    QPushButton *m_sheetNumbersButton;
+    QListWidget *m_numbers;
+    QPushButton *m_removeNumberButton;
+
+    QListWidget *m_classes;
+    QPushButton *m_clearClassesButton;
+    QPushButton *m_tickClassesButton;
+    QComboBox *m_lesson;
+    QComboBox *m_paper;
+    QLineEdit *m_duration;
+    QComboBox *m_lessonExam;
+    QPushButton *m_saveLessonButton;
+    QTreeWidget *m_lessonList;
+    QPushButton *m_removeLessonButton;
+    QPushButton *m_removeAllLessonsButton;
+
+    QListWidget *m_printers;
+
+    LessonRows m_lessons;
+    report::Report m_report;
+    ui::ProgressDisplay *m_progress = nullptr;
+};
+
+} // namespace korvel::prints
