@@ -27,9 +27,8 @@ QString failureNotice(const SeatToPrint &seat)
 
 QString orientationOfClass(const QString &className, const std::array<QString, 4> &orientations)
 {
-    const QString level = className.section(u'/', 0, 0);
     const QStringList levels{u"9"_s, u"10"_s, u"11"_s, u"12"_s};
-    const auto index = levels.indexOf(level);
+    const auto index = className.contains(u'/') ? levels.indexOf(className.section(u'/', 0, 0)) : -1;
     return index < 0 ? orientationItems().first() : orientations[index];
 }
 

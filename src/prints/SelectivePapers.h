@@ -36,7 +36,8 @@ struct SeatToPrint
 };
 
 // The level of a class for its orientation is the part before the first
-// "/"; 9 to 12 take their own `kagit_yonu_…`, anything else is "Dikey".
+// "/"; 9 to 12 take their own `kagit_yonu_…`, anything else (and a name
+// without "/") is "Dikey".
 QString orientationOfClass(const QString &className, const std::array<QString, 4> &orientations);
 
 // The header of a class: its lesson row's lesson, exam (" SORULARI", no
