@@ -22,6 +22,8 @@ std::vector<std::unique_ptr<Job>> allJobs()
     jobs.push_back(importJob());
     for (auto &job : listJobs())
         jobs.push_back(std::move(job));
+    for (auto &job : examPaperJobs())
+        jobs.push_back(std::move(job));
     return jobs;
 }
 

@@ -44,5 +44,6 @@ std::unique_ptr<Job> wizardJob();
 std::unique_ptr<Job> classicJob();
 std::unique_ptr<Job> importJob();
 std::vector<std::unique_ptr<Job>> listJobs();
+std::vector<std::unique_ptr<Job>> examPaperJobs();
 
 } // namespace korvel::bench
