@@ -1,5 +1,6 @@
 #include "app/Shell.h"
 #include "report/windows/SystemPrinters.h"
+#include "report/TemplateFolder.h"
 #include "report/windows/WindowPreview.h"
 #include "store/Store.h"
 #include "store/StoreLocation.h"
@@ -22,8 +23,10 @@ int main(int argc, char *argv[])
     QApplication::setFont(QFont(u"Tahoma"_s, QApplication::font().pointSize()));
 
     const QString programFolder = QApplication::applicationDirPath();
+    const auto install = korvel::report::isInstalled(programFolder) ? korvel::store::Install::SystemWide
+                                                                    : korvel::store::Install::ProgramFolder;
     const QString dataFolder = korvel::store::dataFolder(
-        programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        programFolder, install, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
     korvel::ui::QtDialogs dialogs;
     korvel::report::SystemPrinters printers;
@@ -37,7 +40,7 @@ int main(int argc, char *argv[])
         preview,
         [] { return QDate::currentDate(); },
         [] { return std::random_device{}(); },
-        programFolder,
+        korvel::report::templateFolder(programFolder),
         dataFolder,
     };
 

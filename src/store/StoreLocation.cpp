@@ -5,10 +5,11 @@
 
 namespace korvel::store {
 
-QString dataFolder(const QString &programFolder, const QString &userDataFolder)
+QString dataFolder(const QString &programFolder, Install install, const QString &userDataFolder)
 {
     const QFileInfo existing(databasePath(programFolder));
-    if (existing.exists() ? existing.isWritable() : QFileInfo(programFolder).isWritable())
+    if (install == Install::ProgramFolder
+        && (existing.exists() ? existing.isWritable() : QFileInfo(programFolder).isWritable()))
         return programFolder;
     QDir().mkpath(userDataFolder);
     return userDataFolder;
