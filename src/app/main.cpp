@@ -1,6 +1,6 @@
 #include "app/Shell.h"
-#include "report/windows/SystemPrinters.h"
 #include "report/TemplateFolder.h"
+#include "report/windows/SystemPrinters.h"
 #include "report/windows/WindowPreview.h"
 #include "store/Store.h"
 #include "store/StoreLocation.h"

@@ -212,10 +212,9 @@ TEST_F(Package, DependsOnTheLibrariesAndPluginsTheProgramLoads)
         EXPECT_TRUE(depends.output.contains(package)) << package.toStdString() << " in " << depends.output.toStdString();
 }
 
-TEST_F(Package, LintianFindsNoError)
+TEST_F(Package, LintianFindsNoErrorOrWarning)
 {
-    // Exit code 0: nothing at or above lintian's default failure level, errors.
-    const Finished lintian = run(u"lintian"_s, {deb});
+    const Finished lintian = run(u"lintian"_s, {u"--fail-on"_s, u"error,warning"_s, deb});
     EXPECT_EQ(lintian.exitCode, 0) << lintian.output.toStdString();
 }
 
