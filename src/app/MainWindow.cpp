@@ -1,0 +1,118 @@
+#include "app/MainWindow.h"
+
+#include "app/Ribbon.h"
+#include "app/RibbonButton.h"
+#include "app/RibbonIcons.h"
+#include "app/WindowSet.h"
+#include "store/SchoolName.h"
+#include "ui/Guard.h"
+#include "ui/Services.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::app {
+
+MainWindow::MainWindow(ui::Services &services, WindowSet &windows, QWidget *parent)
+    : QMainWindow(parent)
+    , m_services(services)
+    , m_windows(windows)
+{
+    setObjectName(u"TForm1"_s);
+    setWindowTitle(u"KORVEL"_s);
+    setFont(QFont(u"Tahoma"_s, font().pointSize()));
+
+    QMenu *menu = menuBar()->addMenu(u"Menü"_s);
+    menu->setObjectName(u"MainMenu1"_s);
+    QAction *exit = menu->addAction(u"Çıkış"_s);
+    exit->setObjectName(u"k1"_s);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(buildRibbon());
+
+    auto *backdrop = new QLabel(u"KORVEL"_s);
+    backdrop->setObjectName(u"backdrop"_s);
+    backdrop->setAlignment(Qt::AlignCenter);
+    backdrop->setStyleSheet(u"QLabel#backdrop { color: #c8ccd4; font-size: 72px; font-weight: bold; "
+                            "background: #f4f5f7; }"_s);
+    layout->addWidget(backdrop, 1);
+    setCentralWidget(central);
+}
+
+QWidget *MainWindow::buildRibbon()
+{
+    m_ribbon = new QTabWidget;
+    m_ribbon->setObjectName(u"dxRibbon1"_s);
+    m_ribbon->setDocumentMode(true);
+    m_ribbon->setStyleSheet(u"QTabWidget#dxRibbon1 QTabBar::tab { padding: 6px 18px; }"
+                            "QToolButton { padding: 4px; border: 1px solid transparent; border-radius: 4px; }"
+                            "QToolButton:hover { background: #e3ecf7; border-color: #a9c3e6; }"
+                            "QToolButton:disabled { color: #9a9a9a; }"
+                            "QGroupBox { border: none; border-right: 1px solid #c9ced6; margin-top: 0px; "
+                            "padding-bottom: 16px; }"
+                            "QGroupBox::title { subcontrol-origin: padding; subcontrol-position: bottom center; "
+                            "color: #505862; }"_s);
+
+    for (const RibbonTab &tab : ribbonTabs()) {
+        auto *group = new QGroupBox(tab.group);
+        group->setObjectName(tab.group);
+        auto *buttons = new QHBoxLayout(group);
+        buttons->setSpacing(2);
+        for (const RibbonEntry &b : tab.buttons) {
+            auto *button = new RibbonButton(b.caption, pictogramIcon(b.pictogram));
+            button->setObjectName(b.objectName);
+            m_buttons.append({button, b.window});
+            const QString target = b.window;
+            connect(button, &QToolButton::clicked, this, [this, target] { m_windows.open(target); });
+            buttons->addWidget(button);
+        }
+        auto *page = new QWidget;
+        auto *pageLayout = new QHBoxLayout(page);
+        pageLayout->setContentsMargins(4, 4, 4, 0);
+        pageLayout->addWidget(group);
+        pageLayout->addStretch();
+        m_ribbon->addTab(page, tab.caption);
+    }
+    m_ribbon->setCurrentIndex(0);
+    m_ribbon->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return m_ribbon;
+}
+
+void MainWindow::updateRibbon()
+{
+    for (const auto &[button, window] : std::as_const(m_buttons))
+        button->setEnabled(m_windows.window(window) != nullptr);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    ui::runGuarded(m_services.dialogs, this, [this] { showSchoolNameInTitle(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    // The task windows are windows of their own: the program ends with this one.
+    QCoreApplication::quit();
+}
+
+void MainWindow::showSchoolNameInTitle()
+{
+    setWindowTitle(u"KORVEL - "_s + store::schoolName(m_services.store));
+}
+
+} // namespace korvel::app
