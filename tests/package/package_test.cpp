@@ -78,12 +78,15 @@ protected:
         const QStringList debs = QDir(packages).entryList({u"korvel_*_amd64.deb"_s}, QDir::Files);
         ASSERT_EQ(debs.size(), 1) << cpack.output.toStdString();
         deb = QDir(packages).filePath(debs.first());
-        root = workspace->filePath(u"root"_s);
-        const Finished unpack = run(u"dpkg-deb"_s, {u"-x"_s, deb, root});
+        const QString unpacked = workspace->filePath(u"root"_s);
+        const Finished unpack = run(u"dpkg-deb"_s, {u"-x"_s, deb, unpacked});
         ASSERT_EQ(unpack.exitCode, 0) << unpack.output.toStdString();
+        root = unpacked;
     }
 
     static void TearDownTestSuite() { workspace.reset(); }
+
+    void SetUp() override { ASSERT_FALSE(root.isEmpty()) << "no package was built and unpacked"; }
 
     static QString installed(const QString &path) { return QDir(root).filePath(path); }
 
@@ -94,7 +97,6 @@ protected:
 
 TEST_F(Package, InstalledProgramKeepsItsDatabaseInTheUsersDataFolder)
 {
-    ASSERT_FALSE(root.isEmpty());
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : {u"XDG_DATA_HOME"_s, u"XDG_CONFIG_HOME"_s, u"XDG_CACHE_HOME"_s})
@@ -151,7 +153,7 @@ TEST_F(Package, DoorListPrintsToPdfFromTheInstalledTemplates)
     tablo.seat(u"Salon 1"_s, u"10/B"_s, 202, u"AYŞE KAYA"_s, 2);
     report::Report list;
     prints::buildDoorList(list, report::templateFolder(installed(u"usr/bin"_s)), u"6x5=30"_s,
-                          prints::hallSeats(db.store(), tablo.dagitim, u"Salon 1"_s), u"Salon 1"_s,
+                          prints::hallSeats(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s,
                           {u"2026 - 2027"_s, u"I. DÖNEM"_s, u"ATATÜRK LİSESİ"_s, u"ORTAK SINAV"_s}, {});
     list.prepare();
     const QString pdf = workspace->filePath(u"kapi_listesi.pdf"_s);
