@@ -1,7 +1,9 @@
 # Install rules and the Debian package (cpack -G DEB, see scripts/package.sh).
 #
 # Installed layout, under the prefix (/usr in the package):
-#   bin/korvel                                  the program
+#   libexec/korvel/                             the program folder: korvel and
+#                                               korvel-sheet-reader, which it starts beside itself
+#   bin/korvel                                  a link to libexec/korvel/korvel
 #   share/korvel/templates/*.fr3                the report templates
 #   share/applications/<id>.desktop             the menu entry
 #   share/metainfo/<id>.metainfo.xml            the software-centre entry
@@ -28,11 +30,14 @@ if(NOT korvel_changelog_head MATCHES "^korvel \\(${PROJECT_VERSION}\\) "
 endif()
 
 # The program finds its installed templates relative to its own folder.
-file(RELATIVE_PATH korvel_templates_from_bin /${CMAKE_INSTALL_BINDIR} /${KORVEL_TEMPLATE_INSTALL_DIR})
-target_compile_definitions(korvel_report PRIVATE KORVEL_INSTALLED_TEMPLATES="${korvel_templates_from_bin}")
+set(KORVEL_PROGRAM_INSTALL_DIR ${CMAKE_INSTALL_LIBEXECDIR}/korvel)
+file(RELATIVE_PATH korvel_templates_from_program /${KORVEL_PROGRAM_INSTALL_DIR} /${KORVEL_TEMPLATE_INSTALL_DIR})
+target_compile_definitions(korvel_report PRIVATE KORVEL_INSTALLED_TEMPLATES="${korvel_templates_from_program}")
 
 configure_file(${korvel_packaging}/korvel.desktop.in ${korvel_generated}/${KORVEL_APP_ID}.desktop COPYONLY)
 configure_file(${korvel_packaging}/korvel.metainfo.xml.in ${korvel_generated}/${KORVEL_APP_ID}.metainfo.xml @ONLY)
+file(RELATIVE_PATH korvel_program_from_bin /${CMAKE_INSTALL_BINDIR} /${KORVEL_PROGRAM_INSTALL_DIR}/korvel)
+file(CREATE_LINK ${korvel_program_from_bin} ${korvel_generated}/korvel SYMBOLIC)
 
 # PNG icons rendered from the one SVG; man page and changelog compressed as
 # Debian wants them (-n: no name or time stamp, so the package is reproducible).
@@ -58,9 +63,12 @@ endforeach()
 add_custom_target(korvel_packaging_files ALL DEPENDS ${korvel_packaging_outputs})
 
 # Debian's hardening: every symbol bound at start-up, then the relocations read-only.
-target_link_options(korvel PRIVATE LINKER:-z,relro LINKER:-z,now)
+foreach(program korvel korvel_sheet_reader)
+  target_link_options(${program} PRIVATE LINKER:-z,relro LINKER:-z,now)
+endforeach()
 
-install(TARGETS korvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS korvel korvel_sheet_reader RUNTIME DESTINATION ${KORVEL_PROGRAM_INSTALL_DIR})
+install(FILES ${korvel_generated}/korvel DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${korvel_template_files} DESTINATION ${KORVEL_TEMPLATE_INSTALL_DIR})
 install(FILES ${korvel_generated}/${KORVEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${korvel_generated}/${KORVEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -6,7 +6,8 @@ namespace korvel::report {
 
 // The folder the report templates are read from: the program folder when they
 // lie beside the executable (a build, a copied program folder); for an
-// installed program (<prefix>/bin/korvel) <prefix>/share/korvel/templates.
+// installed program (<prefix>/libexec/korvel/korvel, linked from
+// <prefix>/bin/korvel) <prefix>/share/korvel/templates.
 // When neither holds them, the program folder, which the missing-template
 // message then names.
 QString templateFolder(const QString &programFolder);

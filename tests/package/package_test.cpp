@@ -1,7 +1,7 @@
 // The Debian package of this build tree, built and unpacked into a temporary
 // root once for all tests: the installed program starts on the user's data
-// folder, its templates are found and print, and its menu and software-centre
-// entries pass the desktop's own validators.
+// folder, its reader program and templates are found and work, and its menu
+// and software-centre entries pass the desktop's own validators.
 
 #include "Placements.h"
 #include "QStringPrinter.h"
@@ -11,6 +11,7 @@
 #include "report/Report.h"
 #include "report/TemplateFile.h"
 #include "report/TemplateFolder.h"
+#include "sheets/ReaderProcess.h"
 
 #include <QDir>
 #include <QImage>
@@ -89,6 +90,8 @@ protected:
     void SetUp() override { ASSERT_FALSE(root.isEmpty()) << "no package was built and unpacked"; }
 
     static QString installed(const QString &path) { return QDir(root).filePath(path); }
+    // The folder the installed program sees as its own: usr/bin/korvel is a link into it.
+    static QString programFolder() { return QFileInfo(installed(u"usr/bin/korvel"_s)).canonicalPath(); }
 
     static inline std::unique_ptr<QTemporaryDir> workspace;
     static inline QString deb;
@@ -129,16 +132,32 @@ TEST_F(Package, InstalledProgramKeepsItsDatabaseInTheUsersDataFolder)
 
     EXPECT_TRUE(stillRunning) << "the first start ended on its own: " << output;
     EXPECT_EQ(tables, eightTables) << output;
-    EXPECT_EQ(QDir(installed(u"usr/bin"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"korvel"_s})
+    const auto entries = [](const QString &folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    };
+    EXPECT_EQ(entries(installed(u"usr/bin"_s)), QStringList{u"korvel"_s});
+    EXPECT_EQ(entries(programFolder()), (QStringList{u"korvel"_s, u"korvel-sheet-reader"_s}))
         << "the installed program folder stays as the package left it";
+}
+
+TEST_F(Package, ReaderProgramBesideTheInstalledProgramReadsASpreadsheet)
+{
+    QFile csv(workspace->filePath(u"ogrenciler.csv"_s));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("9/A;101;AYŞE;KAYA;KIZ\n");
+    csv.close();
+    sheets::ReaderRun reader = sheets::sheetReader();
+    reader.program = QDir(programFolder()).filePath(QString::fromLatin1(sheets::readerProgramName));
+    const sheets::CellGrid cells = sheets::readWithReader(reader, csv.fileName());
+    EXPECT_EQ(cells.text(0, 0), u"9/A"_s);
+    EXPECT_EQ(cells.text(0, 2), u"AYŞE"_s);
 }
 
 TEST_F(Package, TemplateLookupFindsEveryTemplateOfTheInstalledRoot)
 {
-    const QString programFolder = installed(u"usr/bin"_s);
-    const QString folder = report::templateFolder(programFolder);
+    const QString folder = report::templateFolder(programFolder());
     EXPECT_EQ(folder, installed(u"usr/share/korvel/templates"_s));
-    EXPECT_TRUE(report::isInstalled(programFolder));
+    EXPECT_TRUE(report::isInstalled(programFolder()));
     const QStringList templates = QDir(QString::fromUtf8(KORVEL_TEMPLATES_DIR)).entryList({u"*.fr3"_s}, QDir::Files);
     ASSERT_FALSE(templates.isEmpty());
     for (const QString &name : templates)
@@ -152,7 +171,7 @@ TEST_F(Package, DoorListPrintsToPdfFromTheInstalledTemplates)
     tablo.seat(u"Salon 1"_s, u"9/A"_s, 101, u"MUHAMMED EMİRHAN KARAKOYUNLU"_s, 1);
     tablo.seat(u"Salon 1"_s, u"10/B"_s, 202, u"AYŞE KAYA"_s, 2);
     report::Report list;
-    prints::buildDoorList(list, report::templateFolder(installed(u"usr/bin"_s)), u"6x5=30"_s,
+    prints::buildDoorList(list, report::templateFolder(programFolder()), u"6x5=30"_s,
                           prints::hallSeats(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s,
                           {u"2026 - 2027"_s, u"I. DÖNEM"_s, u"ATATÜRK LİSESİ"_s, u"ORTAK SINAV"_s}, {});
     list.prepare();

@@ -27,20 +27,22 @@ TEST(TemplateFolder, BesideTheExecutableOrInTheInstalledShareFolder)
         QString folder;    // expected, under the prefix
         bool installed;
     } cases[] = {
-        {"a build: the templates beside the executable", {u"bin/korvel"_s, u"bin/dagitim_listesi.fr3"_s}, u"bin"_s,
-         false},
-        {"installed: the executable alone in bin",
-         {u"bin/korvel"_s, u"share/korvel/templates/dagitim_listesi.fr3"_s}, u"share/korvel/templates"_s, true},
+        {"a build: the templates beside the executable",
+         {u"libexec/korvel/korvel"_s, u"libexec/korvel/dagitim_listesi.fr3"_s}, u"libexec/korvel"_s, false},
+        {"installed: the templates in the prefix's share folder",
+         {u"libexec/korvel/korvel"_s, u"share/korvel/templates/dagitim_listesi.fr3"_s}, u"share/korvel/templates"_s,
+         true},
         {"both: the program folder's own templates win",
-         {u"bin/dagitim_listesi.fr3"_s, u"share/korvel/templates/dagitim_listesi.fr3"_s}, u"bin"_s, false},
-        {"neither: the program folder, which the missing-template message names", {u"bin/korvel"_s}, u"bin"_s,
-         false},
+         {u"libexec/korvel/dagitim_listesi.fr3"_s, u"share/korvel/templates/dagitim_listesi.fr3"_s},
+         u"libexec/korvel"_s, false},
+        {"neither: the program folder, which the missing-template message names", {u"libexec/korvel/korvel"_s},
+         u"libexec/korvel"_s, false},
     };
     for (const auto &c : cases) {
         QTemporaryDir prefix;
         for (const QString &file : c.files)
             touch(prefix.filePath(file));
-        const QString programFolder = prefix.filePath(u"bin"_s);
+        const QString programFolder = prefix.filePath(u"libexec/korvel"_s);
         EXPECT_EQ(korvel::report::templateFolder(programFolder), prefix.filePath(c.folder)) << c.why;
         EXPECT_EQ(korvel::report::isInstalled(programFolder), c.installed) << c.why;
     }
