@@ -51,10 +51,16 @@ CellGrid readWithReader(const ReaderRun &run, const QString &filePath)
     reader.setArguments({filePath});
     reader.setStandardInputFile(QProcess::nullDevice());
     reader.setStandardErrorFile(QProcess::nullDevice());
+#ifdef KORVEL_ADDRESS_SANITIZER
+    // AddressSanitizer reserves terabytes of address space for its shadow
+    // memory: a sanitizer build's reader is capped by the sanitizer instead.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"ASAN_OPTIONS"_s,
+        environment.value(u"ASAN_OPTIONS"_s) + u":hard_rss_limit_mb=%1"_s.arg(4 * run.memoryBytes / (1024 * 1024)));
+    reader.setProcessEnvironment(environment);
+#endif
     reader.setChildProcessModifier([memory, processor] {
         // Runs in the child between fork and exec: only async-signal-safe calls.
-        // AddressSanitizer reserves terabytes of address space for its shadow
-        // memory, so a sanitizer build's reader runs without the memory cap.
 #ifndef KORVEL_ADDRESS_SANITIZER
         setrlimit(RLIMIT_AS, &memory);
 #endif
