@@ -35,10 +35,10 @@ protected:
 
 } // namespace
 
-// The .ods that repeats a full row a million times, an .xls that makes
-// FreeXL allocate until the machine runs out and one that makes it read
-// memory it never wrote: each is refused with its name, the stored
-// students stay, and the window goes on working.
+// The .ods that repeats a full row a million times, and .xls files that
+// make FreeXL allocate until the machine runs out, crash, or read memory it
+// never wrote: each is refused with its name, the stored students stay, and
+// the window goes on working.
 TEST_F(EokulHostileFilesTest, HostileFilesAreRefusedAndTheStudentsStay)
 {
     window.show();
@@ -51,16 +51,19 @@ TEST_F(EokulHostileFilesTest, HostileFilesAreRefusedAndTheStudentsStay)
     ASSERT_TRUE(QFile::copy(QStringLiteral(KORVEL_SHEET_FIXTURES_DIR "/freexl-iconv-stack-read.xls"), freexlFault));
     const QString freexlBomb = db.folder() + u"/bomba.xls"_s;
     ASSERT_TRUE(QFile::copy(QStringLiteral(KORVEL_SHEET_FIXTURES_DIR "/freexl-allocates-without-end.xls"), freexlBomb));
+    const QString freexlCrash = db.folder() + u"/cokme.xls"_s;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVEL_SHEET_FIXTURES_DIR "/freexl-segfault.xls"), freexlCrash));
     const QString repeatingOds = writeRepeatingOds(db.folder());
 
     for (const auto &[classList, studentList, named] : {std::tuple(repeatingOds, classFile, repeatingOds),
-             std::tuple(freexlBomb, classFile, freexlBomb), std::tuple(classFile, freexlFault, freexlFault)}) {
+             std::tuple(freexlBomb, classFile, freexlBomb), std::tuple(freexlCrash, classFile, freexlCrash),
+             std::tuple(classFile, freexlFault, freexlFault)}) {
         const QString error = importError(classList, studentList);
         EXPECT_TRUE(error.startsWith(u"\"%1\" dosyası okunamadı: "_s.arg(QDir::toNativeSeparators(named))))
             << error.toStdString();
         EXPECT_EQ(numbers(), QStringList{u"900"_s});
         EXPECT_TRUE(control<QPushButton>(&window, u"aktar"_s)->isVisibleTo(&window));
     }
-    EXPECT_EQ(dialogs.errors().size(), 3);
+    EXPECT_EQ(dialogs.errors().size(), 4);
     EXPECT_TRUE(window.isVisible());
 }
