@@ -1,5 +1,7 @@
 #include "store/StoreLocation.h"
 
+#include "store/Writability.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,9 +9,8 @@ namespace korvel::store {
 
 QString dataFolder(const QString &programFolder, Install install, const QString &userDataFolder)
 {
-    const QFileInfo existing(databasePath(programFolder));
     if (install == Install::ProgramFolder
-        && (existing.exists() ? existing.isWritable() : QFileInfo(programFolder).isWritable()))
+        && (QFileInfo::exists(databasePath(programFolder)) || isFolderWritable(programFolder)))
         return programFolder;
     QDir().mkpath(userDataFolder);
     return userDataFolder;
