@@ -9,6 +9,7 @@
 #include "ui/Services.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"KORVEL"_s);
     QApplication::setApplicationDisplayName(u"KORVEL"_s);
+    // Taskbars show the window's own icon: the one the package puts in the icon theme.
+    QApplication::setWindowIcon(QIcon::fromTheme(u"korvel"_s));
     QApplication::setFont(QFont(u"Tahoma"_s, QApplication::font().pointSize()));
 
     const QString programFolder = QApplication::applicationDirPath();
