@@ -443,3 +443,32 @@ TEST_F(SelectiveWindowTest, MorningRunOverTwoPrintersOneJobPerHallInSeatOrderWit
         }
     }
 }
+
+TEST_F(SelectiveWindowTest, ALandscapePaperThatCannotBePreparedIsNamedAndTheOthersPrint)
+{
+    tablo.seat(u"Salon 1"_s, u"9/A"_s, 101, u"YATAY KAĞIT"_s, 1);
+    tablo.seat(u"Salon 1"_s, u"10/B"_s, 201, u"DİKEY KAĞIT"_s, 2);
+    QTemporaryDir program;
+    for (const QString &name : QDir(services.programFolder).entryList({u"*.fr3"_s}, QDir::Files)) {
+        if (!name.startsWith(u"yazili_kagidi_yatay"_s))
+            ASSERT_TRUE(QFile::copy(QDir(services.programFolder).filePath(name), program.filePath(name)));
+    }
+    services.programFolder = program.path();
+    SelectiveExamPapersWindow window(services);
+    window.show();
+    choose(&window, u"kagit_yonu_9"_s, u"Yatay"_s);
+    openHall(&window, u"Salon 1"_s);
+    click(&window, u"Button1"_s);
+    click(&window, u"Button3"_s);
+
+    ASSERT_EQ(printers.jobs().size(), 1);
+    const QString printed = jobText(printers.jobs()[0]);
+    EXPECT_TRUE(printed.contains(u"DİKEY KAĞIT"_s));
+    EXPECT_FALSE(printed.contains(u"YATAY KAĞIT"_s));
+    const QStringList lines = dialogs.lastMessage().split(u'\n');
+    const auto problem = lines.indexOf(u"Bir Sorun olmalı ama nerde"_s);
+    ASSERT_GE(problem, 0) << dialogs.lastMessage().toStdString();
+    ASSERT_LT(problem + 1, lines.size());
+    EXPECT_TRUE(lines[problem + 1].contains(u"9/A"_s) && lines[problem + 1].contains(u"101"_s) && lines[problem + 1].contains(u"yazili_kagidi_yatay.fr3"_s))
+        << lines[problem + 1].toStdString();
+}

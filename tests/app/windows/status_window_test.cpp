@@ -1,0 +1,35 @@
+#include "WindowFixture.h"
+#include "app/StatusWindow.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+using StatusWindowTest = korvel::testing::WindowFixture;
+}
+
+TEST_F(StatusWindowTest, TheBarMovesWithTheCount)
+{
+    korvel::app::StatusWindow window(services);
+    korvel::ui::ProgressDisplay &display = window;
+    display.start(30);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), u"Durum Göstergesi"_s);
+    auto *bar = control<QProgressBar>(&window, u"ProgressBar1"_s);
+    EXPECT_EQ(bar->maximum(), 30);
+    EXPECT_EQ(bar->value(), 0);
+    display.advance(12);
+    EXPECT_EQ(bar->value(), 12);
+    EXPECT_EQ(control<QLabel>(&window, u"yapilan_islem_no"_s)->text(), u"12"_s);
+    EXPECT_EQ(control<QLabel>(&window, u"toplam_islem_no"_s)->text(), u"30"_s);
+    display.advance(30);
+    EXPECT_EQ(bar->value(), 30);
+
+    // An empty hall still shows a whole bar, not a busy one.
+    display.start(0);
+    display.advance(0);
+    EXPECT_EQ(bar->maximum(), 1);
+    EXPECT_EQ(bar->value(), 0);
+}
