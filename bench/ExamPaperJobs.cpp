@@ -55,22 +55,6 @@ prints::HallPrintChoices hallChoices(store::Store &store)
     return choices;
 }
 
-// The views of a sheet that show a converted page, in PDF points, as the
-// engine places them.
-QList<report::PdfPlacement> placementsOf(const report::PreparedPage &page, const documents::Library &library)
-{
-    QList<report::PdfPlacement> out;
-    const QPointF origin = page.setup.printableRect().topLeft();
-    for (const report::Primitive &p : page.primitives) {
-        const QString pdf = p.kind == report::PrimitiveKind::DocumentView ? library.pdfPath(p.document) : QString();
-        if (!pdf.isEmpty()) {
-            const QRectF units = p.box.translated(origin);
-            out.append({pdf, QRectF(units.topLeft() * 0.75, units.size() * 0.75)});
-        }
-    }
-    return out;
-}
-
 // Every hall's exam papers written to a PDF of its own, as each hall is one
 // print job, with the question documents converted beforehand. The floor
 // writes the same sheets with QPdfWriter and places the same documents as

@@ -46,5 +46,6 @@ std::unique_ptr<Job> importJob();
 std::unique_ptr<Job> backupJob();
 std::vector<std::unique_ptr<Job>> listJobs();
 std::vector<std::unique_ptr<Job>> examPaperJobs();
+std::vector<std::unique_ptr<Job>> selectiveJobs();
 
 } // namespace korvel::bench

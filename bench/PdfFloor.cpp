@@ -1,5 +1,6 @@
 #include "PdfFloor.h"
 
+#include "documents/Library.h"
 #include "report/Prepared.h"
 
 #include <QPageLayout>
@@ -100,6 +101,20 @@ void drawWithPdfWriter(const report::PreparedReport &prepared, const QString &pd
             draw(painter, p, writer.resolution());
     }
     painter.end();
+}
+
+QList<report::PdfPlacement> placementsOf(const report::PreparedPage &page, const documents::Library &library)
+{
+    QList<report::PdfPlacement> out;
+    const QPointF origin = page.setup.printableRect().topLeft();
+    for (const report::Primitive &p : page.primitives) {
+        const QString pdf = p.kind == report::PrimitiveKind::DocumentView ? library.pdfPath(p.document) : QString();
+        if (!pdf.isEmpty()) {
+            const QRectF units = p.box.translated(origin);
+            out.append({pdf, QRectF(units.topLeft() * 0.75, units.size() * 0.75)});
+        }
+    }
+    return out;
 }
 
 } // namespace korvel::bench

@@ -29,12 +29,15 @@ report::ReportObject &text(report::Band &band, const QRectF &box, const QString 
 void addHeaderBlock(report::Band &band, const PdfExportChoices &choices, const PdfStudent &student,
                     const QString &lessonLine, const QString &examLine)
 {
-    text(band, {0, 0, 200, 20}, student.name);
-    text(band, {0, 20, 200, 20}, u"Sınıfı: "_s + student.className);
-    text(band, {100, 20, 100, 20}, u"No: "_s + student.studentNumber);
-    text(band, {0, 40, 200, 20}, u"Salon: "_s + choices.hall);
-    text(band, {100, 40, 100, 20}, u"Yer No: "_s + student.seat);
-    text(band, {0, 60, 200, 20}, u"Sınav Tarihi: "_s + choices.date);
+    // One line each: a long name or hall is cut at its box rather than
+    // running over the row below, and the class and the hall stop where the
+    // number and the seat begin.
+    text(band, {0, 0, 200, 20}, student.name).setWordWrap(false);
+    text(band, {0, 20, 100, 20}, u"Sınıfı: "_s + student.className).setWordWrap(false);
+    text(band, {100, 20, 100, 20}, u"No: "_s + student.studentNumber).setWordWrap(false);
+    text(band, {0, 40, 100, 20}, u"Salon: "_s + choices.hall).setWordWrap(false);
+    text(band, {100, 40, 100, 20}, u"Yer No: "_s + student.seat).setWordWrap(false);
+    text(band, {0, 60, 200, 20}, u"Sınav Tarihi: "_s + choices.date).setWordWrap(false);
     for (const auto &[top, caption] : {std::pair{0, u"Aldığı Puan"_s}, std::pair{40, QString()}}) {
         text(band, {202, qreal(top), 60, 40}, caption)
             .setFrame(report::FrameLine::All)
