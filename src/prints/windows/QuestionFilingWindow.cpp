@@ -70,7 +70,7 @@ QuestionFilingWindow::QuestionFilingWindow(ui::Services &services, QWidget *pare
                          u"\nayrı ayrı belge yapıp ekleyiniz"_s);
     m_note->setStyleSheet(u"color: red;"_s);
     m_note->setAccessibleName(u"Açıklama"_s);
-    m_note->setMaximumHeight(70);
+    m_note->setFixedHeight(m_note->fontMetrics().lineSpacing() * 4 + 12);
 
     auto *sourceRow = new QHBoxLayout;
     sourceRow->addWidget(m_source, 1);
