@@ -154,4 +154,9 @@ FittedText fitText(const QString &text, const QRectF &box, const TextStyle &styl
     return {floor, out, true};
 }
 
+qreal linesHeight(const TextStyle &style, qsizetype lines)
+{
+    return blockHeight(lines, Measure(style, style.fontSize), style);
+}
+
 } // namespace korvel::report

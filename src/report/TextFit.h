@@ -23,4 +23,7 @@ struct FittedText
 // kept ends in an ellipsis. Words are never broken.
 FittedText fitText(const QString &text, const QRectF &box, const TextStyle &style);
 
+// The height that this many lines take at the style's size, spacing included.
+qreal linesHeight(const TextStyle &style, qsizetype lines);
+
 } // namespace korvel::report
