@@ -24,7 +24,7 @@ using report::VAlign;
 // less line height than its letters need.
 qreal lineFontSize(qreal lineHeight)
 {
-    return qBound(5.0, std::floor(lineHeight * 65 / 100), 10.0);
+    return qBound(4.0, std::floor(lineHeight * 65 / 100), 10.0);
 }
 
 // Long school names and class names shrink this far before they wrap.

@@ -39,8 +39,10 @@ public:
     {
         QTextLayout probe(u"Ag"_s, m_font, const_cast<QImage *>(&measuringDevice()));
         probe.beginLayout();
-        m_lineHeight = probe.createLine().height();
+        QTextLine line = probe.createLine();
+        line.setLineWidth(1e6);
         probe.endLayout();
+        m_lineHeight = line.height();
     }
 
     qreal width(const QString &line) const
@@ -117,9 +119,11 @@ FittedText fitText(const QString &text, const QRectF &box, const TextStyle &styl
     normal.replace(u"\r\n"_s, u"\n"_s);
     const QStringList paragraphs = normal.split(u'\n');
     const QRectF area = textArea(box, style);
-    // What the measuring device sets a hair narrower than a printer may.
+    // What the measuring device sets a hair narrower than a printer may. The
+    // line height holds room below the baseline that capitals leave empty, so
+    // the gaps above and below may take it.
     const qreal width = area.width() - 0.5;
-    const qreal height = area.height() + 0.01;
+    const qreal height = box.height() + 0.01;
     const QList<qreal> sizes = sizesToTry(style);
 
     if (!style.wordWrap) {
