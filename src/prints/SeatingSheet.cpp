@@ -30,7 +30,7 @@ qreal lineFontSize(qreal lineHeight)
 // Long school names and class names shrink this far before they wrap.
 constexpr qreal titleFloor = 8;
 constexpr qreal countFloor = 6;
-constexpr qreal nameFloor = 5;
+constexpr qreal nameFloor = 4;
 
 void addTitleBlock(report::Band &band, const QString &hall, const SeatingHeader &header, const TitlePlace &place)
 {
