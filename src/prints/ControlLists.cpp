@@ -64,14 +64,21 @@ struct TitleRoom
     qreal insetRight = 0;
 };
 
-TitleRoom titleRoom(qsizetype classCells, qsizetype levelCells)
+// 50 × 16, six a column, as many columns as stop short of the level cells.
+CountGrid classCells()
 {
-    const qreal left = classColumnWidth * qreal((classCells + cellsPerColumn - 1) / cellsPerColumn);
+    return {cellsPerColumn, int(levelLeft / classColumnWidth), QSizeF(classColumnWidth, 16)};
+}
+
+TitleRoom titleRoom(qsizetype classCellCount, qsizetype levelCells)
+{
+    const qsizetype columns = (classCellCount + cellsPerColumn - 1) / cellsPerColumn;
+    const qreal left = classColumnWidth * qreal(std::min<qsizetype>(columns, classCells().columns));
     const qreal right = levelCells > 0 ? listWidth - levelLeft : 0;
     if (listWidth - left - right >= narrowestTitle)
         return {0, left, right};
-    const qreal cellsBottom = std::max(16.0 * std::min<qsizetype>(classCells, cellsPerColumn),
-                                       24.0 * std::min<qsizetype>(levelCells, cellsPerColumn));
+    const qreal cellsBottom = std::max(classCells().bottom(classCellCount),
+                                       24.0 * qreal(std::min<qsizetype>(levelCells, cellsPerColumn)));
     return {int(std::ceil((cellsBottom + 5) / rowHeight)), 0, 0};
 }
 
@@ -142,7 +149,7 @@ void addCounts(report::Band &band, const QList<ClassCount> &classes, const QList
 {
     const report::FrameLines sides = FrameLine::Left | FrameLine::Right | FrameLine::Bottom;
     for (int m = 0; m < classes.size(); ++m) {
-        band.addText(QRectF(50 * (m / 6), 16 * (m % 6), 50, 16), classes[m].className + u':' + classes[m].count)
+        band.addText(classCells().cellBox(m), classes[m].className + u':' + classes[m].count)
             .setFont(8)
             .setAlignment(HAlign::Left, VAlign::Center)
             .setFrame(sides)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prints/ClassCounts.h"
 #include "prints/SeatingGeometry.h"
 #include "report/PageSetup.h"
 
@@ -34,6 +35,10 @@ struct TitlePlace
 };
 
 TitlePlace titlePlace(qsizetype classCells, qsizetype levelCells);
+
+// The class cells: 70 × 15, nine a column, as many columns as stop short of
+// the level cells at 640.
+CountGrid seatingClassCells();
 
 // The desks as printed: the hall's grid started at gridTop and, when it is
 // wider or taller than the area, scaled down as a whole to fit, its

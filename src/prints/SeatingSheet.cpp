@@ -61,7 +61,7 @@ void addCounts(report::Band &band, const QList<ClassCount> &classes, const QList
 {
     const report::FrameLines sides = FrameLine::Left | FrameLine::Right | FrameLine::Bottom;
     for (int m = 0; m < classes.size(); ++m) {
-        band.addText(QRectF(70 * (m / 9), 15 * (m % 9), 70, 15), classes[m].className + u':' + classes[m].count)
+        band.addText(seatingClassCells().cellBox(m), classes[m].className + u':' + classes[m].count)
             .setFont(8)
             .setAlignment(HAlign::Left, VAlign::Center)
             .setFrame(sides)

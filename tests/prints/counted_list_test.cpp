@@ -140,36 +140,48 @@ TEST_F(CountedList, EqualMarginsAndEveryLaterSheetSaysWhereItBelongs)
     EXPECT_NE(prepared.pages[2].findText(u"92"_s), nullptr);
 }
 
-// Forty classes need seven count columns: the title moves below them rather
-// than print under them, and every student keeps a row.
-TEST_F(CountedList, ManyClassesLeaveTheTitleClear)
+// Forty classes need seven count columns, eighty-four fourteen: the title
+// moves below the cells rather than print under them, the class cells stop
+// short of the level cells, and every student keeps a row.
+TEST_F(CountedList, ManyClassesLeaveTheTitleAndTheLevelCellsClear)
 {
-    for (int c = 0; c < 40; ++c)
-        tablo.fill(u"Salon 1"_s, u"%1/%2"_s.arg(9 + c % 4).arg(c / 4 + 1), 1, c + 1);
-    const report::PreparedReport &prepared = build();
-    EXPECT_TRUE(prepared.problems.isEmpty()) << prepared.problems.join(u'\n').toStdString();
-    const report::PreparedPage &one = prepared.pages[0];
-    QList<QRectF> titles;
-    QList<const Primitive *> counts;
-    for (const Primitive &p : one.primitives) {
-        if (p.box.width() == 750)
-            titles.append(report::textArea(p.box, p.style));
-        else if (p.text.contains(u':') && !p.text.startsWith(u"Salon: "_s))
-            counts.append(&p);
+    for (const int classCount : {40, 84}) {
+        db.store().exec(u"delete from tablo"_s);
+        tablo.placed = 0;
+        for (int c = 0; c < classCount; ++c)
+            tablo.fill(u"Salon 1"_s, u"%1/%2"_s.arg(9 + c % 4).arg(c / 4 + 1), 1, c + 1);
+        const report::PreparedReport &prepared = build();
+        EXPECT_TRUE(prepared.problems.isEmpty()) << prepared.problems.join(u'\n').toStdString();
+        const report::PreparedPage &one = prepared.pages[0];
+        QList<QRectF> titles;
+        QList<const Primitive *> classes;
+        QList<QRectF> levels;
+        for (const Primitive &p : one.primitives) {
+            if (p.box.width() == 750)
+                titles.append(report::textArea(p.box, p.style));
+            else if (p.text.contains(u". Sınıf : "_s))
+                levels.append(p.box);
+            else if (p.text.contains(u':') && !p.text.startsWith(u"Salon: "_s))
+                classes.append(&p);
+        }
+        ASSERT_EQ(titles.size(), 4);
+        EXPECT_EQ(classes.size(), classCount);
+        EXPECT_EQ(levels.size(), 4);
+        for (const Primitive *cell : classes) {
+            for (const QRectF &other : titles + levels)
+                EXPECT_FALSE(cell->box.intersects(other)) << classCount << ": " << cell->text.toStdString();
+        }
+        EXPECT_GT(text(one, u"S.N."_s).box.top(), titles.last().bottom());
+        int rows = 0;
+        for (const report::PreparedPage &page : prepared.pages) {
+            for (int n = 1; n <= classCount; ++n) {
+                const Primitive *row = page.findText(QString::number(n));
+                rows += row && row->box.width() == 35;
+            }
+        }
+        EXPECT_EQ(rows, classCount);
+        list.clearPrepared();
     }
-    ASSERT_EQ(titles.size(), 4);
-    EXPECT_EQ(counts.size(), 44);
-    for (const Primitive *cell : counts) {
-        for (const QRectF &title : titles)
-            EXPECT_FALSE(cell->box.intersects(title)) << cell->text.toStdString();
-    }
-    EXPECT_GT(text(one, u"S.N."_s).box.top(), titles.last().bottom());
-    int rows = 0;
-    for (const report::PreparedPage &page : prepared.pages) {
-        for (int n = 1; n <= 40; ++n)
-            rows += page.findText(QString::number(n)) && page.findText(QString::number(n))->box.width() == 35;
-    }
-    EXPECT_EQ(rows, 40);
 }
 
 } // namespace
