@@ -27,7 +27,8 @@ qreal lineFontSize(qreal lineHeight)
     return qBound(4.0, std::floor(lineHeight * 65 / 100), 10.0);
 }
 
-// Long school names and class names shrink this far before they wrap.
+// The sizes below which titles, count cells and desk texts are cut rather
+// than shrunk further.
 constexpr qreal titleFloor = 8;
 constexpr qreal countFloor = 6;
 constexpr qreal nameFloor = 4;
