@@ -1,7 +1,9 @@
 #include "registry/windows/EokulImportWindow.h"
 
+#include "registry/EokulSummary.h"
 #include "registry/ImportWriter.h"
 #include "sheets/Workbook.h"
+#include "store/Backups.h"
 #include "ui/Dialogs.h"
 #include "ui/Widgets.h"
 
@@ -136,7 +138,8 @@ void EokulImportWindow::closeWindow()
 }
 
 // Both files are read and every row is checked before anything is deleted;
-// the students are then replaced in one transaction.
+// the user confirms what will be stored, then the students are replaced in
+// one transaction.
 void EokulImportWindow::importStudents()
 {
     setBusy(true);
@@ -161,8 +164,8 @@ void EokulImportWindow::importStudents()
     });
     showStudents(read.students);
 
-    const QString question = blockMismatchQuestion(classes, read.blockSizes);
-    if (!question.isEmpty() && !ask(u"Öğrenci Aktar"_s, question)) {
+    const LegacyEncodedRows legacyRows{classBook.legacyEncodedRows(), studentBook.legacyEncodedRows()};
+    if (!ask(u"Öğrenci Aktar"_s, eokulImportSummary(classes, read, legacyRows))) {
         message(u"İşlem İptal Edildi."_s);
         return;
     }
@@ -172,6 +175,7 @@ void EokulImportWindow::importStudents()
 
 void EokulImportWindow::writeStudents(const QList<ImportStudent> &students)
 {
+    services().backups.before(u"E-Okul aktarımı"_s);
     showStep(u"Veritabanındaki Kayıtları Siliyorum"_s);
     ImportWriter writer(store());
     showStep(u"Veritabanındaki Kayıtlar Silindi."_s);

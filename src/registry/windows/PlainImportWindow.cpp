@@ -4,6 +4,7 @@
 #include "registry/PlainImport.h"
 #include "registry/windows/PlainImportSampleWindow.h"
 #include "sheets/Workbook.h"
+#include "store/Backups.h"
 #include "ui/Dialogs.h"
 #include "ui/Widgets.h"
 
@@ -101,6 +102,13 @@ void PlainImportWindow::importStudents()
 
     const sheets::Workbook book = sheets::Workbook::open(m_file->text());
     const QList<ImportStudent> students = readPlainStudents(book);
+    // A sheet that starts with a blank row reads as no students at all.
+    if (students.isEmpty()
+        && !ask(u"Öğrenci Aktar"_s, u"Dosyada öğrenci bulunamadı. Kayıtlı bütün öğrenciler silinsin mi?"_s)) {
+        message(u"İşlem İptal Edildi."_s);
+        return;
+    }
+    services().backups.before(u"Excel aktarımı"_s);
     ImportWriter writer(store());
     m_progress->setRange(0, std::max(1, int(students.size())));
     m_progress->setValue(0);
