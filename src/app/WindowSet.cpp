@@ -14,13 +14,18 @@
 #include "registry/windows/PlainImportWindow.h"
 #include "registry/windows/PlainImportSampleWindow.h"
 #include "rooms/windows/TForm16.h"
+#include "ui/WindowPlacement.h"
+
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
 namespace korvel::app {
 
-WindowSet::WindowSet(ui::Services &services)
+WindowSet::WindowSet(ui::Services &services, QWidget &owner)
     : m_services(services)
+    , m_owner(owner)
+    , m_workArea([&owner] { return owner.frameGeometry(); })
 {
 }
 
@@ -48,6 +53,7 @@ void WindowSet::createAll()
 void WindowSet::adopt(const QString &className, std::unique_ptr<QWidget> window)
 {
     window->setObjectName(className);
+    window->setParent(&m_owner, window->windowFlags() | Qt::Window);
     m_windows.push_back({className, std::move(window)});
 }
 
@@ -68,13 +74,26 @@ QWidget *WindowSet::window(const QString &className) const
     return nullptr;
 }
 
-void WindowSet::open(const QString &className) const
+bool WindowSet::needsPlacing(QWidget &window) const
+{
+    if (!m_placed.contains(&window))
+        return true;
+    // A screen made smaller since (a projector, a lower resolution) must not hide it.
+    const QScreen *screen = window.screen();
+    return screen && !screen->availableGeometry().contains(window.frameGeometry());
+}
+
+void WindowSet::open(const QString &className)
 {
     QWidget *w = window(className);
     if (!w)
         return;
     if (w->isMinimized())
         w->showNormal();
+    if (!w->isVisible() && needsPlacing(*w)) {
+        ui::placeWindow(*w, m_workArea(), ui::frameMargins(m_owner));
+        m_placed.insert(w);
+    }
     w->show();
     w->raise();
     w->activateWindow();

@@ -1,4 +1,5 @@
 #include "app/Shell.h"
+#include "app/TurkishLanguage.h"
 #include "report/windows/SystemPrinters.h"
 #include "report/windows/WindowPreview.h"
 #include "store/Store.h"
@@ -17,8 +18,9 @@ using namespace Qt::StringLiterals;
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // No display name: Qt would append it to every title ("KORVEL - okul — KORVEL").
     QApplication::setApplicationName(u"KORVEL"_s);
-    QApplication::setApplicationDisplayName(u"KORVEL"_s);
+    korvel::app::useTurkish(application);
     QApplication::setFont(QFont(u"Tahoma"_s, QApplication::font().pointSize()));
 
     const QString programFolder = QApplication::applicationDirPath();
