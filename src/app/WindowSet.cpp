@@ -53,7 +53,7 @@ void WindowSet::createAll()
 void WindowSet::adopt(const QString &className, std::unique_ptr<QWidget> window)
 {
     window->setObjectName(className);
-    window->setParent(&m_owner, window->windowFlags() | Qt::Window);
+    window->setParent(&m_owner, ui::ownedWindowFlags(window->windowFlags()));
     m_windows.push_back({className, std::move(window)});
 }
 

@@ -1,6 +1,8 @@
 #include "ui/QtDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -32,26 +34,42 @@ void QtDialogs::error(QWidget *parent, const QString &text)
     QMessageBox::critical(parent, programName, text);
 }
 
+QString QtDialogs::startFolder() const
+{
+    return m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
+}
+
+QString QtDialogs::rememberFileFolder(const QString &path)
+{
+    if (!path.isEmpty())
+        m_lastFolder = QFileInfo(path).absolutePath();
+    return path;
+}
+
 QString QtDialogs::openFile(QWidget *parent, const QString &title, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, title, {}, filter);
+    return rememberFileFolder(QFileDialog::getOpenFileName(parent, title, startFolder(), filter));
 }
 
 QString QtDialogs::saveFile(QWidget *parent, const QString &title, const QString &filter,
                             const QString &suggestedName)
 {
-    return QFileDialog::getSaveFileName(parent, title, suggestedName, filter);
+    return rememberFileFolder(
+        QFileDialog::getSaveFileName(parent, title, QDir(startFolder()).filePath(suggestedName), filter));
 }
 
 QString QtDialogs::openPicture(QWidget *parent, const QString &title)
 {
-    return QFileDialog::getOpenFileName(parent, title, {},
-                                        u"Resimler (*.png *.jpg *.jpeg *.bmp *.gif);;Tüm dosyalar (*)"_s);
+    return rememberFileFolder(QFileDialog::getOpenFileName(
+        parent, title, startFolder(), u"Resimler (*.png *.jpg *.jpeg *.bmp *.gif);;Tüm dosyalar (*)"_s));
 }
 
 QString QtDialogs::chooseFolder(QWidget *parent, const QString &title)
 {
-    return QFileDialog::getExistingDirectory(parent, title);
+    const QString folder = QFileDialog::getExistingDirectory(parent, title, startFolder());
+    if (!folder.isEmpty())
+        m_lastFolder = folder;
+    return folder;
 }
 
 } // namespace korvel::ui

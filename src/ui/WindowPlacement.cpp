@@ -10,6 +10,16 @@ namespace korvel::ui {
 
 namespace {
 
+// At least what common window managers draw (openbox 1/20/1/5, xfwm4 about
+// 4/24/4/4): a maximised main window shows only its title bar.
+constexpr QMargins leastDecoration(4, 28, 4, 8);
+
+QMargins atLeast(const QMargins &a, const QMargins &b)
+{
+    return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
+            std::max(a.bottom(), b.bottom())};
+}
+
 // Moves a span of `length` to lie inside [low, high] where it can.
 int clampedStart(int start, int length, int low, int high)
 {
@@ -37,6 +47,15 @@ QRect placedFrame(QSize wanted, QSize minimum, const QRect &over, const QRect &a
     return frame;
 }
 
+Qt::WindowFlags ownedWindowFlags(Qt::WindowFlags asked)
+{
+    Qt::WindowFlags hints = asked & ~Qt::WindowType_Mask;
+    if (!hints)
+        hints = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                | Qt::WindowCloseButtonHint;
+    return Qt::Tool | hints;
+}
+
 QMargins frameMargins(const QWidget &window)
 {
     const QRect outer = window.frameGeometry();
@@ -45,8 +64,9 @@ QMargins frameMargins(const QWidget &window)
             outer.bottom() - inner.bottom()};
 }
 
-void placeWindow(QWidget &window, const QRect &over, const QMargins &frame)
+void placeWindow(QWidget &window, const QRect &over, const QMargins &knownFrame)
 {
+    const QMargins frame = atLeast(knownFrame, leastDecoration);
     QScreen *screen = QGuiApplication::screenAt(over.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();

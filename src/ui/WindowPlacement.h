@@ -15,8 +15,14 @@ namespace korvel::ui {
 QRect placedFrame(QSize wanted, QSize minimum, const QRect &over, const QRect &available);
 
 // Sizes and moves a window that way, over `over` on the screen that holds it.
-// `frame` is the window manager's decoration, as the main window shows it.
-void placeWindow(QWidget &window, const QRect &over, const QMargins &frame);
+// `frame` is the window manager's decoration as far as it is known (the main
+// window's, say); a window's own frame is only known once it is shown.
+void placeWindow(QWidget &window, const QRect &over, const QMargins &frame = {});
+
+// The flags of a window that belongs to the main window: a tool window, which
+// X window managers keep above its owner (Qt marks plain windows as nobody's
+// transient), with the frame buttons it asked for, or all of them.
+Qt::WindowFlags ownedWindowFlags(Qt::WindowFlags asked);
 
 // The decoration around a shown top-level window (none before it is shown).
 QMargins frameMargins(const QWidget &window);
