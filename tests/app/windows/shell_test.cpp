@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "app/RibbonButton.h"
 #include "app/SchoolInfoWindow.h"
 #include "app/Shell.h"
 #include "store/SchoolName.h"
@@ -6,6 +7,7 @@
 #include "ui/TaskWindow.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -153,4 +155,24 @@ TEST_F(ShellTest, ClosingATaskWindowGivesTheFocusBackToTheMainWindow)
     school->close();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &shell.mainWindow());
+}
+
+TEST_F(ShellTest, EveryRibbonCaptionShowsWhole)
+{
+    // A desktop's usual font size, at which "Resimli Öğrenci Listesi" took three lines.
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont(before.family(), 11));
+    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    Shell shell(services);
+    shell.mainWindow().resize(1366, 768);
+    shell.mainWindow().show();
+    QApplication::processEvents();
+    const auto buttons = shell.mainWindow().findChildren<korvel::app::RibbonButton *>();
+    ASSERT_GT(buttons.size(), 15);
+    for (const korvel::app::RibbonButton *button : buttons) {
+        const QRect room = button->captionRect();
+        const QRect needs = button->captionNeeds();
+        EXPECT_TRUE(room.contains(needs)) << button->text().toStdString() << ": needs " << needs.width() << "x"
+                                          << needs.height() << ", has " << room.width() << "x" << room.height();
+    }
 }
