@@ -13,8 +13,7 @@ namespace korvel::app {
 
 namespace {
 
-struct StepText
-{
+struct StepText {
     QString text;
     QString button;
     QString window;
@@ -27,8 +26,7 @@ const QList<StepText> &examDaySteps()
         {u"Öğrencileri E-Okul'dan aktarın ya da tek tek girin."_s, u"E-Okuldan Öğrenci Aktar"_s, u"TForm18"_s},
         {u"Sınav salonlarını sıra düzenleriyle tanımlayın."_s, u"Salonlar"_s, u"TForm16"_s},
         {u"Öğrencileri salonlara dağıtın."_s, u"Öğrenci Dağıtımı-2"_s, u"TForm17"_s},
-        {u"Kapı listelerini, oturma planlarını ve kontrol listelerini yazdırın."_s, u"Listeleri Göster"_s,
-         u"TForm4"_s},
+        {u"Kapı listelerini, oturma planlarını ve kontrol listelerini yazdırın."_s, u"Listeleri Göster"_s, u"TForm4"_s},
         {u"Yazılı kağıtlarını salon salon yazdırın."_s, u"Yazılı Kağıdı Yazdır"_s, u"TForm9"_s},
     };
     return steps;
@@ -97,9 +95,8 @@ void HomePage::showSchool(const QString &schoolName, const SchoolCounts &counts)
 {
     m_school->setText(schoolName.isEmpty() ? u"Okul adı girilmedi (Genel Bilgiler)"_s : schoolName);
     const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
-    m_counts->setText(u"Öğrenci: %1    Sınıf: %2    Salon: %3    Dağıtım: %4"_s.arg(
-        turkish.toString(counts.students), turkish.toString(counts.classes), turkish.toString(counts.halls),
-        turkish.toString(counts.distributions)));
+    m_counts->setText(u"Öğrenci: %1    Sınıf: %2    Salon: %3    Dağıtım: %4"_s.arg(turkish.toString(counts.students),
+        turkish.toString(counts.classes), turkish.toString(counts.halls), turkish.toString(counts.distributions)));
     const bool distributed = counts.distributions > 0;
     const QList<bool> done{counts.students > 0, counts.halls > 0, distributed, distributed, distributed};
     for (qsizetype i = 0; i < m_steps.size(); ++i)

@@ -3,7 +3,6 @@
 #include "app/SchoolCounts.h"
 
 #include <QWidget>
-
 #include <functional>
 
 class QLabel;
@@ -14,8 +13,7 @@ namespace korvel::app {
 // The main window's page below the ribbon: the school, what is stored, and
 // the steps of an exam day in order, each with the button of its window and
 // a tick once its data exists.
-class HomePage final : public QWidget
-{
+class HomePage final : public QWidget {
     Q_OBJECT
 
 public:
@@ -29,8 +27,7 @@ signals:
     void windowRequested(const QString &className);
 
 private:
-    struct Step
-    {
+    struct Step {
         QLabel *tick;
         QPushButton *button;
         QString window;

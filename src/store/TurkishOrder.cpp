@@ -1,7 +1,6 @@
 #include "store/TurkishOrder.h"
 
 #include <QLocale>
-
 #include <algorithm>
 
 namespace korvel::store {

@@ -9,8 +9,7 @@ namespace korvel::store {
 // Turkish alphabet (C, Ç, … I, İ …) and runs of digits by their value, so
 // 9/A, 9/B, 10/A, 10/I, 10/İ, 10/YOK. The order does not follow the
 // system's locale.
-class TurkishOrder
-{
+class TurkishOrder {
 public:
     TurkishOrder();
 

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-
 #include <algorithm>
 
 namespace korvel::ui {
@@ -17,7 +16,7 @@ constexpr QMargins leastDecoration(4, 28, 4, 8);
 QMargins atLeast(const QMargins &a, const QMargins &b)
 {
     return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
-            std::max(a.bottom(), b.bottom())};
+        std::max(a.bottom(), b.bottom())};
 }
 
 // Moves a span of `length` to lie inside [low, high] where it can.
@@ -51,8 +50,8 @@ Qt::WindowFlags ownedWindowFlags(Qt::WindowFlags asked)
 {
     Qt::WindowFlags hints = asked & ~Qt::WindowType_Mask;
     if (!hints)
-        hints = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                | Qt::WindowCloseButtonHint;
+        hints
+            = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
     return Qt::Tool | hints;
 }
 
@@ -61,7 +60,7 @@ QMargins frameMargins(const QWidget &window)
     const QRect outer = window.frameGeometry();
     const QRect inner = window.geometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+        outer.bottom() - inner.bottom()};
 }
 
 void placeWindow(QWidget &window, const QRect &over, const QMargins &knownFrame)

@@ -1,7 +1,6 @@
 #include "report/PdfFileName.h"
 
 #include <QList>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -40,10 +40,25 @@ void DeleteDistributionWindow::refreshOnShow()
     m_distributions->setCurrentIndex(-1);
 }
 
+// One click used to delete a whole distribution without a word: it asks first
+// and says when it is done.
 void DeleteDistributionWindow::deleteChosenDistribution()
 {
     const QString name = m_distributions->currentText();
+    if (name.isEmpty()) {
+        message(u"Lütfen silinecek dağıtımı seçiniz."_s);
+        return;
+    }
+    if (!distributionNames(store()).contains(name)) {
+        message(u"\"%1\" adında bir dağıtım yok."_s.arg(name));
+        return;
+    }
+    if (!ask(u"Dağıtım Sil"_s, u"%1 dağıtımı silinsin mi?"_s.arg(name))) {
+        message(u"İşlem İptal Edildi."_s);
+        return;
+    }
     deleteDistribution(store(), name);
+    message(u"%1 dağıtımı silindi."_s.arg(name));
     // The entry of the deleted name goes, and the box empties: left showing the
     // next name, a second click would delete that distribution too.
     const int entry = m_distributions->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);

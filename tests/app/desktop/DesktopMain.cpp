@@ -1,9 +1,7 @@
 #include "XDesktop.h"
 
 #include <QApplication>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 // The tests of this program need a real X display with a window manager.

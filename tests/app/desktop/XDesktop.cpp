@@ -68,12 +68,12 @@ QRect frame(const QWidget &window)
 {
     const QString info = run(u"xwininfo"_s, {u"-id"_s, windowId(window)});
     const QRect client(field(info, u"Absolute upper-left X"_s), field(info, u"Absolute upper-left Y"_s),
-                       field(info, u"Width"_s), field(info, u"Height"_s));
+        field(info, u"Width"_s), field(info, u"Height"_s));
     // left, right, top, bottom
     const QString extents = run(u"xprop"_s, {u"-id"_s, windowId(window), u"_NET_FRAME_EXTENTS"_s});
     const auto m = QRegularExpression(u"=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"_s).match(extents);
-    return client.adjusted(-m.captured(1).toInt(), -m.captured(3).toInt(), m.captured(2).toInt(),
-                           m.captured(4).toInt());
+    return client.adjusted(
+        -m.captured(1).toInt(), -m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt());
 }
 
 quint64 transientFor(const QWidget &window)

@@ -19,7 +19,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -32,8 +31,7 @@ namespace {
 // The real program (real message boxes and choosers) on a temporary store,
 // under the X display's window manager. Every message box is answered as a
 // user would, once the window manager shows it: Yes where it asks, else OK.
-class WindowManagerTest : public ::testing::Test
-{
+class WindowManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -93,8 +91,7 @@ protected:
             << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         window->raise();
         window->activateWindow();
-        EXPECT_TRUE(waitFor([window] { return xdesktop::activeWindow() == quint64(window->winId()); }))
-            << "no focus";
+        EXPECT_TRUE(waitFor([window] { return xdesktop::activeWindow() == quint64(window->winId()); })) << "no focus";
     }
 
     // A class list and a student list of one class with two students.
@@ -110,8 +107,8 @@ protected:
         korvel::testing::BiffFixture students;
         students.text(1, 1, u"Sıra"_s);
         students.text(1, 2, u"Öğrenci No"_s);
-        const QList<std::tuple<int, QString, QString, QString>> pupils{{101, u"Emre"_s, u"Kaya"_s, u"Erkek"_s},
-                                                                     {102, u"Elif"_s, u"Çelik"_s, u"Kız"_s}};
+        const QList<std::tuple<int, QString, QString, QString>> pupils{
+            {101, u"Emre"_s, u"Kaya"_s, u"Erkek"_s}, {102, u"Elif"_s, u"Çelik"_s, u"Kız"_s}};
         int row = 2;
         for (const auto &[number, name, surname, gender] : pupils) {
             students.number(row, 1, row - 1);
@@ -138,14 +135,8 @@ protected:
     ui::QtDialogs dialogs;
     report::RecordingPrinters printers{{{u"Yazıcı"_s, true}}};
     report::WindowPreview preview{dialogs};
-    ui::Services services{db.store(),
-                          dialogs,
-                          printers,
-                          preview,
-                          [] { return QDate(2026, 12, 21); },
-                          [] { return 7u; },
-                          QString::fromUtf8(KORVEL_TEMPLATES_DIR),
-                          db.folder()};
+    ui::Services services{db.store(), dialogs, printers, preview, [] { return QDate(2026, 12, 21); }, [] { return 7u; },
+        QString::fromUtf8(KORVEL_TEMPLATES_DIR), db.folder()};
     std::unique_ptr<app::Shell> shell;
     QTimer boxAnswerer;
     QStringList boxes;
@@ -203,8 +194,8 @@ TEST_F(WindowManagerTest, EveryTaskWindowOpensOnTheScreenBelowTheRibbonAndStaysA
         waitFor([] { return false; }, 200);
         const std::string name = window->objectName().toStdString();
         const QRect frame = xdesktop::frame(*window);
-        EXPECT_TRUE(available.contains(frame)) << name << " " << frame.x() << "," << frame.y() << " "
-                                               << frame.width() << "x" << frame.height();
+        EXPECT_TRUE(available.contains(frame))
+            << name << " " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         EXPECT_GE(frame.top(), ribbonBottom) << name << " covers the ribbon";
         EXPECT_EQ(xdesktop::transientFor(*window), quint64(main.winId())) << name;
 

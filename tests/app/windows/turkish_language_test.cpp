@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QPushButton>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
