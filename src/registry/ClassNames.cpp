@@ -14,9 +14,4 @@ QStringList classNames(store::Store &store)
     return names;
 }
 
-QStringList classNamesInTextOrder(store::Store &store)
-{
-    return store.query(u"select distinct sinif from ogrenciler order by sinif"_s).firstColumn();
-}
-
 } // namespace korvel::registry
