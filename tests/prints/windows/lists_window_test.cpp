@@ -67,6 +67,7 @@ TEST_F(ListsWindowTest, EachPreviewHoldsOnlyItsOwnList)
     EXPECT_NE(previewPage().findText(u"9. Sınıf : 15"_s), nullptr);
     EXPECT_NE(previewPage().findText(u"MATEMATİK"_s), nullptr);
     EXPECT_TRUE(printers.jobs().isEmpty());
+    EXPECT_EQ(preview.lastFileName(), u"Kapı Listesi - Salon 1"_s) << "what saving as PDF suggests";
 }
 
 TEST_F(ListsWindowTest, HepsiSendsOneJobPerHallInListOrder)
