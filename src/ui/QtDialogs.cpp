@@ -12,11 +12,24 @@ namespace korvel::ui {
 
 namespace {
 const QString programName = u"KORVEL"_s;
+
+// When a box closes, the focus goes back to the window it was shown over:
+// window managers hand it to the main window instead when that window is a
+// tool window (openbox does), and the user would type into the wrong one.
+void giveFocusBack(QWidget *parent)
+{
+    QWidget *window = parent ? parent->window() : nullptr;
+    if (!window || !window->isVisible())
+        return;
+    window->raise();
+    window->activateWindow();
 }
+} // namespace
 
 void QtDialogs::message(QWidget *parent, const QString &text, const QString &title)
 {
     QMessageBox::information(parent, title.isEmpty() ? programName : title, text);
+    giveFocusBack(parent);
 }
 
 bool QtDialogs::question(QWidget *parent, const QString &title, const QString &text)
@@ -26,12 +39,15 @@ bool QtDialogs::question(QWidget *parent, const QString &title, const QString &t
     box.button(QMessageBox::Yes)->setText(u"Evet"_s);
     box.button(QMessageBox::No)->setText(u"Hayır"_s);
     box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    giveFocusBack(parent);
+    return yes;
 }
 
 void QtDialogs::error(QWidget *parent, const QString &text)
 {
     QMessageBox::critical(parent, programName, text);
+    giveFocusBack(parent);
 }
 
 QString QtDialogs::startFolder() const

@@ -162,6 +162,8 @@ TEST_F(WindowManagerTest, TheImportWindowStaysUsableAfterRefusedImports)
         boxes.clear();
         import(form, classList, studentList);
         EXPECT_EQ(boxes.size(), 1) << "the refusal was not shown";
+        EXPECT_TRUE(waitFor([form] { return xdesktop::activeWindow() == quint64(form->winId()); }))
+            << "the focus did not come back from the error box";
         EXPECT_EQ(db.count(u"ogrenciler"_s), 2);
         expectUsable(form);
         EXPECT_EQ(form->findChild<QWidget *>(u"sinif_gosterge"_s)->property("value").toInt(), 0);
