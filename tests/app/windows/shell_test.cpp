@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -175,4 +176,22 @@ TEST_F(ShellTest, EveryRibbonCaptionShowsWhole)
         EXPECT_TRUE(room.contains(needs)) << button->text().toStdString() << ": needs " << needs.width() << "x"
                                           << needs.height() << ", has " << room.width() << "x" << room.height();
     }
+}
+
+TEST_F(ShellTest, TheHomePageShowsTheSchoolAndFollowsWhatATaskWindowChanged)
+{
+    Shell shell(services);
+    shell.mainWindow().show();
+    auto *counts = control<QLabel>(&shell.mainWindow(), u"sayilar"_s);
+    EXPECT_EQ(counts->text(), u"Öğrenci: 0    Sınıf: 0    Salon: 0    Dağıtım: 0"_s);
+
+    shell.windows().open(u"TForm12"_s);
+    db.addStudent(u"9/A"_s, 1);
+    db.addStudent(u"9/A"_s, 2);
+    db.addStudent(u"9/YOK"_s, 9001, u"BOŞ"_s, u"BOŞ"_s);
+    shell.windows().window(u"TForm12"_s)->close();
+    EXPECT_EQ(counts->text(), u"Öğrenci: 2    Sınıf: 1    Salon: 0    Dağıtım: 0"_s) << "placeholders are no students";
+
+    shell.mainWindow().findChild<QPushButton *>(u"adim2"_s)->click();
+    EXPECT_TRUE(shell.windows().window(u"TForm16"_s)->isVisible());
 }
