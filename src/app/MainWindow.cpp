@@ -6,6 +6,7 @@
 #include "app/HomePage.h"
 #include "app/SchoolCounts.h"
 #include "store/SchoolName.h"
+#include "store/Store.h"
 #include "ui/Guard.h"
 #include "ui/Services.h"
 
@@ -122,7 +123,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::showSchoolNameInTitle()
 {
-    setWindowTitle(u"KORVEL - "_s + store::schoolName(m_services.store));
+    // A database that takes no writes says so before the first refused change.
+    const QString readOnly = m_services.store.isReadOnly() ? u" (salt okunur)"_s : QString();
+    setWindowTitle(u"KORVEL - "_s + store::schoolName(m_services.store) + readOnly);
 }
 
 } // namespace korvel::app

@@ -61,6 +61,8 @@ Shell::Shell(ui::Services &services)
     if (auto *school = qobject_cast<SchoolInfoWindow *>(m_windows.window(u"TForm14"_s))) {
         QObject::connect(school, &SchoolInfoWindow::schoolNameSaved, &m_main, &MainWindow::showSchoolNameInTitle);
         QObject::connect(school, &SchoolInfoWindow::schoolNameSaved, &m_main, &MainWindow::refreshHomePage);
+        QObject::connect(school, &SchoolInfoWindow::backupRestored, &m_main, &MainWindow::showSchoolNameInTitle);
+        QObject::connect(school, &SchoolInfoWindow::backupRestored, &m_main, &MainWindow::refreshHomePage);
     }
 }
 

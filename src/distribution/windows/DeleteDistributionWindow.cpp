@@ -1,6 +1,7 @@
 #include "distribution/windows/DeleteDistributionWindow.h"
 
 #include "distribution/DistributionDelete.h"
+#include "store/Backups.h"
 #include "ui/Widgets.h"
 
 #include <QComboBox>
@@ -49,6 +50,7 @@ void DeleteDistributionWindow::deleteChosenDistribution()
         message(u"Lütfen silinecek dağıtımı seçiniz."_s);
         return;
     }
+    // A name that is no distribution deletes nothing: no backup pushes out an older one for it.
     if (!distributionNames(store()).contains(name)) {
         message(u"\"%1\" adında bir dağıtım yok."_s.arg(name));
         return;
@@ -57,6 +59,7 @@ void DeleteDistributionWindow::deleteChosenDistribution()
         message(u"İşlem İptal Edildi."_s);
         return;
     }
+    services().backups.before(u"Dağıtım silme"_s);
     deleteDistribution(store(), name);
     message(u"%1 dağıtımı silindi."_s.arg(name));
     // The entry of the deleted name goes, and the box empties: left showing the

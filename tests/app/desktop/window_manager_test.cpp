@@ -6,6 +6,7 @@
 #include "report/Printers.h"
 #include "report/Report.h"
 #include "report/windows/WindowPreview.h"
+#include "store/Backups.h"
 #include "store/SchoolName.h"
 #include "ui/QtDialogs.h"
 #include "ui/Services.h"
@@ -135,8 +136,9 @@ protected:
     ui::QtDialogs dialogs;
     report::RecordingPrinters printers{{{u"Yazıcı"_s, true}}};
     report::WindowPreview preview{dialogs};
-    ui::Services services{db.store(), dialogs, printers, preview, [] { return QDate(2026, 12, 21); }, [] { return 7u; },
-        QString::fromUtf8(KORVEL_TEMPLATES_DIR), db.folder()};
+    store::Backups backups{db.store()};
+    ui::Services services{db.store(), backups, dialogs, printers, preview, [] { return QDate(2026, 12, 21); },
+        [] { return 7u; }, QString::fromUtf8(KORVEL_TEMPLATES_DIR), db.folder()};
     std::unique_ptr<app::Shell> shell;
     QTimer boxAnswerer;
     QStringList boxes;

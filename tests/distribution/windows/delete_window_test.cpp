@@ -50,6 +50,7 @@ TEST_F(DeleteWindowTest, RemovesTheChosenDistributionOnlyAfterAskingAndSaysSo)
     EXPECT_EQ(box()->currentText(), QString()); // a second click deletes nothing more
     EXPECT_EQ(db.count(u"ogrenciler"_s), 1);
     EXPECT_EQ(dialogs.messages(), QStringList{u"Birinci Dağıtım dağıtımı silindi."_s});
+    EXPECT_EQ(backupOperations(), QStringList{u"Dağıtım silme"_s});
 }
 
 TEST_F(DeleteWindowTest, NoLeavesTheDistribution)
@@ -63,6 +64,7 @@ TEST_F(DeleteWindowTest, NoLeavesTheDistribution)
     EXPECT_EQ(entries(), (QStringList{u"Birinci Dağıtım"_s, u"İkinci Dağıtım"_s}));
     EXPECT_EQ(box()->currentText(), u"İkinci Dağıtım"_s);
     EXPECT_EQ(dialogs.lastMessage(), u"İşlem İptal Edildi."_s);
+    EXPECT_TRUE(backupOperations().isEmpty());
 }
 
 TEST_F(DeleteWindowTest, TextMatchingNoDistributionDeletesNothing)
@@ -77,4 +79,5 @@ TEST_F(DeleteWindowTest, TextMatchingNoDistributionDeletesNothing)
         EXPECT_EQ(names().size(), 3) << typed.toStdString();
         EXPECT_EQ(entries(), (QStringList{u"Birinci Dağıtım"_s, u"İkinci Dağıtım"_s})) << typed.toStdString();
     }
+    EXPECT_EQ(backupOperations(), QStringList()) << "nothing deleted, nothing backed up";
 }
