@@ -13,7 +13,7 @@ namespace korvel::ui {
 namespace {
 const QString programName = u"KORVEL"_s;
 
-// When a box closes, the focus goes back to the window it was shown over:
+// When a box or chooser closes, the focus goes back to the window it was shown over:
 // window managers hand it to the main window instead when that window is a
 // tool window (openbox does), and the user would type into the wrong one.
 void giveFocusBack(QWidget *parent)
@@ -55,8 +55,9 @@ QString QtDialogs::startFolder() const
     return m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
 }
 
-QString QtDialogs::rememberFileFolder(const QString &path)
+QString QtDialogs::closeChooser(QWidget *parent, const QString &path)
 {
+    giveFocusBack(parent);
     if (!path.isEmpty())
         m_lastFolder = QFileInfo(path).absolutePath();
     return path;
@@ -64,25 +65,26 @@ QString QtDialogs::rememberFileFolder(const QString &path)
 
 QString QtDialogs::openFile(QWidget *parent, const QString &title, const QString &filter)
 {
-    return rememberFileFolder(QFileDialog::getOpenFileName(parent, title, startFolder(), filter));
+    return closeChooser(parent, QFileDialog::getOpenFileName(parent, title, startFolder(), filter));
 }
 
 QString QtDialogs::saveFile(QWidget *parent, const QString &title, const QString &filter,
                             const QString &suggestedName)
 {
-    return rememberFileFolder(
-        QFileDialog::getSaveFileName(parent, title, QDir(startFolder()).filePath(suggestedName), filter));
+    return closeChooser(
+        parent, QFileDialog::getSaveFileName(parent, title, QDir(startFolder()).filePath(suggestedName), filter));
 }
 
 QString QtDialogs::openPicture(QWidget *parent, const QString &title)
 {
-    return rememberFileFolder(QFileDialog::getOpenFileName(
+    return closeChooser(parent, QFileDialog::getOpenFileName(
         parent, title, startFolder(), u"Resimler (*.png *.jpg *.jpeg *.bmp *.gif);;Tüm dosyalar (*)"_s));
 }
 
 QString QtDialogs::chooseFolder(QWidget *parent, const QString &title)
 {
     const QString folder = QFileDialog::getExistingDirectory(parent, title, startFolder());
+    giveFocusBack(parent);
     if (!folder.isEmpty())
         m_lastFolder = folder;
     return folder;

@@ -21,8 +21,9 @@ public:
 
 private:
     QString startFolder() const;
-    // Keeps the folder of a chosen file; empty text (cancelled) keeps the last one.
-    QString rememberFileFolder(const QString &path);
+    // After a file chooser: the focus goes back to `parent`, and the folder of
+    // the chosen file is kept (a cancelled chooser keeps the last one).
+    QString closeChooser(QWidget *parent, const QString &path);
 
     QString m_lastFolder;
 };
