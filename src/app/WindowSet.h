@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QRect>
-#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +12,8 @@
 #include <vector>
 
 namespace korvel::app {
+
+class FirstShowPlacement;
 
 // Every task window, created once at start-up in a fixed order and kept for
 // the whole run. Opening shows the existing instance and brings it forward.
@@ -38,7 +39,7 @@ public:
     void open(const QString &className);
 
     // Where task windows go: the owner's area below its ribbon, in screen coordinates.
-    void setWorkArea(std::function<QRect()> workArea) { m_workArea = std::move(workArea); }
+    void setWorkArea(std::function<QRect()> workArea);
 
 private:
     template <class Window>
@@ -47,12 +48,10 @@ private:
         adopt(className, std::make_unique<Window>(m_services));
     }
 
-    bool needsPlacing(QWidget &window) const;
-
     ui::Services &m_services;
     QWidget &m_owner;
-    std::function<QRect()> m_workArea;
-    QSet<QWidget *> m_placed;
+    // Also places the windows that other windows open (TForm26, TForm21).
+    FirstShowPlacement *m_placement;
     std::vector<std::pair<QString, std::unique_ptr<QWidget>>> m_windows;
 };
 

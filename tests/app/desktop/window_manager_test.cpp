@@ -216,6 +216,21 @@ TEST_F(WindowManagerTest, EveryTaskWindowOpensOnTheScreenBelowTheRibbonAndStaysA
     EXPECT_GE(opened, 10);
 }
 
+// The sample of the plain import is opened by that window, not by the ribbon.
+TEST_F(WindowManagerTest, AWindowOpenedByAnotherIsPlacedBelowTheRibbonToo)
+{
+    QWidget *import = openFromRibbon(u"dxBarLargeButton20"_s, u"TForm24"_s);
+    import->findChild<QPushButton *>(u"Button1"_s)->click();
+    QWidget *sample = shell->windows().window(u"TForm26"_s);
+    ASSERT_TRUE(waitFor([sample] { return xdesktop::isViewable(*sample); }));
+    waitFor([] { return false; }, 200);
+    auto *ribbon = shell->mainWindow().findChild<QTabWidget *>(u"dxRibbon1"_s);
+    const QRect frame = xdesktop::frame(*sample);
+    EXPECT_GE(frame.top(), ribbon->mapToGlobal(QPoint(0, ribbon->height())).y());
+    EXPECT_TRUE(sample->screen()->availableGeometry().contains(frame));
+    EXPECT_EQ(xdesktop::transientFor(*sample), quint64(shell->mainWindow().winId()));
+}
+
 TEST_F(WindowManagerTest, ATaskWindowKeepsItsPlaceBetweenShowings)
 {
     QWidget *halls = openFromRibbon(u"dxBarLargeButton15"_s, u"TForm16"_s);
