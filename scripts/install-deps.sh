@@ -13,6 +13,7 @@ packages=(
   xvfb xauth poppler-utils
   openbox x11-utils
   qt6-translations-l10n
+  dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "app/DatabaseAtStart.h"
 #include "app/Shell.h"
 #include "app/TurkishLanguage.h"
+#include "report/TemplateFolder.h"
 #include "report/windows/SystemPrinters.h"
 #include "report/windows/WindowPreview.h"
 #include "store/Backups.h"
@@ -9,6 +10,7 @@
 #include "ui/Services.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -22,6 +24,8 @@ int main(int argc, char *argv[])
     // No display name: Qt would append it to every title ("KORVEL - okul — KORVEL").
     QApplication::setApplicationName(u"KORVEL"_s);
     korvel::app::useTurkish(application);
+    // Taskbars show the window's own icon: the one the package puts in the icon theme.
+    QApplication::setWindowIcon(QIcon::fromTheme(u"korvel"_s));
     QApplication::setFont(QFont(u"Tahoma"_s, QApplication::font().pointSize()));
 
     const QString programFolder = QApplication::applicationDirPath();
@@ -40,7 +44,7 @@ int main(int argc, char *argv[])
         preview,
         [] { return QDate::currentDate(); },
         [] { return std::random_device{}(); },
-        programFolder,
+        korvel::report::templateFolder(programFolder),
         database.dataFolder,
     };
 
