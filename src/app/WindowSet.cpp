@@ -17,14 +17,74 @@
 #include "registry/windows/PlainImportWindow.h"
 #include "registry/windows/PlainImportSampleWindow.h"
 #include "rooms/windows/HallsWindow.h"
+#include "ui/WindowPlacement.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
 namespace korvel::app {
 
-WindowSet::WindowSet(ui::Services &services)
-    : m_services(services)
+// Places a window of the set the first time it is shown, and again when it
+// would no longer lie whole on its screen. The ribbon's windows are placed
+// before they are shown (their sizes are surest then); a window that another
+// window shows is placed in its show event, before it is mapped.
+class FirstShowPlacement final : public QObject
 {
+public:
+    explicit FirstShowPlacement(QWidget &owner)
+        : QObject(&owner)
+        , m_owner(owner)
+        , m_workArea([&owner] { return owner.frameGeometry(); })
+    {
+    }
+
+    void setWorkArea(std::function<QRect()> workArea) { m_workArea = std::move(workArea); }
+
+    void placeIfNeeded(QWidget &window)
+    {
+        if (!needsPlacing(window))
+            return;
+        ui::placeWindow(window, m_workArea(), ui::frameMargins(m_owner));
+        m_placed.insert(&window);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show && !event->spontaneous() && window)
+            placeIfNeeded(*window);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool needsPlacing(const QWidget &window) const
+    {
+        if (!m_placed.contains(&window))
+            return true;
+        // A screen made smaller since (a projector, a lower resolution) must not hide it.
+        const QScreen *screen = window.screen();
+        return screen && !screen->availableGeometry().contains(window.frameGeometry());
+    }
+
+    QWidget &m_owner;
+    std::function<QRect()> m_workArea;
+    QSet<const QWidget *> m_placed;
+};
+
+WindowSet::WindowSet(ui::Services &services, QWidget &owner)
+    : m_services(services)
+    , m_owner(owner)
+    , m_placement(new FirstShowPlacement(owner))
+{
+}
+
+void WindowSet::setWorkArea(std::function<QRect()> workArea)
+{
+    m_placement->setWorkArea(std::move(workArea));
 }
 
 WindowSet::~WindowSet() = default;
@@ -54,6 +114,8 @@ void WindowSet::createAll()
 void WindowSet::adopt(const QString &className, std::unique_ptr<QWidget> window)
 {
     window->setObjectName(className);
+    window->setParent(&m_owner, ui::ownedWindowFlags(window->windowFlags()));
+    window->installEventFilter(m_placement);
     m_windows.push_back({className, std::move(window)});
 }
 
@@ -74,13 +136,15 @@ QWidget *WindowSet::window(const QString &className) const
     return nullptr;
 }
 
-void WindowSet::open(const QString &className) const
+void WindowSet::open(const QString &className)
 {
     QWidget *w = window(className);
     if (!w)
         return;
     if (w->isMinimized())
         w->showNormal();
+    if (!w->isVisible())
+        m_placement->placeIfNeeded(*w);
     w->show();
     w->raise();
     w->activateWindow();
