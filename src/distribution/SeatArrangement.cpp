@@ -45,17 +45,24 @@ ColouredSeats colourSeats(const QStringList &levelBySeat, int seats)
 }
 
 // Swap descent: two seats of different levels change students while that
-// lowers the weight of same-level neighbours.
+// lowers the weight of same-level neighbours. Each seat keeps the weight of
+// its links to every level, so a swap is judged without walking links.
 class Descent {
 public:
-    Descent(const SeatGraph &graph, Colours colours)
+    Descent(const SeatGraph &graph, Colours colours, int levels)
         : m_graph(&graph)
         , m_colours(std::move(colours))
+        , m_levels(levels + 1)
+        , m_pull(graph.seats * m_levels, 0)
     {
         for (const NeighbourPair &pair : graph.pairs) {
-            const int a = m_colours[pair.first - 1];
-            if (a != 0 && a == m_colours[pair.second - 1])
-                m_cost += neighbourWeight(pair.kind);
+            const int a = pair.first - 1;
+            const int b = pair.second - 1;
+            const int weight = neighbourWeight(pair.kind);
+            pull(a, m_colours[b]) += weight;
+            pull(b, m_colours[a]) += weight;
+            if (m_colours[a] != 0 && m_colours[a] == m_colours[b])
+                m_cost += weight;
         }
     }
 
@@ -65,16 +72,21 @@ public:
     void swapSeats(int a, int b)
     {
         m_cost += swapDelta(a, b);
-        std::swap(m_colours[a], m_colours[b]);
+        const int ca = m_colours[a];
+        const int cb = m_colours[b];
+        moveLevel(a, ca, cb);
+        moveLevel(b, cb, ca);
     }
 
+    // A swap can only lower the weight when one of its seats has a
+    // neighbour of its own level, so only those seats start a swap.
     void descend(qint64 floor)
     {
         bool improved = true;
         while (improved && m_cost > floor) {
             improved = false;
             for (int a = 0; a < m_graph->seats; ++a) {
-                for (int b = a + 1; b < m_graph->seats; ++b) {
+                for (int b = 0; b < m_graph->seats && sharesLevel(a); ++b) {
                     if (m_colours[a] != m_colours[b] && swapDelta(a, b) < 0) {
                         swapSeats(a, b);
                         improved = true;
@@ -85,32 +97,36 @@ public:
     }
 
 private:
-    // The change of weight on seat's links (but the one to `other`) when
-    // its level turns from `from` to `to`.
-    qint64 changeOf(int seat, int from, int to, int other) const
+    int &pull(int seat, int level) { return m_pull[seat * m_levels + level]; }
+    int pullOf(int seat, int level) const { return level == 0 ? 0 : m_pull[seat * m_levels + level]; }
+
+    bool sharesLevel(int seat) const { return pullOf(seat, m_colours[seat]) > 0; }
+
+    void moveLevel(int seat, int from, int to)
     {
-        qint64 change = 0;
+        m_colours[seat] = to;
         for (int i = m_graph->firstLink[seat]; i < m_graph->firstLink[seat + 1]; ++i) {
             const SeatGraph::Link &link = m_graph->links[i];
-            if (link.other == other)
-                continue;
-            const int c = m_colours[link.other];
-            if (c == 0)
-                continue;
-            change += (c == to ? link.weight : 0) - (c == from ? link.weight : 0);
+            pull(link.other, from) -= link.weight;
+            pull(link.other, to) += link.weight;
         }
-        return change;
     }
 
+    // Each seat's pull towards the other's level counts their own link,
+    // which joins two different levels before and after.
     qint64 swapDelta(int a, int b) const
     {
         const int ca = m_colours[a];
         const int cb = m_colours[b];
-        return changeOf(a, ca, cb, b) + changeOf(b, cb, ca, a);
+        const int between = m_graph->weightBetween(a, b);
+        return pullOf(a, cb) - pullOf(a, ca) + pullOf(b, ca) - pullOf(b, cb) - (cb != 0 ? between : 0)
+            - (ca != 0 ? between : 0);
     }
 
     const SeatGraph *m_graph;
     Colours m_colours;
+    int m_levels; // levels + 1: index 0 is the empty seat
+    QList<int> m_pull; // by seat, then level: weight of the links to that level
     qint64 m_cost = 0;
 };
 
@@ -224,16 +240,19 @@ private:
     quint64 m_state;
 };
 
-constexpr int kicks = 48;
+constexpr int mostKicks = 96;
+constexpr int kicksWithoutGain = 24;
 constexpr int swapsPerKick = 3;
 
 // From the best seating found, a few random swaps and a new descent; a
 // result no worse is kept, so the search can also walk along plateaus.
+// It gives up after two dozen kicks that found nothing better.
 Descent kicked(const SeatGraph &graph, Descent best, qint64 floor)
 {
     Shuffler shuffler(0x9E3779B97F4A7C15ull ^ quint64(graph.seats));
     Descent current = best;
-    for (int kick = 0; kick < kicks && best.cost() > floor; ++kick) {
+    int lastGain = 0;
+    for (int kick = 0; kick < mostKicks && kick - lastGain < kicksWithoutGain && best.cost() > floor; ++kick) {
         Descent trial = current;
         for (int i = 0; i < swapsPerKick; ++i) {
             const int a = shuffler.below(graph.seats);
@@ -244,8 +263,10 @@ Descent kicked(const SeatGraph &graph, Descent best, qint64 floor)
         trial.descend(floor);
         if (trial.cost() <= current.cost())
             current = trial;
-        if (current.cost() < best.cost())
+        if (current.cost() < best.cost()) {
             best = current;
+            lastGain = kick;
+        }
     }
     return best;
 }
@@ -275,7 +296,7 @@ SeatArrangement arrangeSeats(const rooms::DeskLayout &layout, const QStringList 
     arrangement.lowerBound = seatingLowerBound(graph, seated.sizes);
     std::optional<Descent> best;
     for (Colours &start : startingSeatings(graph, seated.sizes, seated.colours)) {
-        Descent descent(graph, std::move(start));
+        Descent descent(graph, std::move(start), int(seated.sizes.size()));
         descent.descend(arrangement.lowerBound);
         if (!best || descent.cost() < best->cost())
             best = descent;

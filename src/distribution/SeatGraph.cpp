@@ -26,8 +26,11 @@ SeatGraph::SeatGraph(const rooms::DeskLayout &layout, int seatCount)
             pairs.append(pair);
     }
     QList<QList<Link>> bySeat(seats);
+    m_weights.fill(0, seats * seats);
     for (const NeighbourPair &pair : pairs) {
         const int weight = neighbourWeight(pair.kind);
+        m_weights[(pair.first - 1) * seats + pair.second - 1] = weight;
+        m_weights[(pair.second - 1) * seats + pair.first - 1] = weight;
         bySeat[pair.first - 1].append({pair.second - 1, weight});
         bySeat[pair.second - 1].append({pair.first - 1, weight});
     }

@@ -8,7 +8,8 @@ namespace korvel::distribution {
 // The first `seats` seats of a hall as a graph for arranging them: seat
 // indices from 0, each with its neighbours and what a shared level there
 // weighs. Seats past the capacity are left out (they have no desk).
-struct SeatGraph {
+class SeatGraph {
+public:
     struct Link {
         int other = 0;
         int weight = 0;
@@ -21,6 +22,12 @@ struct SeatGraph {
     QList<Link> links;
 
     SeatGraph(const rooms::DeskLayout &layout, int seats);
+
+    // 0 for seats that are not neighbours.
+    int weightBetween(int a, int b) const { return m_weights[a * seats + b]; }
+
+private:
+    QList<int> m_weights;
 };
 
 } // namespace korvel::distribution
