@@ -2,7 +2,7 @@
 #include "SchoolData.h"
 #include "ScratchStore.h"
 #include "Stopwatch.h"
-#include "TabloFloor.h"
+#include "DistributionFloor.h"
 #include "distribution/ClassList.h"
 #include "distribution/ClassicRun.h"
 #include "distribution/RankDraw.h"
@@ -24,10 +24,10 @@ distribution::ClassicPlan wholeSchoolPlan(store::Store &store)
 {
     distribution::ClassicPlan plan;
     plan.name = benchDistributionName();
-    const QStringList classes = distribution::siniflari_bul(store);
+    const QStringList classes = distribution::classesWithStudents(store);
     QList<int> sizes;
-    for (const QString &sinif : classes)
-        sizes.append(distribution::sinif_mevcut_bul(store, sinif));
+    for (const QString &className : classes)
+        sizes.append(distribution::countNotExempt(store, className));
     const int capacity = *std::max_element(sizes.begin(), sizes.end());
     for (qsizetype i = 0; i < classes.size(); ++i)
         plan.classes.append({classes[i], sizes[i], capacity});
@@ -64,10 +64,10 @@ public:
         if (m_rows.isEmpty()) {
             ScratchStore distributed(data.store, data.workFolder);
             run(distributed.store(), wholeSchoolPlan(distributed.store()));
-            m_rows = tabloRows(distributed.store());
+            m_rows = distributionRows(distributed.store());
         }
         ScratchStore scratch(data.store, data.workFolder);
-        return secondsOf([&] { insertTabloRows(scratch.store(), m_rows); });
+        return secondsOf([&] { insertDistributionRows(scratch.store(), m_rows); });
     }
 
 private:

@@ -75,10 +75,10 @@ QString studentListCsv(const SyntheticSchool &school)
         for (const SyntheticStudent &s : c.students)
             csv += CsvRow()
                        .set(1, QString::number(++order))
-                       .set(2, QString::number(s.ogrNo))
-                       .set(4, s.adi)
-                       .set(9, s.soyadi)
-                       .set(14, s.cinsiyeti)
+                       .set(2, QString::number(s.studentNumber))
+                       .set(4, s.givenName)
+                       .set(9, s.surname)
+                       .set(14, s.gender)
                        .line();
     }
     return csv;

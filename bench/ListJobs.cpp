@@ -112,7 +112,7 @@ private:
     void forEveryHall(store::Store &store, Prepared &&prepared) const
     {
         Choices choices;
-        choices.okulAdi = store::okul_adi_bul(store);
+        choices.okulAdi = store::schoolName(store);
         report::Report report;
         const QStringList halls = prints::hallsOf(store, choices.dagitim, prints::ListOrder::Ascending);
         for (qsizetype i = 0; i < halls.size(); ++i) {

@@ -54,7 +54,7 @@ SchoolShape shapeOf(int students)
 int SyntheticClass::boys() const
 {
     return int(std::count_if(students.begin(), students.end(),
-                             [](const SyntheticStudent &s) { return s.cinsiyeti == genderText(Gender::Boy); }));
+                             [](const SyntheticStudent &s) { return s.gender == genderText(Gender::Boy); }));
 }
 
 int SyntheticClass::girls() const
@@ -104,9 +104,9 @@ void writeSchool(store::Store &store, const SyntheticSchool &school)
     store::Command student = store.prepare(
         u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) values (?, ?, ?, ?, ?)"_s);
     for (const SyntheticClass &c : school.classes) {
-        const QString sinif = c.name();
+        const QString className = c.name();
         for (const SyntheticStudent &s : c.students)
-            student.run({sinif, s.ogrNo, s.adi, s.soyadi, s.cinsiyeti});
+            student.run({className, s.studentNumber, s.givenName, s.surname, s.gender});
     }
     for (const rooms::Hall &hall : school.halls)
         rooms::insertHall(store, hall);

@@ -13,10 +13,10 @@ namespace korvel::bench {
 
 struct SyntheticStudent
 {
-    qint64 ogrNo = 0;
-    QString adi;
-    QString soyadi;
-    QString cinsiyeti; // "Erkek" or "Kız", as E-Okul writes it
+    qint64 studentNumber = 0;
+    QString givenName;
+    QString surname;
+    QString gender; // "Erkek" or "Kız", as E-Okul writes it
 };
 
 struct SyntheticClass

@@ -4,7 +4,7 @@
 #include "SchoolData.h"
 #include "ScratchStore.h"
 #include "Stopwatch.h"
-#include "TabloFloor.h"
+#include "DistributionFloor.h"
 #include "distribution/RankDraw.h"
 #include "distribution/WizardCounts.h"
 #include "distribution/WizardRun.h"
@@ -23,9 +23,9 @@ constexpr quint32 rankSeed = 20261221u;
 distribution::WizardRequest wholeSchoolRequest(store::Store &store, const QString &name)
 {
     distribution::WizardRequest request;
-    for (const QString &sinif : rooms::classNames(store))
+    for (const QString &className : rooms::classNames(store))
         request.classes.append(
-            distribution::countedClass(store, distribution::levelOf(sinif), distribution::branchOf(sinif)));
+            distribution::countedClass(store, distribution::levelOf(className), distribution::branchOf(className)));
     for (const rooms::Hall &hall : rooms::allHalls(store))
         request.halls.append({QString::number(hall.number), hall.place, hall.capacity, hall.capacity});
     request.name = name;
@@ -60,9 +60,9 @@ public:
     double runFloor(const SchoolData &data) override
     {
         if (m_rows.isEmpty())
-            m_rows = tabloRows(ScratchStore(data.distributed, data.workFolder).store());
+            m_rows = distributionRows(ScratchStore(data.distributed, data.workFolder).store());
         ScratchStore scratch(data.store, data.workFolder);
-        return secondsOf([&] { insertTabloRows(scratch.store(), m_rows); });
+        return secondsOf([&] { insertDistributionRows(scratch.store(), m_rows); });
     }
 
 private:

@@ -1,6 +1,6 @@
 #include "app/Shell.h"
 
-#include "app/TForm14.h"
+#include "app/SchoolInfoWindow.h"
 #include "store/Store.h"
 #include "ui/Dialogs.h"
 
@@ -49,8 +49,8 @@ Shell::Shell(ui::Services &services)
     auto *focusReturn = new FocusReturn(m_main, &m_main);
     for (QWidget *window : m_windows.all())
         window->installEventFilter(focusReturn);
-    if (auto *school = qobject_cast<TForm14 *>(m_windows.window(u"TForm14"_s)))
-        QObject::connect(school, &TForm14::schoolNameSaved, &m_main, &TForm1::okul_adini_bul);
+    if (auto *school = qobject_cast<SchoolInfoWindow *>(m_windows.window(u"TForm14"_s)))
+        QObject::connect(school, &SchoolInfoWindow::schoolNameSaved, &m_main, &MainWindow::showSchoolNameInTitle);
 }
 
 } // namespace korvel::app

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "app/WindowSet.h"
 
 namespace korvel::app {
@@ -12,12 +12,12 @@ class Shell
 public:
     explicit Shell(ui::Services &services);
 
-    TForm1 &mainWindow() { return m_main; }
+    MainWindow &mainWindow() { return m_main; }
     WindowSet &windows() { return m_windows; }
 
 private:
     WindowSet m_windows;
-    TForm1 m_main;
+    MainWindow m_main;
 };
 
 } // namespace korvel::app

@@ -1,18 +1,18 @@
 #include "app/WindowSet.h"
 
-#include "app/TForm14.h"
-#include "app/TForm21.h"
-#include "distribution/windows/TForm17.h"
-#include "distribution/windows/TForm2.h"
-#include "distribution/windows/TForm8.h"
+#include "app/SchoolInfoWindow.h"
+#include "app/StatusWindow.h"
+#include "distribution/windows/ClassicDistributionWindow.h"
+#include "distribution/windows/DeleteDistributionWindow.h"
+#include "distribution/windows/DistributionWizard.h"
 #include "prints/windows/TForm4.h"
 #include "prints/windows/TForm6.h"
-#include "registry/windows/TForm11.h"
-#include "registry/windows/TForm12.h"
-#include "registry/windows/TForm18.h"
-#include "registry/windows/TForm23.h"
-#include "registry/windows/TForm24.h"
-#include "registry/windows/TForm26.h"
+#include "registry/windows/ClassRecordsWindow.h"
+#include "registry/windows/StudentRecordsWindow.h"
+#include "registry/windows/EokulImportWindow.h"
+#include "registry/windows/ExamCalendarWindow.h"
+#include "registry/windows/PlainImportWindow.h"
+#include "registry/windows/PlainImportSampleWindow.h"
 #include "rooms/windows/TForm16.h"
 
 using namespace Qt::StringLiterals;
@@ -29,20 +29,20 @@ WindowSet::~WindowSet() = default;
 void WindowSet::createAll()
 {
     // Start-up order. Keep it: some windows read the store while they are created.
-    add<distribution::TForm2>(u"TForm2"_s);
+    add<distribution::ClassicDistributionWindow>(u"TForm2"_s);
     add<prints::TForm4>(u"TForm4"_s);
     add<prints::TForm6>(u"TForm6"_s);
-    add<distribution::TForm8>(u"TForm8"_s);
-    add<registry::TForm12>(u"TForm12"_s);
-    add<registry::TForm11>(u"TForm11"_s);
-    add<TForm14>(u"TForm14"_s);
+    add<distribution::DeleteDistributionWindow>(u"TForm8"_s);
+    add<registry::StudentRecordsWindow>(u"TForm12"_s);
+    add<registry::ClassRecordsWindow>(u"TForm11"_s);
+    add<SchoolInfoWindow>(u"TForm14"_s);
     add<rooms::TForm16>(u"TForm16"_s);
-    add<distribution::TForm17>(u"TForm17"_s);
-    add<registry::TForm18>(u"TForm18"_s);
-    add<TForm21>(u"TForm21"_s);
-    add<registry::TForm23>(u"TForm23"_s);
-    add<registry::TForm24>(u"TForm24"_s);
-    add<registry::TForm26>(u"TForm26"_s);
+    add<distribution::DistributionWizard>(u"TForm17"_s);
+    add<registry::EokulImportWindow>(u"TForm18"_s);
+    add<StatusWindow>(u"TForm21"_s);
+    add<registry::ExamCalendarWindow>(u"TForm23"_s);
+    add<registry::PlainImportWindow>(u"TForm24"_s);
+    add<registry::PlainImportSampleWindow>(u"TForm26"_s);
 }
 
 void WindowSet::adopt(const QString &className, std::unique_ptr<QWidget> window)

@@ -7,14 +7,15 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::distribution {
 
-QStringList siniflari_bul(store::Store &store)
+QStringList classesWithStudents(store::Store &store)
 {
     return registry::classNamesInTextOrder(store);
 }
 
-int sinif_mevcut_bul(store::Store &store, const QString &sinif)
+int countNotExempt(store::Store &store, const QString &className)
 {
-    return int(store.query(u"select count(*) from ogrenciler where sinif = ? and muaf = false"_s, {sinif}).number(0));
+    return int(
+        store.query(u"select count(*) from ogrenciler where sinif = ? and muaf = false"_s, {className}).number(0));
 }
 
 } // namespace korvel::distribution

@@ -10,9 +10,9 @@ class Store;
 namespace korvel::distribution {
 
 // Every class that some student carries, by name.
-QStringList siniflari_bul(store::Store &store);
+QStringList classesWithStudents(store::Store &store);
 
 // The number of the class's students that are not exempt.
-int sinif_mevcut_bul(store::Store &store, const QString &sinif);
+int countNotExempt(store::Store &store, const QString &className);
 
 } // namespace korvel::distribution

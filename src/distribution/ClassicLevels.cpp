@@ -8,10 +8,10 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::distribution {
 
-QString levelKey(const QString &sinif)
+QString levelKey(const QString &className)
 {
     QString key;
-    for (const QChar c : sinif) {
+    for (const QChar c : className) {
         if (c >= u'0' && c <= u'9')
             key.append(c);
     }
@@ -22,12 +22,12 @@ QList<ClassicLevel> buildLevels(const QList<ChosenClass> &classes)
 {
     QList<ClassicLevel> levels;
     for (const ChosenClass &chosen : classes) {
-        const QString key = levelKey(chosen.sinif);
+        const QString key = levelKey(chosen.className);
         auto level = std::find_if(levels.begin(), levels.end(), [&key](const ClassicLevel &l) { return l.key == key; });
         if (level == levels.end())
             level = levels.insert(levels.end(), ClassicLevel{key, 0, 0, {}});
-        level->left += chosen.mevcut;
-        level->branches.append({chosen.sinif, chosen.mevcut, 0});
+        level->left += chosen.size;
+        level->branches.append({chosen.className, chosen.size, 0});
     }
     return levels;
 }

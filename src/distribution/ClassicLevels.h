@@ -9,10 +9,10 @@ namespace korvel::distribution {
 
 // The digits of a class name, in order: 9/A gives 9, 10/B gives 10, and a
 // name without digits gives empty text.
-QString levelKey(const QString &sinif);
+QString levelKey(const QString &className);
 
 struct ClassicBranch {
-    QString sinif;
+    QString className;
     int size = 0;
     int placed = 0;
 };

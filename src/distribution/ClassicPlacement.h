@@ -9,13 +9,13 @@
 namespace korvel::distribution {
 
 // One seat handed out: the k-th student of a class in rank order goes to seat
-// yerNo of a room, as placement number dagitimNo of the distribution.
+// seatNo of a room, as placement number runningNo of the distribution.
 struct ClassicSeat {
-    QString sinif;
+    QString className;
     int k = 0;
-    int dagitimNo = 0;
-    QString salon;
-    int yerNo = 0;
+    int runningNo = 0;
+    QString room;
+    int seatNo = 0;
 };
 
 // Seats every student of the levels: each room's seats cycle through the

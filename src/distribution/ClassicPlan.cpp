@@ -7,8 +7,8 @@ namespace {
 int roomCapacity(const QList<ChosenClass> &classes, const QString &room)
 {
     for (const ChosenClass &chosen : classes) {
-        if (chosen.sinif == room)
-            return chosen.kapasite;
+        if (chosen.className == room)
+            return chosen.capacity;
     }
     return 0;
 }
@@ -19,7 +19,7 @@ int ClassicPlan::students() const
 {
     int total = 0;
     for (const ChosenClass &chosen : classes)
-        total += chosen.mevcut;
+        total += chosen.size;
     return total;
 }
 

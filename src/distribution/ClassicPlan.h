@@ -10,9 +10,9 @@ namespace korvel::distribution {
 // frozen when it is added: later changes to the box or the database do not
 // follow it.
 struct ChosenClass {
-    QString sinif;
-    int mevcut = 0;
-    int kapasite = 0;
+    QString className;
+    int size = 0;
+    int capacity = 0;
 };
 
 // A checked classroom with the seats of every room up to and including it.

@@ -28,13 +28,13 @@ public:
 
 private:
     struct Row {
-        QString sinif;
-        int siraNo;
-        int dagitimNo;
-        QString salon;
-        qint64 ogrNo;
-        QString ogrAdi;
-        int yerNo;
+        QString className;
+        int orderInClass;
+        int runningNo;
+        QString room;
+        qint64 studentNumber;
+        QString studentName;
+        int seatNo;
     };
 
     void place(store::Store &store, const ClassicPlan &plan, const StudentRanks &ranks);

@@ -6,14 +6,14 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::distribution {
 
-QStringList dagitim_adlari(store::Store &store)
+QStringList distributionNames(store::Store &store)
 {
     return store.query(u"select distinct dagitim_adi from tablo order by dagitim_adi"_s).firstColumn();
 }
 
-void dagitim_sil(store::Store &store, const QString &dagitimAdi)
+void deleteDistribution(store::Store &store, const QString &name)
 {
-    store.exec(u"delete from tablo where dagitim_adi = ?"_s, {dagitimAdi});
+    store.exec(u"delete from tablo where dagitim_adi = ?"_s, {name});
 }
 
 } // namespace korvel::distribution

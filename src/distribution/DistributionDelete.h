@@ -10,9 +10,9 @@ class Store;
 namespace korvel::distribution {
 
 // The names of the stored distributions.
-QStringList dagitim_adlari(store::Store &store);
+QStringList distributionNames(store::Store &store);
 
 // Removes every tablo row of the distribution; students and halls stay.
-void dagitim_sil(store::Store &store, const QString &dagitimAdi);
+void deleteDistribution(store::Store &store, const QString &name);
 
 } // namespace korvel::distribution

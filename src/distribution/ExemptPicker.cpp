@@ -24,7 +24,7 @@ PickerCounts saveExemptions(store::Store &store, const QList<PickerStudent> &stu
     store::Transaction transaction(store);
     store::Command setExempt = store.prepare(u"update ogrenciler set muaf = ? where sinif = ? and ogr_no = ?"_s);
     for (const PickerStudent &s : students) {
-        setExempt.run({!s.takesPart, s.className, s.ogrNo});
+        setExempt.run({!s.takesPart, s.className, s.studentNumber});
         ++(s.takesPart ? counts.takingPart : counts.exempt);
     }
     transaction.commit();

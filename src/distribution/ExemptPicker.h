@@ -14,7 +14,7 @@ namespace korvel::distribution {
 // One student of the picker's list; `takesPart` is its tick.
 struct PickerStudent {
     QString className;
-    QVariant ogrNo;
+    QVariant studentNumber;
     QString name; // first name, one blank, surname
     bool takesPart = true;
 };

@@ -6,18 +6,18 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::distribution {
 
-qint64 mevcut_bul(store::Store &store, const QString &className)
+qint64 countClassStudents(store::Store &store, const QString &className)
 {
     return store.query(u"select count(*) from ogrenciler where sinif = ?"_s, {className.trimmed()}).number(0);
 }
 
-qint64 giren_bul(store::Store &store, const QString &className)
+qint64 countTakingPart(store::Store &store, const QString &className)
 {
     return store.query(u"select count(*) from ogrenciler where muaf = false and sinif = ?"_s, {className.trimmed()})
         .number(0);
 }
 
-void muaf_kaldir(store::Store &store, const QString &className)
+void clearExemptions(store::Store &store, const QString &className)
 {
     store.exec(u"update ogrenciler set muaf = false where sinif = ?"_s, {className});
 }
@@ -25,8 +25,8 @@ void muaf_kaldir(store::Store &store, const QString &className)
 WizardClass countedClass(store::Store &store, const QString &level, const QString &branch)
 {
     WizardClass row{level, branch};
-    row.mevcut = mevcut_bul(store, row.name());
-    row.girecek = giren_bul(store, row.name());
+    row.students = countClassStudents(store, row.name());
+    row.toSeat = countTakingPart(store, row.name());
     return row;
 }
 

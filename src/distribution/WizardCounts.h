@@ -11,12 +11,12 @@ class Store;
 namespace korvel::distribution {
 
 // Every student of the class (blanks around the name ignored), exempt ones included.
-qint64 mevcut_bul(store::Store &store, const QString &className);
+qint64 countClassStudents(store::Store &store, const QString &className);
 // The class's students who take part.
-qint64 giren_bul(store::Store &store, const QString &className);
+qint64 countTakingPart(store::Store &store, const QString &className);
 
 // Every student of the class (the name compared as given) takes part again.
-void muaf_kaldir(store::Store &store, const QString &className);
+void clearExemptions(store::Store &store, const QString &className);
 
 // The chosen-list row of a class, counted now.
 WizardClass countedClass(store::Store &store, const QString &level, const QString &branch);

@@ -4,7 +4,7 @@
 
 namespace korvel::distribution {
 
-QList<RunLevel> sube_sinif_sayilar_bul(const QList<WizardClass> &classes)
+QList<RunLevel> buildRunLevels(const QList<WizardClass> &classes)
 {
     QList<RunLevel> levels;
     for (const WizardClass &c : classes) {
@@ -15,13 +15,13 @@ QList<RunLevel> sube_sinif_sayilar_bul(const QList<WizardClass> &classes)
             levels.append(level);
             found = levels.end() - 1;
         }
-        found->left += c.girecek;
+        found->left += c.toSeat;
         found->branches.append(c.branch);
     }
     return levels;
 }
 
-void siralama(QList<RunLevel> &levels)
+void orderRunLevels(QList<RunLevel> &levels)
 {
     orderByStudentsLeft(levels);
 }

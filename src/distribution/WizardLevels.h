@@ -17,9 +17,9 @@ struct RunLevel {
 
 // The levels of the chosen classes in order of first appearance, each with
 // its rows' branches in list order.
-QList<RunLevel> sube_sinif_sayilar_bul(const QList<WizardClass> &classes);
+QList<RunLevel> buildRunLevels(const QList<WizardClass> &classes);
 
 // Most students left first (see LevelOrder.h).
-void siralama(QList<RunLevel> &levels);
+void orderRunLevels(QList<RunLevel> &levels);
 
 } // namespace korvel::distribution

@@ -30,9 +30,9 @@ QList<LevelCount> levelCounts(const QList<WizardClass> &classes)
         auto found
             = std::find_if(counts.begin(), counts.end(), [&c](const LevelCount &l) { return l.level == c.level; });
         if (found == counts.end())
-            counts.append({c.level, c.girecek});
+            counts.append({c.level, c.toSeat});
         else
-            found->count += c.girecek;
+            found->count += c.toSeat;
     }
     return counts;
 }
@@ -41,8 +41,8 @@ ClassTotals classTotals(const QList<WizardClass> &classes)
 {
     ClassTotals totals;
     for (const WizardClass &c : classes) {
-        totals.students += c.mevcut;
-        totals.seated += c.girecek;
+        totals.students += c.students;
+        totals.seated += c.toSeat;
     }
     totals.exempt = totals.students - totals.seated;
     totals.classes = classes.size();

@@ -10,8 +10,8 @@ namespace korvel::distribution {
 struct WizardClass {
     QString level;
     QString branch;
-    qint64 mevcut = 0; // every student of the class, exempt ones included
-    qint64 girecek = 0; // the students to seat
+    qint64 students = 0; // every student of the class, exempt ones included
+    qint64 toSeat = 0; // the students to seat
 
     QString name() const { return level + QLatin1Char('/') + branch; }
 };

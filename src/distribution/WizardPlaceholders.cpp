@@ -49,10 +49,10 @@ PlaceholderPlan planPlaceholders(QList<WizardClass> classes, qint64 spareSeats)
             classes.append({level.level, noBranch, 1, 1});
             row = classes.end() - 1;
         } else {
-            ++row->mevcut;
-            ++row->girecek;
+            ++row->students;
+            ++row->toSeat;
         }
-        plan.students.append({row->name(), 1000 * store::wholeNumber(level.level) + row->mevcut});
+        plan.students.append({row->name(), 1000 * store::wholeNumber(level.level) + row->students});
     }
     plan.classes = std::move(classes);
     return plan;
@@ -63,7 +63,7 @@ void insertPlaceholders(store::Store &store, const QList<Placeholder> &students)
     store::Command insert = store.prepare(
         u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) values (?, ?, ?, ?, ?)"_s);
     for (const Placeholder &p : students)
-        insert.run({p.className, p.ogrNo, u"BOŞ"_s, u"BOŞ"_s, u"ERKEK"_s});
+        insert.run({p.className, p.studentNumber, u"BOŞ"_s, u"BOŞ"_s, u"ERKEK"_s});
 }
 
 } // namespace korvel::distribution

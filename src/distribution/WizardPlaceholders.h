@@ -11,7 +11,7 @@ namespace korvel::distribution {
 // An empty seat that the new method seats like a student ("BOŞ BOŞ").
 struct Placeholder {
     QString className; // level + "/YOK"
-    qint64 ogrNo = 0; // 1000 x level + its number within the level
+    qint64 studentNumber = 0; // 1000 x level + its number within the level
 };
 
 struct PlaceholderPlan {

@@ -50,7 +50,7 @@ void putInSeatingOrder(QList<PoolStudent> &students, bool genderGrouped)
 
 } // namespace
 
-ClassPools rastgele_sayi_ver(store::Store &store, const QList<WizardClass> &classes, bool genderGrouped,
+ClassPools drawClassPools(store::Store &store, const QList<WizardClass> &classes, bool genderGrouped,
     const RankSource &rank, const RunProgress &progress)
 {
     ClassPools pools;

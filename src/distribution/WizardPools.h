@@ -14,7 +14,7 @@ namespace korvel::distribution {
 
 struct PoolStudent {
     qint64 rowId = 0;
-    QVariant ogrNo;
+    QVariant studentNumber;
     QString name; // first name, one blank, surname
     QString gender;
     int rank = 0;
@@ -42,7 +42,7 @@ using RunProgress = std::function<void(int classes, int students)>;
 // list order, and returns each class's students in seating order: by rank,
 // or grouped by gender first (letter case folded the Turkish way, so "Kız",
 // "kız" and "KIZ" form one group). Ties keep the stored order.
-ClassPools rastgele_sayi_ver(store::Store &store, const QList<WizardClass> &classes, bool genderGrouped,
+ClassPools drawClassPools(store::Store &store, const QList<WizardClass> &classes, bool genderGrouped,
     const RankSource &rank, const RunProgress &progress);
 
 } // namespace korvel::distribution

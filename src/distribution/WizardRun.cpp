@@ -25,8 +25,8 @@ void writeRun(store::Store &store, const ClassPools &pools, const QList<Seat> &s
     store::Command insert = store.prepare(u"insert into tablo (sinif, sira_no, dagitim_no, dagitim_adi, salon, "
                                           "ogr_no, ogr_adi, yer_no) values (?, ?, ?, ?, ?, ?, ?, ?)"_s);
     for (const Seat &seat : seats) {
-        insert.run({seat.className, seat.seatNo, seat.runningNo, name, seat.hall, seat.student.ogrNo, seat.student.name,
-            seat.seatNo});
+        insert.run({seat.className, seat.seatNo, seat.runningNo, name, seat.hall, seat.student.studentNumber,
+            seat.student.name, seat.seatNo});
     }
 }
 
@@ -65,14 +65,14 @@ std::optional<QList<WizardClass>> runWizard(
     const qint64 target = classTotals(plan.classes).seated;
 
     hooks.step(u"1. Adım Yapılıyor"_s);
-    const QList<RunLevel> levels = sube_sinif_sayilar_bul(plan.classes);
+    const QList<RunLevel> levels = buildRunLevels(plan.classes);
     hooks.step(u"2. Adım Yapılıyor"_s);
-    ClassPools pools = rastgele_sayi_ver(store, plan.classes, request.genderGrouped, rank, hooks.progress);
+    ClassPools pools = drawClassPools(store, plan.classes, request.genderGrouped, rank, hooks.progress);
     hooks.step(u"3. Adım Yapılıyor"_s);
     if (request.newMethod)
         hooks.message(u"Kontrol"_s);
 
-    const Seating seating = dagitim(levels, pools, request.halls, target, hooks.seated);
+    const Seating seating = seatStudents(levels, pools, request.halls, target, hooks.seated);
     if (!seating.complete) {
         hooks.message(ranOutMessage(seating.seats.size(), target));
         return std::nullopt;

@@ -30,7 +30,7 @@ Candidate findCandidate(QList<RunLevel> &levels, qsizetype current, ClassPools &
 
 } // namespace
 
-Seating dagitim(QList<RunLevel> levels, ClassPools &pools, const QList<WizardHall> &halls, qint64 target,
+Seating seatStudents(QList<RunLevel> levels, ClassPools &pools, const QList<WizardHall> &halls, qint64 target,
     const std::function<void(qint64)> &seated)
 {
     Seating seating;
@@ -38,7 +38,7 @@ Seating dagitim(QList<RunLevel> levels, ClassPools &pools, const QList<WizardHal
     for (const WizardHall &hall : halls) {
         if (running == target)
             break;
-        siralama(levels);
+        orderRunLevels(levels);
         qsizetype current = 0;
         for (qint64 seatNo = 1; seatNo <= hall.openSeats && running < target; ++seatNo) {
             const Candidate candidate = findCandidate(levels, current, pools);

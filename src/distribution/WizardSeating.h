@@ -25,7 +25,7 @@ struct Seating {
 // turn, each level's branches in turn, passing over a branch or a level
 // with nobody left. Stops at `target` seats, or as soon as no class has
 // anyone left.
-Seating dagitim(QList<RunLevel> levels, ClassPools &pools, const QList<WizardHall> &halls, qint64 target,
+Seating seatStudents(QList<RunLevel> levels, ClassPools &pools, const QList<WizardHall> &halls, qint64 target,
     const std::function<void(qint64 runningNo)> &seated);
 
 } // namespace korvel::distribution

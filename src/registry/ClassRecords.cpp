@@ -30,27 +30,27 @@ std::optional<Refusal> addClass(
     store::Store &store, const QString &level, const QString &branch, const StudentEntry &firstStudent)
 {
     StudentEntry entry = trimmed(firstStudent);
-    entry.sinif = className(level, branch);
+    entry.className = className(level, branch);
     // "9/" or "/A" names no class; the level is what stands before the "/".
-    if (level.trimmed().isEmpty() || branch.trimmed().isEmpty() || entry.ogrNo.isEmpty() || entry.adi.isEmpty()
-        || entry.soyadi.isEmpty())
+    if (level.trimmed().isEmpty() || branch.trimmed().isEmpty() || entry.number.isEmpty() || entry.name.isEmpty()
+        || entry.surname.isEmpty())
         return emptyFieldsRefusal();
-    if (!store.query(u"select sinif from ogrenciler where sinif = ? limit 1"_s, {entry.sinif}).isEmpty())
+    if (!store.query(u"select sinif from ogrenciler where sinif = ? limit 1"_s, {entry.className}).isEmpty())
         return Refusal{u"Bu Sınıf Sistemde Kayıtlı Lütfen Farklı Bir Sınıf İsmi Yazınız"_s, Refusal::Box::ClassName};
     return addStudent(store, entry);
 }
 
-void deleteClass(store::Store &store, const QString &sinif)
+void deleteClass(store::Store &store, const QString &className)
 {
-    store.exec(u"delete from ogrenciler where sinif = ?"_s, {sinif});
+    store.exec(u"delete from ogrenciler where sinif = ?"_s, {className});
 }
 
-std::optional<Refusal> renameClass(store::Store &store, const QString &sinif, const QString &newName)
+std::optional<Refusal> renameClass(store::Store &store, const QString &oldName, const QString &newName)
 {
     // An empty name would leave the students in no class.
     if (newName.trimmed().isEmpty())
         return Refusal{u"Sınıfın Yeni Adını Yazınız"_s, Refusal::Box::ClassName};
-    store.exec(u"update ogrenciler set sinif = ? where sinif = ?"_s, {newName, sinif});
+    store.exec(u"update ogrenciler set sinif = ? where sinif = ?"_s, {newName, oldName});
     return std::nullopt;
 }
 

@@ -28,10 +28,10 @@ std::optional<Refusal> addClass(
     store::Store &store, const QString &level, const QString &branch, const StudentEntry &firstStudent);
 
 // Deletes the class together with every student that carries its name.
-void deleteClass(store::Store &store, const QString &sinif);
+void deleteClass(store::Store &store, const QString &className);
 
 // Writes the new name into every student of the class, as typed; a name that
 // another class carries merges the two. An empty new name is refused.
-std::optional<Refusal> renameClass(store::Store &store, const QString &sinif, const QString &newName);
+std::optional<Refusal> renameClass(store::Store &store, const QString &oldName, const QString &newName);
 
 } // namespace korvel::registry

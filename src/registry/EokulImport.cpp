@@ -43,11 +43,11 @@ int classCount(const QString &text, int row)
 QString eokulClassCaption(const QString &cellText)
 {
     const qsizetype dash = cellText.indexOf(u'-') + 1;
-    const qsizetype sinif = cellText.indexOf(u"Sınıf"_s) + 1;
+    const qsizetype classWord = cellText.indexOf(u"Sınıf"_s) + 1;
     const qsizetype slash = cellText.indexOf(u'/') + 1;
-    const qsizetype sube = cellText.indexOf(u"Şubesi"_s) + 1;
-    const QString level = piece(cellText, dash + 1, sinif - dash - 3);
-    const QString branch = piece(cellText, slash + 1, sube - slash - 1).trimmed();
+    const qsizetype branchWord = cellText.indexOf(u"Şubesi"_s) + 1;
+    const QString level = piece(cellText, dash + 1, classWord - dash - 3);
+    const QString branch = piece(cellText, slash + 1, branchWord - slash - 1).trimmed();
     return level + u'/' + branch;
 }
 
@@ -62,8 +62,8 @@ QList<EokulClass> readEokulClasses(const sheets::Workbook &book, const std::func
                 classes.cbegin(), classes.cend(), [&](const EokulClass &known) { return known.caption == caption; });
             if (listed)
                 caption += u'1';
-            const QString mevcut = book.cellText(row, 14);
-            classes.append({caption, mevcut, book.cellText(row, 11), book.cellText(row, 13), classCount(mevcut, row)});
+            const QString countText = book.cellText(row, 14);
+            classes.append({caption, countText, book.cellText(row, 11), book.cellText(row, 13), classCount(countText, row)});
         }
         onRow(row);
     }

@@ -17,9 +17,9 @@ struct EokulClass
 {
     QString caption;
     // The texts of its "Mevcut", "Erkek" and "Kız" cells, as shown.
-    QString mevcut;
-    QString erkek;
-    QString kiz;
+    QString countText;
+    QString boysText;
+    QString girlsText;
     // Its number of students: the length of its block in the student list.
     int count = 0;
 };

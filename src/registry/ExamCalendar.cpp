@@ -61,7 +61,7 @@ void addExam(store::Store &store, const Exam &exam)
 {
     store.exec(u"insert into sinav_takvimi (dersin_adi, sinav_tarihi, sinav_saati, donem, sinav_no) "
                "values (?, ?, ?, ?, ?)"_s,
-        {exam.dersinAdi, exam.sinavTarihi, exam.sinavSaati, exam.donem, exam.sinavNo});
+        {exam.subject, exam.date, exam.hour, exam.term, exam.examNumber});
 }
 
 void deleteExams(store::Store &store, const QList<Exam> &exams)
@@ -69,7 +69,7 @@ void deleteExams(store::Store &store, const QList<Exam> &exams)
     store::Transaction transaction(store);
     for (const Exam &exam : exams) {
         store.exec(u"delete from sinav_takvimi where dersin_adi = ? and donem = ? and sinav_no = ?"_s,
-            {exam.dersinAdi, exam.donem, exam.sinavNo});
+            {exam.subject, exam.term, exam.examNumber});
     }
     transaction.commit();
 }

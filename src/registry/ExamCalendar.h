@@ -13,11 +13,11 @@ namespace korvel::registry {
 
 // One row of `sinav_takvimi`; every column is text.
 struct Exam {
-    QString dersinAdi;
-    QString sinavTarihi;
-    QString sinavSaati;
-    QString donem;
-    QString sinavNo;
+    QString subject;
+    QString date;
+    QString hour;
+    QString term;
+    QString examNumber;
 };
 
 QStringList subjectItems();

@@ -8,13 +8,13 @@ namespace korvel::registry {
 struct ImportStudent
 {
     // The class as read; it is stored with the spaces at its ends trimmed.
-    QString sinif;
+    QString className;
     // The school-number cell as read, and its value.
     QString numberText;
-    qint64 ogrNo = 0;
-    QString adi;
-    QString soyadi;
-    QString cinsiyeti;
+    qint64 number = 0;
+    QString name;
+    QString surname;
+    QString gender;
 };
 
 } // namespace korvel::registry

@@ -14,7 +14,7 @@ ImportWriter::ImportWriter(store::Store &store)
 
 void ImportWriter::add(const ImportStudent &student)
 {
-    m_insert.run({student.sinif.trimmed(), student.ogrNo, student.adi, student.soyadi, student.cinsiyeti});
+    m_insert.run({student.className.trimmed(), student.number, student.name, student.surname, student.gender});
 }
 
 void ImportWriter::commit()

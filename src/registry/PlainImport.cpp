@@ -28,7 +28,7 @@ QList<ImportStudent> readPlainStudents(const sheets::Workbook &book)
 
 QString plainStepText(const ImportStudent &student)
 {
-    return QStringList{student.sinif, student.numberText, student.adi, student.soyadi, student.cinsiyeti}.join(u' ');
+    return QStringList{student.className, student.numberText, student.name, student.surname, student.gender}.join(u' ');
 }
 
 } // namespace korvel::registry

@@ -11,15 +11,15 @@ namespace {
 
 const QString numberLabel = u"Okul NO"_s;
 
-void insertStudent(store::Store &store, const StudentEntry &entry, qint64 ogrNo)
+void insertStudent(store::Store &store, const StudentEntry &entry, qint64 number)
 {
     store.exec(u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) values (?, ?, ?, ?, ?)"_s,
-        {entry.sinif, ogrNo, entry.adi, entry.soyadi, entry.cinsiyeti});
+        {entry.className, number, entry.name, entry.surname, entry.gender});
 }
 
-bool numberInUse(store::Store &store, qint64 ogrNo)
+bool numberInUse(store::Store &store, qint64 number)
 {
-    return !store.query(u"select ogr_no from ogrenciler where ogr_no = ? limit 1"_s, {ogrNo}).isEmpty();
+    return !store.query(u"select ogr_no from ogrenciler where ogr_no = ? limit 1"_s, {number}).isEmpty();
 }
 
 Refusal numberInUseRefusal()
@@ -36,62 +36,62 @@ Refusal emptyFieldsRefusal()
 
 StudentEntry trimmed(StudentEntry entry)
 {
-    entry.ogrNo = entry.ogrNo.trimmed();
-    entry.adi = entry.adi.trimmed();
-    entry.soyadi = entry.soyadi.trimmed();
+    entry.number = entry.number.trimmed();
+    entry.name = entry.name.trimmed();
+    entry.surname = entry.surname.trimmed();
     return entry;
 }
 
 std::optional<Refusal> addStudent(store::Store &store, const StudentEntry &typed)
 {
     const StudentEntry entry = trimmed(typed);
-    if (entry.ogrNo.isEmpty() || entry.adi.isEmpty() || entry.soyadi.isEmpty())
+    if (entry.number.isEmpty() || entry.name.isEmpty() || entry.surname.isEmpty())
         return emptyFieldsRefusal();
     // With no class at all the list is empty; a student without a class
     // would be seated and listed nowhere.
-    if (entry.sinif.isEmpty())
+    if (entry.className.isEmpty())
         return Refusal{u"Öğrencinin Sınıfını Seçiniz. Yeni Sınıflar \"Sınıf İşlemleri\" Penceresinde Oluşturulur."_s};
-    const qint64 ogrNo = typedNumber(entry.ogrNo, numberLabel);
-    if (numberInUse(store, ogrNo))
+    const qint64 number = typedNumber(entry.number, numberLabel);
+    if (numberInUse(store, number))
         return numberInUseRefusal();
-    insertStudent(store, entry, ogrNo);
+    insertStudent(store, entry, number);
     return std::nullopt;
 }
 
-QStringList classNumbers(store::Store &store, const QString &sinif)
+QStringList classNumbers(store::Store &store, const QString &className)
 {
-    return store.query(u"select ogr_no from ogrenciler where sinif = ? order by ogr_no, rowid"_s, {sinif})
+    return store.query(u"select ogr_no from ogrenciler where sinif = ? order by ogr_no, rowid"_s, {className})
         .firstColumn();
 }
 
-std::optional<Student> findStudent(store::Store &store, qint64 ogrNo)
+std::optional<Student> findStudent(store::Store &store, qint64 number)
 {
     const store::Rows rows = store.query(
         u"select sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti from ogrenciler where ogr_no = ? order by rowid limit 1"_s,
-        {ogrNo});
+        {number});
     if (rows.isEmpty())
         return std::nullopt;
     return Student{rows.text(0), rows.number(1), rows.text(2), rows.text(3), rows.text(4)};
 }
 
-QString shownGender(const QString &cinsiyeti)
+QString shownGender(const QString &gender)
 {
-    return cinsiyeti == u"Erkek"_s ? u"Erkek"_s : u"Kız"_s;
+    return gender == u"Erkek"_s ? u"Erkek"_s : u"Kız"_s;
 }
 
 std::optional<Refusal> updateStudents(store::Store &store, const QString &selectedNo, const StudentEntry &changed)
 {
     if (selectedNo.isEmpty())
         return Refusal{u"Lütfen Önce Bir Öğrenci Seçiniz"_s};
-    if (changed.sinif.isEmpty())
+    if (changed.className.isEmpty())
         return Refusal{u"Lütfen Öğrencinin Sınıfını Seçiniz"_s};
     const qint64 oldNo = typedNumber(selectedNo, numberLabel);
-    const qint64 newNo = typedNumber(changed.ogrNo, numberLabel);
+    const qint64 newNo = typedNumber(changed.number, numberLabel);
     if (newNo != oldNo && numberInUse(store, newNo))
         return numberInUseRefusal();
     store.exec(u"update ogrenciler set ogr_no = ?, ogr_adi = ?, ogr_soyadi = ?, cinsiyeti = ?, sinif = ? "
                "where ogr_no = ?"_s,
-        {newNo, changed.adi, changed.soyadi, changed.cinsiyeti, changed.sinif, oldNo});
+        {newNo, changed.name, changed.surname, changed.gender, changed.className, oldNo});
     return std::nullopt;
 }
 

@@ -14,20 +14,20 @@ namespace korvel::registry {
 
 // One row of `ogrenciler` as the records windows show it.
 struct Student {
-    QString sinif;
-    qint64 ogrNo = 0;
-    QString adi;
-    QString soyadi;
-    QString cinsiyeti;
+    QString className;
+    qint64 number = 0;
+    QString name;
+    QString surname;
+    QString gender;
 };
 
 // A student's boxes as typed: the number is still text.
 struct StudentEntry {
-    QString sinif;
-    QString ogrNo;
-    QString adi;
-    QString soyadi;
-    QString cinsiyeti;
+    QString className;
+    QString number;
+    QString name;
+    QString surname;
+    QString gender;
 };
 
 // The entry with number, name and surname trimmed at both ends, as the add
@@ -39,14 +39,14 @@ StudentEntry trimmed(StudentEntry entry);
 std::optional<Refusal> addStudent(store::Store &store, const StudentEntry &entry);
 
 // The school numbers of the class's students, smallest first.
-QStringList classNumbers(store::Store &store, const QString &sinif);
+QStringList classNumbers(store::Store &store, const QString &className);
 
 // The first student stored with this number.
-std::optional<Student> findStudent(store::Store &store, qint64 ogrNo);
+std::optional<Student> findStudent(store::Store &store, qint64 number);
 
 // The gender choice that shows a stored gender: only the exact text "Erkek"
 // shows as "Erkek", anything else as "Kız".
-QString shownGender(const QString &cinsiyeti);
+QString shownGender(const QString &gender);
 
 // Writes the changed boxes into every student stored with the selected number
 // (two students sharing a number change together). Changing the number to

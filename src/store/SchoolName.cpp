@@ -6,12 +6,12 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::store {
 
-QString okul_adi_bul(Store &store)
+QString schoolName(Store &store)
 {
     return store.query(u"select okul_adi from okul_bilgisi order by rowid limit 1"_s).text(0);
 }
 
-void okul_adi_kaydet(Store &store, const QString &name)
+void saveSchoolName(Store &store, const QString &name)
 {
     Transaction transaction(store);
     store.exec(u"delete from okul_bilgisi"_s);

@@ -8,9 +8,9 @@ class Store;
 
 // The school's name: okul_adi of the first okul_bilgisi row in insertion
 // order, empty text when there is none.
-QString okul_adi_bul(Store &store);
+QString schoolName(Store &store);
 
 // Replaces the stored school name, so that exactly one row remains.
-void okul_adi_kaydet(Store &store, const QString &name);
+void saveSchoolName(Store &store, const QString &name);
 
 } // namespace korvel::store

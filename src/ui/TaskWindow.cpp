@@ -18,7 +18,7 @@ void TaskWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // A spontaneous show is the window manager restoring a minimised window.
     if (!event->spontaneous())
-        guarded([this] { FormShow(); });
+        guarded([this] { refreshOnShow(); });
 }
 
 void TaskWindow::guarded(const std::function<void()> &handler)

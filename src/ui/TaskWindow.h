@@ -9,7 +9,7 @@
 namespace korvel::ui {
 
 // Base of every task window: created once at start-up, hidden on close, and
-// refreshed by FormShow each time it goes from hidden to shown.
+// refreshed by refreshOnShow each time it goes from hidden to shown.
 class TaskWindow : public QWidget
 {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
 
 protected:
     // The window's on-show step.
-    virtual void FormShow() {}
+    virtual void refreshOnShow() {}
 
     void showEvent(QShowEvent *event) override;
 

@@ -62,7 +62,7 @@ TEST(ClassicLevels, LevelAddsUpItsClassesInListOrder)
     ASSERT_EQ(levels.size(), 2);
     EXPECT_EQ(levels[0].left, 7);
     ASSERT_EQ(levels[0].branches.size(), 2);
-    EXPECT_EQ(levels[0].branches[1].sinif, u"9/B"_s);
+    EXPECT_EQ(levels[0].branches[1].className, u"9/B"_s);
     EXPECT_EQ(levels[0].branches[1].size, 4);
     EXPECT_EQ(levels[1].left, 2);
 }

@@ -14,8 +14,8 @@ QStringList seatsOf(const ClassicPlan &plan)
     const QList<ClassicSeat> seats = placeStudents(buildLevels(plan.classes), plan.roomList());
     for (qsizetype i = 0; i < seats.size(); ++i) {
         const ClassicSeat &s = seats[i];
-        EXPECT_EQ(s.dagitimNo, i + 1);
-        list.append(u"%1 %2: %3 k%4"_s.arg(s.salon).arg(s.yerNo).arg(s.sinif).arg(s.k));
+        EXPECT_EQ(s.runningNo, i + 1);
+        list.append(u"%1 %2: %3 k%4"_s.arg(s.room).arg(s.seatNo).arg(s.className).arg(s.k));
     }
     return list;
 }

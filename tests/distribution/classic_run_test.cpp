@@ -60,9 +60,9 @@ TEST_F(ClassicRunTest, WorkedExampleRowByRow)
     run(workedPlan(), [&draw] { return draw.next(); });
 
     struct Expected {
-        QString salon;
-        int yerNo;
-        QString sinif;
+        QString room;
+        int seatNo;
+        QString className;
         int k;
     };
     const QList<Expected> expected = {
@@ -80,18 +80,19 @@ TEST_F(ClassicRunTest, WorkedExampleRowByRow)
     for (int i = 0; i < rows.recordCount(); ++i) {
         const Expected &e = expected[i];
         SCOPED_TRACE(i + 1);
-        EXPECT_EQ(rows.textAt(i, 0), e.salon);
-        EXPECT_EQ(rows.numberAt(i, u"yer_no"_s), e.yerNo);
-        EXPECT_EQ(rows.textAt(i, 2), e.sinif);
+        EXPECT_EQ(rows.textAt(i, 0), e.room);
+        EXPECT_EQ(rows.numberAt(i, u"yer_no"_s), e.seatNo);
+        EXPECT_EQ(rows.textAt(i, 2), e.className);
         EXPECT_EQ(rows.numberAt(i, u"sira_no"_s), e.k);
         EXPECT_EQ(rows.numberAt(i, u"dagitim_no"_s), i + 1);
         EXPECT_EQ(rows.textAt(i, 5), u"1. Yazılı"_s);
         // The k-th of the class by the ranks now stored, ties by number.
-        const QList<qint64> inRankOrder = column(
-            u"select ogr_no from ogrenciler where sinif = ? and muaf = false order by derecesi, ogr_no"_s, {e.sinif});
-        const qint64 ogrNo = inRankOrder.value(e.k - 1);
-        EXPECT_EQ(rows.numberAt(i, u"ogr_no"_s), ogrNo);
-        EXPECT_EQ(rows.textAt(i, 7), u"Ad%1 Soyad"_s.arg(ogrNo));
+        const QList<qint64> inRankOrder
+            = column(u"select ogr_no from ogrenciler where sinif = ? and muaf = false order by derecesi, ogr_no"_s,
+                {e.className});
+        const qint64 studentNumber = inRankOrder.value(e.k - 1);
+        EXPECT_EQ(rows.numberAt(i, u"ogr_no"_s), studentNumber);
+        EXPECT_EQ(rows.textAt(i, 7), u"Ad%1 Soyad"_s.arg(studentNumber));
     }
 }
 

@@ -29,7 +29,7 @@ TEST_F(PickerTest, ListsEveryStudentOfTheClassesTickedAndSavesTheUntickedAsExemp
     ASSERT_EQ(students.size(), 58);
     EXPECT_TRUE(std::all_of(students.begin(), students.end(), [](const PickerStudent &s) { return s.takesPart; }));
     EXPECT_EQ(students.first().className, u"9/A"_s);
-    EXPECT_EQ(students.first().ogrNo.toLongLong(), 101);
+    EXPECT_EQ(students.first().studentNumber.toLongLong(), 101);
     EXPECT_EQ(students.first().name, u"Ad1 Soyad"_s);
     EXPECT_EQ(students.last().className, u"9/B"_s);
 
@@ -40,9 +40,9 @@ TEST_F(PickerTest, ListsEveryStudentOfTheClassesTickedAndSavesTheUntickedAsExemp
         const PickerCounts counts = saveExemptions(db.store(), students);
         EXPECT_EQ(counts.takingPart, 55);
         EXPECT_EQ(counts.exempt, 3);
-        EXPECT_EQ(giren_bul(db.store(), u"9/A"_s), 28); // 101's earlier exemption is cleared
-        EXPECT_EQ(giren_bul(db.store(), u"9/B"_s), 27);
-        EXPECT_EQ(mevcut_bul(db.store(), u" 9/B "_s), 28);
+        EXPECT_EQ(countTakingPart(db.store(), u"9/A"_s), 28); // 101's earlier exemption is cleared
+        EXPECT_EQ(countTakingPart(db.store(), u"9/B"_s), 27);
+        EXPECT_EQ(countClassStudents(db.store(), u" 9/B "_s), 28);
     }
 }
 
@@ -52,8 +52,8 @@ TEST_F(PickerTest, ANamesakeNumberInAnotherClassKeepsItsOwnFlag)
     QList<PickerStudent> students = pickerStudents(db.store(), {u"9/A"_s});
     students[0].takesPart = false;
     saveExemptions(db.store(), students);
-    EXPECT_EQ(giren_bul(db.store(), u"9/YOK"_s), 1);
-    EXPECT_EQ(giren_bul(db.store(), u"9/A"_s), 29);
+    EXPECT_EQ(countTakingPart(db.store(), u"9/YOK"_s), 1);
+    EXPECT_EQ(countTakingPart(db.store(), u"9/A"_s), 29);
 }
 
 } // namespace

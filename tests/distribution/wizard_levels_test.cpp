@@ -46,7 +46,7 @@ class ReorderTest : public ::testing::TestWithParam<ReorderCase> { };
 TEST_P(ReorderTest, MostStudentsLeftComeFirst)
 {
     QList<RunLevel> levels = levelsLeft(GetParam().levels);
-    siralama(levels);
+    orderRunLevels(levels);
     EXPECT_EQ(order(levels), GetParam().expected);
 }
 
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ReorderTest,
 
 TEST(RunLevels, CollectBranchesAndStudentsPerLevelInListOrder)
 {
-    const QList<RunLevel> levels = sube_sinif_sayilar_bul(
+    const QList<RunLevel> levels = buildRunLevels(
         {{u"10"_s, u"B"_s, 4, 3}, {u"9"_s, u"A"_s, 3, 3}, {u"10"_s, u"A"_s, 2, 2}, {u"9"_s, u"YOK"_s, 1, 1}});
     ASSERT_EQ(levels.size(), 2);
     EXPECT_EQ(levels[0].level, u"10"_s);
@@ -92,7 +92,7 @@ TEST_P(PlaceholderTest, SpareSeatsGoJustAfterTheLastDropInTheCounts)
     EXPECT_TRUE(plan.refusal.isEmpty());
     QList<qint64> numbers;
     for (const Placeholder &p : plan.students)
-        numbers << p.ogrNo;
+        numbers << p.studentNumber;
     EXPECT_EQ(numbers, GetParam().numbers);
 }
 

@@ -103,7 +103,7 @@ TEST_F(WizardRunTest, NewMethodFillsTheSpareSeatsWithPlaceholdersSpreadOverTheLe
     ASSERT_EQ(classes->size(), rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const WizardClass &c = classes->at(i);
-        EXPECT_EQ(std::tuple(c.level, c.branch, c.mevcut, c.girecek), rows[i]) << i;
+        EXPECT_EQ(std::tuple(c.level, c.branch, c.students, c.toSeat), rows[i]) << i;
     }
     EXPECT_EQ(column(u"select sinif || ' ' || ogr_no || ' ' || ogr_adi || ' ' || ogr_soyadi || ' ' || cinsiyeti "
                      "from ogrenciler where sinif like '%/YOK' order by rowid"_s),
@@ -123,8 +123,8 @@ TEST_F(WizardRunTest, AnExistingPlaceholderRowNumbersTheNextPlaceholderOnFromIts
     const auto classes = run(
         {{u"9"_s, u"A"_s, 3, 3}, {u"9"_s, u"YOK"_s, 2, 2}}, {{u"1"_s, u"H1"_s, 30, 6}}, u"Dönem Sonu"_s, false, true);
     ASSERT_TRUE(classes);
-    EXPECT_EQ(classes->at(1).mevcut, 3);
-    EXPECT_EQ(classes->at(1).girecek, 3);
+    EXPECT_EQ(classes->at(1).students, 3);
+    EXPECT_EQ(classes->at(1).toSeat, 3);
     EXPECT_EQ(column(u"select max(ogr_no) from ogrenciler where sinif = '9/YOK'"_s), QStringList{u"9003"_s});
     EXPECT_EQ(seats().size(), 6);
 }

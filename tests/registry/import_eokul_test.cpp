@@ -89,9 +89,9 @@ TEST_F(EokulImportTest, ClassRowsAreThoseWithADashAndShowTheirCounts)
     });
     ASSERT_EQ(read.size(), 2);
     EXPECT_EQ(read[0].caption, u"9/A"_s);
-    EXPECT_EQ(read[0].mevcut, u"30"_s);
-    EXPECT_EQ(read[0].erkek, u"14"_s);
-    EXPECT_EQ(read[0].kiz, u"16"_s);
+    EXPECT_EQ(read[0].countText, u"30"_s);
+    EXPECT_EQ(read[0].boysText, u"14"_s);
+    EXPECT_EQ(read[0].girlsText, u"16"_s);
     EXPECT_EQ(read[0].count, 30);
     EXPECT_EQ(read[1].caption, u"10/B"_s);
     EXPECT_EQ(read[1].count, 28);
@@ -157,14 +157,14 @@ TEST_F(EokulImportTest, BlankNumberRowsEndEachClassBlock)
     EXPECT_EQ(lastSeen, 60);
     ASSERT_EQ(read.students.size(), 58);
     EXPECT_EQ(read.blockSizes, (QList<int>{30, 28}));
-    EXPECT_EQ(read.students[29].sinif, u"10/A"_s);
+    EXPECT_EQ(read.students[29].className, u"10/A"_s);
     EXPECT_EQ(read.students[29].numberText, u"30"_s);
     const ImportStudent &first9A = read.students[30];
-    EXPECT_EQ(first9A.sinif, u"9/A"_s);
-    EXPECT_EQ(first9A.ogrNo, 31);
-    EXPECT_EQ(first9A.adi, u"Ad31"_s);
-    EXPECT_EQ(first9A.soyadi, u"Soyad31"_s);
-    EXPECT_EQ(first9A.cinsiyeti, u"Erkek"_s);
+    EXPECT_EQ(first9A.className, u"9/A"_s);
+    EXPECT_EQ(first9A.number, 31);
+    EXPECT_EQ(first9A.name, u"Ad31"_s);
+    EXPECT_EQ(first9A.surname, u"Soyad31"_s);
+    EXPECT_EQ(first9A.gender, u"Erkek"_s);
     EXPECT_TRUE(blockMismatchQuestion(known, read.blockSizes).isEmpty());
 }
 
@@ -173,7 +173,7 @@ TEST_F(EokulImportTest, RowsBeyondTheAnnouncedTotalAreLeftOut)
     const QList<EokulClass> known{{u"9/A"_s, u"3"_s, {}, {}, 3}};
     const auto read = students(known, eokulStudentList({5}));
     ASSERT_EQ(read.students.size(), 3);
-    EXPECT_EQ(read.students.last().ogrNo, 3);
+    EXPECT_EQ(read.students.last().number, 3);
 }
 
 TEST_F(EokulImportTest, BadRowsNameTheirRowAndText)

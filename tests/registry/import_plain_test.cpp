@@ -38,12 +38,12 @@ TEST_F(PlainImportTest, RowsRunDownToTheFirstBlankClassCell)
         {u"11/C"_s, u"9"_s, u"Sonra"_s, u"Gelen"_s, u"Erkek"_s},
     });
     ASSERT_EQ(students.size(), 2);
-    EXPECT_EQ(students[0].sinif, u" 9/A "_s);
-    EXPECT_EQ(students[0].ogrNo, 101);
-    EXPECT_EQ(students[0].adi, u" Ali "_s);
-    EXPECT_EQ(students[0].soyadi, u"Kaya "_s);
+    EXPECT_EQ(students[0].className, u" 9/A "_s);
+    EXPECT_EQ(students[0].number, 101);
+    EXPECT_EQ(students[0].name, u" Ali "_s);
+    EXPECT_EQ(students[0].surname, u"Kaya "_s);
     EXPECT_EQ(plainStepText(students[0]), u" 9/A  101  Ali  Kaya  Erkek"_s);
-    EXPECT_EQ(students[1].cinsiyeti, u"Kız"_s);
+    EXPECT_EQ(students[1].gender, u"Kız"_s);
 }
 
 TEST_F(PlainImportTest, ABlankFirstRowGivesNoStudents)
@@ -58,7 +58,7 @@ TEST_F(PlainImportTest, AtMostTenThousandRowsAreRead)
         rows.append({u"9/A"_s, QString::number(i), u"Ad"_s, u"Soyad"_s, u"Kız"_s});
     const auto students = read(rows);
     ASSERT_EQ(students.size(), 10000);
-    EXPECT_EQ(students.last().ogrNo, 10000);
+    EXPECT_EQ(students.last().number, 10000);
 }
 
 TEST_F(PlainImportTest, AHeaderRowIsReportedWithItsRowAndText)
@@ -82,8 +82,8 @@ TEST_F(PlainImportTest, TheSampleLayoutImportsCleanly)
     QStringList classes;
     QStringList genders;
     for (const ImportStudent &student : students) {
-        classes.append(student.sinif);
-        genders.append(student.cinsiyeti);
+        classes.append(student.className);
+        genders.append(student.gender);
     }
     classes.removeDuplicates();
     genders.removeDuplicates();

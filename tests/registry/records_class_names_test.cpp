@@ -10,9 +10,9 @@ TEST(ClassNames, ListsEachClassOnceInTheOrderASchoolReadsThem)
     korvel::testing::TempStore db;
     // Stored out of order; byte order would put 10/A and 12/YOK before 9/A,
     // and Ç after every Latin letter.
-    for (const QString &sinif :
+    for (const QString &name :
         {u"HAZIRLIK/A"_s, u"10/A"_s, u"9/D"_s, u"9/Ç"_s, u"12/YOK"_s, u"9/C"_s, u"9/A"_s, u"10/A"_s, u"9/A"_s})
-        db.addStudent(sinif, 1);
+        db.addStudent(name, 1);
 
     EXPECT_EQ(korvel::registry::classNames(db.store()),
         (QStringList{u"9/A"_s, u"9/C"_s, u"9/Ç"_s, u"9/D"_s, u"10/A"_s, u"12/YOK"_s, u"HAZIRLIK/A"_s}));

@@ -113,15 +113,15 @@ TEST(Store, TransactionLeftWithoutCommitWritesNothing)
 TEST(SchoolName, FirstRowAndReplacingSave)
 {
     TempStore db;
-    EXPECT_EQ(korvel::store::okul_adi_bul(db.store()), QString());
+    EXPECT_EQ(korvel::store::schoolName(db.store()), QString());
     db.store().exec(u"insert into okul_bilgisi (okul_adi) values (?)"_s, {u"Birinci"_s});
     db.store().exec(u"insert into okul_bilgisi (okul_adi) values (?)"_s, {u"İkinci"_s});
-    EXPECT_EQ(korvel::store::okul_adi_bul(db.store()), u"Birinci"_s);
+    EXPECT_EQ(korvel::store::schoolName(db.store()), u"Birinci"_s);
 
-    korvel::store::okul_adi_kaydet(db.store(), u"Atatürk Anadolu Lisesi"_s);
-    korvel::store::okul_adi_kaydet(db.store(), u"Cumhuriyet Lisesi"_s);
+    korvel::store::saveSchoolName(db.store(), u"Atatürk Anadolu Lisesi"_s);
+    korvel::store::saveSchoolName(db.store(), u"Cumhuriyet Lisesi"_s);
     EXPECT_EQ(db.count(u"okul_bilgisi"_s), 1);
-    EXPECT_EQ(korvel::store::okul_adi_bul(db.store()), u"Cumhuriyet Lisesi"_s);
+    EXPECT_EQ(korvel::store::schoolName(db.store()), u"Cumhuriyet Lisesi"_s);
 }
 
 TEST(StoreFile, AFileThatIsNotSqliteIsLeftByteForByte)

@@ -11,11 +11,11 @@ TempStore::TempStore()
 {
 }
 
-void TempStore::addStudent(const QString &sinif, qint64 ogrNo, const QString &adi, const QString &soyadi,
-                           const QString &cinsiyeti)
+void TempStore::addStudent(const QString &className, qint64 studentNumber, const QString &givenName,
+                           const QString &surname, const QString &gender)
 {
     m_store->exec(u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) values (?, ?, ?, ?, ?)"_s,
-                  {sinif, ogrNo, adi, soyadi, cinsiyeti});
+                  {className, studentNumber, givenName, surname, gender});
 }
 
 int TempStore::count(const QString &table)

@@ -18,8 +18,8 @@ public:
     QString folder() const { return m_dir.path(); }
 
     // Convenience for test set-up: adds one student row.
-    void addStudent(const QString &sinif, qint64 ogrNo, const QString &adi = QStringLiteral("AD"),
-                    const QString &soyadi = QStringLiteral("SOYAD"), const QString &cinsiyeti = QStringLiteral("Erkek"));
+    void addStudent(const QString &className, qint64 studentNumber, const QString &givenName = QStringLiteral("AD"),
+                    const QString &surname = QStringLiteral("SOYAD"), const QString &gender = QStringLiteral("Erkek"));
     int count(const QString &table);
 
 private:

@@ -36,7 +36,7 @@ void appendRow(QTreeWidget *list, const QStringList &texts)
 
 void appendClass(QTreeWidget *list, const WizardClass &row)
 {
-    appendRow(list, {row.level, row.branch, QString::number(row.mevcut), QString::number(row.girecek)});
+    appendRow(list, {row.level, row.branch, QString::number(row.students), QString::number(row.toSeat)});
 }
 
 QList<WizardClass> classRows(const QTreeWidget *list)

@@ -77,7 +77,7 @@ void HeaderControls::fill(ui::Services &services, bool withStartingYear) const
     if (sinav_tarihi)
         sinav_tarihi->setDate(today);
     if (okul_adi)
-        okul_adi->setText(store::okul_adi_bul(services.store));
+        okul_adi->setText(store::schoolName(services.store));
 }
 
 } // namespace korvel::prints

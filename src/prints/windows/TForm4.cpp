@@ -86,7 +86,7 @@ TForm4::TForm4(ui::Services &services, QWidget *parent)
     onClick(m_olustur, &TForm4::olusturClick);
 }
 
-void TForm4::FormShow()
+void TForm4::refreshOnShow()
 {
     m_dagitim->clear();
     m_dagitim->addItems(distributionNames(store(), ListOrder::Ascending));

@@ -34,7 +34,7 @@ public:
     void Button2Click();
 
 protected:
-    void FormShow() override;
+    void refreshOnShow() override;
 
 private:
     void fillEntries(bool classes);

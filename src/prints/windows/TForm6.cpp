@@ -69,7 +69,7 @@ TForm6::TForm6(ui::Services &services, QWidget *parent)
     onClick(m_sayiliYazdir, &TForm6::Button3Click);
 }
 
-void TForm6::FormShow()
+void TForm6::refreshOnShow()
 {
     m_dagitim->clear();
     m_dagitim->addItems(distributionNames(store(), ListOrder::AsStored));

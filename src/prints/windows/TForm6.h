@@ -29,7 +29,7 @@ public:
     void Button3Click();
 
 protected:
-    void FormShow() override;
+    void refreshOnShow() override;
 
 private:
     void sirayla_yazdir(const QString &hall, Output output);

@@ -163,7 +163,7 @@ void TForm16::FormCreate()
     m_salonYeri->setCurrentIndex(0);
 }
 
-void TForm16::FormShow()
+void TForm16::refreshOnShow()
 {
     sira_olustur();
     salon_no_bul();

@@ -32,7 +32,7 @@ public:
     void UpDown2Click();
 
 protected:
-    void FormShow() override;
+    void refreshOnShow() override;
 
 private:
     QWidget *newHallPage();

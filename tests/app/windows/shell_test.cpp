@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
+#include "app/SchoolInfoWindow.h"
 #include "app/Shell.h"
-#include "app/TForm14.h"
 #include "store/SchoolName.h"
 #include "store/StoreLocation.h"
 #include "ui/TaskWindow.h"
@@ -29,7 +29,7 @@ public:
     int shows = 0;
 
 protected:
-    void FormShow() override { ++shows; }
+    void refreshOnShow() override { ++shows; }
 };
 
 class ShellTest : public korvel::testing::WindowFixture
@@ -44,7 +44,7 @@ TEST_F(ShellTest, TitleCarriesTheSchoolNameAndFollowsASave)
     shell.mainWindow().show();
     EXPECT_EQ(shell.mainWindow().windowTitle(), u"KORVEL - "_s);
 
-    auto *school = qobject_cast<korvel::app::TForm14 *>(shell.windows().window(u"TForm14"_s));
+    auto *school = qobject_cast<korvel::app::SchoolInfoWindow *>(shell.windows().window(u"TForm14"_s));
     ASSERT_NE(school, nullptr);
     control<QLineEdit>(school, u"okul_adi"_s)->setText(u"Gazi Anadolu Lisesi"_s);
     control<QPushButton>(school, u"kaydet"_s)->click();

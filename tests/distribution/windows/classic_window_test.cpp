@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "distribution/windows/TForm2.h"
+#include "distribution/windows/ClassicDistributionWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
-using korvel::distribution::TForm2;
+using korvel::distribution::ClassicDistributionWindow;
 
 namespace {
 
@@ -31,27 +31,27 @@ protected:
     }
     ~ClassicWindowTest() override { QLocale::setDefault(m_locale); }
 
-    std::unique_ptr<TForm2> openWindow()
+    std::unique_ptr<ClassicDistributionWindow> openWindow()
     {
-        auto window = std::make_unique<TForm2>(services);
+        auto window = std::make_unique<ClassicDistributionWindow>(services);
         window->show();
         return window;
     }
 
-    QString text(TForm2 &w, const QString &label) { return control<QLabel>(&w, label)->text(); }
-    void click(TForm2 &w, const QString &button) { control<QPushButton>(&w, button)->click(); }
+    QString text(ClassicDistributionWindow &w, const QString &label) { return control<QLabel>(&w, label)->text(); }
+    void click(ClassicDistributionWindow &w, const QString &button) { control<QPushButton>(&w, button)->click(); }
 
     // Adds one class by selecting it in "sinif" and pressing ">".
-    void add(TForm2 &w, const QString &sinif)
+    void add(ClassicDistributionWindow &w, const QString &className)
     {
         auto *list = control<QListWidget>(&w, u"sinif"_s);
-        const QList<QListWidgetItem *> found = list->findItems(sinif, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << sinif.toStdString();
+        const QList<QListWidgetItem *> found = list->findItems(className, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << className.toStdString();
         list->setCurrentItem(found.first());
         click(w, u"tek_ekle"_s);
     }
 
-    QStringList items(TForm2 &w, const QString &list)
+    QStringList items(ClassicDistributionWindow &w, const QString &list)
     {
         QStringList texts;
         auto *l = control<QListWidget>(&w, list);
@@ -60,13 +60,13 @@ protected:
         return texts;
     }
 
-    QStringList totals(TForm2 &w)
+    QStringList totals(ClassicDistributionWindow &w)
     {
         return {text(w, u"ogr_sayisi"_s), text(w, u"top_sin_sayisi"_s), text(w, u"top_sin_kapasitesi"_s),
             text(w, u"ort_ogr_sayisi"_s)};
     }
 
-    void setRoom(TForm2 &w, int row, Qt::CheckState state)
+    void setRoom(ClassicDistributionWindow &w, int row, Qt::CheckState state)
     {
         control<QListWidget>(&w, u"sinav_yerleri"_s)->item(row)->setCheckState(state);
     }
@@ -98,8 +98,8 @@ TEST_F(ClassicWindowTest, AddingAClassCountsItsStudentsAndChecksItsRoom)
     EXPECT_EQ(totals(*w), (QStringList{u"2"_s, u"1"_s, u"30"_s, u"2"_s}));
     EXPECT_TRUE(control<QPushButton>(w.get(), u"tek_sil"_s)->isEnabled());
 
-    auto *sinif = control<QListWidget>(w.get(), u"sinif"_s);
-    emit sinif->itemDoubleClicked(sinif->item(0)); // a double click acts as ">"
+    auto *classList = control<QListWidget>(w.get(), u"sinif"_s);
+    emit classList->itemDoubleClicked(classList->item(0)); // a double click acts as ">"
     EXPECT_EQ(items(*w, u"sinav_yerleri"_s), (QStringList{u"10/A"_s, u"9/A"_s}));
     EXPECT_EQ(text(*w, u"ogr_sayisi"_s), u"5"_s); // the exempt student is not counted
 
@@ -144,10 +144,10 @@ TEST_F(ClassicWindowTest, TotalsFollowTheCheckedRooms)
 TEST_F(ClassicWindowTest, CapacityIsFrozenIntoEachRowWhenAdded)
 {
     auto w = openWindow();
-    auto *kapasite = control<QSpinBox>(w.get(), u"kapasite"_s);
-    kapasite->setValue(25);
+    auto *capacity = control<QSpinBox>(w.get(), u"kapasite"_s);
+    capacity->setValue(25);
     add(*w, u"9/A"_s);
-    kapasite->setValue(40);
+    capacity->setValue(40);
     add(*w, u"9/B"_s);
 
     auto *rows = control<QTreeWidget>(w.get(), u"sinif_listesi"_s);
@@ -185,8 +185,8 @@ TEST_F(ClassicWindowTest, RunSeatsEveryoneAndReportsItsSteps)
 {
     auto w = openWindow();
     control<QSpinBox>(w.get(), u"kapasite"_s)->setValue(3);
-    for (const QString &sinif : {u"9/A"_s, u"9/B"_s, u"10/A"_s})
-        add(*w, sinif);
+    for (const QString &className : {u"9/A"_s, u"9/B"_s, u"10/A"_s})
+        add(*w, className);
     control<QLineEdit>(w.get(), u"dagitim_adi"_s)->setText(u"1. Yazılı"_s);
     click(*w, u"Button6"_s);
 
@@ -209,16 +209,18 @@ TEST_F(ClassicWindowTest, RefusalsStopTheRunWithNothingWritten)
     db.store().exec(u"insert into tablo (dagitim_adi, ogr_no) values ('Eski', 1)"_s);
     struct Case {
         const char *why;
-        std::function<void(TForm2 &)> prepare;
+        std::function<void(ClassicDistributionWindow &)> prepare;
         QString message;
     };
-    const auto addAll = [this](TForm2 &w) { click(w, u"hep_ekle"_s); };
-    const auto name
-        = [this](TForm2 &w, const QString &text) { control<QLineEdit>(&w, u"dagitim_adi"_s)->setText(text); };
+    const auto addAll = [this](ClassicDistributionWindow &w) { click(w, u"hep_ekle"_s); };
+    const auto name = [this](ClassicDistributionWindow &w, const QString &text) {
+        control<QLineEdit>(&w, u"dagitim_adi"_s)->setText(text);
+    };
     const QList<Case> cases = {
-        {"no class chosen", [&](TForm2 &w) { name(w, u"Deneme"_s); }, u"Dağıtılacak Sınıflar Eklenmemiş"_s},
+        {"no class chosen", [&](ClassicDistributionWindow &w) { name(w, u"Deneme"_s); },
+            u"Dağıtılacak Sınıflar Eklenmemiş"_s},
         {"an unchecked room leaves 6 seats for 7 students",
-            [&](TForm2 &w) {
+            [&](ClassicDistributionWindow &w) {
                 control<QSpinBox>(&w, u"kapasite"_s)->setValue(3);
                 addAll(w);
                 setRoom(w, 2, Qt::Unchecked);
@@ -226,20 +228,20 @@ TEST_F(ClassicWindowTest, RefusalsStopTheRunWithNothingWritten)
             },
             u"Dağıtılacak Öğrenci Sayısı Toplam Sınıf Kapasitesinden Büyük"_s},
         {"a name of 3 characters",
-            [&](TForm2 &w) {
+            [&](ClassicDistributionWindow &w) {
                 addAll(w);
                 name(w, u"abc"_s);
             },
             u"Dağıtım Adı En Az 4 Karakterli olmalıdır."_s},
         {"the length is that of the raw text: two blanks and two letters pass it, the name is then in use",
-            [&](TForm2 &w) {
+            [&](ClassicDistributionWindow &w) {
                 db.store().exec(u"insert into tablo (dagitim_adi, ogr_no) values ('  ab', 1)"_s);
                 addAll(w);
                 name(w, u"  ab"_s);
             },
             u"Bu Dağıtım Adı Daha Önce Kullanılmış. Lütfen Farklı Bir Ad Yazınız."_s},
         {"a name already used",
-            [&](TForm2 &w) {
+            [&](ClassicDistributionWindow &w) {
                 addAll(w);
                 name(w, u"Eski"_s);
             },
@@ -285,8 +287,8 @@ TEST_F(ClassicWindowTest, ChangedClassIsRefusedBeforeAnythingIsWritten)
 TEST_F(ClassicWindowTest, NewMethodShowsEachRowsLevelKeyAndOnlyRedrawsRanks)
 {
     auto w = openWindow();
-    for (const QString &sinif : {u"9/A"_s, u"9/B"_s, u"10/A"_s})
-        add(*w, sinif);
+    for (const QString &className : {u"9/A"_s, u"9/B"_s, u"10/A"_s})
+        add(*w, className);
     control<QCheckBox>(w.get(), u"yeni_yontem"_s)->setChecked(true);
     control<QLineEdit>(w.get(), u"dagitim_adi"_s)->setText(u"Deneme"_s);
     click(*w, u"Button6"_s);

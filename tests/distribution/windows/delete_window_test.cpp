@@ -1,11 +1,11 @@
 #include "WindowFixture.h"
-#include "distribution/windows/TForm8.h"
+#include "distribution/windows/DeleteDistributionWindow.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-using korvel::distribution::TForm8;
+using korvel::distribution::DeleteDistributionWindow;
 
 namespace {
 
@@ -30,9 +30,9 @@ protected:
     QStringList names() { return db.store().query(u"select dagitim_adi from tablo order by rowid"_s).firstColumn(); }
 
     QComboBox *box() { return control<QComboBox>(&window, u"dagitim"_s); }
-    void sil() { control<QPushButton>(&window, u"Button1"_s)->click(); }
+    void clickDelete() { control<QPushButton>(&window, u"Button1"_s)->click(); }
 
-    TForm8 window{services};
+    DeleteDistributionWindow window{services};
 };
 
 } // namespace
@@ -41,7 +41,7 @@ TEST_F(DeleteWindowTest, RemovesTheChosenDistributionOnly)
 {
     EXPECT_EQ(entries(), (QStringList{u"Birinci Dağıtım"_s, u"İkinci Dağıtım"_s}));
     box()->setCurrentIndex(0);
-    sil();
+    clickDelete();
 
     EXPECT_EQ(names(), QStringList{u"İkinci Dağıtım"_s});
     EXPECT_EQ(entries(), QStringList{u"İkinci Dağıtım"_s});
@@ -55,7 +55,7 @@ TEST_F(DeleteWindowTest, TextMatchingNoDistributionDeletesNothing)
     for (const QString &typed : {u"Üçüncü Dağıtım"_s, u"Birinci"_s, u"birinci dağıtım"_s, QString()}) {
         box()->setCurrentIndex(1);
         box()->setEditText(typed);
-        sil();
+        clickDelete();
         EXPECT_EQ(names().size(), 3) << typed.toStdString();
         EXPECT_EQ(entries(), (QStringList{u"Birinci Dağıtım"_s, u"İkinci Dağıtım"_s})) << typed.toStdString();
     }

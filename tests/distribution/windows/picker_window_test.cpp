@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
-#include "distribution/windows/TForm17.h"
-#include "distribution/windows/TForm19.h"
+#include "distribution/windows/DistributionWizard.h"
+#include "distribution/windows/ExemptPickerWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,20 +9,20 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
-using korvel::distribution::TForm17;
-using korvel::distribution::TForm19;
+using korvel::distribution::DistributionWizard;
+using korvel::distribution::ExemptPickerWindow;
 
 namespace {
 
 // The wizard with its picker shown in place, not modally: the test plays the
 // user while it is open, then the wizard goes on as after a modal close.
-class ScriptedWizard final : public TForm17 {
+class ScriptedWizard final : public DistributionWizard {
 public:
-    using TForm17::TForm17;
-    std::function<void(TForm19 &)> user;
+    using DistributionWizard::DistributionWizard;
+    std::function<void(ExemptPickerWindow &)> user;
 
 protected:
-    void openPicker(TForm19 &picker) override
+    void openPicker(ExemptPickerWindow &picker) override
     {
         picker.show();
         user(picker);
@@ -42,9 +42,12 @@ protected:
         control<QRadioButton>(&wizard, u"ogrenci_sec"_s)->click();
     }
 
-    static QString text(TForm19 &picker, const QString &name) { return picker.findChild<QLabel *>(name)->text(); }
+    static QString text(ExemptPickerWindow &picker, const QString &name)
+    {
+        return picker.findChild<QLabel *>(name)->text();
+    }
     static void click(QWidget &window, const QString &name) { window.findChild<QAbstractButton *>(name)->click(); }
-    static void untick(TForm19 &picker, QList<int> rows)
+    static void untick(ExemptPickerWindow &picker, QList<int> rows)
     {
         auto *list = picker.findChild<QTreeWidget *>(u"sinif_listesi"_s);
         for (int row : rows)
@@ -64,7 +67,7 @@ protected:
 
 TEST_F(PickerWindowTest, TheUntickedStudentsAreExemptAndTheWizardCountsWithoutThem)
 {
-    wizard.user = [](TForm19 &picker) {
+    wizard.user = [](ExemptPickerWindow &picker) {
         auto *list = picker.findChild<QTreeWidget *>(u"sinif_listesi"_s);
         ASSERT_EQ(list->topLevelItemCount(), 58);
         EXPECT_EQ(list->topLevelItem(0)->checkState(0), Qt::Checked);
@@ -92,7 +95,7 @@ TEST_F(PickerWindowTest, TheUntickedStudentsAreExemptAndTheWizardCountsWithoutTh
 TEST_F(PickerWindowTest, ClosingWithoutSavingKeepsEarlierExemptionsWhileSavingClearsThem)
 {
     db.store().exec(u"update ogrenciler set muaf = true where ogr_no = 105"_s);
-    wizard.user = [](TForm19 &picker) {
+    wizard.user = [](ExemptPickerWindow &picker) {
         EXPECT_EQ(picker.findChild<QTreeWidget *>(u"sinif_listesi"_s)->topLevelItem(4)->checkState(0), Qt::Checked);
         click(picker, u"ileri"_s);
         click(picker, u"Button1"_s);
@@ -102,7 +105,7 @@ TEST_F(PickerWindowTest, ClosingWithoutSavingKeepsEarlierExemptionsWhileSavingCl
     EXPECT_EQ(chosen(), QStringList{u"A 29"_s});
 
     click(wizard, u"hepsini_cikart"_s);
-    wizard.user = [](TForm19 &picker) {
+    wizard.user = [](ExemptPickerWindow &picker) {
         click(picker, u"ileri"_s);
         click(picker, u"hepsini_seç"_s);
         click(picker, u"Button2"_s);

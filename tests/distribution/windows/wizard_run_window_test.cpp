@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 #include "distribution/RankDraw.h"
-#include "distribution/windows/TForm17.h"
+#include "distribution/windows/DistributionWizard.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,7 +10,7 @@
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
-using korvel::distribution::TForm17;
+using korvel::distribution::DistributionWizard;
 
 namespace {
 
@@ -49,7 +49,7 @@ protected:
     }
 
     qint64 lastNo = 0;
-    TForm17 wizard{services};
+    DistributionWizard wizard{services};
 };
 
 TEST_F(WizardRunWindowTest, ClickingThroughTheStepsSeatsTheStudentsAndSaysItIsDone)

@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "distribution/windows/TForm17.h"
+#include "distribution/windows/DistributionWizard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
-using korvel::distribution::TForm17;
+using korvel::distribution::DistributionWizard;
 
 namespace {
 
@@ -52,7 +52,7 @@ protected:
             u"insert into salon (salon_no, salon_yeri, kapasitesi) values (?, ?, ?)"_s, {number, place, capacity});
     }
 
-    TForm17 wizard{services};
+    DistributionWizard wizard{services};
 };
 
 TEST_F(WizardWindowTest, LevelButtonsFollowTheLevelsOfBothLists)

@@ -1,6 +1,6 @@
 #include "../import_fixtures.h"
 #include "WindowFixture.h"
-#include "registry/windows/TForm18.h"
+#include "registry/windows/EokulImportWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
-using korvel::registry::TForm18;
+using korvel::registry::EokulImportWindow;
 using namespace korvel::testing;
 
 namespace {
@@ -49,7 +49,7 @@ protected:
 
     void import() { control<QPushButton>(&window, u"aktar"_s)->click(); }
 
-    TForm18 window{services};
+    EokulImportWindow window{services};
     QString classFile = db.folder() + u"/sinif_listesi.xls"_s;
     QString studentFile = db.folder() + u"/ogrenci_listesi.xls"_s;
 };

@@ -1,7 +1,7 @@
 #include "../import_fixtures.h"
 #include "WindowFixture.h"
-#include "registry/windows/TForm24.h"
-#include "registry/windows/TForm26.h"
+#include "registry/windows/PlainImportWindow.h"
+#include "registry/windows/PlainImportSampleWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,8 +9,8 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-using korvel::registry::TForm24;
-using korvel::registry::TForm26;
+using korvel::registry::PlainImportWindow;
+using korvel::registry::PlainImportSampleWindow;
 using namespace korvel::testing;
 
 namespace {
@@ -36,7 +36,7 @@ protected:
             .firstColumn();
     }
 
-    TForm24 window{services};
+    PlainImportWindow window{services};
 };
 
 } // namespace
@@ -67,7 +67,7 @@ TEST_F(PlainWindowTest, AHeaderRowStopsTheImportBeforeAnythingIsDeleted)
 
 TEST_F(PlainWindowTest, SampleButtonShowsTheProgramsSampleWindow)
 {
-    TForm26 sample(services);
+    PlainImportSampleWindow sample(services);
     control<QPushButton>(&window, u"Button1"_s)->click();
     EXPECT_TRUE(sample.isVisible());
 

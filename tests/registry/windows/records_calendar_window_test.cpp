@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 #include "registry/ExamCalendar.h"
-#include "registry/windows/TForm23.h"
+#include "registry/windows/ExamCalendarWindow.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
-using korvel::registry::TForm23;
+using korvel::registry::ExamCalendarWindow;
 
 namespace {
 
@@ -40,7 +40,7 @@ protected:
 
     void select(int row) { exams()->topLevelItem(row)->setSelected(true); }
 
-    TForm23 window{services};
+    ExamCalendarWindow window{services};
 };
 
 TEST_F(CalendarWindow, StartsOnTheFirstItemsAndStoresTheExamWithTheShortDate)

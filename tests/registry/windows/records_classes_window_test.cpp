@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "registry/windows/TForm11.h"
+#include "registry/windows/ClassRecordsWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-using korvel::registry::TForm11;
+using korvel::registry::ClassRecordsWindow;
 
 namespace {
 
@@ -55,7 +55,7 @@ protected:
         return students;
     }
 
-    TForm11 window{services};
+    ClassRecordsWindow window{services};
 };
 
 TEST_F(ClassesWindow, OffersTheLevelsAndBranchesAndListsTheClassesWithOnlyTheDeleteListChosen)
@@ -63,15 +63,15 @@ TEST_F(ClassesWindow, OffersTheLevelsAndBranchesAndListsTheClassesWithOnlyTheDel
     db.addStudent(u"10/A"_s, 1);
     db.addStudent(u"9/A"_s, 2);
     show();
-    QComboBox *seviye = list(u"seviye"_s);
-    QComboBox *sube = list(u"sube"_s);
-    EXPECT_EQ(seviye->count(), 21);
-    EXPECT_EQ(seviye->itemText(20), u"20"_s);
-    EXPECT_EQ(seviye->currentText(), u"HAZIRLIK"_s);
-    EXPECT_EQ(sube->count(), 40);
-    EXPECT_EQ(sube->itemText(9), u"İ"_s);
-    EXPECT_EQ(sube->currentText(), u"A"_s);
-    EXPECT_TRUE(seviye->isEditable() && sube->isEditable());
+    QComboBox *levels = list(u"seviye"_s);
+    QComboBox *branches = list(u"sube"_s);
+    EXPECT_EQ(levels->count(), 21);
+    EXPECT_EQ(levels->itemText(20), u"20"_s);
+    EXPECT_EQ(levels->currentText(), u"HAZIRLIK"_s);
+    EXPECT_EQ(branches->count(), 40);
+    EXPECT_EQ(branches->itemText(9), u"İ"_s);
+    EXPECT_EQ(branches->currentText(), u"A"_s);
+    EXPECT_TRUE(levels->isEditable() && branches->isEditable());
 
     for (const QString &name : {u"sinif_sec"_s, u"sinif_guncelle"_s, u"listeler"_s})
         EXPECT_EQ(items(list(name)), (QStringList{u"9/A"_s, u"10/A"_s})) << name.toStdString();

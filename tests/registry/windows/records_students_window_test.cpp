@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "registry/windows/TForm12.h"
+#include "registry/windows/StudentRecordsWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-using korvel::registry::TForm12;
+using korvel::registry::StudentRecordsWindow;
 
 namespace {
 
@@ -64,7 +64,7 @@ protected:
         chosen->setCurrentIndex(index);
     }
 
-    TForm12 window{services};
+    StudentRecordsWindow window{services};
 };
 
 TEST_F(StudentsWindow, ShowingFillsTheFourClassListsWithOnlyTheAddTabsOneChosen)

@@ -5,15 +5,15 @@
 namespace korvel::registry {
 
 // "Örnek": a picture of a sheet laid out for the plain student import.
-class TForm26 final : public ui::TaskWindow
+class PlainImportSampleWindow final : public ui::TaskWindow
 {
     Q_OBJECT
 
 public:
-    explicit TForm26(ui::Services &services, QWidget *parent = nullptr);
+    explicit PlainImportSampleWindow(ui::Services &services, QWidget *parent = nullptr);
 
 private:
-    void kapatClick();
+    void closeWindow();
 };
 
 } // namespace korvel::registry

@@ -1,4 +1,4 @@
-#include "app/TForm21.h"
+#include "app/StatusWindow.h"
 
 #include "ui/Widgets.h"
 
@@ -22,7 +22,7 @@ QLabel *counterLabel(const QString &name, const QString &text)
 }
 } // namespace
 
-TForm21::TForm21(ui::Services &services, QWidget *parent)
+StatusWindow::StatusWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Durum Göstergesi"_s, parent)
     , m_progress(new QProgressBar)
     , m_done(counterLabel(u"yapilan_islem_no"_s, u"0"_s))
@@ -44,12 +44,12 @@ TForm21::TForm21(ui::Services &services, QWidget *parent)
     layout->addLayout(counts);
 }
 
-void TForm21::setTotal(int total)
+void StatusWindow::setTotal(int total)
 {
     m_total->setText(QString::number(total));
 }
 
-void TForm21::setDone(int done)
+void StatusWindow::setDone(int done)
 {
     m_done->setText(QString::number(done));
     m_done->repaint();

@@ -1,4 +1,4 @@
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 
 #include "app/Ribbon.h"
 #include "app/RibbonButton.h"
@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::app {
 
-TForm1::TForm1(ui::Services &services, WindowSet &windows, QWidget *parent)
+MainWindow::MainWindow(ui::Services &services, WindowSet &windows, QWidget *parent)
     : QMainWindow(parent)
     , m_services(services)
     , m_windows(windows)
@@ -49,7 +49,7 @@ TForm1::TForm1(ui::Services &services, WindowSet &windows, QWidget *parent)
     setCentralWidget(central);
 }
 
-QWidget *TForm1::buildRibbon()
+QWidget *MainWindow::buildRibbon()
 {
     m_ribbon = new QTabWidget;
     m_ribbon->setObjectName(u"dxRibbon1"_s);
@@ -88,31 +88,31 @@ QWidget *TForm1::buildRibbon()
     return m_ribbon;
 }
 
-void TForm1::updateRibbon()
+void MainWindow::updateRibbon()
 {
     for (const auto &[button, window] : std::as_const(m_buttons))
         button->setEnabled(m_windows.window(window) != nullptr);
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    ui::runGuarded(m_services.dialogs, this, [this] { okul_adini_bul(); });
+    ui::runGuarded(m_services.dialogs, this, [this] { showSchoolNameInTitle(); });
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     QMainWindow::closeEvent(event);
     // The task windows are windows of their own: the program ends with this one.
     QCoreApplication::quit();
 }
 
-void TForm1::okul_adini_bul()
+void MainWindow::showSchoolNameInTitle()
 {
-    setWindowTitle(u"KORVEL - "_s + store::okul_adi_bul(m_services.store));
+    setWindowTitle(u"KORVEL - "_s + store::schoolName(m_services.store));
 }
 
 } // namespace korvel::app

@@ -9,31 +9,31 @@ class QPushButton;
 
 namespace korvel::registry {
 
-class TForm26;
+class PlainImportSampleWindow;
 
 // "Excelden Öğrenci Aktar": replaces every student by the rows of one plain
 // sheet (class, number, name, surname, gender).
-class TForm24 final : public ui::TaskWindow
+class PlainImportWindow final : public ui::TaskWindow
 {
     Q_OBJECT
 
 public:
-    explicit TForm24(ui::Services &services, QWidget *parent = nullptr);
+    explicit PlainImportWindow(ui::Services &services, QWidget *parent = nullptr);
 
 private:
-    void ogrenci_listesi_gozatClick();
-    void Button1Click();
-    void aktarClick();
-    void kapatClick();
+    void browseStudentFile();
+    void showSample();
+    void importStudents();
+    void closeWindow();
 
     // The program's one sample window; made here only when there is none.
-    TForm26 *sampleWindow();
+    PlainImportSampleWindow *sampleWindow();
 
     QLineEdit *m_file;
-    QPushButton *m_import;
+    QPushButton *m_importButton;
     QProgressBar *m_progress;
     QLabel *m_step;
-    TForm26 *m_ownSample = nullptr;
+    PlainImportSampleWindow *m_ownSample = nullptr;
 };
 
 } // namespace korvel::registry

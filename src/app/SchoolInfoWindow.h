@@ -10,21 +10,21 @@ class QPushButton;
 namespace korvel::app {
 
 // "Genel Bilgiler": where the school's name is saved.
-class TForm14 final : public ui::TaskWindow
+class SchoolInfoWindow final : public ui::TaskWindow
 {
     Q_OBJECT
 
 public:
-    explicit TForm14(ui::Services &services, QWidget *parent = nullptr);
+    explicit SchoolInfoWindow(ui::Services &services, QWidget *parent = nullptr);
 
-    void kaydetClick();
+    void saveSchoolName();
 
 signals:
     void schoolNameSaved();
 
 private:
-    QLineEdit *m_okulAdi;
-    QPushButton *m_kaydet;
+    QLineEdit *m_schoolName;
+    QPushButton *m_saveButton;
 };
 
 } // namespace korvel::app

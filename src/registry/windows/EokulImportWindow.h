@@ -13,21 +13,21 @@ namespace korvel::registry {
 
 // "Excel Dosyasından Veritabanına Öğrenci Aktar": replaces every student by
 // those of the two E-Okul exports, the class list and the student list.
-class TForm18 final : public ui::TaskWindow
+class EokulImportWindow final : public ui::TaskWindow
 {
     Q_OBJECT
 
 public:
-    explicit TForm18(ui::Services &services, QWidget *parent = nullptr);
+    explicit EokulImportWindow(ui::Services &services, QWidget *parent = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void ogrenci_listesi_gozatClick();
-    void sinif_listesi_gozatClick();
-    void kapatClick();
-    void aktarClick();
+    void browseStudentFile();
+    void browseClassFile();
+    void closeWindow();
+    void importStudents();
 
     // While busy the window has no close box and no buttons to press.
     void setBusy(bool busy);
@@ -41,11 +41,11 @@ private:
     QLineEdit *m_classFile;
     QLabel *m_step;
     QProgressBar *m_overallBar;
-    QPushButton *m_close;
-    QPushButton *m_import;
+    QPushButton *m_closeButton;
+    QPushButton *m_importButton;
     QTreeWidget *m_classList;
     QProgressBar *m_classBar;
-    QTreeWidget *m_students;
+    QTreeWidget *m_studentList;
     QProgressBar *m_studentBar;
     bool m_busy = false;
 };

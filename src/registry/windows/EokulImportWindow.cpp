@@ -1,4 +1,4 @@
-#include "registry/windows/TForm18.h"
+#include "registry/windows/EokulImportWindow.h"
 
 #include "registry/ImportWriter.h"
 #include "sheets/Workbook.h"
@@ -61,17 +61,17 @@ QGroupBox *fileGroup(const QString &caption, QLineEdit *path, QPushButton *brows
 
 } // namespace
 
-TForm18::TForm18(ui::Services &services, QWidget *parent)
+EokulImportWindow::EokulImportWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Excel Dosyasından Veritabanına Öğrenci Aktar"_s, parent)
     , m_studentFile(ui::textBox(u"ogrenci_listesi"_s))
     , m_classFile(ui::textBox(u"sinif_listesi"_s))
     , m_step(ui::label(u"ypln_islem"_s, u"..."_s))
     , m_overallBar(ui::progressBar(u"genel_gosterge"_s))
-    , m_close(ui::button(u"kapat"_s, u"Kapat"_s))
-    , m_import(ui::button(u"aktar"_s, u"Aktar"_s))
+    , m_closeButton(ui::button(u"kapat"_s, u"Kapat"_s))
+    , m_importButton(ui::button(u"aktar"_s, u"Aktar"_s))
     , m_classList(listView(u"sinif_list"_s, u"Sınıf listesi"_s, {u"Sınıf"_s, u"Mevcut"_s, u"Erkek"_s, u"Kız"_s}))
     , m_classBar(ui::progressBar(u"sinif_gosterge"_s))
-    , m_students(listView(
+    , m_studentList(listView(
           u"ogrenciler"_s, u"Öğrenci listesi"_s, {u"Sınıf"_s, u"O.N"_s, u"Adı"_s, u"Soyadı"_s, u"Cinsiyeti"_s}))
     , m_studentBar(ui::progressBar(u"gosterge"_s))
 {
@@ -87,8 +87,8 @@ TForm18::TForm18(ui::Services &services, QWidget *parent)
     auto *actionRow = new QHBoxLayout(actions);
     actionRow->addWidget(m_overallBar, 1);
     actionRow->addStretch();
-    actionRow->addWidget(m_close);
-    actionRow->addWidget(m_import);
+    actionRow->addWidget(m_closeButton);
+    actionRow->addWidget(m_importButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fileGroup(u"Öğrenci Listesinin Olduğu Excel Dosyası"_s, m_studentFile, studentBrowse));
@@ -97,18 +97,18 @@ TForm18::TForm18(ui::Services &services, QWidget *parent)
     layout->addWidget(actions);
     layout->addWidget(m_classList, 1);
     layout->addWidget(m_classBar);
-    layout->addWidget(m_students, 2);
+    layout->addWidget(m_studentList, 2);
     layout->addWidget(m_studentBar);
     layout->addWidget(ui::statusBar());
     resize(640, 720);
 
-    onClick(studentBrowse, &TForm18::ogrenci_listesi_gozatClick);
-    onClick(classBrowse, &TForm18::sinif_listesi_gozatClick);
-    onClick(m_close, &TForm18::kapatClick);
-    onClick(m_import, &TForm18::aktarClick);
+    onClick(studentBrowse, &EokulImportWindow::browseStudentFile);
+    onClick(classBrowse, &EokulImportWindow::browseClassFile);
+    onClick(m_closeButton, &EokulImportWindow::closeWindow);
+    onClick(m_importButton, &EokulImportWindow::importStudents);
 }
 
-void TForm18::closeEvent(QCloseEvent *event)
+void EokulImportWindow::closeEvent(QCloseEvent *event)
 {
     if (m_busy)
         event->ignore();
@@ -116,28 +116,28 @@ void TForm18::closeEvent(QCloseEvent *event)
         TaskWindow::closeEvent(event);
 }
 
-void TForm18::ogrenci_listesi_gozatClick()
+void EokulImportWindow::browseStudentFile()
 {
     const QString path = dialogs().openFile(this, u"Öğrenci Listesinin Olduğu Excel Dosyası"_s, QString());
     if (!path.isEmpty())
         m_studentFile->setText(path);
 }
 
-void TForm18::sinif_listesi_gozatClick()
+void EokulImportWindow::browseClassFile()
 {
     const QString path = dialogs().openFile(this, u"Sınıf Listesinin Olduğu Excel Dosyası"_s, QString());
     if (!path.isEmpty())
         m_classFile->setText(path);
 }
 
-void TForm18::kapatClick()
+void EokulImportWindow::closeWindow()
 {
     close();
 }
 
 // Both files are read and every row is checked before anything is deleted;
 // the students are then replaced in one transaction.
-void TForm18::aktarClick()
+void EokulImportWindow::importStudents()
 {
     setBusy(true);
     const auto restore = qScopeGuard([this] { setBusy(false); });
@@ -170,7 +170,7 @@ void TForm18::aktarClick()
     clearLists();
 }
 
-void TForm18::writeStudents(const QList<ImportStudent> &students)
+void EokulImportWindow::writeStudents(const QList<ImportStudent> &students)
 {
     showStep(u"Veritabanındaki Kayıtları Siliyorum"_s);
     ImportWriter writer(store());
@@ -187,12 +187,12 @@ void TForm18::writeStudents(const QList<ImportStudent> &students)
     showStep(u"Kayıtlar Eklendi"_s);
 }
 
-void TForm18::setBusy(bool busy)
+void EokulImportWindow::setBusy(bool busy)
 {
     m_busy = busy;
     m_overallBar->setVisible(busy);
-    m_close->setVisible(!busy);
-    m_import->setVisible(!busy);
+    m_closeButton->setVisible(!busy);
+    m_importButton->setVisible(!busy);
     const bool shown = isVisible();
     setWindowFlags(busy ? Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint : Qt::Window);
     // Changing the flags of a shown window hides it.
@@ -200,17 +200,17 @@ void TForm18::setBusy(bool busy)
         show();
 }
 
-void TForm18::showStep(const QString &text)
+void EokulImportWindow::showStep(const QString &text)
 {
     m_step->setText(text);
     m_step->repaint();
 }
 
-void TForm18::showClasses(const QList<EokulClass> &classes)
+void EokulImportWindow::showClasses(const QList<EokulClass> &classes)
 {
     QList<QTreeWidgetItem *> items;
     for (const EokulClass &c : classes) {
-        auto *item = new QTreeWidgetItem({c.caption, c.mevcut, c.erkek, c.kiz});
+        auto *item = new QTreeWidgetItem({c.caption, c.countText, c.boysText, c.girlsText});
         for (int column = 1; column < 4; ++column)
             item->setTextAlignment(column, Qt::AlignCenter);
         items.append(item);
@@ -218,20 +218,20 @@ void TForm18::showClasses(const QList<EokulClass> &classes)
     m_classList->addTopLevelItems(items);
 }
 
-void TForm18::showStudents(const QList<ImportStudent> &students)
+void EokulImportWindow::showStudents(const QList<ImportStudent> &students)
 {
     QList<QTreeWidgetItem *> items;
     items.reserve(students.size());
     for (const ImportStudent &s : students)
-        items.append(new QTreeWidgetItem({s.sinif, s.numberText, s.adi, s.soyadi, s.cinsiyeti}));
-    m_students->addTopLevelItems(items);
+        items.append(new QTreeWidgetItem({s.className, s.numberText, s.name, s.surname, s.gender}));
+    m_studentList->addTopLevelItems(items);
 }
 
-void TForm18::clearLists()
+void EokulImportWindow::clearLists()
 {
     m_classList->clear();
     m_classBar->setValue(0);
-    m_students->clear();
+    m_studentList->clear();
     m_studentBar->setValue(0);
 }
 

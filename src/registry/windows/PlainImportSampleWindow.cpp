@@ -1,4 +1,4 @@
-#include "registry/windows/TForm26.h"
+#include "registry/windows/PlainImportSampleWindow.h"
 
 #include "registry/ImportSample.h"
 #include "ui/Widgets.h"
@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::registry {
 
-TForm26::TForm26(ui::Services &services, QWidget *parent)
+PlainImportSampleWindow::PlainImportSampleWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Örnek"_s, parent)
 {
     QLabel *picture = ui::label(u"Image1"_s, {});
@@ -29,10 +29,10 @@ TForm26::TForm26(ui::Services &services, QWidget *parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    onClick(close, &TForm26::kapatClick);
+    onClick(close, &PlainImportSampleWindow::closeWindow);
 }
 
-void TForm26::kapatClick()
+void PlainImportSampleWindow::closeWindow()
 {
     close();
 }

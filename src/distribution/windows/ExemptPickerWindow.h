@@ -12,11 +12,11 @@ namespace korvel::distribution {
 
 // "Öğrenci Seç": ticks who of the classes being added takes part; the
 // unticked students are exempt. Opened modally by the wizard.
-class TForm19 final : public ui::TaskWindow {
+class ExemptPickerWindow final : public ui::TaskWindow {
     Q_OBJECT
 
 public:
-    explicit TForm19(ui::Services &services, QWidget *parent = nullptr);
+    explicit ExemptPickerWindow(ui::Services &services, QWidget *parent = nullptr);
 
     // The classes the next show lists.
     void setClasses(const QStringList &classes) { m_classes = classes; }
@@ -24,28 +24,28 @@ public:
     // Shows the window and returns when it is closed, other windows blocked meanwhile.
     void showModal();
 
-    void hepsini_seçClick();
-    void ileriClick();
-    void Button1Click();
-    void Button2Click();
+    void tickAllStudents();
+    void untickAllStudents();
+    void closeWindow();
+    void saveTicks();
 
 signals:
     void closed();
 
 protected:
-    void FormShow() override;
+    void refreshOnShow() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     QStringList m_classes;
-    QTreeWidget *m_sinifListesi;
-    QLabel *m_toplam;
-    QLabel *m_secili;
-    QLabel *m_muaf;
-    QPushButton *m_ileri;
-    QPushButton *m_hepsiniSec;
-    QPushButton *m_button1;
-    QPushButton *m_button2;
+    QTreeWidget *m_students;
+    QLabel *m_studentCount;
+    QLabel *m_takingPartCount;
+    QLabel *m_exemptCount;
+    QPushButton *m_untickAllButton;
+    QPushButton *m_tickAllButton;
+    QPushButton *m_closeButton;
+    QPushButton *m_saveButton;
 };
 
 } // namespace korvel::distribution

@@ -8,12 +8,12 @@ class QProgressBar;
 namespace korvel::app {
 
 // "Durum Göstergesi": done over total while exam papers are built into a PDF.
-class TForm21 final : public ui::TaskWindow
+class StatusWindow final : public ui::TaskWindow
 {
     Q_OBJECT
 
 public:
-    explicit TForm21(ui::Services &services, QWidget *parent = nullptr);
+    explicit StatusWindow(ui::Services &services, QWidget *parent = nullptr);
 
     void setTotal(int total);
     void setDone(int done);

@@ -1,8 +1,8 @@
-#include "registry/windows/TForm24.h"
+#include "registry/windows/PlainImportWindow.h"
 
 #include "registry/ImportWriter.h"
 #include "registry/PlainImport.h"
-#include "registry/windows/TForm26.h"
+#include "registry/windows/PlainImportSampleWindow.h"
 #include "sheets/Workbook.h"
 #include "ui/Dialogs.h"
 #include "ui/Widgets.h"
@@ -22,10 +22,10 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::registry {
 
-TForm24::TForm24(ui::Services &services, QWidget *parent)
+PlainImportWindow::PlainImportWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Excelden Öğrenci Aktar"_s, parent)
     , m_file(ui::textBox(u"ogrenci_listesi"_s))
-    , m_import(ui::button(u"aktar"_s, u"Aktar"_s))
+    , m_importButton(ui::button(u"aktar"_s, u"Aktar"_s))
     , m_progress(ui::progressBar(u"genel_gosterge"_s))
     , m_step(ui::label(u"ypln_islem"_s, u"..."_s))
 {
@@ -43,7 +43,7 @@ TForm24::TForm24(ui::Services &services, QWidget *parent)
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addWidget(sample);
     buttonRow->addStretch();
-    buttonRow->addWidget(m_import);
+    buttonRow->addWidget(m_importButton);
     fileLayout->addLayout(pathRow);
     fileLayout->addLayout(buttonRow);
 
@@ -60,44 +60,44 @@ TForm24::TForm24(ui::Services &services, QWidget *parent)
     layout->addWidget(close);
     resize(520, 300);
 
-    onClick(browse, &TForm24::ogrenci_listesi_gozatClick);
-    onClick(sample, &TForm24::Button1Click);
-    onClick(m_import, &TForm24::aktarClick);
-    onClick(close, &TForm24::kapatClick);
+    onClick(browse, &PlainImportWindow::browseStudentFile);
+    onClick(sample, &PlainImportWindow::showSample);
+    onClick(m_importButton, &PlainImportWindow::importStudents);
+    onClick(close, &PlainImportWindow::closeWindow);
 }
 
-void TForm24::ogrenci_listesi_gozatClick()
+void PlainImportWindow::browseStudentFile()
 {
     const QString path = dialogs().openFile(this, u"Öğrenci Listesinin Olduğu Excel Dosyası"_s, QString());
     if (!path.isEmpty())
         m_file->setText(path);
 }
 
-void TForm24::Button1Click()
+void PlainImportWindow::showSample()
 {
-    TForm26 *sample = sampleWindow();
+    PlainImportSampleWindow *sample = sampleWindow();
     sample->show();
     sample->raise();
     sample->activateWindow();
 }
 
-TForm26 *TForm24::sampleWindow()
+PlainImportSampleWindow *PlainImportWindow::sampleWindow()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *sample = qobject_cast<TForm26 *>(window))
+        if (auto *sample = qobject_cast<PlainImportSampleWindow *>(window))
             return sample;
     }
     if (!m_ownSample)
-        m_ownSample = new TForm26(services(), this);
+        m_ownSample = new PlainImportSampleWindow(services(), this);
     return m_ownSample;
 }
 
 // Every row is read and checked before anything is deleted; the students
 // are then replaced in one transaction.
-void TForm24::aktarClick()
+void PlainImportWindow::importStudents()
 {
-    m_import->hide();
-    const auto restore = qScopeGuard([this] { m_import->show(); });
+    m_importButton->hide();
+    const auto restore = qScopeGuard([this] { m_importButton->show(); });
 
     const sheets::Workbook book = sheets::Workbook::open(m_file->text());
     const QList<ImportStudent> students = readPlainStudents(book);
@@ -113,7 +113,7 @@ void TForm24::aktarClick()
     writer.commit();
 }
 
-void TForm24::kapatClick()
+void PlainImportWindow::closeWindow()
 {
     close();
 }

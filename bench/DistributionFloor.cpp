@@ -1,4 +1,4 @@
-#include "TabloFloor.h"
+#include "DistributionFloor.h"
 
 #include "store/Store.h"
 
@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::bench {
 
-QList<QVariantList> tabloRows(store::Store &store)
+QList<QVariantList> distributionRows(store::Store &store)
 {
     const store::Rows rows = store.query(
         u"select sinif, sira_no, dagitim_no, dagitim_adi, salon, ogr_no, ogr_adi, yer_no from tablo order by rowid"_s);
@@ -21,7 +21,7 @@ QList<QVariantList> tabloRows(store::Store &store)
     return result;
 }
 
-void insertTabloRows(store::Store &store, const QList<QVariantList> &rows)
+void insertDistributionRows(store::Store &store, const QList<QVariantList> &rows)
 {
     store::Transaction transaction(store);
     store::Command insert = store.prepare(u"insert into tablo (sinif, sira_no, dagitim_no, dagitim_adi, salon, "

@@ -10,10 +10,10 @@ class Store;
 namespace korvel::bench {
 
 // Every row of `tablo`, its columns in table order.
-QList<QVariantList> tabloRows(store::Store &store);
+QList<QVariantList> distributionRows(store::Store &store);
 
 // The floor of a distribution run: its rows inserted with one prepared
 // statement in one transaction, and nothing else.
-void insertTabloRows(store::Store &store, const QList<QVariantList> &rows);
+void insertDistributionRows(store::Store &store, const QList<QVariantList> &rows);
 
 } // namespace korvel::bench

@@ -13,15 +13,15 @@ namespace korvel::app {
 class WindowSet;
 
 // The main window: ribbon, menu, and the title with the school's name.
-class TForm1 final : public QMainWindow
+class MainWindow final : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    TForm1(ui::Services &services, WindowSet &windows, QWidget *parent = nullptr);
+    MainWindow(ui::Services &services, WindowSet &windows, QWidget *parent = nullptr);
 
     // Sets the title to "KORVEL - " + the stored school name.
-    void okul_adini_bul();
+    void showSchoolNameInTitle();
     // Enables each ribbon button whose window exists.
     void updateRibbon();
 

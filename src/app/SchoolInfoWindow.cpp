@@ -1,4 +1,4 @@
-#include "app/TForm14.h"
+#include "app/SchoolInfoWindow.h"
 
 #include "store/SchoolName.h"
 #include "ui/Widgets.h"
@@ -14,22 +14,22 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::app {
 
-TForm14::TForm14(ui::Services &services, QWidget *parent)
+SchoolInfoWindow::SchoolInfoWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Genel Bilgiler"_s, parent)
-    , m_okulAdi(ui::textBox(u"okul_adi"_s))
-    , m_kaydet(ui::button(u"kaydet"_s, u"Kaydet"_s))
+    , m_schoolName(ui::textBox(u"okul_adi"_s))
+    , m_saveButton(ui::button(u"kaydet"_s, u"Kaydet"_s))
 {
-    m_okulAdi->setMinimumWidth(360);
+    m_schoolName->setMinimumWidth(360);
 
-    auto *ekle = new QWidget;
-    ekle->setObjectName(u"ekle"_s);
-    auto *form = new QFormLayout(ekle);
-    form->addRow(u"Okul Adı"_s, m_okulAdi);
-    form->addRow(QString(), m_kaydet);
+    auto *addPage = new QWidget;
+    addPage->setObjectName(u"ekle"_s);
+    auto *form = new QFormLayout(addPage);
+    form->addRow(u"Okul Adı"_s, m_schoolName);
+    form->addRow(QString(), m_saveButton);
 
     auto *pages = new QTabWidget;
     pages->setObjectName(u"PageControl1"_s);
-    pages->addTab(ekle, u"Ekle"_s);
+    pages->addTab(addPage, u"Ekle"_s);
     pages->addTab(new QWidget, u"Güncelle"_s);
     pages->addTab(new QWidget, u"Sil"_s);
 
@@ -37,12 +37,12 @@ TForm14::TForm14(ui::Services &services, QWidget *parent)
     layout->addWidget(pages);
     layout->addWidget(ui::statusBar());
 
-    onClick(m_kaydet, &TForm14::kaydetClick);
+    onClick(m_saveButton, &SchoolInfoWindow::saveSchoolName);
 }
 
-void TForm14::kaydetClick()
+void SchoolInfoWindow::saveSchoolName()
 {
-    store::okul_adi_kaydet(store(), m_okulAdi->text());
+    store::saveSchoolName(store(), m_schoolName->text());
     emit schoolNameSaved();
 }
 

@@ -1,0 +1,57 @@
+#include "distribution/windows/DeleteDistributionWindow.h"
+
+#include "distribution/DistributionDelete.h"
+#include "ui/Widgets.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::distribution {
+
+DeleteDistributionWindow::DeleteDistributionWindow(ui::Services &services, QWidget *parent)
+    : TaskWindow(services, u"Dağıtım Listesi Sil"_s, parent)
+    , m_distributions(ui::editableList(u"dagitim"_s, {}))
+{
+    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    m_distributions->setMinimumWidth(240);
+
+    QLabel *caption = ui::label(u"Label1"_s, u"Dağıtım Seç"_s);
+    caption->setBuddy(m_distributions);
+    QPushButton *deleteButton = ui::button(u"Button1"_s, u"Sil"_s);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(caption);
+    layout->addWidget(m_distributions);
+    layout->addWidget(deleteButton);
+
+    onClick(deleteButton, &DeleteDistributionWindow::deleteChosenDistribution);
+}
+
+void DeleteDistributionWindow::refreshOnShow()
+{
+    m_distributions->clear();
+    m_distributions->addItems(distributionNames(store()));
+    m_distributions->setCurrentIndex(-1);
+}
+
+void DeleteDistributionWindow::deleteChosenDistribution()
+{
+    const QString name = m_distributions->currentText();
+    deleteDistribution(store(), name);
+    // The entry of the deleted name goes, and the box empties: left showing the
+    // next name, a second click would delete that distribution too.
+    const int entry = m_distributions->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entry < 0)
+        return;
+    m_distributions->removeItem(entry);
+    m_distributions->setCurrentIndex(-1);
+    m_distributions->clearEditText();
+}
+
+} // namespace korvel::distribution

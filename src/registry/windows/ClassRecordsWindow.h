@@ -1,0 +1,52 @@
+#pragma once
+
+#include "registry/Refusal.h"
+#include "ui/TaskWindow.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace korvel::registry {
+
+// "Sınıf İşlemleri": creates a class with its first student, deletes a
+// class with its students, and gives a class a new name.
+class ClassRecordsWindow final : public ui::TaskWindow {
+    Q_OBJECT
+
+public:
+    explicit ClassRecordsWindow(ui::Services &services, QWidget *parent = nullptr);
+
+    void saveNewClass();
+    void deleteChosenClass();
+    void showChosenClassName();
+    void renameChosenClass();
+
+protected:
+    void refreshOnShow() override;
+
+private:
+    QWidget *addPage();
+    QWidget *deletePage();
+    QWidget *renamePage();
+    QWidget *listsPage();
+    void refreshClassLists();
+    void refuse(const Refusal &refusal);
+
+    QComboBox *m_level;
+    QComboBox *m_branch;
+    QLineEdit *m_studentNumber;
+    QLineEdit *m_studentName;
+    QLineEdit *m_studentSurname;
+    QComboBox *m_studentGender;
+    QPushButton *m_saveButton;
+    QComboBox *m_deleteClassList;
+    QPushButton *m_deleteButton;
+    QComboBox *m_renameClassList;
+    QLineEdit *m_newClassName;
+    QPushButton *m_renameButton;
+    QComboBox *m_listsClassList;
+    QPushButton *m_listButton;
+};
+
+} // namespace korvel::registry

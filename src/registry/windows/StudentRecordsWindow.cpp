@@ -1,0 +1,218 @@
+#include "registry/windows/StudentRecordsWindow.h"
+
+#include "registry/ClassNames.h"
+#include "registry/Placeholders.h"
+#include "registry/windows/RecordControls.h"
+#include "ui/Widgets.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::registry {
+
+namespace {
+
+const QStringList genders = {u"Erkek"_s, u"Kız"_s};
+
+QComboBox *classList(const QString &objectName)
+{
+    return ui::fixedList(objectName, {});
+}
+
+} // namespace
+
+StudentRecordsWindow::StudentRecordsWindow(ui::Services &services, QWidget *parent)
+    : TaskWindow(services, u"Öğrenci İşlemleri"_s, parent)
+    , m_newStudentClass(classList(u"sinif"_s))
+    , m_studentNumber(ui::numberBox(u"ogr_no"_s))
+    , m_studentName(ui::textBox(u"ogr_adi"_s))
+    , m_studentSurname(ui::textBox(u"ogr_soyadi"_s))
+    , m_studentGender(ui::fixedList(u"cinsiyeti"_s, genders))
+    , m_saveButton(ui::button(u"kaydet"_s, u"Kaydet"_s))
+    , m_placeholderClass(classList(u"sinif_1"_s))
+    , m_placeholderCount(ui::numberBox(u"adet"_s))
+    , m_firstPlaceholderNumber(ui::numberBox(u"bas_okul_no"_s))
+    , m_placeholderSaveButton(ui::button(u"Button1"_s, u"Kaydet"_s))
+    , m_chosenClass(classList(u"sinif_sec"_s))
+    , m_chosenNumber(ui::fixedList(u"ogr_no_sec"_s, {}))
+    , m_changedClass(classList(u"sinifi"_s))
+    , m_changedNumber(ui::numberBox(u"ogr_nosu"_s))
+    , m_changedName(ui::textBox(u"adi"_s))
+    , m_changedSurname(ui::textBox(u"soyadi"_s))
+    , m_changedGender(ui::fixedList(u"cinsiyet"_s, genders))
+    , m_updateButton(ui::button(u"guncelle"_s, u"Güncelle"_s))
+    , m_deleteButton(ui::button(u"sil"_s, u"Sil"_s))
+{
+    auto *pages = new QTabWidget;
+    pages->setObjectName(u"PageControl1"_s);
+    pages->addTab(addPage(), u"Ekle"_s);
+    pages->addTab(changePage(), u"Güncelle/Taşı/Sil"_s);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(pages);
+    layout->addWidget(ui::statusBar());
+
+    onClick(m_saveButton, &StudentRecordsWindow::saveNewStudent);
+    onClick(m_placeholderSaveButton, &StudentRecordsWindow::savePlaceholders);
+    onClick(m_updateButton, &StudentRecordsWindow::updateChosenStudent);
+    onClick(m_deleteButton, &StudentRecordsWindow::deleteChosenStudent);
+    connect(m_chosenClass, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { listChosenClassNumbers(); }); });
+    connect(m_chosenNumber, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { showChosenStudent(); }); });
+}
+
+QWidget *StudentRecordsWindow::addPage()
+{
+    auto *single = new QFormLayout;
+    single->addRow(u"Sınıfı:"_s, m_newStudentClass);
+    single->addRow(u"Okul NO:"_s, m_studentNumber);
+    single->addRow(u"Adı:"_s, m_studentName);
+    single->addRow(u"Soyadı:"_s, m_studentSurname);
+    single->addRow(u"Cinsiyet:"_s, m_studentGender);
+    single->addRow(QString(), m_saveButton);
+
+    auto *group = new QGroupBox(u"Çoklu Boş Öğrenci Ekleme"_s);
+    auto *bulk = new QFormLayout(group);
+    bulk->addRow(u"Sınıfı:"_s, m_placeholderClass);
+    bulk->addRow(u"Adet"_s, m_placeholderCount);
+    bulk->addRow(u"Okul NO:"_s, m_firstPlaceholderNumber);
+    bulk->addRow(QString(), m_placeholderSaveButton);
+    m_firstPlaceholderNumber->setToolTip(u"Eklenecek ilk öğrencinin okul numarası"_s);
+
+    auto *page = new QWidget;
+    auto *row = new QHBoxLayout(page);
+    row->addLayout(single, 1);
+    row->addSpacing(12);
+    row->addWidget(group, 1, Qt::AlignTop);
+    return page;
+}
+
+QWidget *StudentRecordsWindow::changePage()
+{
+    auto *choice = new QFormLayout;
+    choice->addRow(u"Sınıf Seç:"_s, m_chosenClass);
+    choice->addRow(u"Okul NO:"_s, m_chosenNumber);
+
+    auto *fields = new QFormLayout;
+    fields->addRow(u"Sınıfı:"_s, m_changedClass);
+    fields->addRow(u"Okul NO:"_s, m_changedNumber);
+    fields->addRow(u"Adı:"_s, m_changedName);
+    fields->addRow(u"Soyadı:"_s, m_changedSurname);
+    fields->addRow(u"Cinsiyet:"_s, m_changedGender);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_updateButton);
+    buttons->addWidget(m_deleteButton);
+    fields->addRow(QString(), buttons);
+
+    auto *page = new QWidget;
+    auto *row = new QHBoxLayout(page);
+    row->addLayout(choice, 1);
+    row->addSpacing(12);
+    row->addLayout(fields, 1);
+    return page;
+}
+
+void StudentRecordsWindow::refreshOnShow()
+{
+    refreshClassLists();
+}
+
+void StudentRecordsWindow::refreshClassLists()
+{
+    refillLists({m_chosenClass, m_newStudentClass, m_changedClass, m_placeholderClass}, classNames(store()));
+    m_newStudentClass->setCurrentIndex(m_newStudentClass->count() > 0 ? 0 : -1);
+}
+
+void StudentRecordsWindow::refuse(const Refusal &refusal, QLineEdit *numberBox)
+{
+    message(refusal.text);
+    if (refusal.box == Refusal::Box::Number)
+        numberBox->setFocus();
+}
+
+void StudentRecordsWindow::saveNewStudent()
+{
+    const StudentEntry entry = trimmed(
+        {m_newStudentClass->currentText(), m_studentNumber->text(), m_studentName->text(), m_studentSurname->text(), m_studentGender->currentText()});
+    m_studentNumber->setText(entry.number);
+    m_studentName->setText(entry.name);
+    m_studentSurname->setText(entry.surname);
+    if (const auto refusal = addStudent(store(), entry)) {
+        refuse(*refusal, m_studentNumber);
+        return;
+    }
+    message(u"Öğrenci Kayıt Edildi"_s);
+    m_studentNumber->clear();
+    m_studentName->clear();
+    m_studentSurname->clear();
+}
+
+void StudentRecordsWindow::savePlaceholders()
+{
+    const qint64 next = addPlaceholders(store(), m_placeholderClass->currentText(), m_placeholderCount->text(), m_firstPlaceholderNumber->text());
+    m_firstPlaceholderNumber->setText(QString::number(next));
+}
+
+void StudentRecordsWindow::listChosenClassNumbers()
+{
+    const int chosen = m_chosenClass->currentIndex();
+    {
+        const QSignalBlocker quiet(m_chosenNumber);
+        m_chosenNumber->clear();
+        if (chosen >= 0)
+            m_chosenNumber->addItems(classNumbers(store(), m_chosenClass->currentText()));
+        m_chosenNumber->setCurrentIndex(m_chosenNumber->count() > 0 ? 0 : -1);
+    }
+    m_changedClass->setCurrentIndex(chosen);
+    fillChosenStudentBoxes();
+}
+
+void StudentRecordsWindow::showChosenStudent()
+{
+    fillChosenStudentBoxes();
+}
+
+void StudentRecordsWindow::fillChosenStudentBoxes()
+{
+    const QString selected = m_chosenNumber->currentText();
+    if (selected.isEmpty())
+        return;
+    const std::optional<Student> student = findStudent(store(), selected.toLongLong());
+    if (!student)
+        return;
+    m_changedNumber->setText(selected);
+    m_changedName->setText(student->name);
+    m_changedSurname->setText(student->surname);
+    m_changedGender->setCurrentText(shownGender(student->gender));
+}
+
+void StudentRecordsWindow::updateChosenStudent()
+{
+    const StudentEntry changed{
+        m_changedClass->currentText(), m_changedNumber->text(), m_changedName->text(), m_changedSurname->text(), m_changedGender->currentText()};
+    if (const auto refusal = updateStudents(store(), m_chosenNumber->currentText(), changed)) {
+        refuse(*refusal, m_changedNumber);
+        return;
+    }
+    message(u"Öğrenci Bilgileri Güncellendi."_s);
+}
+
+void StudentRecordsWindow::deleteChosenStudent()
+{
+    if (!deleteStudents(store(), m_chosenNumber->currentText()))
+        return;
+    message(u"Öğrenci Kaydı Silindi"_s);
+    listChosenClassNumbers();
+}
+
+} // namespace korvel::registry
