@@ -127,4 +127,24 @@ TEST_F(WizardRunWindowTest, TheNewMethodShowsItsPlaceholderRowsAndFillsEveryOpen
         (QStringList{u"10001"_s, u"10002"_s}));
 }
 
+TEST_F(WizardRunWindowTest, TheNeighbourRuleIsUntickedAndWhenTickedSeparatesTheLevels)
+{
+    addStudents(u"9/A"_s, 15);
+    addStudents(u"10/A"_s, 15);
+    db.store().exec(u"insert into salon (salon_no, salon_yeri, kapasitesi, tipi, ilk_sira_sayisi) "
+                    "values (1, 'Kütüphane', 30, 'B', 6)"_s);
+    auto *rule = control<QCheckBox>(&wizard, u"komsu_kurali"_s);
+    EXPECT_EQ(rule->text(), u"Komşu Kuralına Göre Yerleştir"_s);
+    EXPECT_FALSE(rule->isChecked());
+    runThroughTheSteps(u"Birinci Yazılı"_s);
+    EXPECT_EQ(dialogs.lastMessage(), u"Dağıtım İşlemi Bitti\nAynı seviyeden önlü arkalı oturan: 24 çift"_s);
+
+    rule->setChecked(true);
+    control<QLineEdit>(&wizard, u"dagitim_adi"_s)->setText(u"İkinci Yazılı"_s);
+    click(u"dagitimi_yap"_s);
+    EXPECT_EQ(dialogs.lastMessage(),
+        u"Dağıtım İşlemi Bitti\nAynı seviyeden çapraz oturan: 40 çift\nKomşu kuralına göre yerleştirildi: her "
+        "salonda olabilecek en iyi oturma düzeni bulundu."_s);
+}
+
 } // namespace
