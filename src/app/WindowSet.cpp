@@ -5,15 +5,15 @@
 #include "distribution/windows/ClassicDistributionWindow.h"
 #include "distribution/windows/DeleteDistributionWindow.h"
 #include "distribution/windows/DistributionWizard.h"
-#include "prints/windows/TForm4.h"
-#include "prints/windows/TForm6.h"
+#include "prints/windows/ListsWindow.h"
+#include "prints/windows/ControlListsWindow.h"
 #include "registry/windows/ClassRecordsWindow.h"
 #include "registry/windows/StudentRecordsWindow.h"
 #include "registry/windows/EokulImportWindow.h"
 #include "registry/windows/ExamCalendarWindow.h"
 #include "registry/windows/PlainImportWindow.h"
 #include "registry/windows/PlainImportSampleWindow.h"
-#include "rooms/windows/TForm16.h"
+#include "rooms/windows/HallsWindow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,13 +30,13 @@ void WindowSet::createAll()
 {
     // Start-up order. Keep it: some windows read the store while they are created.
     add<distribution::ClassicDistributionWindow>(u"TForm2"_s);
-    add<prints::TForm4>(u"TForm4"_s);
-    add<prints::TForm6>(u"TForm6"_s);
+    add<prints::ListsWindow>(u"TForm4"_s);
+    add<prints::ControlListsWindow>(u"TForm6"_s);
     add<distribution::DeleteDistributionWindow>(u"TForm8"_s);
     add<registry::StudentRecordsWindow>(u"TForm12"_s);
     add<registry::ClassRecordsWindow>(u"TForm11"_s);
     add<SchoolInfoWindow>(u"TForm14"_s);
-    add<rooms::TForm16>(u"TForm16"_s);
+    add<rooms::HallsWindow>(u"TForm16"_s);
     add<distribution::DistributionWizard>(u"TForm17"_s);
     add<registry::EokulImportWindow>(u"TForm18"_s);
     add<StatusWindow>(u"TForm21"_s);

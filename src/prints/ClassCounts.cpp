@@ -16,10 +16,10 @@ QList<ClassCount> countClasses(const QStringList &classesInOrder)
         return {ClassCount{}};
     QStringList classes;
     QList<qint64> numbers;
-    for (const QString &sinif : classesInOrder) {
-        const qsizetype i = classes.indexOf(sinif);
+    for (const QString &className : classesInOrder) {
+        const qsizetype i = classes.indexOf(className);
         if (i < 0) {
-            classes.append(sinif);
+            classes.append(className);
             numbers.append(1);
         } else {
             ++numbers[i];
@@ -34,7 +34,7 @@ QList<ClassCount> countClasses(const QStringList &classesInOrder)
 QList<ClassCount> sortByClassName(QList<ClassCount> counts)
 {
     std::sort(counts.begin(), counts.end(),
-              [](const ClassCount &a, const ClassCount &b) { return a.sinif.toUtf8() < b.sinif.toUtf8(); });
+              [](const ClassCount &a, const ClassCount &b) { return a.className.toUtf8() < b.className.toUtf8(); });
     return counts;
 }
 
@@ -44,7 +44,7 @@ void keepInScratchTable(store::Store &store, const QList<ClassCount> &counts)
     store.exec(u"delete from snf_siralama"_s);
     store::Command insert = store.prepare(u"insert into snf_siralama (sinif_adi, sinif_sayisi) values (?, ?)"_s);
     for (const ClassCount &c : counts)
-        insert.run({c.sinif, c.sayisi});
+        insert.run({c.className, c.count});
     transaction.commit();
 }
 
@@ -60,16 +60,16 @@ QList<ClassCount> sortedClassCounts(store::Store &store, const store::Rows &rows
     return sorted;
 }
 
-QString levelOf(const QString &sinif)
+QString levelOf(const QString &className)
 {
-    const qsizetype slash = sinif.indexOf(u'/');
-    return slash < 0 ? QString() : sinif.left(slash);
+    const qsizetype slash = className.indexOf(u'/');
+    return slash < 0 ? QString() : className.left(slash);
 }
 
 namespace {
-QString levelText(const QString &sinif, LevelKey key)
+QString levelText(const QString &className, LevelKey key)
 {
-    const QString level = levelOf(sinif);
+    const QString level = levelOf(className);
     if (key == LevelKey::WholeNumber && store::isWholeNumber(level))
         return QString::number(store::wholeNumber(level));
     return level;
@@ -77,7 +77,7 @@ QString levelText(const QString &sinif, LevelKey key)
 
 qint64 countOf(const ClassCount &c)
 {
-    return store::isWholeNumber(c.sayisi) ? store::wholeNumber(c.sayisi) : 0;
+    return store::isWholeNumber(c.count) ? store::wholeNumber(c.count) : 0;
 }
 } // namespace
 
@@ -85,7 +85,7 @@ QList<LevelTotal> levelTotals(const QList<ClassCount> &counts, LevelKey key)
 {
     QList<LevelTotal> totals;
     for (const ClassCount &c : counts) {
-        const QString level = levelText(c.sinif, key);
+        const QString level = levelText(c.className, key);
         auto found = std::find_if(totals.begin(), totals.end(), [&](const LevelTotal &t) { return t.level == level; });
         if (found == totals.end())
             totals.append({level, countOf(c)});

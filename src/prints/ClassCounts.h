@@ -16,8 +16,8 @@ namespace korvel::prints {
 
 struct ClassCount
 {
-    QString sinif;
-    QString sayisi; // decimal text, as the scratch table keeps it
+    QString className;
+    QString count; // decimal text, as the scratch table keeps it
     bool operator==(const ClassCount &) const = default;
 };
 
@@ -47,7 +47,7 @@ void keepInScratchTable(store::Store &store, const QList<ClassCount> &counts);
 QList<ClassCount> sortedClassCounts(store::Store &store, const store::Rows &rows, ScratchTable scratch);
 
 // The text before the first "/", empty when there is none.
-QString levelOf(const QString &sinif);
+QString levelOf(const QString &className);
 
 enum class LevelKey {
     Text,        // the seating sheet: levels equal when their texts are

@@ -33,17 +33,17 @@ const Column columns[] = {
 };
 constexpr int rowHeight = 20;
 
-void addTitleBlock(report::Band &band, const QString &salon, const ControlHeader &header)
+void addTitleBlock(report::Band &band, const QString &hall, const ControlHeader &header)
 {
     const struct
     {
         QString text;
         report::FrameLines frame;
     } cells[] = {
-        {yearLine(header.sene), FrameLine::Left | FrameLine::Right | FrameLine::Top},
-        {header.okulAdi, FrameLine::Left | FrameLine::Right},
-        {salon + u" SINIFINDA YAPILAN "_s + header.donem, FrameLine::Left | FrameLine::Right},
-        {header.yaziliNo + u" KONTROL LİSTESİ"_s, FrameLine::Left | FrameLine::Right | FrameLine::Bottom},
+        {yearLine(header.schoolYear), FrameLine::Left | FrameLine::Right | FrameLine::Top},
+        {header.schoolName, FrameLine::Left | FrameLine::Right},
+        {hall + u" SINIFINDA YAPILAN "_s + header.term, FrameLine::Left | FrameLine::Right},
+        {header.exam + u" KONTROL LİSTESİ"_s, FrameLine::Left | FrameLine::Right | FrameLine::Bottom},
     };
     int top = 0;
     for (const auto &c : cells) {
@@ -80,7 +80,7 @@ void addCounts(report::Band &band, const QList<ClassCount> &classes, const QList
 {
     const report::FrameLines sides = FrameLine::Left | FrameLine::Right | FrameLine::Bottom;
     for (int m = 0; m < classes.size(); ++m) {
-        band.addText(QRectF(50 * (m / 6), 16 * (m % 6), 50, 16), classes[m].sinif + u':' + classes[m].sayisi)
+        band.addText(QRectF(50 * (m / 6), 16 * (m % 6), 50, 16), classes[m].className + u':' + classes[m].count)
             .setFont(8)
             .setAlignment(HAlign::Left, VAlign::Center)
             .setFrame(sides);
@@ -107,36 +107,36 @@ QStringList paperItems()
     return {u"A4"_s, u"A5"_s};
 }
 
-QString controlListTemplate(const QString &kagit)
+QString controlListTemplate(const QString &paper)
 {
-    return kagit == u"A5"_s ? u"kontrol_listesi_a5.fr3"_s : u"kontrol_listesi.fr3"_s;
+    return paper == u"A5"_s ? u"kontrol_listesi_a5.fr3"_s : u"kontrol_listesi.fr3"_s;
 }
 
-void buildControlList(report::Report &report, const QString &templateFolder, const QString &kagit,
-                      const store::Rows &rows, const QString &salon, const ControlHeader &header,
+void buildControlList(report::Report &report, const QString &templateFolder, const QString &paper,
+                      const store::Rows &rows, const QString &hall, const ControlHeader &header,
                       const QImage &logo)
 {
-    const QString file = controlListTemplate(kagit);
+    const QString file = controlListTemplate(paper);
     report.clear();
     report.loadTemplate(templateFolder, file);
     report.setDataSet(listDataSet, rows);
-    report.setVariable(u"baslik"_s, yearLine(header.sene));
-    report.setVariable(u"okul_adi"_s, header.okulAdi);
-    report.setVariable(u"baslik2"_s, salon + u" SINIFINDA YAPILAN "_s + header.donem);
-    report.setVariable(u"baslik3"_s, header.yaziliNo + u" KONTROL LİSTESİ "_s);
-    report.setVariable(u"sinif1"_s, salon);
+    report.setVariable(u"baslik"_s, yearLine(header.schoolYear));
+    report.setVariable(u"okul_adi"_s, header.schoolName);
+    report.setVariable(u"baslik2"_s, hall + u" SINIFINDA YAPILAN "_s + header.term);
+    report.setVariable(u"baslik3"_s, header.exam + u" KONTROL LİSTESİ "_s);
+    report.setVariable(u"sinif1"_s, hall);
     putPicture(report, file, u"Picture1"_s, logo);
 }
 
-void buildCountedList(report::Report &report, store::Store &store, const QString &dagitim, const QString &salon,
+void buildCountedList(report::Report &report, store::Store &store, const QString &distribution, const QString &hall,
                       const ControlHeader &header, ScratchTable scratch)
 {
-    const store::Rows students = hallPlacements(store, dagitim, salon);
+    const store::Rows students = hallPlacements(store, distribution, hall);
     const QList<ClassCount> sorted = sortedClassCounts(store, students, scratch);
 
     report.clear();
     std::vector<report::Band *> bands{&report.addPage().addTitleBand()};
-    addTitleBlock(*bands.front(), salon, header);
+    addTitleBlock(*bands.front(), hall, header);
     addHeaderRow(*bands.front(), 105);
     if (students.isEmpty())
         return;

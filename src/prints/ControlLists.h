@@ -20,26 +20,26 @@ namespace korvel::prints {
 
 struct ControlHeader
 {
-    QString sene;
-    QString okulAdi;
-    QString donem;
-    QString yaziliNo;
+    QString schoolYear;
+    QString schoolName;
+    QString term;
+    QString exam;
 };
 
 QStringList paperItems(); // `kagit`
-QString controlListTemplate(const QString &kagit);
+QString controlListTemplate(const QString &paper);
 
 // Loads the template of the paper size into the report (emptied first) and
 // fills it; `rows` are those of hallRows().
-void buildControlList(report::Report &report, const QString &templateFolder, const QString &kagit,
-                      const store::Rows &rows, const QString &salon, const ControlHeader &header,
+void buildControlList(report::Report &report, const QString &templateFolder, const QString &paper,
+                      const store::Rows &rows, const QString &hall, const ControlHeader &header,
                       const QImage &logo);
 
-// Builds the counted list of hall `salon` in code into the report (emptied
+// Builds the counted list of the hall in code into the report (emptied
 // first): title block, the class and level counts, the header row and one row
 // with two tick squares per student. A hall without students gets the title
 // block and the header row alone.
-void buildCountedList(report::Report &report, store::Store &store, const QString &dagitim, const QString &salon,
+void buildCountedList(report::Report &report, store::Store &store, const QString &distribution, const QString &hall,
                       const ControlHeader &header, ScratchTable scratch = ScratchTable::Keep);
 
 } // namespace korvel::prints

@@ -19,48 +19,48 @@ QStringList distributionNames(store::Store &store, ListOrder order)
         .firstColumn();
 }
 
-QStringList hallsOf(store::Store &store, const QString &dagitim, ListOrder order)
+QStringList hallsOf(store::Store &store, const QString &distribution, ListOrder order)
 {
     return store
-        .query(ordered(u"select distinct salon from tablo where dagitim_adi = ?"_s, u"salon"_s, order), {dagitim})
+        .query(ordered(u"select distinct salon from tablo where dagitim_adi = ?"_s, u"salon"_s, order), {distribution})
         .firstColumn();
 }
 
-QStringList classesOf(store::Store &store, const QString &dagitim)
+QStringList classesOf(store::Store &store, const QString &distribution)
 {
-    return store.query(u"select distinct sinif from tablo where dagitim_adi = ? order by sinif"_s, {dagitim})
+    return store.query(u"select distinct sinif from tablo where dagitim_adi = ? order by sinif"_s, {distribution})
         .firstColumn();
 }
 
-store::Rows hallSeats(store::Store &store, const QString &dagitim, const QString &salon)
+store::Rows hallSeats(store::Store &store, const QString &distribution, const QString &hall)
 {
     return store.query(u"select ogr_adi, sinif, ogr_no, yer_no from tablo "
                        "where salon = ? and dagitim_adi = ? order by yer_no"_s,
-                       {salon, dagitim});
+                       {hall, distribution});
 }
 
-store::Rows hallPlacements(store::Store &store, const QString &dagitim, const QString &salon)
+store::Rows hallPlacements(store::Store &store, const QString &distribution, const QString &hall)
 {
     return store.query(u"select ogr_adi, sinif, ogr_no from tablo "
                        "where salon = ? and dagitim_adi = ? order by dagitim_no"_s,
-                       {salon, dagitim});
+                       {hall, distribution});
 }
 
-store::Rows hallRows(store::Store &store, const QString &dagitim, const QString &salon)
+store::Rows hallRows(store::Store &store, const QString &distribution, const QString &hall)
 {
     return store.query(u"select * from tablo where salon = ? and dagitim_adi = ? order by yer_no"_s,
-                       {salon, dagitim});
+                       {hall, distribution});
 }
 
-store::Rows classRows(store::Store &store, const QString &dagitim, const QString &sinif)
+store::Rows classRows(store::Store &store, const QString &distribution, const QString &className)
 {
     return store.query(u"select * from tablo where sinif = ? and dagitim_adi = ? order by ogr_no"_s,
-                       {sinif, dagitim});
+                       {className, distribution});
 }
 
-void deleteDistribution(store::Store &store, const QString &dagitim)
+void deleteDistribution(store::Store &store, const QString &distribution)
 {
-    store.exec(u"delete from tablo where dagitim_adi = ?"_s, {dagitim});
+    store.exec(u"delete from tablo where dagitim_adi = ?"_s, {distribution});
 }
 
 } // namespace korvel::prints

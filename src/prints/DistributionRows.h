@@ -19,18 +19,18 @@ enum class ListOrder {
 };
 
 QStringList distributionNames(store::Store &store, ListOrder order);
-QStringList hallsOf(store::Store &store, const QString &dagitim, ListOrder order);
-QStringList classesOf(store::Store &store, const QString &dagitim);
+QStringList hallsOf(store::Store &store, const QString &distribution, ListOrder order);
+QStringList classesOf(store::Store &store, const QString &distribution);
 
 // ogr_adi, sinif, ogr_no, yer_no of a hall, in seat order.
-store::Rows hallSeats(store::Store &store, const QString &dagitim, const QString &salon);
+store::Rows hallSeats(store::Store &store, const QString &distribution, const QString &hall);
 // ogr_adi, sinif, ogr_no of a hall, in placement order.
-store::Rows hallPlacements(store::Store &store, const QString &dagitim, const QString &salon);
+store::Rows hallPlacements(store::Store &store, const QString &distribution, const QString &hall);
 // Every column of a hall's rows, in seat order.
-store::Rows hallRows(store::Store &store, const QString &dagitim, const QString &salon);
+store::Rows hallRows(store::Store &store, const QString &distribution, const QString &hall);
 // Every column of a class's rows, by school number.
-store::Rows classRows(store::Store &store, const QString &dagitim, const QString &sinif);
+store::Rows classRows(store::Store &store, const QString &distribution, const QString &className);
 
-void deleteDistribution(store::Store &store, const QString &dagitim);
+void deleteDistribution(store::Store &store, const QString &distribution);
 
 } // namespace korvel::prints

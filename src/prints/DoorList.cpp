@@ -7,11 +7,11 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::prints {
 
-int doorLevelCounter(const QString &sinif)
+int doorLevelCounter(const QString &className)
 {
     static const QString levels[] = {u"9"_s, u"10"_s, u"11"_s, u"12"_s};
     for (int i = 0; i < 4; ++i) {
-        if (sinif.contains(levels[i]))
+        if (className.contains(levels[i]))
             return i + 1;
     }
     return 0;
@@ -28,36 +28,36 @@ std::array<int, 4> doorLevelCounts(const store::Rows &seats)
     return counts;
 }
 
-QList<Variable> doorListVariables(const store::Rows &seats, const QString &salon, const ListHeader &header)
+QList<Variable> doorListVariables(const store::Rows &seats, const QString &hall, const ListHeader &header)
 {
     QList<Variable> vars;
     const int name = seats.columnIndex(u"ogr_adi"_s);
-    const int sinif = seats.columnIndex(u"sinif"_s);
+    const int className = seats.columnIndex(u"sinif"_s);
     const int number = seats.columnIndex(u"ogr_no"_s);
     const int seat = seats.columnIndex(u"yer_no"_s);
     for (int r = 0; r < seats.recordCount(); ++r) {
         const QString n = seats.textAt(r, seat);
         vars.append({u"ogradi"_s + n, seats.textAt(r, name)});
-        vars.append({u"sinif"_s + n, seats.textAt(r, sinif)});
+        vars.append({u"sinif"_s + n, seats.textAt(r, className)});
         vars.append({u"ok"_s + n, seats.textAt(r, number)});
     }
     const std::array<int, 4> levels = doorLevelCounts(seats);
     for (int i = 0; i < 4; ++i)
         vars.append({u"os"_s + QString::number(i + 1), QString::number(levels[i])});
-    vars.append({u"baslik"_s, yearLine(header.sene)});
-    vars.append({u"baslik2"_s, header.donem + u' ' + salon + u" SINIFINDA SINAVA"_s});
-    vars.append({u"okul_adi"_s, header.okulAdi});
-    vars.append({u"sinav_adi"_s, header.sinavAdi});
+    vars.append({u"baslik"_s, yearLine(header.schoolYear)});
+    vars.append({u"baslik2"_s, header.term + u' ' + hall + u" SINIFINDA SINAVA"_s});
+    vars.append({u"okul_adi"_s, header.schoolName});
+    vars.append({u"sinav_adi"_s, header.examName});
     return vars;
 }
 
-QList<Variable> examPlaceListVariables(const QString &sinif, const ListHeader &header)
+QList<Variable> examPlaceListVariables(const QString &className, const ListHeader &header)
 {
     return {
-        {u"baslik"_s, yearLine(header.sene)},
-        {u"sinav_adi"_s, header.sinavAdi},
-        {u"baslik2"_s, header.donem + u' ' + sinif + u" SINIFI"_s},
-        {u"okul_adi"_s, header.okulAdi},
+        {u"baslik"_s, yearLine(header.schoolYear)},
+        {u"sinav_adi"_s, header.examName},
+        {u"baslik2"_s, header.term + u' ' + className + u" SINIFI"_s},
+        {u"okul_adi"_s, header.schoolName},
     };
 }
 

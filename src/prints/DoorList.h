@@ -22,24 +22,24 @@ struct Variable
 // The door list's level counter of a class: 1 for a 9th-grade class, 2 for
 // 10, 3 for 11, 4 for 12, 0 for none. The class text is searched for "9",
 // then "10", "11", "12", in that order.
-int doorLevelCounter(const QString &sinif);
+int doorLevelCounter(const QString &className);
 
 // os1 to os4 of a hall's rows (column `sinif`).
 std::array<int, 4> doorLevelCounts(const store::Rows &seats);
 
 struct ListHeader
 {
-    QString sene;
-    QString donem;
-    QString okulAdi;
-    QString sinavAdi;
+    QString schoolYear;
+    QString term;
+    QString schoolName;
+    QString examName;
 };
 
 // The seat variables (ogradiN, sinifN, okN for N = yer_no of each row),
 // os1 to os4, baslik, baslik2, okul_adi and sinav_adi of a hall's door list.
-QList<Variable> doorListVariables(const store::Rows &seats, const QString &salon, const ListHeader &header);
+QList<Variable> doorListVariables(const store::Rows &seats, const QString &hall, const ListHeader &header);
 
 // baslik, baslik2, okul_adi and sinav_adi of a class's exam-place list.
-QList<Variable> examPlaceListVariables(const QString &sinif, const ListHeader &header);
+QList<Variable> examPlaceListVariables(const QString &className, const ListHeader &header);
 
 } // namespace korvel::prints

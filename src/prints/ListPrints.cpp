@@ -38,41 +38,41 @@ QStringList seatSystemItems()
     return {seats30, seats26};
 }
 
-bool isExamPlaceList(const QString &listeSekli)
+bool isExamPlaceList(const QString &listKind)
 {
-    return listeSekli == examPlaceList;
+    return listKind == examPlaceList;
 }
 
-QString doorListTemplate(const QString &siraSistemi)
+QString doorListTemplate(const QString &seatSystem)
 {
-    return siraSistemi == seats26 ? u"dagitim_listesi_4x3.fr3"_s : u"dagitim_listesi.fr3"_s;
+    return seatSystem == seats26 ? u"dagitim_listesi_4x3.fr3"_s : u"dagitim_listesi.fr3"_s;
 }
 
-QString doorListWarning(const QString &siraSistemi, int students)
+QString doorListWarning(const QString &seatSystem, int students)
 {
-    if (siraSistemi == seats26 && students > 26)
+    if (seatSystem == seats26 && students > 26)
         return u"Dağıtılan Öğrenci Sayısı 26 öğrenciden fazla bazı öğrenciler listede görünmeyecektir."_s;
     return {};
 }
 
-void buildDoorList(report::Report &report, const QString &templateFolder, const QString &siraSistemi,
-                   const store::Rows &seats, const QString &salon, const ListHeader &header, const Logo &logo)
+void buildDoorList(report::Report &report, const QString &templateFolder, const QString &seatSystem,
+                   const store::Rows &seats, const QString &hall, const ListHeader &header, const Logo &logo)
 {
-    const QString file = doorListTemplate(siraSistemi);
+    const QString file = doorListTemplate(seatSystem);
     report.clear();
     report.loadTemplate(templateFolder, file);
-    setVariables(report, doorListVariables(seats, salon, header));
+    setVariables(report, doorListVariables(seats, hall, header));
     placeLogo(report, file, logo);
 }
 
 void buildExamPlaceList(report::Report &report, const QString &templateFolder, const store::Rows &rows,
-                        const QString &sinif, const ListHeader &header, const Logo &logo)
+                        const QString &className, const ListHeader &header, const Logo &logo)
 {
     const QString file = u"sinif_listesi.fr3"_s;
     report.clear();
     report.loadTemplate(templateFolder, file);
     report.setDataSet(listDataSet, rows);
-    setVariables(report, examPlaceListVariables(sinif, header));
+    setVariables(report, examPlaceListVariables(className, header));
     placeLogo(report, file, logo);
 }
 

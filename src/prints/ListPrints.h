@@ -19,14 +19,14 @@ namespace korvel::prints {
 
 QStringList listKindItems();       // `liste_sekli`
 QStringList seatSystemItems();     // `sira_sistemi`
-bool isExamPlaceList(const QString &listeSekli);
+bool isExamPlaceList(const QString &listKind);
 
 // The door-list template of a seat system.
-QString doorListTemplate(const QString &siraSistemi);
+QString doorListTemplate(const QString &seatSystem);
 
 // The warning shown before a door list that cannot show every student; empty
 // when it can. Only the 26-seat template warns: the 30-seat one shows 30.
-QString doorListWarning(const QString &siraSistemi, int students);
+QString doorListWarning(const QString &seatSystem, int students);
 
 struct Logo
 {
@@ -36,10 +36,10 @@ struct Logo
 
 // Loads the template into the report (emptied first) and fills it. The rows
 // are those of hallSeats() for the door list, classRows() for the exam-place list.
-void buildDoorList(report::Report &report, const QString &templateFolder, const QString &siraSistemi,
-                   const store::Rows &seats, const QString &salon, const ListHeader &header, const Logo &logo);
+void buildDoorList(report::Report &report, const QString &templateFolder, const QString &seatSystem,
+                   const store::Rows &seats, const QString &hall, const ListHeader &header, const Logo &logo);
 void buildExamPlaceList(report::Report &report, const QString &templateFolder, const store::Rows &rows,
-                        const QString &sinif, const ListHeader &header, const Logo &logo);
+                        const QString &className, const ListHeader &header, const Logo &logo);
 
 // The report's data source, as the templates name it.
 inline const QString listDataSet = QStringLiteral("frxDBDataset1");

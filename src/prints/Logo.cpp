@@ -15,13 +15,13 @@ QStringList logoAlignmentItems()
     return {u"Solda"_s, u"Sağda"_s, u"Her iki Yanda"_s};
 }
 
-QStringList logoPictures(const QString &logoHizalama)
+QStringList logoPictures(const QString &alignment)
 {
-    if (logoHizalama == u"Solda"_s)
+    if (alignment == u"Solda"_s)
         return {u"Picture2"_s};
-    if (logoHizalama == u"Sağda"_s)
+    if (alignment == u"Sağda"_s)
         return {u"Picture1"_s};
-    if (logoHizalama == u"Her iki Yanda"_s)
+    if (alignment == u"Her iki Yanda"_s)
         return {u"Picture1"_s, u"Picture2"_s};
     return {};
 }

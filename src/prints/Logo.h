@@ -15,7 +15,7 @@ QStringList logoAlignmentItems();
 
 // The picture objects that take the logo: "Solda" the left one (Picture2),
 // "Sağda" the right one (Picture1), "Her iki Yanda" both.
-QStringList logoPictures(const QString &logoHizalama);
+QStringList logoPictures(const QString &alignment);
 
 // The picture of a chosen logo file; a file that is no picture is refused
 // with a message naming it.

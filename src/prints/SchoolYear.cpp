@@ -22,23 +22,23 @@ QString yearStartingIn(const QDate &today)
     return label(today.year());
 }
 
-QString yearLine(const QString &sene)
+QString yearLine(const QString &schoolYear)
 {
-    return sene + u" EĞİTİM ÖĞRETİM YILI"_s;
+    return schoolYear + u" EĞİTİM ÖĞRETİM YILI"_s;
 }
 
-QStringList donemItems()
+QStringList termItems()
 {
     return {u"I. DÖNEM"_s, u"II. DÖNEM"_s};
 }
 
-QStringList yaziliNoItems()
+QStringList examItems()
 {
     // The first item has two blanks: it reaches folder names as it is.
     return {u"I.  YAZILI"_s, u"II. YAZILI"_s, u"III. YAZILI"_s, u"IV. YAZILI"_s};
 }
 
-QStringList sinavNoItems()
+QStringList examNumberItems()
 {
     QStringList items;
     for (int n = 1; n <= 20; ++n)

@@ -12,12 +12,12 @@ QString schoolYearLabel(const QDate &today);
 // The school year that starts in the date's calendar year, whatever the day.
 QString yearStartingIn(const QDate &today);
 
-// The first header line of every exam print: sene + " EĞİTİM ÖĞRETİM YILI".
-QString yearLine(const QString &sene);
+// The first header line of every exam print: the school year + " EĞİTİM ÖĞRETİM YILI".
+QString yearLine(const QString &schoolYear);
 
 // The fixed items of the common header lists.
-QStringList donemItems();
-QStringList yaziliNoItems();
-QStringList sinavNoItems();
+QStringList termItems();
+QStringList examItems();
+QStringList examNumberItems();
 
 } // namespace korvel::prints

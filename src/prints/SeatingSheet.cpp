@@ -26,7 +26,7 @@ qreal lineFontSize(int lineHeight)
     return qBound(5, lineHeight * 65 / 100, 10);
 }
 
-void addTitleBlock(report::Band &band, const QString &salon, const SeatingHeader &header)
+void addTitleBlock(report::Band &band, const QString &hall, const SeatingHeader &header)
 {
     const struct
     {
@@ -35,10 +35,10 @@ void addTitleBlock(report::Band &band, const QString &salon, const SeatingHeader
         int height;
         report::FrameLines frame;
     } cells[] = {
-        {header.sinavAdi, 0, 30, FrameLine::Left | FrameLine::Right | FrameLine::Top},
-        {header.okulAdi, 25, 30, FrameLine::Left | FrameLine::Right},
-        {yearLine(header.sene), 50, 30, FrameLine::Left | FrameLine::Right},
-        {header.donem + u' ' + salon + u" SINIFINDA SINAVA"_s, 75, 30, FrameLine::Left | FrameLine::Right},
+        {header.examName, 0, 30, FrameLine::Left | FrameLine::Right | FrameLine::Top},
+        {header.schoolName, 25, 30, FrameLine::Left | FrameLine::Right},
+        {yearLine(header.schoolYear), 50, 30, FrameLine::Left | FrameLine::Right},
+        {header.term + u' ' + hall + u" SINIFINDA SINAVA"_s, 75, 30, FrameLine::Left | FrameLine::Right},
         {u"GİRECEK ÖĞRENCİ LİSTESİ"_s, 100, 35, FrameLine::Left | FrameLine::Right | FrameLine::Bottom},
     };
     for (const auto &c : cells) {
@@ -53,7 +53,7 @@ void addCounts(report::Band &band, const QList<ClassCount> &classes, const QList
 {
     const report::FrameLines sides = FrameLine::Left | FrameLine::Right | FrameLine::Bottom;
     for (int m = 0; m < classes.size(); ++m) {
-        band.addText(QRectF(70 * (m / 9), 15 * (m % 9), 70, 15), classes[m].sinif + u':' + classes[m].sayisi)
+        band.addText(QRectF(70 * (m / 9), 15 * (m % 9), 70, 15), classes[m].className + u':' + classes[m].count)
             .setFont(8)
             .setAlignment(HAlign::Left, VAlign::Center)
             .setFrame(sides);
@@ -70,7 +70,7 @@ void addCounts(report::Band &band, const QList<ClassCount> &classes, const QList
 struct Seated
 {
     QString name;
-    QString sinif;
+    QString className;
     QString number;
 };
 
@@ -84,7 +84,7 @@ void addDesk(report::Band &band, QPoint at, const DeskSize &size, int seat, cons
         .setAlignment(HAlign::Center, VAlign::Center)
         .setFrame(open);
     const qreal font = lineFontSize(p);
-    band.addText(QRectF(at.x(), at.y() + q, deskWidth, p), u"Sınıfı:"_s + student.sinif)
+    band.addText(QRectF(at.x(), at.y() + q, deskWidth, p), u"Sınıfı:"_s + student.className)
         .setFont(font)
         .setAlignment(HAlign::Left, VAlign::Center)
         .setFrame(open);
@@ -100,22 +100,22 @@ void addDesk(report::Band &band, QPoint at, const DeskSize &size, int seat, cons
 
 } // namespace
 
-QString buildSeatingSheet(report::Report &report, store::Store &store, const QString &dagitim,
-                          const QString &salon, const SeatingHeader &header, ScratchTable scratch)
+QString buildSeatingSheet(report::Report &report, store::Store &store, const QString &distribution,
+                          const QString &hall, const SeatingHeader &header, ScratchTable scratch)
 {
-    const std::optional<rooms::Hall> hall = rooms::findHall(store, salon);
-    if (!hall) {
+    const std::optional<rooms::Hall> storedHall = rooms::findHall(store, hall);
+    if (!storedHall) {
         return u"\"%1\" adında bir sınav salonu tanımlı değil; oturma planı hazırlanamadı. "
                "Salonu önce Sınav Salonları penceresinde kaydedin."_s
-            .arg(salon);
+            .arg(hall);
     }
-    const store::Rows students = hallSeats(store, dagitim, salon);
+    const store::Rows students = hallSeats(store, distribution, hall);
     const QList<ClassCount> sorted = sortedClassCounts(store, students, scratch);
-    const SeatingGeometry geometry = seatingGeometry(*hall);
+    const SeatingGeometry geometry = seatingGeometry(*storedHall);
 
     report.clear();
     report::Band &band = report.addPage({report::Paper::A4, geometry.orientation}).addTitleBand();
-    addTitleBlock(band, salon, header);
+    addTitleBlock(band, hall, header);
     addCounts(band, sorted, levelTotals(sorted, LevelKey::Text));
     for (int s = 0; s < geometry.desks.size(); ++s) {
         const Seated student = s < students.recordCount()

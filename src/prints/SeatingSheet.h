@@ -15,19 +15,19 @@ namespace korvel::prints {
 
 struct SeatingHeader
 {
-    QString sinavAdi;
-    QString okulAdi;
-    QString sene;
-    QString donem;
+    QString examName;
+    QString schoolName;
+    QString schoolYear;
+    QString term;
 };
 
-// Builds the seating-plan sheet of hall `salon` for distribution `dagitim`
+// Builds the seating-plan sheet of the hall for the distribution
 // into the report (emptied first): the title block, the class and level
 // counts, and one desk per seat of the hall's capacity with the student
 // seated there. Returns the message to show instead when the hall has no
 // `salon` row (its desks cannot be laid out); empty text when built.
-QString buildSeatingSheet(report::Report &report, store::Store &store, const QString &dagitim,
-                          const QString &salon, const SeatingHeader &header,
+QString buildSeatingSheet(report::Report &report, store::Store &store, const QString &distribution,
+                          const QString &hall, const SeatingHeader &header,
                           ScratchTable scratch = ScratchTable::Keep);
 
 } // namespace korvel::prints

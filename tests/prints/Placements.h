@@ -11,23 +11,25 @@ namespace korvel::testing {
 struct Placements
 {
     store::Store &store;
-    QString dagitim = QStringLiteral("Ortak Sınav");
+    QString distribution = QStringLiteral("Ortak Sınav");
 
-    // One student seated at yerNo; dagitim_no follows the insertion order.
-    void seat(const QString &salon, const QString &sinif, qint64 ogrNo, const QString &name, int yerNo)
+    // One student seated at seatNumber; dagitim_no follows the insertion order.
+    void seat(const QString &hallName, const QString &className, qint64 studentNumber, const QString &name,
+              int seatNumber)
     {
         ++placed;
         store.exec(QStringLiteral("insert into tablo (sinif, sira_no, dagitim_no, dagitim_adi, salon, ogr_no, "
                                   "ogr_adi, yer_no) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {sinif, placed, placed, dagitim, salon, ogrNo, name, yerNo});
+                   {className, placed, placed, distribution, hallName, studentNumber, name, seatNumber});
     }
 
     // `count` students of one class on the next seats of the hall.
-    void fill(const QString &salon, const QString &sinif, int count, int firstSeat = 1)
+    void fill(const QString &hallName, const QString &className, int count, int firstSeat = 1)
     {
         for (int i = 0; i < count; ++i) {
             const int seatNo = firstSeat + i;
-            seat(salon, sinif, 1000 + placed + 1, QStringLiteral("Öğrenci %1 %2").arg(sinif).arg(seatNo), seatNo);
+            seat(hallName, className, 1000 + placed + 1, QStringLiteral("Öğrenci %1 %2").arg(className).arg(seatNo),
+                 seatNo);
         }
     }
 

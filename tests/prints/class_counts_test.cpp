@@ -9,11 +9,11 @@ using korvel::testing::TempStore;
 
 namespace {
 
-QStringList repeat(const QString &sinif, int times)
+QStringList repeat(const QString &className, int times)
 {
     QStringList out;
     for (int i = 0; i < times; ++i)
-        out.append(sinif);
+        out.append(className);
     return out;
 }
 
@@ -39,7 +39,7 @@ TEST(ClassCounts, SortedAsTheScratchTableSortsThem)
     EXPECT_EQ(db.count(u"snf_siralama"_s), 9) << "the table holds these counts only";
     QStringList bySort;
     for (const ClassCount &c : sortByClassName(mixed))
-        bySort.append(c.sinif);
+        bySort.append(c.className);
     EXPECT_EQ(bySort, db.store().query(u"select sinif_adi from snf_siralama order by sinif_adi"_s).firstColumn());
 }
 

@@ -16,7 +16,7 @@ class CountedList : public ::testing::Test
 protected:
     const report::PreparedReport &build()
     {
-        prints::buildCountedList(list, db.store(), tablo.dagitim, u"Salon 1"_s,
+        prints::buildCountedList(list, db.store(), tablo.distribution, u"Salon 1"_s,
                                  {u"2026 - 2027"_s, u"ATATÜRK LİSESİ"_s, u"I. DÖNEM"_s, u"I.  YAZILI"_s});
         list.prepare();
         return list.prepared();

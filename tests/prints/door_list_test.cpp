@@ -26,14 +26,14 @@ TEST(DoorList, LevelCounters)
 {
     const struct
     {
-        QString sinif;
+        QString className;
         int counter;
     } cases[] = {
         {u"9/C"_s, 1}, {u"10/B"_s, 2}, {u"11/A"_s, 3}, {u"12/F"_s, 4}, {u"HAZIRLIK/A"_s, 0},
         {u"10/9"_s, 1}, // the class text is searched for "9" first, wherever it stands
     };
     for (const auto &c : cases)
-        EXPECT_EQ(doorLevelCounter(c.sinif), c.counter) << c.sinif.toStdString();
+        EXPECT_EQ(doorLevelCounter(c.className), c.counter) << c.className.toStdString();
 }
 
 TEST(DoorList, VariablesOfAHall)

@@ -63,8 +63,8 @@ protected:
 
 TEST_F(ListPrints, DoorListFillsTheSeatsOfItsTemplate)
 {
-    prints::buildDoorList(list, templates, u"6x5=30"_s, prints::hallSeats(db.store(), tablo.dagitim, u"Salon 1"_s),
-                          u"Salon 1"_s, header, {logoPicture(), u"Solda"_s});
+    prints::buildDoorList(list, templates, u"6x5=30"_s,
+                          prints::hallSeats(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s, header, {logoPicture(), u"Solda"_s});
     const report::PreparedPage &page = prepared();
     expectNoOpenFields(page, "dagitim_listesi.fr3");
     for (const QString &t : {u"ALİ O'NEIL"_s, u"10/B"_s, u"303"_s, u"30"_s, u"ATATÜRK LİSESİ"_s, u"ORTAK SINAV"_s,
@@ -84,8 +84,8 @@ TEST_F(ListPrints, TwentySixSeatTemplate)
     EXPECT_TRUE(prints::doorListWarning(u"6x5=30"_s, 35).isEmpty());
 
     tablo.fill(u"Salon 1"_s, u"9/A"_s, 24, 5);
-    prints::buildDoorList(list, templates, u"6x4+2=26"_s, prints::hallSeats(db.store(), tablo.dagitim, u"Salon 1"_s),
-                          u"Salon 1"_s, header, {logoPicture(), u"Her iki Yanda"_s});
+    prints::buildDoorList(list, templates, u"6x4+2=26"_s,
+                          prints::hallSeats(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s, header, {logoPicture(), u"Her iki Yanda"_s});
     const report::PreparedPage &page = prepared();
     expectNoOpenFields(page, "dagitim_listesi_4x3.fr3");
     EXPECT_NE(page.findText(u"Öğrenci 9/A 26"_s), nullptr);
@@ -96,7 +96,7 @@ TEST_F(ListPrints, TwentySixSeatTemplate)
 TEST_F(ListPrints, ExamPlaceListOfAClass)
 {
     tablo.seat(u"Salon 2"_s, u"9/C"_s, 99, u"DENİZ AK"_s, 7);
-    prints::buildExamPlaceList(list, templates, prints::classRows(db.store(), tablo.dagitim, u"9/C"_s), u"9/C"_s,
+    prints::buildExamPlaceList(list, templates, prints::classRows(db.store(), tablo.distribution, u"9/C"_s), u"9/C"_s,
                                header, {logoPicture(), u"Sağda"_s});
     const report::PreparedPage &page = prepared();
     expectNoOpenFields(page, "sinif_listesi.fr3");
@@ -112,9 +112,11 @@ TEST_F(ListPrints, ExamPlaceListOfAClass)
 TEST_F(ListPrints, ControlListTemplatesOnTheirPaper)
 {
     const prints::ControlHeader control{u"2026 - 2027"_s, u"ATATÜRK LİSESİ"_s, u"II. DÖNEM"_s, u"I.  YAZILI"_s};
-    for (const auto &[kagit, paper] : {std::pair{u"A4"_s, report::Paper::A4}, std::pair{u"A5"_s, report::Paper::A5}}) {
-        prints::buildControlList(list, templates, kagit, prints::hallRows(db.store(), tablo.dagitim, u"Salon 1"_s),
-                                 u"Salon 1"_s, control, logoPicture());
+    for (const auto &[paperName, paper] :
+         {std::pair{u"A4"_s, report::Paper::A4}, std::pair{u"A5"_s, report::Paper::A5}}) {
+        prints::buildControlList(list, templates, paperName,
+                                 prints::hallRows(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s, control,
+                                 logoPicture());
         const report::PreparedPage &page = prepared();
         expectNoOpenFields(page, "kontrol_listesi");
         EXPECT_EQ(page.setup.paper, paper);

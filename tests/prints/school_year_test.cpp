@@ -31,9 +31,9 @@ TEST(SchoolYear, StartingYearAndYearLine)
 
 TEST(SchoolYear, HeaderItemsAreExact)
 {
-    EXPECT_EQ(yaziliNoItems().first(), u"I.  YAZILI"_s);
-    EXPECT_EQ(yaziliNoItems().size(), 4);
-    EXPECT_EQ(donemItems(), QStringList({u"I. DÖNEM"_s, u"II. DÖNEM"_s}));
-    EXPECT_EQ(sinavNoItems().size(), 20);
-    EXPECT_EQ(sinavNoItems().last(), u"20"_s);
+    EXPECT_EQ(examItems().first(), u"I.  YAZILI"_s);
+    EXPECT_EQ(examItems().size(), 4);
+    EXPECT_EQ(termItems(), QStringList({u"I. DÖNEM"_s, u"II. DÖNEM"_s}));
+    EXPECT_EQ(examNumberItems().size(), 20);
+    EXPECT_EQ(examNumberItems().last(), u"20"_s);
 }

@@ -14,9 +14,9 @@ namespace {
 class SeatingSheet : public ::testing::Test
 {
 protected:
-    const report::PreparedPage &build(const QString &salon)
+    const report::PreparedPage &build(const QString &hall)
     {
-        const QString refused = prints::buildSeatingSheet(sheet, db.store(), tablo.dagitim, salon,
+        const QString refused = prints::buildSeatingSheet(sheet, db.store(), tablo.distribution, hall,
                                                           {u"ORTAK SINAV"_s, u"ATATÜRK LİSESİ"_s,
                                                            u"2026 - 2027"_s, u"I. DÖNEM"_s});
         EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
@@ -139,7 +139,7 @@ TEST_F(SeatingSheet, StudentsPastTheCapacityAreCountedButGetNoDesk)
 TEST_F(SeatingSheet, AHallWithoutItsRowIsRefused)
 {
     tablo.fill(u"9/A"_s, u"9/A"_s, 3);
-    const QString refused = prints::buildSeatingSheet(sheet, db.store(), tablo.dagitim, u"9/A"_s, {});
+    const QString refused = prints::buildSeatingSheet(sheet, db.store(), tablo.distribution, u"9/A"_s, {});
     EXPECT_TRUE(refused.contains(u"\"9/A\""_s)) << refused.toStdString();
     EXPECT_TRUE(sheet.pages().empty());
 }

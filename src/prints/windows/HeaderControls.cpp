@@ -14,34 +14,34 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::prints {
 
-QComboBox *HeaderControls::makeSene(QWidget *parent)
+QComboBox *HeaderControls::makeSchoolYear(QWidget *parent)
 {
     return ui::editableList(u"sene"_s, {}, parent);
 }
 
-QLineEdit *HeaderControls::makeOkulAdi(QWidget *parent)
+QLineEdit *HeaderControls::makeSchoolName(QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(u"okul_adi"_s);
     return box;
 }
 
-QComboBox *HeaderControls::makeDonem(QWidget *parent)
+QComboBox *HeaderControls::makeTerm(QWidget *parent)
 {
-    return ui::fixedList(u"donem"_s, donemItems(), parent);
+    return ui::fixedList(u"donem"_s, termItems(), parent);
 }
 
-QComboBox *HeaderControls::makeYaziliNo(QWidget *parent)
+QComboBox *HeaderControls::makeExam(QWidget *parent)
 {
-    return ui::fixedList(u"yazili_no"_s, yaziliNoItems(), parent);
+    return ui::fixedList(u"yazili_no"_s, examItems(), parent);
 }
 
-QComboBox *HeaderControls::makeSinavNo(QWidget *parent)
+QComboBox *HeaderControls::makeExamNumber(QWidget *parent)
 {
-    return ui::fixedList(u"sinav_no"_s, sinavNoItems(), parent);
+    return ui::fixedList(u"sinav_no"_s, examNumberItems(), parent);
 }
 
-QDateEdit *HeaderControls::makeSinavTarihi(QWidget *parent)
+QDateEdit *HeaderControls::makeExamDate(QWidget *parent)
 {
     auto *date = new QDateEdit(parent);
     date->setObjectName(u"sinav_tarihi"_s);
@@ -49,14 +49,14 @@ QDateEdit *HeaderControls::makeSinavTarihi(QWidget *parent)
     return date;
 }
 
-QCheckBox *HeaderControls::makeSTarih(QWidget *parent)
+QCheckBox *HeaderControls::makeShowExamDate(QWidget *parent)
 {
     auto *box = new QCheckBox(u"Sınav Tarihi"_s, parent);
     box->setObjectName(u"s_tarih"_s);
     return box;
 }
 
-QCheckBox *HeaderControls::makeBaslikCek(QWidget *parent)
+QCheckBox *HeaderControls::makeShowTitle(QWidget *parent)
 {
     auto *box = new QCheckBox(u"Başlık"_s, parent);
     box->setObjectName(u"baslik_cek"_s);
@@ -67,17 +67,17 @@ QCheckBox *HeaderControls::makeBaslikCek(QWidget *parent)
 void HeaderControls::fill(ui::Services &services, bool withStartingYear) const
 {
     const QDate today = services.today();
-    if (sene) {
-        sene->clear();
-        sene->addItem(schoolYearLabel(today));
+    if (schoolYear) {
+        schoolYear->clear();
+        schoolYear->addItem(schoolYearLabel(today));
         if (withStartingYear)
-            sene->addItem(yearStartingIn(today));
-        sene->setCurrentIndex(0);
+            schoolYear->addItem(yearStartingIn(today));
+        schoolYear->setCurrentIndex(0);
     }
-    if (sinav_tarihi)
-        sinav_tarihi->setDate(today);
-    if (okul_adi)
-        okul_adi->setText(store::schoolName(services.store));
+    if (examDate)
+        examDate->setDate(today);
+    if (schoolName)
+        schoolName->setText(store::schoolName(services.store));
 }
 
 } // namespace korvel::prints

@@ -19,23 +19,23 @@ namespace korvel::prints {
 // its on-show step.
 struct HeaderControls
 {
-    QComboBox *sene = nullptr;
-    QLineEdit *okul_adi = nullptr;
-    QComboBox *donem = nullptr;
-    QComboBox *yazili_no = nullptr;
-    QComboBox *sinav_no = nullptr;
-    QDateEdit *sinav_tarihi = nullptr;
-    QCheckBox *s_tarih = nullptr;
-    QCheckBox *baslik_cek = nullptr;
+    QComboBox *schoolYear = nullptr;
+    QLineEdit *schoolName = nullptr;
+    QComboBox *term = nullptr;
+    QComboBox *exam = nullptr;
+    QComboBox *examNumber = nullptr;
+    QDateEdit *examDate = nullptr;
+    QCheckBox *showExamDate = nullptr;
+    QCheckBox *showTitle = nullptr;
 
-    static QComboBox *makeSene(QWidget *parent = nullptr);
-    static QLineEdit *makeOkulAdi(QWidget *parent = nullptr);
-    static QComboBox *makeDonem(QWidget *parent = nullptr);
-    static QComboBox *makeYaziliNo(QWidget *parent = nullptr);
-    static QComboBox *makeSinavNo(QWidget *parent = nullptr);
-    static QDateEdit *makeSinavTarihi(QWidget *parent = nullptr);
-    static QCheckBox *makeSTarih(QWidget *parent = nullptr);
-    static QCheckBox *makeBaslikCek(QWidget *parent = nullptr);
+    static QComboBox *makeSchoolYear(QWidget *parent = nullptr);
+    static QLineEdit *makeSchoolName(QWidget *parent = nullptr);
+    static QComboBox *makeTerm(QWidget *parent = nullptr);
+    static QComboBox *makeExam(QWidget *parent = nullptr);
+    static QComboBox *makeExamNumber(QWidget *parent = nullptr);
+    static QDateEdit *makeExamDate(QWidget *parent = nullptr);
+    static QCheckBox *makeShowExamDate(QWidget *parent = nullptr);
+    static QCheckBox *makeShowTitle(QWidget *parent = nullptr);
 
     // The on-show fill: the school-year list (with the year starting this
     // calendar year as a second item when asked), today's date, and the

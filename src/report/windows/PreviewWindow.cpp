@@ -86,9 +86,9 @@ PreviewWindow::PreviewWindow(PreparedReport prepared, const QString &title, ui::
 
     m_print->setEnabled(m_prepared.pageCount() > 0);
     m_savePdf->setEnabled(m_prepared.pageCount() > 0);
-    connect(m_print, &QPushButton::clicked, this, [this] { ui::runGuarded(m_dialogs, this, [this] { yazdirClick(); }); });
+    connect(m_print, &QPushButton::clicked, this, [this] { ui::runGuarded(m_dialogs, this, [this] { printWithDialog(); }); });
     connect(m_savePdf, &QPushButton::clicked, this,
-            [this] { ui::runGuarded(m_dialogs, this, [this] { pdfKaydetClick(); }); });
+            [this] { ui::runGuarded(m_dialogs, this, [this] { saveAsPdf(); }); });
     connect(m_zoom, &QComboBox::currentIndexChanged, this, &PreviewWindow::applyZoom);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &PreviewWindow::showCurrentPage);
 
@@ -124,7 +124,7 @@ void PreviewWindow::showCurrentPage()
     m_pageLabel->setText(u"Sayfa %1 / %2"_s.arg(m_pages->pageAt(middle) + 1).arg(count));
 }
 
-void PreviewWindow::yazdirClick()
+void PreviewWindow::printWithDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
@@ -138,7 +138,7 @@ void PreviewWindow::yazdirClick()
     printOn(printer, m_prepared);
 }
 
-void PreviewWindow::pdfKaydetClick()
+void PreviewWindow::saveAsPdf()
 {
     QString path = m_dialogs.saveFile(this, u"PDF olarak kaydet"_s, u"PDF dosyaları (*.pdf)"_s, u"rapor.pdf"_s);
     if (path.isEmpty())

@@ -26,8 +26,8 @@ class PreviewWindow : public QWidget
 public:
     PreviewWindow(PreparedReport prepared, const QString &title, ui::Dialogs &dialogs, QWidget *parent = nullptr);
 
-    void yazdirClick();
-    void pdfKaydetClick();
+    void printWithDialog();
+    void saveAsPdf();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,21 +1,21 @@
 #include "ListWindowFixture.h"
-#include "prints/windows/TForm6.h"
+#include "prints/windows/ControlListsWindow.h"
 
 #include <QLineEdit>
 #include <QMap>
 
 using namespace Qt::StringLiterals;
-using korvel::prints::TForm6;
+using korvel::prints::ControlListsWindow;
 
 namespace {
 
-class ControlListsWindow : public korvel::testing::ListWindowFixture
+class ControlListsWindowTest : public korvel::testing::ListWindowFixture
 {
 };
 
-TEST_F(ControlListsWindow, ShowingFillsTheLists)
+TEST_F(ControlListsWindowTest, ShowingFillsTheLists)
 {
-    TForm6 window(services);
+    ControlListsWindow window(services);
     window.show();
     window.hide();
     window.show();
@@ -31,9 +31,9 @@ TEST_F(ControlListsWindow, ShowingFillsTheLists)
     EXPECT_EQ(control<QComboBox>(&window, u"sinif"_s)->currentIndex(), -1);
 }
 
-TEST_F(ControlListsWindow, TemplateListOnTheChosenPaper)
+TEST_F(ControlListsWindowTest, TemplateListOnTheChosenPaper)
 {
-    TForm6 window(services);
+    ControlListsWindow window(services);
     window.show();
     choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
     choose(&window, u"sinif"_s, u"Salon 1"_s);
@@ -54,9 +54,9 @@ TEST_F(ControlListsWindow, TemplateListOnTheChosenPaper)
     EXPECT_EQ(preview.last().pages.first().setup.paper, korvel::report::Paper::A4) << "the counted list is A4";
 }
 
-TEST_F(ControlListsWindow, CountedListPreview)
+TEST_F(ControlListsWindowTest, CountedListPreview)
 {
-    TForm6 window(services);
+    ControlListsWindow window(services);
     window.show();
     choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
     choose(&window, u"sinif"_s, u"Salon 1"_s);
@@ -68,9 +68,9 @@ TEST_F(ControlListsWindow, CountedListPreview)
     EXPECT_EQ(page.findText(u"15"_s)->box.top(), 105 + 20 * 15);
 }
 
-TEST_F(ControlListsWindow, HepsiPrintsEveryHallOfBothKinds)
+TEST_F(ControlListsWindowTest, HepsiPrintsEveryHallOfBothKinds)
 {
-    TForm6 window(services);
+    ControlListsWindow window(services);
     window.show();
     choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
     choose(&window, u"sinif"_s, u"Hepsi"_s);

@@ -1,15 +1,15 @@
 #include "ListWindowFixture.h"
-#include "prints/windows/TForm4.h"
+#include "prints/windows/ListsWindow.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
-using korvel::prints::TForm4;
+using korvel::prints::ListsWindow;
 
 namespace {
 
-class ListsWindow : public korvel::testing::ListWindowFixture
+class ListsWindowTest : public korvel::testing::ListWindowFixture
 {
 protected:
     const korvel::report::PreparedPage &previewPage()
@@ -20,11 +20,11 @@ protected:
     }
 };
 
-TEST_F(ListsWindow, ShowingFillsDistributionsAndBothSchoolYears)
+TEST_F(ListsWindowTest, ShowingFillsDistributionsAndBothSchoolYears)
 {
     today = QDate(2027, 1, 15);
     db.store().exec(u"insert into okul_bilgisi values ('ATATÜRK LİSESİ')"_s);
-    TForm4 window(services);
+    ListsWindow window(services);
     window.show();
     window.hide();
     window.show();
@@ -37,9 +37,9 @@ TEST_F(ListsWindow, ShowingFillsDistributionsAndBothSchoolYears)
     EXPECT_FALSE(control<QComboBox>(&window, u"donem"_s)->isEnabled());
 }
 
-TEST_F(ListsWindow, EntriesFollowDistributionAndListKind)
+TEST_F(ListsWindowTest, EntriesFollowDistributionAndListKind)
 {
-    TForm4 window(services);
+    ListsWindow window(services);
     window.show();
     choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
     EXPECT_TRUE(control<QComboBox>(&window, u"salon"_s)->isEnabled());
@@ -52,9 +52,9 @@ TEST_F(ListsWindow, EntriesFollowDistributionAndListKind)
     EXPECT_TRUE(control<QComboBox>(&window, u"donem"_s)->isEnabled());
 }
 
-TEST_F(ListsWindow, EachPreviewHoldsOnlyItsOwnList)
+TEST_F(ListsWindowTest, EachPreviewHoldsOnlyItsOwnList)
 {
-    TForm4 window(services);
+    ListsWindow window(services);
     window.show();
     choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
     choose(&window, u"salon"_s, u"Salon 1"_s);
@@ -69,9 +69,9 @@ TEST_F(ListsWindow, EachPreviewHoldsOnlyItsOwnList)
     EXPECT_TRUE(printers.jobs().isEmpty());
 }
 
-TEST_F(ListsWindow, HepsiSendsOneJobPerHallInListOrder)
+TEST_F(ListsWindowTest, HepsiSendsOneJobPerHallInListOrder)
 {
-    TForm4 window(services);
+    ListsWindow window(services);
     window.show();
     choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
     choose(&window, u"salon"_s, u"Hepsi"_s);
@@ -95,9 +95,9 @@ TEST_F(ListsWindow, HepsiSendsOneJobPerHallInListOrder)
                                         u"Sınav Yerleri Listesi - 9/B"_s}));
 }
 
-TEST_F(ListsWindow, TwentySixSeatsWarnOnlyWhenTheHallHasMore)
+TEST_F(ListsWindowTest, TwentySixSeatsWarnOnlyWhenTheHallHasMore)
 {
-    TForm4 window(services);
+    ListsWindow window(services);
     window.show();
     choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
     choose(&window, u"sira_sistemi"_s, u"6x4+2=26"_s);
@@ -113,7 +113,7 @@ TEST_F(ListsWindow, TwentySixSeatsWarnOnlyWhenTheHallHasMore)
     EXPECT_EQ(previewPage().findText(u"Öğrenci 10/A 27"_s), nullptr);
 }
 
-TEST_F(ListsWindow, LogoGoesWhereTheAlignmentSays)
+TEST_F(ListsWindowTest, LogoGoesWhereTheAlignmentSays)
 {
     QTemporaryDir folder;
     QImage logo(20, 20, QImage::Format_RGB32);
@@ -122,7 +122,7 @@ TEST_F(ListsWindow, LogoGoesWhereTheAlignmentSays)
     ASSERT_TRUE(logo.save(path));
     dialogs.answerChooser(path);
 
-    TForm4 window(services);
+    ListsWindow window(services);
     window.show();
     click(&window, u"Button2"_s);
     EXPECT_EQ(control<QLineEdit>(&window, u"logo"_s)->text(), path);
@@ -134,9 +134,9 @@ TEST_F(ListsWindow, LogoGoesWhereTheAlignmentSays)
     EXPECT_TRUE(previewPage().named(u"Picture2"_s).first()->picture.isNull());
 }
 
-TEST_F(ListsWindow, DeleteAsksFirst)
+TEST_F(ListsWindowTest, DeleteAsksFirst)
 {
-    TForm4 window(services);
+    ListsWindow window(services);
     window.show();
     choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
     dialogs.answerQuestion(false);
@@ -158,9 +158,9 @@ TEST_F(ListsWindow, DeleteAsksFirst)
     EXPECT_EQ(items(&window, u"dagitim"_s), QStringList({u"Başka Dağıtım"_s}));
 }
 
-TEST_F(ListsWindow, SeatingSheets)
+TEST_F(ListsWindowTest, SeatingSheets)
 {
-    TForm4 window(services);
+    ListsWindow window(services);
     window.show();
     click(&window, u"olustur"_s);
     EXPECT_EQ(dialogs.lastMessage(), u"Salon seçmeyi unuttun!"_s);
@@ -183,11 +183,11 @@ TEST_F(ListsWindow, SeatingSheets)
     EXPECT_TRUE(dialogs.lastMessage().contains(u"\"Kimya Lab.\""_s));
 }
 
-TEST_F(ListsWindow, AMissingTemplateIsNamed)
+TEST_F(ListsWindowTest, AMissingTemplateIsNamed)
 {
     QTemporaryDir empty;
     services.programFolder = empty.path();
-    TForm4 window(services);
+    ListsWindow window(services);
     window.show();
     choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
     choose(&window, u"salon"_s, u"Hepsi"_s);

@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "rooms/windows/TForm16.h"
+#include "rooms/windows/HallsWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -8,18 +8,18 @@
 #include <QSpinBox>
 
 using namespace Qt::StringLiterals;
-using korvel::rooms::TForm16;
+using korvel::rooms::HallsWindow;
 
 namespace {
 
 class DeskPreviewTest : public korvel::testing::WindowFixture {
 protected:
-    QLabel *desk(TForm16 &window, int seat)
+    QLabel *desk(HallsWindow &window, int seat)
     {
         return window.findChild<QLabel *>(u"sira"_s + QString::number(seat - 1));
     }
 
-    int deskCount(TForm16 &window)
+    int deskCount(HallsWindow &window)
     {
         int count = 0;
         while (desk(window, count + 1))
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(DeskPreviewTest, ShowingLaysOutTheWorkedExampleAndATypeClickReLaysIt)
 {
-    TForm16 window(services);
+    HallsWindow window(services);
     control<QSpinBox>(&window, u"salon_kapasitesi"_s)->setValue(28);
     window.show();
     ASSERT_EQ(deskCount(window), 28);
@@ -66,7 +66,7 @@ TEST_F(DeskPreviewTest, ShowingLaysOutTheWorkedExampleAndATypeClickReLaysIt)
 
 TEST_F(DeskPreviewTest, CapacityStepTypeBAddsOneDeskAndMovesNoOther)
 {
-    TForm16 window(services);
+    HallsWindow window(services);
     control<QRadioButton>(&window, u"b_tipi"_s)->setChecked(true);
     window.show();
     QLabel *five = desk(window, 5);
@@ -87,7 +87,7 @@ TEST_F(DeskPreviewTest, CapacityStepTypeBAddsOneDeskAndMovesNoOther)
 
 TEST_F(DeskPreviewTest, CapacityStepTypeAReLaysForSixRowsAndBack)
 {
-    TForm16 window(services);
+    HallsWindow window(services);
     window.show();
     auto *capacity = control<QSpinBox>(&window, u"salon_kapasitesi"_s);
     EXPECT_EQ(desk(window, 11)->pos(), at(3, 1));
@@ -106,7 +106,7 @@ TEST_F(DeskPreviewTest, CapacityStepTypeAReLaysForSixRowsAndBack)
 
 TEST_F(DeskPreviewTest, ABigStepStillLeavesOneDeskPerSeat)
 {
-    TForm16 window(services);
+    HallsWindow window(services);
     window.show();
     auto *capacity = control<QSpinBox>(&window, u"salon_kapasitesi"_s);
     capacity->setValue(90);
@@ -117,7 +117,7 @@ TEST_F(DeskPreviewTest, ABigStepStillLeavesOneDeskPerSeat)
 
 TEST_F(DeskPreviewTest, ShowingAgainPutsDraggedDesksBack)
 {
-    TForm16 window(services);
+    HallsWindow window(services);
     window.show();
     drag(desk(window, 1), {60, 60});
     ASSERT_NE(desk(window, 1)->pos(), at(1, 1));

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 #include "rooms/Halls.h"
-#include "rooms/windows/TForm16.h"
+#include "rooms/windows/HallsWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,11 +11,11 @@
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
-using korvel::rooms::TForm16;
+using korvel::rooms::HallsWindow;
 
 namespace {
 
-class HallsWindow : public korvel::testing::WindowFixture {
+class HallsWindowTest : public korvel::testing::WindowFixture {
 protected:
     // The stored halls as "number place", by number.
     QStringList storedHalls()
@@ -26,7 +26,7 @@ protected:
         return halls;
     }
 
-    QStringList listedPlaces(TForm16 &window)
+    QStringList listedPlaces(HallsWindow &window)
     {
         auto *list = control<QTreeWidget>(&window, u"salonlar"_s);
         QStringList places;
@@ -40,12 +40,12 @@ protected:
         korvel::rooms::insertHall(db.store(), {number, place, u"Zemin Kat"_s, u"Ana Bina"_s, 30, u"A"_s, 6});
     }
 
-    void click(TForm16 &window, const QString &name) { control<QAbstractButton>(&window, name)->click(); }
+    void click(HallsWindow &window, const QString &name) { control<QAbstractButton>(&window, name)->click(); }
 };
 
-TEST_F(HallsWindow, StartsWithTheDefaultHall)
+TEST_F(HallsWindowTest, StartsWithTheDefaultHall)
 {
-    TForm16 window(services);
+    HallsWindow window(services);
     window.show();
     EXPECT_EQ(control<QSpinBox>(&window, u"salon_kapasitesi"_s)->value(), 30);
     EXPECT_EQ(control<QSpinBox>(&window, u"sutun_sayisi"_s)->value(), 6);
@@ -59,9 +59,9 @@ TEST_F(HallsWindow, StartsWithTheDefaultHall)
     }
 }
 
-TEST_F(HallsWindow, StoresTheHallAsShownInTheControls)
+TEST_F(HallsWindowTest, StoresTheHallAsShownInTheControls)
 {
-    TForm16 window(services);
+    HallsWindow window(services);
     window.show();
     control<QComboBox>(&window, u"salon_yeri"_s)->setCurrentText(u"Konferans Salonu"_s);
     control<QComboBox>(&window, u"salon_kati"_s)->setCurrentText(u"2. Kat"_s);
@@ -88,10 +88,10 @@ TEST_F(HallsWindow, StoresTheHallAsShownInTheControls)
         (QStringList{u"1"_s, u"Konferans Salonu"_s, u"23"_s, u"2. Kat"_s}));
 }
 
-TEST_F(HallsWindow, RefusesAPlaceThatAlreadyHasAHall)
+TEST_F(HallsWindowTest, RefusesAPlaceThatAlreadyHasAHall)
 {
     addHall(u"Fizik Lab."_s, 1);
-    TForm16 window(services);
+    HallsWindow window(services);
     window.show();
     control<QComboBox>(&window, u"salon_yeri"_s)->setCurrentText(u"Fizik Lab."_s);
     click(window, u"kaydet"_s);
@@ -99,24 +99,24 @@ TEST_F(HallsWindow, RefusesAPlaceThatAlreadyHasAHall)
     EXPECT_EQ(storedHalls(), QStringList{u"1 Fizik Lab."_s});
 }
 
-TEST_F(HallsWindow, NumbersTheNextHallPastTheLargestStoredNumber)
+TEST_F(HallsWindowTest, NumbersTheNextHallPastTheLargestStoredNumber)
 {
     addHall(u"Kütüphane"_s, 1);
     addHall(u"Kimya Lab."_s, 5);
-    TForm16 window(services);
+    HallsWindow window(services);
     window.show();
     // two halls stored: counting them would give 3
     EXPECT_EQ(control<QLineEdit>(&window, u"salon_no"_s)->text(), u"6"_s);
 }
 
-TEST_F(HallsWindow, AutomaticSaveSkipsPlacesWithAHallAndNumbersTheRestInTurn)
+TEST_F(HallsWindowTest, AutomaticSaveSkipsPlacesWithAHallAndNumbersTheRestInTurn)
 {
     db.addStudent(u"9/B"_s, 1);
     db.addStudent(u"10/A"_s, 2);
     db.addStudent(u"9/B"_s, 3);
     addHall(u"Kimya Lab."_s, 1);
     addHall(u"10/A"_s, 2);
-    TForm16 window(services);
+    HallsWindow window(services);
     window.show();
     auto *places = control<QComboBox>(&window, u"salon_yeri"_s);
     ASSERT_EQ(places->count(), 9);
@@ -148,7 +148,7 @@ void PrintTo(const DeletionCase &c, std::ostream *os)
     *os << c.why;
 }
 
-class HallDeletion : public HallsWindow, public ::testing::WithParamInterface<DeletionCase> { };
+class HallDeletion : public HallsWindowTest, public ::testing::WithParamInterface<DeletionCase> { };
 
 TEST_P(HallDeletion, AsksFirst)
 {
@@ -156,7 +156,7 @@ TEST_P(HallDeletion, AsksFirst)
     addHall(u"Kütüphane"_s, 1);
     addHall(u"9/A"_s, 2);
     addHall(u"9/B"_s, 3);
-    TForm16 window(services);
+    HallsWindow window(services);
     window.show();
     auto *list = control<QTreeWidget>(&window, u"salonlar"_s);
     list->topLevelItem(0)->setSelected(true);
@@ -185,9 +185,9 @@ std::string deletionName(const ::testing::TestParamInfo<DeletionCase> &info)
 
 INSTANTIATE_TEST_SUITE_P(Halls, HallDeletion, ::testing::ValuesIn(deletions), deletionName);
 
-TEST_F(HallsWindow, DeletionQuestionsNameWhatIsDeleted)
+TEST_F(HallsWindowTest, DeletionQuestionsNameWhatIsDeleted)
 {
-    TForm16 window(services);
+    HallsWindow window(services);
     window.show();
     click(window, u"salon_ekle"_s);
     click(window, u"salon_hepsini_ekle"_s);
@@ -196,9 +196,9 @@ TEST_F(HallsWindow, DeletionQuestionsNameWhatIsDeleted)
             u"Salon Silme İşlemine Devam Edilsin mi?"_s, u"Bütün Salonları Silmek İstediğinize Emin misiniz?"_s}));
 }
 
-TEST_F(HallsWindow, InputsAreLabelledAndTabbedInLayoutOrder)
+TEST_F(HallsWindowTest, InputsAreLabelledAndTabbedInLayoutOrder)
 {
-    TForm16 window(services);
+    HallsWindow window(services);
     window.show();
     const QList<QPair<QString, QString>> labels
         = {{u"salon_yeri"_s, u"Salon Yeri"_s}, {u"salon_kati"_s, u"Salon Katı"_s}, {u"bina"_s, u"Bina"_s},

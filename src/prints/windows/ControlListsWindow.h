@@ -1,0 +1,55 @@
+#pragma once
+
+#include "prints/ControlLists.h"
+#include "prints/windows/HeaderControls.h"
+#include "prints/windows/PrintControls.h"
+#include "report/Report.h"
+#include "ui/TaskWindow.h"
+
+#include <QImage>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace korvel::prints {
+
+// "Kontrol Listeleri": the invigilators' lists of one hall or of every hall
+// of a distribution, from a template (A4 or A5) or counted, built in code.
+class ControlListsWindow final : public ui::TaskWindow
+{
+    Q_OBJECT
+
+public:
+    explicit ControlListsWindow(ui::Services &services, QWidget *parent = nullptr);
+
+    void listDistributionHalls();
+    void printControlLists();
+    void chooseLogo();
+    void printCountedLists();
+
+protected:
+    void refreshOnShow() override;
+
+private:
+    void printControlList(const QString &hall, Output output);
+    void printCountedList(const QString &hall, Output output, ScratchTable scratch);
+    ControlHeader controlHeader() const;
+    QString chosenDistribution() const;
+    QString chosenHall() const;
+
+    HeaderControls m_header;
+    QComboBox *m_distribution;
+    QComboBox *m_hall;
+    QLineEdit *m_logoPath;
+    QPushButton *m_chooseLogoButton;
+    QComboBox *m_paper;
+    QPushButton *m_printButton;
+    QPushButton *m_countedListButton;
+
+    QImage m_logoPicture;
+    report::Report m_controlReport;      // the template list
+    report::Report m_countedReport; // the counted list
+};
+
+} // namespace korvel::prints

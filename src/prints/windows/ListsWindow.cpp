@@ -1,0 +1,212 @@
+#include "prints/windows/ListsWindow.h"
+
+#include "prints/DistributionRows.h"
+#include "prints/ListPrints.h"
+#include "prints/Logo.h"
+#include "prints/SeatingSheet.h"
+#include "ui/Widgets.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::prints {
+
+namespace {
+const QString title = u"Listeler"_s;
+}
+
+ListsWindow::ListsWindow(ui::Services &services, QWidget *parent)
+    : TaskWindow(services, title, parent)
+    , m_distribution(ui::fixedList(u"dagitim"_s, {}))
+    , m_deleteButton(ui::button(u"Button3"_s, u"Sil"_s))
+    , m_entries(ui::fixedList(u"salon"_s, {}))
+    , m_logoPath(new QLineEdit)
+    , m_chooseLogoButton(ui::button(u"Button2"_s, u"..."_s))
+    , m_logoAlignment(ui::fixedList(u"logo_hizalama"_s, logoAlignmentItems()))
+    , m_listKind(ui::fixedList(u"liste_sekli"_s, listKindItems()))
+    , m_seatSystem(ui::fixedList(u"sira_sistemi"_s, seatSystemItems()))
+    , m_examName(new QLineEdit)
+    , m_printButton(ui::button(u"yazdir"_s, u"Yazdır"_s))
+    , m_seatingSheetButton(ui::button(u"olustur"_s, u"Oturma Planı Yazdır"_s))
+{
+    m_header.schoolYear = HeaderControls::makeSchoolYear();
+    m_header.schoolName = HeaderControls::makeSchoolName();
+    m_header.term = HeaderControls::makeTerm();
+    m_distribution->setCurrentIndex(-1);
+    m_entries->setEnabled(false);
+    m_header.term->setEnabled(false);
+    m_logoPath->setObjectName(u"logo"_s);
+    m_logoPath->setReadOnly(true);
+    m_chooseLogoButton->setToolTip(u"Logo resmi seç"_s);
+    m_examName->setObjectName(u"sinav_adi"_s);
+
+    auto *distributionRow = new QHBoxLayout;
+    distributionRow->addWidget(m_distribution, 1);
+    distributionRow->addWidget(m_deleteButton);
+    auto *logoRow = new QHBoxLayout;
+    logoRow->addWidget(m_logoPath, 1);
+    logoRow->addWidget(m_chooseLogoButton);
+
+    auto *form = new QFormLayout;
+    form->addRow(ui::labelFor(u"Dağıtım Adı"_s, m_distribution), distributionRow);
+    form->addRow(u"Liste"_s, m_listKind);
+    form->addRow(u"Sınıf"_s, m_entries);
+    form->addRow(u"Sene"_s, m_header.schoolYear);
+    form->addRow(u"Dönem"_s, m_header.term);
+    form->addRow(u"Okul Adı"_s, m_header.schoolName);
+    form->addRow(u"Sınav Adı"_s, m_examName);
+    form->addRow(ui::labelFor(u"Logo"_s, m_logoPath), logoRow);
+    form->addRow(u"Logo Hizalama"_s, m_logoAlignment);
+    form->addRow(u"Sınıf Sıra Sistemi"_s, m_seatSystem);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_seatingSheetButton);
+    buttons->addWidget(m_printButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    resize(520, 0);
+
+    connect(m_distribution, &QComboBox::activated, this, [this] { guarded([this] { listDistributionHalls(); }); });
+    connect(m_listKind, &QComboBox::activated, this, [this] { guarded([this] { listEntriesOfKind(); }); });
+    connect(m_entries, &QComboBox::activated, this, [this] { guarded([this] { enableTerm(); }); });
+    onClick(m_deleteButton, &ListsWindow::deleteChosenDistribution);
+    onClick(m_chooseLogoButton, &ListsWindow::chooseLogo);
+    onClick(m_printButton, &ListsWindow::printLists);
+    onClick(m_seatingSheetButton, &ListsWindow::printSeatingSheets);
+}
+
+void ListsWindow::refreshOnShow()
+{
+    m_distribution->clear();
+    m_distribution->addItems(distributionNames(store(), ListOrder::Ascending));
+    m_distribution->setCurrentIndex(-1);
+    m_header.fill(services(), true);
+}
+
+QString ListsWindow::chosenDistribution() const
+{
+    return m_distribution->currentIndex() < 0 ? QString() : m_distribution->currentText();
+}
+
+// Halls by default; the classes only when the exam-place list asks for them.
+void ListsWindow::fillEntries(bool classes)
+{
+    m_entries->setEnabled(true);
+    const QString distribution = chosenDistribution();
+    fillWithHepsi(m_entries,
+                  classes ? classesOf(store(), distribution) : hallsOf(store(), distribution, ListOrder::Ascending));
+}
+
+void ListsWindow::listDistributionHalls()
+{
+    fillEntries(false);
+}
+
+void ListsWindow::listEntriesOfKind()
+{
+    fillEntries(isExamPlaceList(m_listKind->currentText()));
+}
+
+void ListsWindow::enableTerm()
+{
+    m_header.term->setEnabled(true);
+}
+
+ListHeader ListsWindow::listHeader() const
+{
+    return {m_header.schoolYear->currentText(), m_header.term->currentText(), m_header.schoolName->text(),
+            m_examName->text()};
+}
+
+void ListsWindow::buildList(const QString &entry)
+{
+    const Logo logo{m_logoPicture, m_logoAlignment->currentText()};
+    if (isExamPlaceList(m_listKind->currentText())) {
+        buildExamPlaceList(m_listReport, services().programFolder, classRows(store(), chosenDistribution(), entry),
+                           entry, listHeader(), logo);
+        return;
+    }
+    const QString system = m_seatSystem->currentText();
+    const store::Rows seats = hallSeats(store(), chosenDistribution(), entry);
+    if (const QString warning = doorListWarning(system, seats.recordCount()); !warning.isEmpty())
+        message(warning);
+    buildDoorList(m_listReport, services().programFolder, system, seats, entry, listHeader(), logo);
+}
+
+void ListsWindow::printLists()
+{
+    const QString kind = m_listKind->currentText();
+    if (isHepsi(m_entries)) {
+        for (int i = 1; i < m_entries->count(); ++i) {
+            m_entries->setCurrentIndex(i);
+            buildList(m_entries->itemText(i));
+            deliver(m_listReport, services(), Output::Printer, kind + u" - "_s + m_entries->itemText(i));
+        }
+        return;
+    }
+    buildList(m_entries->currentText());
+    deliver(m_listReport, services(), Output::Preview, kind + u" - "_s + m_entries->currentText());
+}
+
+void ListsWindow::printSeatingSheets()
+{
+    if (m_entries->currentIndex() < 0) {
+        message(u"Salon seçmeyi unuttun!"_s);
+        return;
+    }
+    if (!isHepsi(m_entries)) {
+        printSeatingSheet(m_entries->currentText(), Output::Preview, ScratchTable::Keep);
+        return;
+    }
+    const int last = m_entries->count() - 1;
+    for (int i = 1; i <= last; ++i) {
+        m_entries->setCurrentIndex(i);
+        printSeatingSheet(m_entries->itemText(i), Output::Printer,
+                          i == last ? ScratchTable::Keep : ScratchTable::Skip);
+    }
+}
+
+void ListsWindow::printSeatingSheet(const QString &hall, Output output, ScratchTable scratch)
+{
+    const SeatingHeader header{m_examName->text(), m_header.schoolName->text(), m_header.schoolYear->currentText(),
+                               m_header.term->currentText()};
+    if (const QString refused =
+            buildSeatingSheet(m_seatingReport, store(), chosenDistribution(), hall, header, scratch);
+        !refused.isEmpty()) {
+        message(refused);
+        return;
+    }
+    deliver(m_seatingReport, services(), output, u"Oturma Planı - "_s + hall);
+}
+
+void ListsWindow::deleteChosenDistribution()
+{
+    if (!ask(title, u"Dağıtım Listesi Silme İşlemine Devam Edilsin mi?"_s)) {
+        message(u"İşlem İptal Edildi."_s);
+        return;
+    }
+    if (m_distribution->currentIndex() >= 0) {
+        deleteDistribution(store(), m_distribution->currentText());
+        m_distribution->removeItem(m_distribution->currentIndex());
+        m_distribution->setCurrentIndex(-1);
+    }
+    fillEntries(false);
+}
+
+void ListsWindow::chooseLogo()
+{
+    pickLogo(dialogs(), this, m_logoPath, m_logoPicture);
+}
+
+} // namespace korvel::prints

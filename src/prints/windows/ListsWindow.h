@@ -1,0 +1,64 @@
+#pragma once
+
+#include "prints/ClassCounts.h"
+#include "prints/DoorList.h"
+#include "prints/windows/HeaderControls.h"
+#include "prints/windows/PrintControls.h"
+#include "report/Report.h"
+#include "ui/TaskWindow.h"
+
+#include <QImage>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace korvel::prints {
+
+// "Listeler": the door lists of the halls and the exam-place lists of the
+// classes of one distribution, the hall seating-plan sheets, and deleting a
+// distribution.
+class ListsWindow final : public ui::TaskWindow
+{
+    Q_OBJECT
+
+public:
+    explicit ListsWindow(ui::Services &services, QWidget *parent = nullptr);
+
+    void listDistributionHalls();
+    void listEntriesOfKind();
+    void enableTerm();
+    void printLists();
+    void printSeatingSheets();
+    void deleteChosenDistribution();
+    void chooseLogo();
+
+protected:
+    void refreshOnShow() override;
+
+private:
+    void fillEntries(bool classes);
+    void buildList(const QString &entry);
+    void printSeatingSheet(const QString &hall, Output output, ScratchTable scratch);
+    ListHeader listHeader() const;
+    QString chosenDistribution() const;
+
+    HeaderControls m_header;
+    QComboBox *m_distribution;
+    QPushButton *m_deleteButton;
+    QComboBox *m_entries;
+    QLineEdit *m_logoPath;
+    QPushButton *m_chooseLogoButton;
+    QComboBox *m_logoAlignment;
+    QComboBox *m_listKind;
+    QComboBox *m_seatSystem;
+    QLineEdit *m_examName;
+    QPushButton *m_printButton;
+    QPushButton *m_seatingSheetButton;
+
+    QImage m_logoPicture;
+    report::Report m_listReport;      // the two lists
+    report::Report m_seatingReport; // the seating-plan sheet
+};
+
+} // namespace korvel::prints

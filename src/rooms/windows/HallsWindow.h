@@ -1,0 +1,68 @@
+#pragma once
+
+#include "rooms/DeskLayout.h"
+#include "rooms/Halls.h"
+#include "ui/TaskWindow.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QSpinBox;
+class QTreeWidget;
+
+namespace korvel::rooms {
+
+class DeskPreview;
+
+// "Sınav Salonları": defines the exam halls with a live preview of their
+// desks, and deletes them.
+class HallsWindow final : public ui::TaskWindow {
+    Q_OBJECT
+
+public:
+    explicit HallsWindow(ui::Services &services, QWidget *parent = nullptr);
+
+    void saveHall();
+    void saveEveryPlace();
+    void deleteChosenHalls();
+    void deleteAllHalls();
+    void fitDesksToCapacity();
+
+protected:
+    void refreshOnShow() override;
+
+private:
+    QWidget *newHallPage();
+    QWidget *deletePage();
+    void fillPlaces();
+
+    void rebuildPreview();
+    void relayDesks();
+    void showNextHallNumber();
+    void listHalls();
+    void removeSelectedHalls();
+
+    DeskType chosenType() const;
+    Hall hallFromControls() const;
+
+    QSpinBox *m_capacity;
+    QSpinBox *m_desksPerRow;
+    QRadioButton *m_typeA;
+    QRadioButton *m_typeB;
+    QScrollArea *m_deskArea;
+    DeskPreview *m_preview;
+    QLineEdit *m_hallNumber;
+    QComboBox *m_place;
+    QComboBox *m_floor;
+    QComboBox *m_building;
+    QPushButton *m_saveButton;
+    QPushButton *m_saveEveryPlaceButton;
+    QTreeWidget *m_hallList;
+    QPushButton *m_deleteChosenButton;
+    QPushButton *m_deleteAllButton;
+    QPushButton *m_closeButton;
+};
+
+} // namespace korvel::rooms
