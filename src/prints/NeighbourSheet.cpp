@@ -31,7 +31,7 @@ struct Column {
 
 // A block of the table: hall, students, then one column per kind.
 const Column columns[] = {
-    {u"Salon"_s, 0.28}, {u"Öğrenci"_s, 0.12}, {{}, 0.15}, {{}, 0.15}, {{}, 0.15}, {{}, 0.15}};
+    {u"Salon"_s, 0.20}, {u"Öğrenci"_s, 0.12}, {{}, 0.17}, {{}, 0.17}, {{}, 0.17}, {{}, 0.17}};
 
 QString headingOf(int column)
 {
@@ -70,35 +70,39 @@ Table tableOf(const QList<HallAudit> &audits)
 }
 
 // The rows fill one column of blocks, or two side by side for a big
-// school, every row as high as the page allows, up to 20 units.
-void addTable(report::Band &band, const Table &table, qreal top, qreal height)
+// school, every row as high as the page allows, up to 20 units; the
+// headings take two lines. Returns where the table ends.
+qreal addTable(report::Band &band, const Table &table, qreal top, qreal height)
 {
     const int blocks = table.rows.size() > hallsInOneColumn + 1 ? 2 : 1;
     const int rowsPerBlock = int((table.rows.size() + blocks - 1) / blocks);
     const qreal gap = blocks > 1 ? 10 : 0;
     const qreal blockWidth = (pageWidth - gap * (blocks - 1)) / blocks;
-    const qreal rowHeight = std::min<qreal>(20, height / (rowsPerBlock + 1));
+    const qreal rowHeight = std::min<qreal>(20, height / (rowsPerBlock + 2));
     const qreal font = qBound<qreal>(4.5, rowHeight * 0.5, 9);
+    QStringList headings;
+    for (int c = 0; c < int(std::size(columns)); ++c)
+        headings << headingOf(c);
     for (int block = 0; block < blocks; ++block) {
         const qreal left = block * (blockWidth + gap);
-        auto addRow = [&](int line, const QStringList &cells, bool bold) {
+        auto addRow = [&](qreal y, qreal h, const QStringList &cells, bool bold) {
             qreal x = left;
             for (int c = 0; c < cells.size(); ++c) {
                 const qreal width = blockWidth * columns[c].share;
-                band.addText(QRectF(x, top + line * rowHeight, width, rowHeight), cells[c])
+                band.addText(QRectF(x, y, width, h), cells[c])
                     .setFont(font, bold)
                     .setAlignment(c == 0 ? HAlign::Left : HAlign::Center, VAlign::Center)
+                    .setWordWrap(h > rowHeight)
                     .setFrame(FrameLine::All);
                 x += width;
             }
         };
-        QStringList headings;
-        for (int c = 0; c < int(std::size(columns)); ++c)
-            headings << headingOf(c);
-        addRow(0, headings, true);
-        for (int r = block * rowsPerBlock; r < std::min<int>((block + 1) * rowsPerBlock, table.rows.size()); ++r)
-            addRow(r - block * rowsPerBlock + 1, table.rows[r], table.bold[r]);
+        addRow(top, 2 * rowHeight, headings, true);
+        const int firstRow = block * rowsPerBlock;
+        for (int r = firstRow; r < std::min<int>(firstRow + rowsPerBlock, table.rows.size()); ++r)
+            addRow(top + (r - firstRow + 2) * rowHeight, rowHeight, table.rows[r], table.bold[r]);
     }
+    return top + (rowsPerBlock + 2) * rowHeight;
 }
 
 void addTitle(report::Band &band, const QString &dagitim, const NeighbourSheetHeader &header)
@@ -141,9 +145,10 @@ void buildNeighbourSheet(report::Report &report, store::Store &store, const QStr
     report::Band &band = report.addPage({report::Paper::A4}).addTitleBand();
     addTitle(band, dagitim, header);
     const qreal tableHeight = pageHeight - titleHeight - (secondDagitim.isEmpty() ? 0 : rotationHeight);
-    addTable(band, tableOf(distribution::auditDistribution(store, dagitim)), titleHeight, tableHeight);
+    const qreal tableEnd
+        = addTable(band, tableOf(distribution::auditDistribution(store, dagitim)), titleHeight, tableHeight);
     if (!secondDagitim.isEmpty())
-        addRotation(band, store, dagitim, secondDagitim, titleHeight + tableHeight + 10);
+        addRotation(band, store, dagitim, secondDagitim, tableEnd + 15);
 }
 
 } // namespace korvel::prints

@@ -16,7 +16,7 @@ class NeighbourSheet : public ::testing::Test {
 protected:
     const report::PreparedPage &build(const QString &second = {})
     {
-        prints::buildNeighbourSheet(sheet, db.store(), tablo.dagitim, second,
+        prints::buildNeighbourSheet(sheet, db.store(), tablo.distribution, second,
             {u"ATATÜRK LİSESİ"_s, u"2026 - 2027"_s, u"I. DÖNEM"_s});
         sheet.prepare();
         EXPECT_EQ(sheet.prepared().pageCount(), 1);
@@ -71,10 +71,10 @@ TEST_F(NeighbourSheet, ComparesWithASecondDistribution)
     tablo.hall(u"Salon 1"_s, 4, 4, u"B"_s);
     tablo.seat(u"Salon 1"_s, u"9/A"_s, 1, u"A"_s, 1);
     tablo.seat(u"Salon 1"_s, u"10/A"_s, 2, u"B"_s, 2);
-    tablo.dagitim = u"Önceki Sınav"_s;
+    tablo.distribution = u"Önceki Sınav"_s;
     tablo.seat(u"Salon 1"_s, u"9/A"_s, 1, u"A"_s, 1);
     tablo.seat(u"Salon 1"_s, u"10/A"_s, 2, u"B"_s, 3);
-    tablo.dagitim = u"Ortak Sınav"_s;
+    tablo.distribution = u"Ortak Sınav"_s;
 
     const report::PreparedPage &page = build(u"Önceki Sınav"_s);
     EXPECT_NE(page.findText(u"İki dağıtımda da oturan öğrenci: 2"_s), nullptr);
