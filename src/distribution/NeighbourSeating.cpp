@@ -3,6 +3,10 @@
 #include "distribution/SeatArrangement.h"
 #include "rooms/HallLayout.h"
 
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
 namespace korvel::distribution {
 
 namespace {
@@ -31,6 +35,9 @@ void moveStudents(QList<Seat> &seats, qsizetype first, const QList<int> &fromSea
 
 SeatingOutcome applyNeighbourRule(store::Store &store, QList<Seat> &seats, bool rearrange)
 {
+    // Halls of one layout holding the same levels in the same order, as a
+    // run gives many, are arranged once.
+    QHash<QString, SeatArrangement> arranged;
     SeatingOutcome outcome;
     for (qsizetype first = 0; first < seats.size();) {
         qsizetype end = first;
@@ -41,7 +48,13 @@ SeatingOutcome applyNeighbourRule(store::Store &store, QList<Seat> &seats, bool 
         if (layout) {
             ++outcome.halls;
             if (rearrange) {
-                const SeatArrangement arrangement = arrangeSeats(*layout, levelsOf(seats, first, end));
+                const QStringList levels = levelsOf(seats, first, end);
+                const QString key = u"%1 %2 %3|"_s.arg(hall->capacity).arg(hall->desksPerRow).arg(hall->type)
+                    + levels.join(u'|');
+                auto found = arranged.constFind(key);
+                if (found == arranged.cend())
+                    found = arranged.insert(key, arrangeSeats(*layout, levels));
+                const SeatArrangement &arrangement = *found;
                 moveStudents(seats, first, arrangement.fromSeat);
                 ++outcome.arranged;
                 outcome.atBound += arrangement.perfect() ? 1 : 0;
