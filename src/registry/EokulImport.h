@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registry/EokulColumns.h"
 #include "registry/ImportStudent.h"
 
 #include <QList>
@@ -22,26 +23,27 @@ struct EokulClass
     QString girlsText;
     // Its number of students: the length of its block in the student list.
     int count = 0;
+    // Its caption's key (EokulCaption::key), which a heading row of the
+    // student list names it by.
+    QString key;
 };
 
 // The students of an E-Okul student-list export, each given the class of
-// its block, and how many rows each block (class) really had.
+// its block, how many rows each block (class) really had, and the columns
+// they were read from.
 struct EokulStudents
 {
     QList<ImportStudent> students;
     QList<int> blockSizes;
+    EokulColumns columns;
 };
 
 // Only these rows of a class list are read.
 inline constexpr int eokulClassListRows = 200;
 
-// The class caption in a class-list cell such as "-9. Sınıf / A Şubesi": the
-// level after the "-" up to two characters before "Sınıf", then "/", then the
-// branch between "/" and "Şubesi" with its spaces trimmed.
-QString eokulClassCaption(const QString &cellText);
-
-// The class rows among rows 1 to 200 (those whose column 1 holds a "-"), in
-// file order; a caption that is already listed gets a "1" appended. Throws
+// The class rows among rows 1 to 200 (those whose column 1 holds a class
+// caption, such as "AL - 9. Sınıf / A Şubesi"), in file order, named level
+// + "/" + branch; a name that is already listed gets a "1" appended. Throws
 // a Turkish error naming the row when a class's count is not a whole number,
 // and when the file has no class row at all. onRow runs after every row.
 QList<EokulClass> readEokulClasses(const sheets::Workbook &book, const std::function<void(int row)> &onRow);
@@ -49,11 +51,17 @@ QList<EokulClass> readEokulClasses(const sheets::Workbook &book, const std::func
 // Sorts the classes in the order of their blocks in the student list.
 void sortEokulClasses(QList<EokulClass> &classes);
 
-// Rows 2 to (students announced + classes) of the student list: a row whose
-// school-number cell is empty ends the current class's block. Throws a
-// Turkish error naming the row for a school number that is not a whole number
-// and for a student after the last class's block. onRow(row, lastRow) runs
-// after every row; lastRow is the last row that will be read.
+// The student rows below the header row (from row 2 when there is none). A
+// row without a school number ends the current block; the next block belongs
+// to the next class in the sorted order that has students, unless a heading
+// row above it ("9. Sınıf / A Şubesi") names its class. A list without
+// heading rows is read as far as the class list's counts reach (students +
+// one row per class); a list with them to its end. Throws a Turkish error
+// naming the row for a school number that is not a whole number beside a
+// name (without one, the row is a footer and ends the block), a gender
+// that is not "Erkek" or "Kız", a heading naming a class the class list does
+// not hold, and a student after the last class's block. onRow(row, lastRow)
+// runs after every row; lastRow is the last row that can be read.
 EokulStudents readEokulStudents(const sheets::Workbook &book, const QList<EokulClass> &classes,
     const std::function<void(int row, int lastRow)> &onRow);
 

@@ -1,10 +1,10 @@
 #include "registry/PlainImport.h"
 
+#include "registry/ImportRefusal.h"
 #include "sheets/Workbook.h"
 #include "store/Values.h"
 
 #include <QStringList>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -16,10 +16,7 @@ QList<ImportStudent> readPlainStudents(const sheets::Workbook &book)
     for (int row = 1; row <= plainImportRows && !book.cellText(row, 1).trimmed().isEmpty(); ++row) {
         const QString number = book.cellText(row, 2);
         if (!store::isWholeNumber(number))
-            throw std::runtime_error(u"%1. satırda okul numarası (2. sütun) \"%2\" bir tam sayı değil. Kayıtlı "
-                                     "öğrenciler değiştirilmedi."_s.arg(row)
-                                         .arg(number)
-                                         .toStdString());
+            refuseImport(u"%1. satırda okul numarası (2. sütun) \"%2\" bir tam sayı değil."_s.arg(row).arg(number));
         students.append({book.cellText(row, 1), number, store::wholeNumber(number), book.cellText(row, 3),
             book.cellText(row, 4), book.cellText(row, 5)});
     }

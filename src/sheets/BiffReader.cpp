@@ -1,8 +1,10 @@
 #include "sheets/CellText.h"
 #include "sheets/Readers.h"
 #include "sheets/SheetError.h"
+#include "sheets/SheetLimits.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <freexl.h>
 #include <memory>
 
@@ -20,6 +22,8 @@ struct FreeXlCloser
 QString openFailure(int code)
 {
     switch (code) {
+    case FREEXL_INSUFFICIENT_MEMORY:
+        return u"okunamayacak kadar büyük."_s;
     case FREEXL_FILE_NOT_FOUND:
         return u"dosya açılamadı."_s;
     case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
@@ -58,10 +62,41 @@ QString cellText(const FreeXL_CellValue &cell)
     }
 }
 
+quint32 headerWord(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+// The compound file's header names its first sectors: the allocation table
+// and the directory. A file cut short before them (FreeXL reads such a file
+// past its end) is refused before FreeXL sees it.
+bool isWholeCompoundFile(const QByteArray &bytes)
+{
+    constexpr qsizetype headerSize = 512;
+    constexpr int headerTableEntries = 109;
+    if (bytes.size() < headerSize || qFromLittleEndian<quint16>(bytes.constData() + 28) != 0xFFFE)
+        return false;
+    const quint16 sectorShift = qFromLittleEndian<quint16>(bytes.constData() + 30);
+    if (sectorShift != 9 && sectorShift != 12)
+        return false;
+    const qint64 sectors = bytes.size() / (qint64(1) << sectorShift) - 1;
+    const auto present = [sectors](quint32 sector) { return qint64(sector) < sectors; };
+    const quint32 tableSectors = headerWord(bytes, 44);
+    if (tableSectors == 0 || !present(headerWord(bytes, 48)))
+        return false;
+    for (quint32 i = 0; i < std::min<quint32>(tableSectors, headerTableEntries); ++i) {
+        if (!present(headerWord(bytes, 76 + 4 * qsizetype(i))))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-CellGrid readBiff(const QString &filePath)
+CellGrid readBiff(const QString &filePath, const QByteArray &bytes)
 {
+    if (!isWholeCompoundFile(bytes))
+        throw SheetError(u"Excel dosyası bozuk ya da eksik kaydedilmiş."_s);
     const void *raw = nullptr;
     // FreeXL wants its handle closed even when opening failed.
     const int opened = freexl_open(QFile::encodeName(filePath).constData(), &raw);
@@ -77,6 +112,10 @@ CellGrid readBiff(const QString &filePath)
     unsigned short columns = 0;
     if (freexl_worksheet_dimensions(raw, &rows, &columns) != FREEXL_OK)
         throw SheetError(u"ilk çalışma sayfası okunamadı."_s);
+    if (rows > sheetRows)
+        throw tooManyRows();
+    if (columns > sheetColumns)
+        throw tooManyColumns();
 
     CellGrid cells;
     for (unsigned int row = 0; row < rows; ++row) {

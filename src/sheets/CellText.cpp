@@ -16,6 +16,9 @@ QString numberText(double value)
 
 QString serialDateText(double serial, bool withTime)
 {
+    // Excel's dates run from 1900 to 9999; it shows nothing as a date past them.
+    if (!std::isfinite(serial) || serial < 0 || serial >= 2958466)
+        return numberText(serial);
     const double days = std::floor(serial);
     const QDate date = QDate(1899, 12, 30).addDays(qint64(days));
     if (!withTime)

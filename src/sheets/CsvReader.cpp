@@ -1,4 +1,5 @@
 #include "sheets/Readers.h"
+#include "sheets/TextDecoding.h"
 
 #include <array>
 
@@ -44,16 +45,19 @@ bool takeSeparatorHint(QStringView &text, QChar *separator)
 
 } // namespace
 
-CellGrid readCsv(const QString &text)
+CellGrid readCsv(const DecodedText &decoded)
 {
+    const QString &text = decoded.text;
     QStringView rest(text);
     QChar separator;
     if (!takeSeparatorHint(rest, &separator))
         separator = detectSeparator(rest);
 
     CellGrid cells;
-    int row = 0;
-    int column = 0;
+    const qsizetype offset = rest.data() - text.data();
+    qsizetype rowStart = 0;
+    qint64 row = 0;
+    qint64 column = 0;
     QString field;
     bool quoted = false;
     // As in Excel, a quote opens a quoted field only at the field's start.
@@ -76,7 +80,11 @@ CellGrid readCsv(const QString &text)
         } else if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && i + 1 < rest.size() && rest[i + 1] == u'\n')
                 ++i;
-            cells.set(row++, column, field);
+            cells.set(row, column, field);
+            if (decoded.isLegacy(offset + rowStart, offset + i))
+                cells.markLegacyEncoded(row);
+            ++row;
+            rowStart = i + 1;
             field.clear();
             column = 0;
             fieldStart = true;
@@ -87,6 +95,8 @@ CellGrid readCsv(const QString &text)
         fieldStart = false;
     }
     cells.set(row, column, field);
+    if (rowStart < rest.size() && decoded.isLegacy(offset + rowStart, offset + rest.size()))
+        cells.markLegacyEncoded(row);
     return cells;
 }
 

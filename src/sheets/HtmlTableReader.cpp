@@ -1,7 +1,9 @@
 #include "sheets/HtmlText.h"
 #include "sheets/Readers.h"
+#include "sheets/SheetError.h"
+#include "sheets/SheetLimits.h"
+#include "sheets/TextDecoding.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -34,32 +36,44 @@ Tag parseTag(QStringView inside)
     return tag;
 }
 
-int span(const QString &attributes, const QRegularExpression &pattern, int largest)
+qint64 span(const QString &attributes, const QRegularExpression &pattern, qint64 largest)
 {
     const QRegularExpressionMatch match = pattern.match(attributes);
-    return match.hasMatch() ? std::clamp(match.captured(1).toInt(), 1, largest) : 1;
+    if (!match.hasMatch())
+        return 1;
+    // Digits past what a qint64 holds read as the largest span.
+    bool ok = false;
+    const qint64 value = match.capturedView(1).toLongLong(&ok);
+    return ok ? std::clamp<qint64>(value, 1, largest) : largest;
 }
 
-int columnSpan(const QString &attributes)
+qint64 columnSpan(const QString &attributes)
 {
     static const QRegularExpression pattern(
         uR"(\bcolspan\s*=\s*["']?\s*(\d+))"_s, QRegularExpression::CaseInsensitiveOption);
-    return span(attributes, pattern, 1000);
+    return span(attributes, pattern, sheetColumns);
 }
 
-int rowSpan(const QString &attributes)
+qint64 rowSpan(const QString &attributes)
 {
     static const QRegularExpression pattern(
         uR"(\browspan\s*=\s*["']?\s*(\d+))"_s, QRegularExpression::CaseInsensitiveOption);
-    return span(attributes, pattern, 65536);
+    return span(attributes, pattern, sheetRows);
 }
 
 // Lays the rows of every outermost table on the sheet one after the other,
 // as a spreadsheet program does when it opens the page. A spanned cell holds
-// its text in its top-left cell; the cells it covers stay empty.
+// its text in its top-left cell; the cells it covers stay empty. Spans
+// reach no further than the sheet the imports read.
 class TableBuilder
 {
 public:
+    explicit TableBuilder(const DecodedText &decoded)
+        : m_decoded(decoded)
+        , m_blockedUntil(sheetColumns, 0)
+    {
+    }
+
     void tag(const Tag &tag)
     {
         if (tag.name == u"table") {
@@ -77,10 +91,16 @@ public:
         }
     }
 
-    void text(QStringView raw)
+    // raw starts at offset in the decoded text.
+    void text(QStringView raw, qsizetype offset)
     {
-        if (m_inCell)
-            m_text += decodeEntities(raw);
+        if (!m_inCell)
+            return;
+        m_text += decodeEntities(raw);
+        // Blanks collapse later, so the raw text may be longer than the cell's.
+        if (m_text.size() > 16 * cellCharacters)
+            throw cellTextTooLong(m_row);
+        m_cellIsLegacy = m_cellIsLegacy || m_decoded.isLegacy(offset, offset + raw.size());
     }
 
     CellGrid take()
@@ -96,7 +116,7 @@ private:
             return;
         m_tableTop = m_nextRow;
         m_row = m_tableTop - 1;
-        m_blockedUntil.clear();
+        m_blockedUntil.fill(0);
     }
 
     void closeTable()
@@ -120,16 +140,18 @@ private:
     {
         if (m_row < m_tableTop)
             startRow();
-        while (m_blockedUntil.value(m_column, 0) > m_row)
+        while (m_column < sheetColumns && m_blockedUntil[m_column] > m_row)
             ++m_column;
-        const int columns = columnSpan(attributes);
-        const int rows = rowSpan(attributes);
-        for (int c = m_column; c < m_column + columns; ++c)
-            m_blockedUntil.insert(c, m_row + rows);
+        const qint64 columns = columnSpan(attributes);
+        const qint64 rows = rowSpan(attributes);
+        const qint64 spanEnd = std::min(m_column + columns, sheetColumns);
+        for (qint64 c = m_column; c < spanEnd; ++c)
+            m_blockedUntil[c] = m_row + rows;
         m_cellColumn = m_column;
-        m_column += columns;
+        m_column = std::max(spanEnd, m_column + 1);
         m_nextRow = std::max(m_nextRow, m_row + rows);
         m_inCell = true;
+        m_cellIsLegacy = false;
         m_text.clear();
     }
 
@@ -137,20 +159,26 @@ private:
     {
         if (!m_inCell)
             return;
-        m_cells.set(m_row, m_cellColumn, shownCellText(m_text));
+        const QString shown = shownCellText(m_text);
+        m_cells.set(m_row, m_cellColumn, shown);
+        if (m_cellIsLegacy && !shown.isEmpty())
+            m_cells.markLegacyEncoded(m_row);
         m_inCell = false;
     }
 
+    const DecodedText &m_decoded;
     CellGrid m_cells;
-    QHash<int, int> m_blockedUntil;
+    // By column: the first row below the row spans that cover it.
+    QList<qint64> m_blockedUntil;
     QString m_text;
     int m_depth = 0;
-    int m_tableTop = 0;
-    int m_nextRow = 0;
-    int m_row = -1;
-    int m_column = 0;
-    int m_cellColumn = 0;
+    qint64 m_tableTop = 0;
+    qint64 m_nextRow = 0;
+    qint64 m_row = -1;
+    qint64 m_column = 0;
+    qint64 m_cellColumn = 0;
     bool m_inCell = false;
+    bool m_cellIsLegacy = false;
 };
 
 } // namespace
@@ -160,16 +188,16 @@ bool isHtmlTable(const QString &text)
     return text.trimmed().startsWith(u'<') && text.contains(u"<table", Qt::CaseInsensitive);
 }
 
-CellGrid readHtmlTables(const QString &text)
+CellGrid readHtmlTables(const DecodedText &decoded)
 {
-    TableBuilder builder;
-    const QStringView html(text);
+    TableBuilder builder(decoded);
+    const QStringView html(decoded.text);
     qsizetype i = 0;
     while (i < html.size()) {
         if (html[i] != u'<') {
             qsizetype end = html.indexOf(u'<', i);
             end = end < 0 ? html.size() : end;
-            builder.text(html.mid(i, end - i));
+            builder.text(html.mid(i, end - i), i);
             i = end;
             continue;
         }

@@ -1,6 +1,7 @@
 #include "sheets/CellText.h"
 #include "sheets/Readers.h"
 #include "sheets/SheetError.h"
+#include "sheets/SheetLimits.h"
 #include "sheets/XmlAttribute.h"
 #include "sheets/ZipArchive.h"
 
@@ -14,22 +15,24 @@ namespace korvel::sheets {
 
 namespace {
 
-// The largest sheet LibreOffice makes; repeated rows and cells stop there.
-constexpr int lastRow = 1048576;
-constexpr int lastColumn = 16384;
+// The largest sheet LibreOffice makes; no repeat goes further.
+constexpr qint64 largestRepeat = 1048576;
 
-int repeatCount(const QXmlStreamAttributes &attributes, QStringView name)
+qint64 repeatCount(const QXmlStreamAttributes &attributes, QStringView name)
 {
-    return std::max(1, attribute(attributes, name).toInt());
+    bool ok = false;
+    const qint64 count = attribute(attributes, name).toLongLong(&ok);
+    return ok ? std::clamp<qint64>(count, 1, largestRepeat) : 1;
 }
 
-// The text of a paragraph the reader stands on, with spaces, tabs and line
-// breaks as written; comments inside it are left out.
-QString readParagraph(QXmlStreamReader &reader)
+// The text of a paragraph the reader stands on, added to text, with spaces,
+// tabs and line breaks as written; comments inside it are left out.
+void readParagraph(QXmlStreamReader &reader, QString &text)
 {
-    QString text;
     int depth = 1;
     while (depth > 0 && !reader.atEnd()) {
+        if (text.size() > cellCharacters)
+            throw cellTextTooLong();
         const auto token = reader.readNext();
         if (token == QXmlStreamReader::Characters) {
             text += reader.text();
@@ -38,7 +41,7 @@ QString readParagraph(QXmlStreamReader &reader)
         } else if (token == QXmlStreamReader::StartElement) {
             const QStringView name = reader.name();
             if (name == u"s") {
-                text += QString(repeatCount(reader.attributes(), u"c"), u' ');
+                text += QString(std::min(repeatCount(reader.attributes(), u"c"), cellCharacters + 1), u' ');
                 reader.skipCurrentElement();
             } else if (name == u"tab") {
                 text += u'\t';
@@ -53,7 +56,6 @@ QString readParagraph(QXmlStreamReader &reader)
             }
         }
     }
-    return text;
 }
 
 // A cell without paragraphs still shows its value.
@@ -72,37 +74,46 @@ QString valueText(const QXmlStreamAttributes &attributes)
 QString readCell(QXmlStreamReader &reader)
 {
     const QXmlStreamAttributes attributes = reader.attributes();
-    QStringList paragraphs;
+    QString text;
+    bool hasParagraph = false;
     while (reader.readNextStartElement()) {
-        if (reader.name() == u"p")
-            paragraphs.append(readParagraph(reader));
-        else
+        if (reader.name() != u"p") {
             reader.skipCurrentElement();
+            continue;
+        }
+        if (hasParagraph)
+            text += u'\n';
+        hasParagraph = true;
+        readParagraph(reader, text);
     }
-    return paragraphs.isEmpty() ? valueText(attributes) : paragraphs.join(u'\n');
+    return hasParagraph ? text : valueText(attributes);
 }
 
-using RowCells = QList<QPair<int, QString>>;
+using RowCells = QList<QPair<qint64, QString>>;
 
-// The cells of a row that hold text, by column.
+// The cells of a row that hold text, by column. Empty cells repeated past
+// the sheet's last column (LibreOffice writes them up to its own last one)
+// are passed over; text there is refused.
 RowCells readRow(QXmlStreamReader &reader)
 {
     RowCells row;
-    int column = 0;
-    while (reader.readNextStartElement() && column < lastColumn) {
+    qint64 column = 0;
+    while (reader.readNextStartElement()) {
         const bool covered = reader.name() == u"covered-table-cell";
         if (!covered && reader.name() != u"table-cell") {
             reader.skipCurrentElement();
             continue;
         }
-        const int repeats = std::min(repeatCount(reader.attributes(), u"number-columns-repeated"), lastColumn - column);
+        const qint64 repeats = repeatCount(reader.attributes(), u"number-columns-repeated");
         // A cell hidden under a merged range shows nothing, whatever it keeps.
         QString text;
         if (covered)
             reader.skipCurrentElement();
         else
             text = readCell(reader);
-        for (int i = 0; !text.isEmpty() && i < repeats; ++i)
+        if (!text.isEmpty() && column + repeats > sheetColumns)
+            throw tooManyColumns();
+        for (qint64 i = 0; !text.isEmpty() && i < repeats; ++i)
             row.append({column + i, text});
         column += repeats;
     }
@@ -113,9 +124,12 @@ RowCells readRow(QXmlStreamReader &reader)
 
 CellGrid readOds(const ZipArchive &zip)
 {
-    QXmlStreamReader reader(zip.read(u"content.xml"_s));
+    const std::unique_ptr<QIODevice> content = zip.open(u"content.xml"_s);
+    if (!content)
+        throw SheetError(u"içinde çalışma sayfası yok."_s);
+    QXmlStreamReader reader(content.get());
     CellGrid cells;
-    int row = 0;
+    qint64 row = 0;
     bool inTable = false;
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
@@ -126,15 +140,16 @@ CellGrid readOds(const ZipArchive &zip)
         if (reader.name() == u"table") {
             inTable = true;
         } else if (inTable && reader.name() == u"table-row") {
-            const int repeats = std::min(repeatCount(reader.attributes(), u"number-rows-repeated"), lastRow - row);
+            const qint64 repeats = repeatCount(reader.attributes(), u"number-rows-repeated");
             const RowCells read = readRow(reader);
-            for (int i = 0; !read.isEmpty() && i < repeats; ++i) {
+            for (qint64 i = 0; !read.isEmpty() && i < repeats; ++i) {
                 for (const auto &[column, text] : read)
                     cells.set(row + i, column, text);
             }
             row += repeats;
         }
     }
+    zip.checkUnpacking();
     if (reader.hasError())
         throw xmlError(reader);
     if (!inTable)

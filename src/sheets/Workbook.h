@@ -2,6 +2,7 @@
 
 #include "sheets/CellGrid.h"
 
+#include <QList>
 #include <QString>
 
 namespace korvel::sheets {
@@ -9,9 +10,11 @@ namespace korvel::sheets {
 // The first sheet of a spreadsheet file, read whole when it is opened.
 //
 // The kind of file is told by its content, never by its name: BIFF .xls,
-// .xlsx, .ods, an HTML table (E-Okul saves those under an .xls name) and
-// CSV text (UTF-8, or Windows-1254 when the bytes are not UTF-8; the
-// separator is whichever of ; , and tab the first line uses most).
+// .xlsx, .ods, "XML Elektronik Tablo 2003" (SpreadsheetML), an HTML table
+// (E-Okul saves those under an .xls name) and CSV text (UTF-8, or
+// Windows-1254 line by line where a line is not UTF-8; the separator is
+// whichever of ; , and tab the first line uses most). Any other file, text
+// or not, is refused.
 //
 // cellText gives the text a user sees in the cell: whole numbers without a
 // decimal part, other numbers with a decimal comma, dates as 21.12.2026,
@@ -29,6 +32,10 @@ public:
 
     // The last row that holds any text.
     int rowCount() const { return m_cells.rowCount(); }
+
+    // Rows, counted from 1, that were read as Windows-1254 in a text file
+    // whose other lines are UTF-8: the user should check them.
+    QList<int> legacyEncodedRows() const;
 
     QString filePath() const { return m_filePath; }
 

@@ -1,6 +1,7 @@
 #include "sheets/XlsxParts.h"
 
 #include "sheets/SheetError.h"
+#include "sheets/SheetLimits.h"
 #include "sheets/XmlAttribute.h"
 #include "sheets/ZipArchive.h"
 
@@ -75,6 +76,7 @@ QString firstWorksheetPath(const ZipArchive &zip)
                 sheetIds.append(attribute.value().toString());
         }
     }
+    zip.checkUnpacking();
     if (workbook.hasError())
         throw xmlError(workbook);
 
@@ -95,16 +97,23 @@ QString firstWorksheetPath(const ZipArchive &zip)
     throw SheetError(u"içinde çalışma sayfası yok."_s);
 }
 
-QStringList readSharedStrings(const QByteArray &xml)
+QStringList readSharedStrings(const ZipArchive &zip)
 {
     QStringList strings;
-    if (xml.isEmpty())
+    const std::unique_ptr<QIODevice> member = zip.open(u"xl/sharedStrings.xml"_s);
+    if (!member)
         return strings;
-    QXmlStreamReader reader(xml);
+    qsizetype characters = 0;
+    QXmlStreamReader reader(member.get());
     while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"si")
-            strings.append(readRichText(reader));
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != u"si")
+            continue;
+        strings.append(readRichText(reader));
+        characters += strings.constLast().size();
+        if (strings.size() > sheetCells || characters > sheetCharacters)
+            throw SheetError(u"okunamayacak kadar büyük: çok fazla yazı var."_s);
     }
+    zip.checkUnpacking();
     if (reader.hasError())
         throw xmlError(reader);
     return strings;
@@ -119,6 +128,8 @@ QString readRichText(QXmlStreamReader &reader)
         if (token == QXmlStreamReader::EndElement) {
             --depth;
         } else if (token == QXmlStreamReader::StartElement) {
+            if (text.size() > cellCharacters)
+                throw cellTextTooLong();
             if (reader.name() == u"t")
                 text += reader.readElementText();
             else if (reader.name() == u"rPh")

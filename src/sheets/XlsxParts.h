@@ -27,7 +27,8 @@ private:
 // The member holding the first worksheet, in tab order.
 QString firstWorksheetPath(const ZipArchive &zip);
 
-QStringList readSharedStrings(const QByteArray &xml);
+// The workbook's table of shared strings, by index; empty when it has none.
+QStringList readSharedStrings(const ZipArchive &zip);
 
 // The text of a string element (<si> or <is>) the reader stands on: its runs
 // joined, phonetic hints left out. Leaves the reader on the element's end.

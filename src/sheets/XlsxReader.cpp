@@ -1,11 +1,13 @@
 #include "sheets/CellText.h"
 #include "sheets/Readers.h"
 #include "sheets/SheetError.h"
+#include "sheets/SheetLimits.h"
 #include "sheets/XlsxParts.h"
 #include "sheets/XmlAttribute.h"
 #include "sheets/ZipArchive.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -13,18 +15,23 @@ namespace korvel::sheets {
 
 namespace {
 
+// Excel's last column, XFD, has three letters.
+constexpr int referenceLetters = 3;
+
 // "BC12" -> column 54, row 11 (0-based). False when the reference is not one.
-bool parseReference(QStringView reference, int *row, int *column)
+bool parseReference(QStringView reference, qint64 *row, qint64 *column)
 {
-    int letters = 0;
-    int col = 0;
-    while (letters < reference.size() && reference[letters].isLetter()) {
-        col = col * 26 + (reference[letters].toUpper().unicode() - u'A' + 1);
-        ++letters;
+    qsizetype letters = 0;
+    qint64 col = 0;
+    for (; letters < reference.size() && letters <= referenceLetters; ++letters) {
+        const char16_t letter = reference[letters].toUpper().unicode();
+        if (letter < u'A' || letter > u'Z')
+            break;
+        col = col * 26 + (letter - u'A' + 1);
     }
     bool ok = false;
-    const int number = reference.mid(letters).toInt(&ok);
-    if (letters == 0 || !ok || number < 1)
+    const qint64 number = reference.mid(letters).toLongLong(&ok);
+    if (letters == 0 || letters > referenceLetters || !ok || number < 1)
         return false;
     *row = number - 1;
     *column = col - 1;
@@ -40,9 +47,9 @@ public:
     {
     }
 
-    CellGrid parse(const QByteArray &xml)
+    CellGrid parse(QIODevice *sheet, const ZipArchive &zip)
     {
-        QXmlStreamReader reader(xml);
+        QXmlStreamReader reader(sheet);
         while (!reader.atEnd()) {
             if (reader.readNext() != QXmlStreamReader::StartElement)
                 continue;
@@ -51,6 +58,7 @@ public:
             else if (reader.name() == u"c")
                 readCell(reader);
         }
+        zip.checkUnpacking();
         if (reader.hasError())
             throw xmlError(reader);
         return std::move(m_cells);
@@ -60,16 +68,17 @@ private:
     void startRow(QXmlStreamReader &reader)
     {
         bool ok = false;
-        const int number = attribute(reader.attributes(), u"r").toInt(&ok);
-        m_row = ok && number > 0 ? number - 1 : m_row + 1;
+        const qint64 number = attribute(reader.attributes(), u"r").toLongLong(&ok);
+        // Past the sheet, one row is as good as any other: no further counting.
+        m_row = std::min(ok && number > 0 ? number - 1 : m_row + 1, sheetRows);
         m_column = -1;
     }
 
     void readCell(QXmlStreamReader &reader)
     {
         const QXmlStreamAttributes attributes = reader.attributes();
-        int row = m_row;
-        int column = m_column + 1;
+        qint64 row = m_row;
+        qint64 column = m_column + 1;
         if (!attribute(attributes, u"r").isNull())
             parseReference(attribute(attributes, u"r"), &row, &column);
         m_column = column;
@@ -117,8 +126,8 @@ private:
     const QStringList &m_sharedStrings;
     const XlsxStyles &m_styles;
     CellGrid m_cells;
-    int m_row = -1;
-    int m_column = -1;
+    qint64 m_row = -1;
+    qint64 m_column = -1;
 };
 
 } // namespace
@@ -126,12 +135,12 @@ private:
 CellGrid readXlsx(const ZipArchive &zip)
 {
     const QString sheetPath = firstWorksheetPath(zip);
-    const QByteArray sheet = zip.read(sheetPath);
-    if (sheet.isEmpty())
-        throw SheetError(u"içinde çalışma sayfası yok."_s);
-    const QStringList sharedStrings = readSharedStrings(zip.read(u"xl/sharedStrings.xml"_s));
+    const QStringList sharedStrings = readSharedStrings(zip);
     const XlsxStyles styles(zip.read(u"xl/styles.xml"_s));
-    return SheetParser(sharedStrings, styles).parse(sheet);
+    const std::unique_ptr<QIODevice> sheet = zip.open(sheetPath);
+    if (!sheet)
+        throw SheetError(u"içinde çalışma sayfası yok."_s);
+    return SheetParser(sharedStrings, styles).parse(sheet.get(), zip);
 }
 
 } // namespace korvel::sheets

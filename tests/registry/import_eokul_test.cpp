@@ -1,4 +1,5 @@
 #include "import_fixtures.h"
+#include "registry/EokulCaption.h"
 #include "registry/EokulImport.h"
 #include "sheets/Workbook.h"
 
@@ -59,24 +60,43 @@ private:
 
 } // namespace
 
-TEST(EokulClassCaption, LevelAndBranchComeFromTheirPlacesInTheText)
+TEST(EokulClassCaption, LevelAndBranchAreTheSameWhateverBlanksTheCaptionHolds)
 {
     const struct
     {
         QString cell;
-        QString caption;
+        QString className;
+        QString qualifier;
     } cases[] = {
-        {u"-9. Sınıf / A Şubesi"_s, u"9/A"_s},
-        {u"-10. Sınıf / B Şubesi"_s, u"10/B"_s},
-        {u"-12. Sınıf / Ç Şubesi (Sayısal)"_s, u"12/Ç"_s},
-        // The level is not trimmed; the branch is.
-        {u"- 9. Sınıf /   D   Şubesi"_s, u" 9/D"_s},
-        // Pieces that are missing come out empty.
-        {u"-9. Sınıf / A"_s, u"9/"_s},
-        {u"-Hazırlık"_s, u"/"_s},
+        {u"-9. Sınıf / A Şubesi"_s, u"9/A"_s, {}},
+        {u"-10. Sınıf / B Şubesi"_s, u"10/B"_s, {}},
+        {u"-12. Sınıf / Ç Şubesi (Sayısal)"_s, u"12/Ç"_s, {}},
+        // The level is trimmed like the branch, so the sort and the duplicate test see "9".
+        {u"- 9. Sınıf /   D   Şubesi"_s, u"9/D"_s, {}},
+        // As E-Okul writes them, with one or two blanks after the dash.
+        {u"AL - 9. Sınıf / A Şubesi (ALANI YOK)"_s, u"9/A"_s, {}},
+        {u"AL -  9. Sınıf / B Şubesi"_s, u"9/B"_s, {}},
+        {u"AL - 10. Sınıf / A Şubesi"_s, u"10/A"_s, {}},
+        {u"11. Sınıf-Otistik Hafif / A Şubesi"_s, u"11/A"_s, u"Otistik Hafif"_s},
+        {u"Hazırlık Sınıfı / A Şubesi"_s, u"HAZIRLIK/A"_s, {}},
+        {u"AL - HAZIRLIK SINIFI / B ŞUBESİ"_s, u"HAZIRLIK/B"_s, {}},
+        {u"10. Sınıf / I Şubesi"_s, u"10/I"_s, {}},
+        {u"10. Sınıf / İ Şubesi"_s, u"10/İ"_s, {}},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(eokulClassCaption(c.cell), c.caption) << c.cell.toStdString();
+    for (const auto &c : cases) {
+        const auto caption = findEokulCaption(c.cell);
+        ASSERT_TRUE(caption) << c.cell.toStdString();
+        EXPECT_EQ(caption->className(), c.className) << c.cell.toStdString();
+        EXPECT_EQ(caption->qualifier, c.qualifier) << c.cell.toStdString();
+    }
+}
+
+TEST(EokulClassCaption, TitlesTotalsDatesAndCodesNameNoClass)
+{
+    for (const QString &cell : {u"2025-2026 Eğitim Öğretim Yılı Şube Listesi"_s, u"SINIF GENELİNDE TOPLAM:"_s,
+             u"TOPLAMLAR :"_s, u"OOK08002R010"_s, u"21.12.2026 14:30"_s, u"Sınıf / Şube"_s,
+             u"-9. Sınıf / A"_s, u"-Hazırlık"_s, u"9. Sınıf /  Şubesi"_s})
+        EXPECT_FALSE(findEokulCaption(cell)) << cell.toStdString();
 }
 
 TEST_F(EokulImportTest, ClassRowsAreThoseWithADashAndShowTheirCounts)

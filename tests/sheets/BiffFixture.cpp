@@ -78,11 +78,11 @@ QByteArray cellFormat(quint16 numberFormat, bool style)
 
 // The string table, in records of at most 8224 bytes; a string that does not
 // fit starts the next CONTINUE record.
-void sharedStrings(QByteArray &out, const QList<QString> &strings)
+void sharedStrings(QByteArray &out, const QList<QString> &strings, quint32 statedCount)
 {
     QByteArray current;
-    put32(current, quint32(strings.size()));
-    put32(current, quint32(strings.size()));
+    put32(current, statedCount);
+    put32(current, statedCount);
     quint16 type = 0x00FC;
     for (const QString &string : strings) {
         QByteArray entry;
@@ -139,6 +139,11 @@ void BiffFixture::merge(int firstRow, int lastRow, int firstColumn, int lastColu
     m_merges.append({firstRow - 1, lastRow - 1, firstColumn - 1, lastColumn - 1});
 }
 
+void BiffFixture::claimStringCount(quint32 count)
+{
+    m_claimedStringCount = count;
+}
+
 QByteArray BiffFixture::workbookStream() const
 {
     QByteArray out;
@@ -158,7 +163,7 @@ QByteArray BiffFixture::workbookStream() const
     sheetEntry.append(char(1));
     sheetEntry += utf16(QStringLiteral("Sayfa1"));
     record(out, 0x0085, sheetEntry);
-    sharedStrings(out, m_strings);
+    sharedStrings(out, m_strings, m_claimedStringCount.value_or(quint32(m_strings.size())));
     record(out, 0x000A, {});
 
     qToLittleEndian(quint32(out.size()), out.data() + sheetOffsetAt);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace korvel::testing {
 
@@ -15,6 +16,9 @@ public:
     void number(int row, int column, double value);
     void date(int row, int column, double serial);
     void merge(int firstRow, int lastRow, int firstColumn, int lastColumn);
+    // The number of shared strings the string table states, in place of the
+    // true one, as a broken or hostile file does.
+    void claimStringCount(quint32 count);
 
     void save(const QString &filePath) const;
 
@@ -37,6 +41,7 @@ private:
     QList<Cell> m_cells;
     QList<Range> m_merges;
     QList<QString> m_strings;
+    std::optional<quint32> m_claimedStringCount;
 };
 
 } // namespace korvel::testing

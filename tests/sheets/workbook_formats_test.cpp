@@ -105,6 +105,38 @@ void writeOdsSample(const QString &path)
     writeOds(path, table);
 }
 
+// As Excel saves "XML Elektronik Tablo 2003": empty cells left out, the
+// next cell placed by ss:Index.
+void writeSpreadsheetMlSample(const QString &path)
+{
+    QString rows;
+    for (int row = 1; row <= sampleRows; ++row) {
+        QString cells;
+        int expected = 1;
+        for (const SampleCell &cell : sample) {
+            if (cell.row != row)
+                continue;
+            const QString index = cell.column == expected ? QString() : u" ss:Index=\"%1\""_s.arg(cell.column);
+            const QString data = cell.isNumber
+                ? u"<Data ss:Type=\"Number\">%1</Data>"_s.arg(QString::number(cell.number))
+                : u"<Data ss:Type=\"String\">%1</Data>"_s.arg(xmlEscaped(cell.text));
+            cells += u"<Cell%1>%2</Cell>"_s.arg(index, data);
+            expected = cell.column + 1;
+        }
+        if (!cells.isEmpty())
+            rows += u"<Row ss:Index=\"%1\">%2</Row>"_s.arg(row).arg(cells);
+    }
+    writeBytes(path,
+        (u"<?xml version=\"1.0\"?>\n<?mso-application progid=\"Excel.Sheet\"?>\n"
+         "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+         "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">"
+         "<Styles><Style ss:ID=\"Default\"/></Styles>"
+         "<Worksheet ss:Name=\"Sayfa1\"><Table>%1</Table></Worksheet>"
+         "<Worksheet ss:Name=\"Sayfa2\"><Table><Row><Cell><Data ss:Type=\"String\">öteki</Data></Cell></Row>"
+         "</Table></Worksheet></Workbook>"_s.arg(rows))
+            .toUtf8());
+}
+
 QString delimited(QChar separator)
 {
     QString text;
@@ -150,6 +182,7 @@ const Format formats[] = {
     {"BiffXls", writeBiffSample},
     {"Xlsx", writeXlsxSample},
     {"Ods", writeOdsSample},
+    {"SpreadsheetMl", writeSpreadsheetMlSample},
     {"CsvUtf8Semicolon", [](const QString &p) { writeBytes(p, delimited(u';').toUtf8()); }},
     {"CsvUtf8BomComma", [](const QString &p) { writeBytes(p, "\xEF\xBB\xBF" + delimited(u',').toUtf8()); }},
     {"CsvWindows1254Tab", [](const QString &p) { writeBytes(p, turkish(delimited(u'\t'))); }},

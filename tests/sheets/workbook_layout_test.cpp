@@ -48,7 +48,14 @@ TEST_F(WorkbookLayout, MergedRangesKeepTheirTextInTheTopLeftCell)
         "<table><tr><td colspan=3 rowspan=\"2\">9. Sınıf / A Şubesi</td></tr>"
         "<tr></tr><tr><td></td><td>30</td></tr></table>");
 
-    for (const QString &name : {u"biff.xls"_s, u"book.xlsx"_s, u"book.ods"_s, u"table.xls"_s}) {
+    writeBytes(path(u"xml2003.xls"_s),
+        "<?xml version=\"1.0\"?><ss:Workbook xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">"
+        "<ss:Worksheet ss:Name=\"Sayfa1\"><ss:Table><ss:Row><ss:Cell ss:MergeAcross=\"2\" ss:MergeDown=\"1\">"
+        "<ss:Data ss:Type=\"String\">9. Sınıf / A Şubesi</ss:Data></ss:Cell></ss:Row>"
+        "<ss:Row ss:Index=\"3\"><ss:Cell ss:Index=\"2\"><ss:Data ss:Type=\"Number\">30</ss:Data></ss:Cell>"
+        "</ss:Row></ss:Table></ss:Worksheet></ss:Workbook>");
+
+    for (const QString &name : {u"biff.xls"_s, u"book.xlsx"_s, u"book.ods"_s, u"table.xls"_s, u"xml2003.xls"_s}) {
         SCOPED_TRACE(name.toStdString());
         const Workbook book = Workbook::open(path(name));
         EXPECT_EQ(book.cellText(1, 1), u"9. Sınıf / A Şubesi"_s);
@@ -101,6 +108,37 @@ TEST_F(WorkbookLayout, XlsxCellKindsAndReferences)
     EXPECT_EQ(book.cellText(3, 3), u"-12"_s);
 }
 
+TEST_F(WorkbookLayout, SpreadsheetMlKindsMergesAndRichText)
+{
+    writeBytes(path(u"liste.xml"_s),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?mso-application progid=\"Excel.Sheet\"?>\n"
+        "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+        "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\" xmlns:html=\"http://www.w3.org/TR/REC-html40\">"
+        "<Worksheet ss:Name=\"Liste\"><Table ss:ExpandedColumnCount=\"4\">"
+        "<Row><Cell ss:MergeDown=\"1\"><Data ss:Type=\"String\">9/A</Data></Cell>"
+        "<Cell><Data ss:Type=\"DateTime\">2026-12-21T00:00:00.000</Data></Cell>"
+        "<Cell><Data ss:Type=\"DateTime\">2026-12-21T14:30:00.000</Data></Cell>"
+        "<Cell><Data ss:Type=\"Boolean\">1</Data></Cell></Row>"
+        // The covered first column is passed over by a row without ss:Index.
+        "<Row><Cell><Data ss:Type=\"Number\">0215</Data></Cell>"
+        "<Cell><ss:Data ss:Type=\"String\"><html:B>Çağrı</html:B> Şükrü</ss:Data></Cell>"
+        "<Cell><Data ss:Type=\"Number\">2.5</Data></Cell></Row>"
+        "<Row ss:Span=\"1\"/><Row><Cell ss:Index=\"4\"><Data ss:Type=\"Boolean\">0</Data></Cell></Row>"
+        "</Table></Worksheet></Workbook>");
+
+    const Workbook book = Workbook::open(path(u"liste.xml"_s));
+    EXPECT_EQ(book.cellText(1, 1), u"9/A"_s);
+    EXPECT_EQ(book.cellText(1, 2), u"21.12.2026"_s);
+    EXPECT_EQ(book.cellText(1, 3), u"21.12.2026 14:30"_s);
+    EXPECT_EQ(book.cellText(1, 4), u"DOĞRU"_s);
+    EXPECT_EQ(book.cellText(2, 1), QString());
+    EXPECT_EQ(book.cellText(2, 2), u"215"_s);
+    EXPECT_EQ(book.cellText(2, 3), u"Çağrı Şükrü"_s);
+    EXPECT_EQ(book.cellText(2, 4), u"2,5"_s);
+    EXPECT_EQ(book.cellText(5, 4), u"YANLIŞ"_s);
+    EXPECT_EQ(book.rowCount(), 5);
+}
+
 TEST_F(WorkbookLayout, OdsRepeatsSpacesAndTrailingEmptyRows)
 {
     writeOds(path(u"book.ods"_s),
@@ -145,8 +183,8 @@ TEST_F(WorkbookLayout, CsvQuotingAndSeparators)
         // A quote inside an unquoted field is a character like any other.
         {"5\" disk;2\n", 1, 1, u"5\" disk"_s},
         // Blank lines are empty rows; spaces are kept as written.
-        {"a\n\n b \n", 3, 1, u" b "_s},
-        {"a\n\n b \n", 2, 1, QString()},
+        {"a;1\n\n b ;2\n", 3, 1, u" b "_s},
+        {"a;1\n\n b ;2\n", 2, 1, QString()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.bytes);

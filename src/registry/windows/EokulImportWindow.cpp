@@ -1,5 +1,6 @@
 #include "registry/windows/EokulImportWindow.h"
 
+#include "registry/EokulSummary.h"
 #include "registry/ImportWriter.h"
 #include "sheets/Workbook.h"
 #include "ui/Dialogs.h"
@@ -136,7 +137,8 @@ void EokulImportWindow::closeWindow()
 }
 
 // Both files are read and every row is checked before anything is deleted;
-// the students are then replaced in one transaction.
+// the user confirms what will be stored, then the students are replaced in
+// one transaction.
 void EokulImportWindow::importStudents()
 {
     setBusy(true);
@@ -161,8 +163,8 @@ void EokulImportWindow::importStudents()
     });
     showStudents(read.students);
 
-    const QString question = blockMismatchQuestion(classes, read.blockSizes);
-    if (!question.isEmpty() && !ask(u"Öğrenci Aktar"_s, question)) {
+    const LegacyEncodedRows legacyRows{classBook.legacyEncodedRows(), studentBook.legacyEncodedRows()};
+    if (!ask(u"Öğrenci Aktar"_s, eokulImportSummary(classes, read, legacyRows))) {
         message(u"İşlem İptal Edildi."_s);
         return;
     }

@@ -101,6 +101,12 @@ void PlainImportWindow::importStudents()
 
     const sheets::Workbook book = sheets::Workbook::open(m_file->text());
     const QList<ImportStudent> students = readPlainStudents(book);
+    // A sheet that starts with a blank row reads as no students at all.
+    if (students.isEmpty()
+        && !ask(u"Öğrenci Aktar"_s, u"Dosyada öğrenci bulunamadı. Kayıtlı bütün öğrenciler silinsin mi?"_s)) {
+        message(u"İşlem İptal Edildi."_s);
+        return;
+    }
     ImportWriter writer(store());
     m_progress->setRange(0, std::max(1, int(students.size())));
     m_progress->setValue(0);

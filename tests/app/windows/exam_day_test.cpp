@@ -110,6 +110,7 @@ protected:
         QWidget *form = open(u"TForm18"_s);
         control<QLineEdit>(form, u"sinif_listesi"_s)->setText(classFile);
         control<QLineEdit>(form, u"ogrenci_listesi"_s)->setText(studentFile);
+        dialogs.answerQuestion(true);
         click(form, u"aktar"_s);
         form->close();
     }
@@ -172,7 +173,8 @@ protected:
 TEST_F(ExamDayTest, ImportSeatAndPrintTheListsOfEveryHall)
 {
     importSchool();
-    EXPECT_TRUE(dialogs.shown().isEmpty()) << "well-formed exports import without a question or message";
+    ASSERT_EQ(dialogs.shown().size(), 1) << "well-formed exports import after the summary alone";
+    EXPECT_FALSE(dialogs.questions().value(0).contains(u"uyuşmuyor"_s)) << dialogs.questions().value(0).toStdString();
     const auto stored
         = db.store().query(u"select sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti from ogrenciler order by rowid"_s);
     ASSERT_EQ(stored.recordCount(), school.size());

@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 #include "registry/windows/EokulImportWindow.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -60,9 +61,14 @@ TEST_F(EokulWindowTest, ReplacesTheStudentsAndKeepsThePlacements)
 {
     window.show();
     writeFiles(eokulStudentList({2, 3}, 101));
+    dialogs.answerQuestion(true);
     import();
 
-    EXPECT_TRUE(dialogs.shown().isEmpty());
+    // The one question is the summary of what will be stored.
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    ASSERT_EQ(dialogs.questions().size(), 1);
+    EXPECT_TRUE(dialogs.questions()[0].contains(u"2 sınıfta 5 öğrenci"_s)) << dialogs.questions()[0].toStdString();
+    EXPECT_TRUE(dialogs.questions()[0].contains(u"10/A: 2, 9/A: 3"_s)) << dialogs.questions()[0].toStdString();
     const auto rows
         = db.store().query(u"select sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti from ogrenciler order by rowid"_s);
     ASSERT_EQ(rows.recordCount(), 5);
@@ -146,4 +152,40 @@ TEST_F(EokulWindowTest, BrowseFillsThePathUnlessCancelled)
 
     EXPECT_EQ(control<QLineEdit>(&window, u"ogrenci_listesi"_s)->text(), u"/okul/ogrenciler.xls"_s);
     EXPECT_EQ(control<QLineEdit>(&window, u"sinif_listesi"_s)->text(), u"/okul/siniflar.xls"_s);
+}
+
+// E-Okul's own shapes: a title with a year range, captions with one and two
+// blanks, a header row naming the columns, a line saved as Windows-1254.
+TEST_F(EokulWindowTest, TheSummaryComesBeforeAnythingIsDeleted)
+{
+    writeSheet(classFile,
+        {cells({{1, u"2025-2026 Eğitim Öğretim Yılı Şube Listesi"_s}}),
+            eokulClass(u"AL -  9. Sınıf / B Şubesi"_s, 1, 0, u"1"_s),
+            eokulClass(u"AL - 10. Sınıf / A Şubesi"_s, 0, 1, u"1"_s), cells({{1, u"TOPLAMLAR :"_s}, {14, u"2"_s}})});
+    QByteArray students = u"S.No;Öğrenci No;Adı;Soyadı;Cinsiyeti\r\n1;0215;Ayşe;Kaya;Kız\r\nToplam\r\n"_s.toUtf8();
+    students += "2;301;Ali;\xDE" "ahin;Erkek\r\n";
+    QFile file(studentFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(students);
+    file.close();
+    control<QLineEdit>(&window, u"sinif_listesi"_s)->setText(classFile);
+    control<QLineEdit>(&window, u"ogrenci_listesi"_s)->setText(studentFile);
+
+    dialogs.answerQuestion(false);
+    import();
+    ASSERT_EQ(dialogs.questions().size(), 1);
+    const QString summary = dialogs.questions()[0];
+    EXPECT_TRUE(summary.contains(u"10/A: 1, 9/B: 1"_s)) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(u"okul numarası B, adı C, soyadı D, cinsiyeti E"_s)) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(u"öğrenci listesinde 4."_s)) << summary.toStdString();
+    EXPECT_EQ(dialogs.lastMessage(), u"İşlem İptal Edildi."_s);
+    EXPECT_EQ(numbers(), (QStringList{u"900"_s, u"0"_s}));
+    expectIdle();
+
+    dialogs.answerQuestion(true);
+    import();
+    EXPECT_EQ(db.store().query(u"select sinif || '|' || ogr_no || '|' || ogr_soyadi from ogrenciler order by rowid"_s)
+                  .firstColumn(),
+        (QStringList{u"10/A|215|Kaya"_s, u"9/B|301|Şahin"_s}));
+    EXPECT_EQ(step(), u"Kayıtlar Eklendi"_s);
 }

@@ -1,3 +1,4 @@
+#include "../ExportSheet.h"
 #include "../import_fixtures.h"
 #include "WindowFixture.h"
 #include "registry/windows/PlainImportWindow.h"
@@ -74,4 +75,42 @@ TEST_F(PlainWindowTest, SampleButtonShowsTheProgramsSampleWindow)
     control<QPushButton>(&sample, u"kapat"_s)->click();
     EXPECT_FALSE(sample.isVisible());
     EXPECT_FALSE(control<QLabel>(&sample, u"Image1"_s)->pixmap().isNull());
+}
+
+// A blank first row reads as no students: the school is not emptied unasked.
+TEST_F(PlainWindowTest, ASheetWithoutStudentsAsksBeforeDeleting)
+{
+    const QList<QStringList> blankFirstRow{{QString(), u"101"_s, u"Ali"_s}, {u"9/A"_s, u"102"_s, u"Veli"_s}};
+    dialogs.answerQuestion(false);
+    importSheet(blankFirstRow);
+    EXPECT_EQ(dialogs.questions(),
+        QStringList{u"Dosyada öğrenci bulunamadı. Kayıtlı bütün öğrenciler silinsin mi?"_s});
+    EXPECT_EQ(dialogs.lastMessage(), u"İşlem İptal Edildi."_s);
+    EXPECT_EQ(stored(), (QStringList{u"12/C|900|AD|Erkek"_s}));
+    EXPECT_TRUE(control<QPushButton>(&window, u"aktar"_s)->isVisibleTo(&window));
+
+    dialogs.answerQuestion(true);
+    importSheet(blankFirstRow);
+    EXPECT_TRUE(stored().isEmpty());
+}
+
+// "XML Elektronik Tablo 2003" is read as the sheet it is.
+TEST_F(PlainWindowTest, SpreadsheetMlIsReadAsASheet)
+{
+    const QList<QStringList> rows{
+        {u"9/A"_s, u"101"_s, u"Ali"_s, u"Kaya"_s, u"Erkek"_s}, {u"9/B"_s, u"102"_s, u"Ayşe"_s, u"Şahin"_s, u"Kız"_s}};
+    ExportSheet sheet;
+    for (int row = 1; row <= 2; ++row) {
+        for (int column = 1; column <= 5; ++column) {
+            const QString &text = rows[row - 1][column - 1];
+            column == 2 ? sheet.number(row, column, text.toDouble()) : sheet.text(row, column, text);
+        }
+    }
+    const QString path = db.folder() + u"/liste.xml"_s;
+    sheet.save(path, ExportSheet::Format::SpreadsheetMl);
+    control<QLineEdit>(&window, u"ogrenci_listesi"_s)->setText(path);
+    control<QPushButton>(&window, u"aktar"_s)->click();
+
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(stored(), (QStringList{u"9/A|101|Ali|Erkek"_s, u"9/B|102|Ayşe|Kız"_s}));
 }

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of tests/fuzz with clang and libFuzzer (in
+# build-fuzz/) and runs every target for the given time, side by side.
+#
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     (default: 600 s, every target)
+#
+# Corpora grow in build-fuzz/fuzz-corpus/<target>/, seeded by
+# korvel_fuzz_seeds; crashes, leaks, out-of-memory and slow inputs land in
+# build-fuzz/fuzz-findings/ (make each a regression fixture of tests/sheets).
+# Needs clang and its libFuzzer runtime: apt-get install clang libclang-rt-14-dev
+# (not needed by the ordinary build or CI).
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-fuzz"
+seconds="${1:-600}"
+shift || true
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(xls xlsx ods text template)
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DKORVEL_FUZZ=ON -DKORVEL_TESTS=OFF >/dev/null
+cmake --build "$build" -j6 --target korvel_fuzz_targets
+
+corpus="$build/fuzz-corpus"
+findings="$build/fuzz-findings"
+mkdir -p "$corpus" "$findings"
+"$build/tests/fuzz/korvel_fuzz_seeds" "$corpus"
+
+pids=()
+for target in "${targets[@]}"; do
+  ASAN_OPTIONS="suppressions=$root/tests/fuzz/freexl.supp" LSAN_OPTIONS="suppressions=$root/tests/fuzz/freexl-leaks.supp" \
+    QT_QPA_PLATFORM=offscreen "$build/tests/fuzz/fuzz_$target" "$corpus/$target" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -max_len=65536 \
+    -print_final_stats=1 -artifact_prefix="$findings/$target-" >"$build/fuzz-$target.log" 2>&1 &
+  pids+=($!)
+done
+status=0
+for pid in "${pids[@]}"; do
+  wait "$pid" || status=1
+done
+
+for target in "${targets[@]}"; do
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz-$target.log" | grep -o '[0-9]*$' || echo "?")
+  echo "$target: $runs executions (log: $build/fuzz-$target.log)"
+done
+[ $status -eq 0 ] || echo "A target stopped on a finding: see $findings/" >&2
+exit $status

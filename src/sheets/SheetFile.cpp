@@ -1,0 +1,81 @@
+#include "sheets/SheetFile.h"
+
+#include "sheets/Readers.h"
+#include "sheets/SheetError.h"
+#include "sheets/SheetLimits.h"
+#include "sheets/TextDecoding.h"
+#include "sheets/ZipArchive.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::sheets {
+
+namespace {
+
+const QByteArray compoundFileMagic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+
+// Control characters other than tab, line ends and form feed do not occur in
+// text files; a file that has them near its start is some other binary file.
+bool looksBinary(const QByteArray &bytes)
+{
+    const QByteArray head = bytes.left(4096);
+    for (const char c : head) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x09 || (byte > 0x0D && byte < 0x20))
+            return true;
+    }
+    return false;
+}
+
+// The first sheet of an .xlsx or .ods.
+CellGrid readZipped(const QString &filePath)
+{
+    const ZipArchive zip(filePath);
+    if (zip.contains(u"xl/workbook.xml"_s))
+        return readXlsx(zip);
+    if (zip.contains(u"content.xml"_s) && zip.read(u"mimetype"_s).contains("spreadsheet"))
+        return readOds(zip);
+    throw SheetError::notASpreadsheet();
+}
+
+// Text that is neither a table nor CSV with at least two columns is some
+// other text file (a letter, a log, XML of another program).
+CellGrid readText(const QByteArray &bytes)
+{
+    if (!hasUnicodeMark(bytes) && looksBinary(bytes))
+        throw SheetError::notASpreadsheet();
+    const DecodedText decoded = decodeText(bytes);
+    if (isHtmlTable(decoded.text))
+        return readHtmlTables(decoded);
+    if (decoded.text.trimmed().startsWith(u'<'))
+        throw SheetError::notASpreadsheet();
+    CellGrid cells = readCsv(decoded);
+    if (cells.columnCount() < 2)
+        throw SheetError::notASpreadsheet();
+    return cells;
+}
+
+} // namespace
+
+CellGrid readSheetFile(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw SheetError(u"dosya açılamadı; okuma izni olmayabilir."_s);
+    if (file.size() > sheetFileBytes)
+        throw SheetError(u"okunamayacak kadar büyük: %1 MB'ı geçiyor."_s.arg(sheetFileBytes / (1024 * 1024)));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    if (bytes.startsWith(compoundFileMagic))
+        return readBiff(filePath, bytes);
+    if (bytes.startsWith("PK\x03\x04"))
+        return readZipped(filePath);
+    if (isSpreadsheetMl(bytes))
+        return readSpreadsheetMl(bytes);
+    return readText(bytes);
+}
+
+} // namespace korvel::sheets

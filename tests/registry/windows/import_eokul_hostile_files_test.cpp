@@ -1,0 +1,63 @@
+#include "BiffFixture.h"
+#include "HostileFiles.h"
+#include "WindowFixture.h"
+#include "registry/windows/EokulImportWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using korvel::registry::EokulImportWindow;
+using namespace korvel::testing;
+
+namespace {
+
+class EokulHostileFilesTest : public WindowFixture
+{
+protected:
+    EokulHostileFilesTest() { db.addStudent(u"12/C"_s, 900, u"Eski"_s, u"Öğrenci"_s); }
+
+    // The window's message after an import of the two files.
+    QString importError(const QString &classFile, const QString &studentFile)
+    {
+        control<QLineEdit>(&window, u"sinif_listesi"_s)->setText(classFile);
+        control<QLineEdit>(&window, u"ogrenci_listesi"_s)->setText(studentFile);
+        control<QPushButton>(&window, u"aktar"_s)->click();
+        return dialogs.errors().isEmpty() ? QString() : dialogs.errors().constLast();
+    }
+
+    QStringList numbers() { return db.store().query(u"select ogr_no from ogrenciler"_s).firstColumn(); }
+
+    EokulImportWindow window{services};
+};
+
+} // namespace
+
+// The .ods that repeats a full row a million times and an .xls that makes
+// FreeXL read memory it never wrote: each is refused with its name, the
+// stored students stay, and the window goes on working.
+TEST_F(EokulHostileFilesTest, HostileFilesAreRefusedAndTheStudentsStay)
+{
+    window.show();
+    BiffFixture classes;
+    classes.text(2, 1, u"-9. Sınıf / A Şubesi"_s);
+    classes.number(2, 14, 1);
+    const QString classFile = db.folder() + u"/sinif_listesi.xls"_s;
+    classes.save(classFile);
+    const QString freexlFault = db.folder() + u"/ogrenci_listesi.xls"_s;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVEL_SHEET_FIXTURES_DIR "/freexl-iconv-stack-read.xls"), freexlFault));
+    const QString repeatingOds = writeRepeatingOds(db.folder());
+
+    for (const auto &[classList, studentList, named] : {std::tuple(repeatingOds, classFile, repeatingOds),
+             std::tuple(classFile, freexlFault, freexlFault)}) {
+        const QString error = importError(classList, studentList);
+        EXPECT_TRUE(error.startsWith(u"\"%1\" dosyası okunamadı: "_s.arg(QDir::toNativeSeparators(named))))
+            << error.toStdString();
+        EXPECT_EQ(numbers(), QStringList{u"900"_s});
+        EXPECT_TRUE(control<QPushButton>(&window, u"aktar"_s)->isVisibleTo(&window));
+    }
+    EXPECT_EQ(dialogs.errors().size(), 2);
+    EXPECT_TRUE(window.isVisible());
+}
