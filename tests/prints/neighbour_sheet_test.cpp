@@ -84,10 +84,12 @@ TEST_F(NeighbourSheet, ComparesWithASecondDistribution)
 
 TEST_F(NeighbourSheet, AHundredHallsStayOnOnePage)
 {
+    korvel::store::Transaction filling(db.store());
     for (int h = 1; h <= 100; ++h) {
         tablo.hall(u"Salon %1"_s.arg(h), 30, 6, u"A"_s);
         tablo.fill(u"Salon %1"_s.arg(h), u"9/A"_s, 30);
     }
+    filling.commit();
     const report::PreparedPage &page = build(u"Yok Böyle"_s);
     const QRectF printable = page.setup.printableRect();
     for (const Primitive &p : page.primitives)
