@@ -147,4 +147,22 @@ TEST_F(WizardRunWindowTest, TheNeighbourRuleIsUntickedAndWhenTickedSeparatesTheL
         "salonda olabilecek en iyi oturma düzeni bulundu."_s);
 }
 
+TEST_F(WizardRunWindowTest, AStudentAddedWhileTheWizardIsOpenStopsTheRunWithNothingWritten)
+{
+    addStudents(u"10/A"_s, 7);
+    addHall(1, u"H1"_s, 30);
+    wizard.show();
+    click(u"hepsini_ekle"_s);
+    addStudents(u"10/A"_s, 1); // typed in the student window meanwhile
+    click(u"ileri"_s);
+    click(u"salon_hepsini_ekle"_s);
+    click(u"ileri"_s);
+    control<QLineEdit>(&wizard, u"dagitim_adi"_s)->setText(u"Dönem Sonu"_s);
+    click(u"dagitimi_yap"_s);
+    EXPECT_EQ(dialogs.messages(),
+        QStringList{u"10/A sınıfının girecek öğrenci sayısı, sınıf listeye eklendikten sonra değişmiş: listede 7, "
+                    "veritabanında 8 öğrenci var. Sınıfı listeden çıkarıp yeniden ekleyiniz. Hiçbir kayıt yapılmadı."_s});
+    EXPECT_EQ(db.count(u"tablo"_s), 0);
+}
+
 } // namespace
