@@ -9,9 +9,11 @@ namespace korvel::distribution {
 // weights of neighbourWeight(). Two bounds, the larger taken:
 // - side by side and front/back alone: each level, placed on its own, has
 //   to fill some desks, rows or columns with two of its students;
-// - every 2 x 2 block of seats is four mutually neighbouring seats, so it
-//   holds at least (occupied seats - levels in it) same-level pairs, and a
-//   level (or an empty seat) of n seats reaches at most 4n blocks.
+// - every 2 x 2 block of seats is four mutually neighbouring seats (and
+//   at a short row, a diagonal pair with a seat beside it is three), so
+//   it holds at least (occupied seats - levels in it) same-level pairs,
+//   and a level (or the empty seats) of n seats reaches no more groups
+//   than the n seats that are in most groups.
 qint64 seatingLowerBound(const SeatGraph &graph, const QList<int> &levelSizes);
 
 } // namespace korvel::distribution

@@ -70,7 +70,6 @@ struct OptionCase {
     DeskType type;
     QList<std::pair<QString, int>> levels;
     QList<Kind> kindsWithNone; // no pair of these kinds may share a level
-    bool boundReached = true; // the bound sees that nothing better exists
 };
 
 void PrintTo(const OptionCase &c, std::ostream *os)
@@ -92,7 +91,7 @@ TEST_P(NeighbourRule, HoldsWhereItCan)
     for (Kind kind : c.kindsWithNone)
         EXPECT_EQ(counts.sameLevelOf(kind), 0)
             << "kind " << int(kind) << "\n" << drawingOf(layout, levelsOf(after)).join(u'\n').toStdString();
-    EXPECT_EQ(arrangement.perfect(), c.boundReached) << arrangement.cost << " against a bound of " << arrangement.lowerBound;
+    EXPECT_TRUE(arrangement.perfect()) << arrangement.cost << " against a bound of " << arrangement.lowerBound;
     QStringList sortedBefore = students;
     QStringList sortedAfter = after;
     std::sort(sortedBefore.begin(), sortedBefore.end());
@@ -115,7 +114,7 @@ const OptionCase perfectCases[] = {
     {"four equal levels, four a row: each 2 x 2 block holds all four", 32, 4, DeskType::B,
         {{u"9"_s, 8}, {u"10"_s, 8}, {u"11"_s, 8}, {u"12"_s, 8}}, everyKind},
     {"two levels in a hall with an odd row and a short last row", 23, 5, DeskType::A, {{u"9"_s, 12}, {u"10"_s, 11}},
-        sideBySideAndFrontBack, false}, // one diagonal at the short row lies in no 2 x 2 block
+        sideBySideAndFrontBack},
     {"half the hall empty: one level spreads out with no neighbour at all", 30, 6, DeskType::B, {{u"12"_s, 9}},
         everyKind},
 };
@@ -124,16 +123,26 @@ INSTANTIATE_TEST_SUITE_P(Halls, NeighbourRule, ::testing::ValuesIn(perfectCases)
 
 TEST(SeatArrangement, TellsHowFarItIsFromTheBound)
 {
-    // Two students of one level in a 2 x 2 room always touch, at least
-    // diagonally; the bound cannot see that far.
+    // Three students of one level in a 2 x 2 room: any three seats hold a
+    // desk-mate, a front/back and a diagonal pair (1000 + 100 + 1); the
+    // bound sees the first two but not that the diagonal comes with them.
     const DeskLayout room(4, 2, DeskType::A);
-    const SeatArrangement arrangement = arrangeSeats(room, {u"9"_s, u"9"_s, QString(), QString()});
-    EXPECT_EQ(arrangement.cost, 1);
-    EXPECT_EQ(arrangement.lowerBound, 0);
+    const SeatArrangement arrangement = arrangeSeats(room, {u"9"_s, u"9"_s, u"9"_s, QString()});
+    EXPECT_EQ(arrangement.cost, 1101);
+    EXPECT_EQ(arrangement.lowerBound, 1100);
     EXPECT_FALSE(arrangement.perfect());
-    EXPECT_EQ(auditHall(room, levelsOf(moved({u"9#1"_s, u"9#2"_s, QString(), QString()}, arrangement)))
-                  .sameLevelOf(Kind::Diagonal),
-        1);
+}
+
+TEST(SeatArrangement, SpreadsOutIntoEmptySeats)
+{
+    // Two students of one level in a 2 x 2 room always touch; diagonally at best.
+    const DeskLayout room(4, 2, DeskType::A);
+    const QStringList students = {u"9#1"_s, u"9#2"_s, QString(), QString()};
+    const SeatArrangement arrangement = arrangeSeats(room, levelsOf(students));
+    EXPECT_TRUE(arrangement.perfect());
+    const NeighbourCounts counts = auditHall(room, levelsOf(moved(students, arrangement)));
+    EXPECT_EQ(counts.sameLevelOf(Kind::Diagonal), 1);
+    EXPECT_EQ(counts.totalSameLevel(), 1);
 }
 
 TEST(SeatArrangement, IsTheSameForTheSameSeatingAndNeverWorse)
