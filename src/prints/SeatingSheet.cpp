@@ -3,7 +3,6 @@
 #include "prints/DistributionRows.h"
 #include "prints/SchoolYear.h"
 #include "prints/SeatingGeometry.h"
-#include "prints/SeatingMarks.h"
 #include "report/Report.h"
 #include "rooms/Halls.h"
 #include "store/Rows.h"
@@ -124,7 +123,6 @@ QString buildSeatingSheet(report::Report &report, store::Store &store, const QSt
             : Seated{};
         addDesk(band, geometry.desks[s], geometry.desk, s + 1, student);
     }
-    markSameLevelNeighbours(band, *storedHall, geometry, deskWidth, students);
     return {};
 }
 
