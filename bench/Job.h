@@ -45,6 +45,7 @@ std::unique_ptr<Job> wizardJob();
 std::unique_ptr<Job> neighbourJob();
 std::unique_ptr<Job> classicJob();
 std::unique_ptr<Job> importJob();
+std::unique_ptr<Job> backupJob();
 std::vector<std::unique_ptr<Job>> listJobs();
 
 } // namespace korvel::bench

@@ -1,8 +1,9 @@
+#include "app/DatabaseAtStart.h"
 #include "app/Shell.h"
 #include "report/windows/SystemPrinters.h"
 #include "report/windows/WindowPreview.h"
+#include "store/Backups.h"
 #include "store/Store.h"
-#include "store/StoreLocation.h"
 #include "ui/QtDialogs.h"
 #include "ui/Services.h"
 
@@ -22,23 +23,23 @@ int main(int argc, char *argv[])
     QApplication::setFont(QFont(u"Tahoma"_s, QApplication::font().pointSize()));
 
     const QString programFolder = QApplication::applicationDirPath();
-    const QString dataFolder = korvel::store::dataFolder(
-        programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
     korvel::ui::QtDialogs dialogs;
     korvel::report::SystemPrinters printers;
     korvel::report::WindowPreview preview(dialogs);
-    const std::unique_ptr<korvel::store::Store> store =
-        korvel::store::Store::open(korvel::store::databasePath(dataFolder));
+    const korvel::app::OpenedDatabase database = korvel::app::openDatabaseAtStart(
+        dialogs, programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    korvel::store::Backups backups(*database.store);
     korvel::ui::Services services{
-        *store,
+        *database.store,
+        backups,
         dialogs,
         printers,
         preview,
         [] { return QDate::currentDate(); },
         [] { return std::random_device{}(); },
         programFolder,
-        dataFolder,
+        database.dataFolder,
     };
 
     korvel::app::Shell shell(services);

@@ -55,7 +55,9 @@ QList<ClassCount> sortedClassCounts(store::Store &store, const store::Rows &rows
     for (int r = 0; r < rows.recordCount(); ++r)
         classes.append(rows.textAt(r, column));
     const QList<ClassCount> sorted = sortByClassName(countClasses(classes));
-    if (scratch == ScratchTable::Keep)
+    // The scratch table is only what a print leaves behind: a read-only
+    // database still prints.
+    if (scratch == ScratchTable::Keep && !store.isReadOnly())
         keepInScratchTable(store, sorted);
     return sorted;
 }

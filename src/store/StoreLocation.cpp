@@ -1,5 +1,7 @@
 #include "store/StoreLocation.h"
 
+#include "store/Writability.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,8 +9,7 @@ namespace korvel::store {
 
 QString dataFolder(const QString &programFolder, const QString &userDataFolder)
 {
-    const QFileInfo existing(databasePath(programFolder));
-    if (existing.exists() ? existing.isWritable() : QFileInfo(programFolder).isWritable())
+    if (QFileInfo::exists(databasePath(programFolder)) || isFolderWritable(programFolder))
         return programFolder;
     QDir().mkpath(userDataFolder);
     return userDataFolder;

@@ -7,8 +7,10 @@ namespace korvel::store {
 inline constexpr auto databaseFileName = "korveldb.mdb";
 
 // The folder that holds the database and the question-document tree: the
-// program folder, or the user's data folder when the program folder cannot be
-// written (a system-wide install).
+// program folder, unless it cannot be written and holds no database (a
+// system-wide install), then the user's data folder. A database in the program
+// folder is always the one used, writable or not: the store then says it
+// cannot be written, and nothing takes its place unasked.
 QString dataFolder(const QString &programFolder, const QString &userDataFolder);
 
 QString databasePath(const QString &folder);

@@ -7,6 +7,7 @@
 
 namespace korvel::store {
 class Store;
+class Backups;
 }
 namespace korvel::report {
 class Printers;
@@ -21,6 +22,9 @@ class Dialogs;
 struct Services
 {
     store::Store &store;
+    // Every operation that deletes many rows calls backups.before(u"…"_s)
+    // first, once the user has confirmed it.
+    store::Backups &backups;
     Dialogs &dialogs;
     report::Printers &printers;
     // Shows prepared report sheets; tests record them instead.

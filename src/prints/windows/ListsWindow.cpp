@@ -5,6 +5,7 @@
 #include "prints/Logo.h"
 #include "prints/NeighbourSheet.h"
 #include "prints/SeatingSheet.h"
+#include "store/Backups.h"
 #include "ui/Widgets.h"
 
 #include <QComboBox>
@@ -220,6 +221,7 @@ void ListsWindow::deleteChosenDistribution()
         return;
     }
     if (m_distribution->currentIndex() >= 0) {
+        services().backups.before(u"Dağıtım silme"_s);
         deleteDistribution(store(), m_distribution->currentText());
         m_distribution->removeItem(m_distribution->currentIndex());
         m_distribution->setCurrentIndex(-1);

@@ -143,6 +143,7 @@ TEST_F(ListsWindowTest, DeleteAsksFirst)
     click(&window, u"Button3"_s);
     EXPECT_EQ(dialogs.lastMessage(), u"İşlem İptal Edildi."_s);
     EXPECT_EQ(db.count(u"tablo"_s), 49);
+    EXPECT_EQ(backupOperations(), QStringList());
 
     dialogs.answerQuestion(true);
     click(&window, u"Button3"_s);
@@ -155,6 +156,7 @@ TEST_F(ListsWindowTest, DeleteAsksFirst)
     dialogs.answerQuestion(true);
     click(&window, u"Button3"_s);
     EXPECT_EQ(db.count(u"tablo"_s), 2) << "with no distribution chosen nothing goes";
+    EXPECT_EQ(backupOperations(), QStringList{u"Dağıtım silme"_s}) << "one backup, made before the deletion";
     EXPECT_EQ(items(&window, u"dagitim"_s), QStringList({u"Başka Dağıtım"_s}));
 }
 
