@@ -10,8 +10,8 @@ namespace korvel::distribution {
 namespace {
 
 // The links of one kind split the seats into chains (a desk pair, a pair
-// across the aisle, a column): as many seats as it has seats, halved and
-// rounded up, hold one level without a shared link.
+// across the aisle, a column); a chain of n seats holds n / 2, rounded up,
+// students of one level without a shared link.
 struct Chains {
     int freeSeats = 0; // sum of ceil(length / 2)
     int evenChains = 0; // one more seat on an even chain costs a single link
