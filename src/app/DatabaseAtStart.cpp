@@ -1,5 +1,6 @@
 #include "app/DatabaseAtStart.h"
 
+#include "report/TemplateFolder.h"
 #include "store/Backups.h"
 #include "store/Store.h"
 #include "store/StoreError.h"
@@ -83,7 +84,9 @@ void offerLastBackup(ui::Dialogs &dialogs, store::Store &store)
 OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programFolder,
                                    const QString &userDataFolder)
 {
-    const QString folder = store::dataFolder(programFolder, userDataFolder);
+    const auto install =
+        report::isInstalled(programFolder) ? store::Install::SystemWide : store::Install::ProgramFolder;
+    const QString folder = store::dataFolder(programFolder, install, userDataFolder);
     OpenedDatabase opened{store::Store::open(store::databasePath(folder)), folder};
     if (!opened.store->isOpen())
         return opened;

@@ -1,5 +1,6 @@
 #include "app/DatabaseAtStart.h"
 #include "app/Shell.h"
+#include "report/TemplateFolder.h"
 #include "report/windows/SystemPrinters.h"
 #include "report/windows/WindowPreview.h"
 #include "store/Backups.h"
@@ -8,6 +9,7 @@
 #include "ui/Services.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -20,6 +22,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"KORVEL"_s);
     QApplication::setApplicationDisplayName(u"KORVEL"_s);
+    // Taskbars show the window's own icon: the one the package puts in the icon theme.
+    QApplication::setWindowIcon(QIcon::fromTheme(u"korvel"_s));
     QApplication::setFont(QFont(u"Tahoma"_s, QApplication::font().pointSize()));
 
     const QString programFolder = QApplication::applicationDirPath();
@@ -38,7 +42,7 @@ int main(int argc, char *argv[])
         preview,
         [] { return QDate::currentDate(); },
         [] { return std::random_device{}(); },
-        programFolder,
+        korvel::report::templateFolder(programFolder),
         database.dataFolder,
     };
 

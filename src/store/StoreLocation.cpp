@@ -7,9 +7,10 @@
 
 namespace korvel::store {
 
-QString dataFolder(const QString &programFolder, const QString &userDataFolder)
+QString dataFolder(const QString &programFolder, Install install, const QString &userDataFolder)
 {
-    if (QFileInfo::exists(databasePath(programFolder)) || isFolderWritable(programFolder))
+    if (install == Install::ProgramFolder
+        && (QFileInfo::exists(databasePath(programFolder)) || isFolderWritable(programFolder)))
         return programFolder;
     QDir().mkpath(userDataFolder);
     return userDataFolder;

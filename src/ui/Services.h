@@ -33,7 +33,8 @@ struct Services
     std::function<QDate()> today;
     // A fresh seed for one distribution run; tests give a fixed one.
     std::function<quint32()> seed;
-    // The folder of the executable: report templates are read from here.
+    // The folder report templates are read from: that of the executable, or the
+    // installed templates folder (report::templateFolder).
     QString programFolder;
     // The folder of the database, which also holds the question-document tree.
     QString dataFolder;

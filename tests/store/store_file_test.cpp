@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using korvel::store::Install;
 using korvel::store::Store;
 using korvel::store::StoreError;
 using korvel::store::Writability;
@@ -150,9 +151,20 @@ TEST(StoreLocation, UserDataFolderOnlyWhenTheProgramFolderCannotBeWrittenAndHold
     giveToUser(user, 0755);
 
     ActingAsUser asUser;
-    EXPECT_EQ(korvel::store::dataFolder(writable, user), writable);
-    EXPECT_EQ(korvel::store::dataFolder(locked, user), user);
-    EXPECT_EQ(korvel::store::dataFolder(lockedWithDatabase, user), lockedWithDatabase);
+    EXPECT_EQ(korvel::store::dataFolder(writable, Install::ProgramFolder, user), writable);
+    EXPECT_EQ(korvel::store::dataFolder(locked, Install::ProgramFolder, user), user);
+    EXPECT_EQ(korvel::store::dataFolder(lockedWithDatabase, Install::ProgramFolder, user), lockedWithDatabase);
+}
+
+TEST(StoreLocation, SystemWideInstallUsesTheUserDataFolderEvenWhereItCouldWrite)
+{
+    // Run as root, the folder of the installed executables can be written.
+    QTemporaryDir root;
+    const QString program = QDir(root.path()).filePath(u"libexec/korvel"_s);
+    const QString user = QDir(root.path()).filePath(u"home/.local/share/KORVEL"_s);
+    ASSERT_TRUE(QDir().mkpath(program));
+    EXPECT_EQ(korvel::store::dataFolder(program, Install::SystemWide, user), user);
+    EXPECT_TRUE(QFileInfo(user).isDir()) << "made, so that the database can be created in it";
 }
 
 TEST(StoreFile, ReadOnlyDatabaseInAWritableFolderKeepsItsDataAndIsNeverShadowed)
@@ -162,7 +174,7 @@ TEST(StoreFile, ReadOnlyDatabaseInAWritableFolderKeepsItsDataAndIsNeverShadowed)
     const QByteArray before = fileHash(path);
 
     ActingAsUser asUser;
-    const QString folder = korvel::store::dataFolder(folders.program, folders.user);
+    const QString folder = korvel::store::dataFolder(folders.program, Install::ProgramFolder, folders.user);
     ASSERT_EQ(folder, folders.program);
     auto store = Store::open(korvel::store::databasePath(folder));
     ASSERT_TRUE(store->isOpen()) << store->openError().toStdString();
