@@ -12,6 +12,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
+  cups printer-driver-cups-pdf
 )
 
 missing=()

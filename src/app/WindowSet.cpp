@@ -7,6 +7,9 @@
 #include "distribution/windows/DistributionWizard.h"
 #include "prints/windows/ListsWindow.h"
 #include "prints/windows/ControlListsWindow.h"
+#include "prints/windows/ExamHeaderWindow.h"
+#include "prints/windows/HallExamPapersWindow.h"
+#include "prints/windows/QuestionFilingWindow.h"
 #include "registry/windows/ClassRecordsWindow.h"
 #include "registry/windows/StudentRecordsWindow.h"
 #include "registry/windows/EokulImportWindow.h"
@@ -31,8 +34,11 @@ void WindowSet::createAll()
     // Start-up order. Keep it: some windows read the store while they are created.
     add<distribution::ClassicDistributionWindow>(u"TForm2"_s);
     add<prints::ListsWindow>(u"TForm4"_s);
+    add<prints::ExamHeaderWindow>(u"TForm5"_s);
     add<prints::ControlListsWindow>(u"TForm6"_s);
     add<distribution::DeleteDistributionWindow>(u"TForm8"_s);
+    add<prints::HallExamPapersWindow>(u"TForm9"_s);
+    add<prints::QuestionFilingWindow>(u"TForm10"_s);
     add<registry::StudentRecordsWindow>(u"TForm12"_s);
     add<registry::ClassRecordsWindow>(u"TForm11"_s);
     add<SchoolInfoWindow>(u"TForm14"_s);
