@@ -4,6 +4,7 @@
 #include "prints/SchoolYear.h"
 #include "prints/SeatingGeometry.h"
 #include "prints/SeatingLayout.h"
+#include "prints/SeatingMarks.h"
 #include "report/Report.h"
 #include "rooms/Halls.h"
 #include "store/Rows.h"
@@ -147,6 +148,7 @@ QString buildSeatingSheet(report::Report &report, store::Store &store, const QSt
             : Seated{};
         addDesk(band, grid, s + 1, student);
     }
+    markSameLevelNeighbours(band, *storedHall, grid, title.top + titleHeight, students);
     return {};
 }
 

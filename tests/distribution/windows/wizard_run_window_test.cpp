@@ -127,4 +127,42 @@ TEST_F(WizardRunWindowTest, TheNewMethodShowsItsPlaceholderRowsAndFillsEveryOpen
         (QStringList{u"10001"_s, u"9001"_s}));
 }
 
+TEST_F(WizardRunWindowTest, TheNeighbourRuleIsUntickedAndWhenTickedSeparatesTheLevels)
+{
+    addStudents(u"9/A"_s, 15);
+    addStudents(u"10/A"_s, 15);
+    db.store().exec(u"insert into salon (salon_no, salon_yeri, kapasitesi, tipi, ilk_sira_sayisi) "
+                    "values (1, 'Kütüphane', 30, 'B', 6)"_s);
+    auto *rule = control<QCheckBox>(&wizard, u"komsu_kurali"_s);
+    EXPECT_EQ(rule->text(), u"Komşu Kuralına Göre Yerleştir"_s);
+    EXPECT_FALSE(rule->isChecked());
+    runThroughTheSteps(u"Birinci Yazılı"_s);
+    EXPECT_EQ(dialogs.lastMessage(), u"Dağıtım İşlemi Bitti\nAynı seviyeden önlü arkalı oturan: 24 çift"_s);
+
+    rule->setChecked(true);
+    control<QLineEdit>(&wizard, u"dagitim_adi"_s)->setText(u"İkinci Yazılı"_s);
+    click(u"dagitimi_yap"_s);
+    EXPECT_EQ(dialogs.lastMessage(),
+        u"Dağıtım İşlemi Bitti\nAynı seviyeden çapraz oturan: 40 çift\nKomşu kuralına göre yerleştirildi: her "
+        "salonda olabilecek en iyi oturma düzeni bulundu."_s);
+}
+
+TEST_F(WizardRunWindowTest, AStudentAddedWhileTheWizardIsOpenStopsTheRunWithNothingWritten)
+{
+    addStudents(u"10/A"_s, 7);
+    addHall(1, u"H1"_s, 30);
+    wizard.show();
+    click(u"hepsini_ekle"_s);
+    addStudents(u"10/A"_s, 1); // typed in the student window meanwhile
+    click(u"ileri"_s);
+    click(u"salon_hepsini_ekle"_s);
+    click(u"ileri"_s);
+    control<QLineEdit>(&wizard, u"dagitim_adi"_s)->setText(u"Dönem Sonu"_s);
+    click(u"dagitimi_yap"_s);
+    EXPECT_EQ(dialogs.messages(),
+        QStringList{u"10/A sınıfının girecek öğrenci sayısı, sınıf listeye eklendikten sonra değişmiş: listede 7, "
+                    "veritabanında 8 öğrenci var. Sınıfı listeden çıkarıp yeniden ekleyiniz. Hiçbir kayıt yapılmadı."_s});
+    EXPECT_EQ(db.count(u"tablo"_s), 0);
+}
+
 } // namespace

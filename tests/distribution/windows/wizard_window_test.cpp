@@ -140,6 +140,11 @@ TEST_F(WizardWindowTest, OpenSeatsComeFromTheCapacityOrFromTheTypedNumberWhenThe
     EXPECT_EQ(text(u"top_sal_say"_s), u"3"_s);
     EXPECT_EQ(text(u"top_kap"_s), u"80"_s);
     EXPECT_EQ(text(u"top_dag_ogr_say"_s), u"80"_s);
+    // H3 has 10 seats and is given 25: it is added, with a warning naming it.
+    const QString overCapacity = u"Açık yer sayısı (25) salonun kapasitesinden fazla: H3 (kapasitesi 10). Kapasiteden "
+                                 "fazla yerlerin salonda sırası yoktur; bu yerlere oturan öğrenciler oturma planında "
+                                 "görünmez."_s;
+    EXPECT_EQ(dialogs.messages(), QStringList{overCapacity});
 
     select(u"dagitilacak_salonlar"_s, 0);
     click(u"salon_cikart"_s);
@@ -148,7 +153,7 @@ TEST_F(WizardWindowTest, OpenSeatsComeFromTheCapacityOrFromTheTypedNumberWhenThe
 
     sdos->clear();
     click(u"salon_hepsini_ekle"_s);
-    EXPECT_EQ(dialogs.messages(), QStringList{u"Salonda Kullanılacak Yer Sayısını Yazınız"_s});
+    EXPECT_EQ(dialogs.messages(), (QStringList{overCapacity, u"Salonda Kullanılacak Yer Sayısını Yazınız"_s}));
     EXPECT_EQ(rows(u"salonlar"_s), QStringList{u"1|H1|30"_s});
 }
 

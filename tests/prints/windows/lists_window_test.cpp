@@ -224,3 +224,32 @@ TEST_F(ListsWindowTest, ASheetPastItsPaperIsSaidAfterADirectPrint)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ListsWindowTest, NeighbourAuditTablesEveryHallAndComparesWithAnEarlierDistribution)
+{
+    ListsWindow window(services);
+    window.show();
+    click(&window, u"komsu_denetimi"_s);
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Dağıtım seçmeyi unuttun!"_s});
+    EXPECT_EQ(items(&window, u"onceki_dagitim"_s), QStringList({QString(), u"Başka Dağıtım"_s, u"Ortak Sınav"_s}));
+
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    click(&window, u"komsu_denetimi"_s);
+    ASSERT_EQ(preview.shownCount(), 1);
+    EXPECT_EQ(preview.last().pageCount(), 1);
+    EXPECT_NE(previewPage().findText(u"KOMŞU DENETİMİ: Ortak Sınav"_s), nullptr);
+    for (const QString &hall : {u"Salon 2"_s, u"Salon 1"_s, u"Kimya Lab."_s, u"Toplam"_s})
+        EXPECT_NE(previewPage().findText(hall), nullptr) << hall.toStdString();
+    EXPECT_EQ(previewPage().findText(u"Önceki dağıtımla karşılaştırma: Başka Dağıtım"_s), nullptr);
+
+    choose(&window, u"onceki_dagitim"_s, u"Başka Dağıtım"_s);
+    click(&window, u"komsu_denetimi"_s);
+    EXPECT_EQ(preview.last().pageCount(), 1);
+    EXPECT_NE(previewPage().findText(u"Önceki dağıtımla karşılaştırma: Başka Dağıtım"_s), nullptr);
+    EXPECT_NE(previewPage().findText(u"İki dağıtımda da oturan öğrenci: 0"_s), nullptr);
+    EXPECT_TRUE(printers.jobs().isEmpty());
+}
+
+} // namespace
