@@ -14,6 +14,9 @@ class ClassroomArea : public QWidget {
 public:
     explicit ClassroomArea(QWidget *parent = nullptr);
 
+    // As big as its contents need: a scroll area then shows no bar it does not need.
+    QSize sizeHint() const override { return minimumSize(); }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     // Grows the area so that a child at this top-left shows whole.
