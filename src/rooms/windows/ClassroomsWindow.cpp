@@ -8,6 +8,7 @@
 #include "rooms/windows/PlaceItems.h"
 #include "rooms/windows/PlanBoard.h"
 #include "rooms/windows/StepBox.h"
+#include "store/StoreError.h"
 #include "ui/Widgets.h"
 
 #include <QComboBox>
@@ -229,7 +230,12 @@ void ClassroomsWindow::saveClassroom()
         message(refusal);
         return;
     }
-    storeClassroom(store(), classroom, m_editor->deskPositions(), shape().groupSize);
+    try {
+        storeClassroom(store(), classroom, m_editor->deskPositions(), shape().groupSize);
+    } catch (const store::StoreError &error) {
+        message(u"Bir Sorun Oluştu: "_s + error.text() + u"\nSınıf kaydedilmedi."_s);
+        return;
+    }
     message(u"Sınıf Kayıt Edildi"_s);
     listClassrooms();
 }

@@ -146,6 +146,21 @@ TEST_F(ClassroomsWindowTest, KaydetStoresTheDesksWhereTheyStand)
     EXPECT_EQ(db.count(u"sinif_duzeni"_s), 30);
 }
 
+// A classroom is never left without its desks: the desks cannot be written
+// here, so the classroom is not stored either.
+TEST_F(ClassroomsWindowTest, AFailedSaveStoresNothingAndSaysSo)
+{
+    db.store().exec(u"create trigger full_disk before insert on sinif_duzeni begin select raise(abort, 'disk dolu'); end"_s);
+    ClassroomsWindow window(services);
+    window.show();
+    saveClassroom(window, u"9/A"_s);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].startsWith(u"Bir Sorun Oluştu"_s)) << dialogs.messages()[0].toStdString();
+    EXPECT_TRUE(dialogs.messages()[0].contains(u"disk dolu"_s));
+    EXPECT_EQ(db.count(u"siniflar"_s), 0);
+    EXPECT_EQ(control<QTreeWidget>(&window, u"salonlar"_s)->topLevelItemCount(), 0);
+}
+
 TEST_F(ClassroomsWindowTest, TypedNamesTurnToUpperCase)
 {
     ClassroomsWindow window(services);
