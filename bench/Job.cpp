@@ -20,6 +20,7 @@ std::vector<std::unique_ptr<Job>> allJobs()
     jobs.push_back(wizardJob());
     jobs.push_back(classicJob());
     jobs.push_back(importJob());
+    jobs.push_back(backupJob());
     for (auto &job : listJobs())
         jobs.push_back(std::move(job));
     return jobs;

@@ -43,6 +43,7 @@ std::vector<std::unique_ptr<Job>> allJobs();
 std::unique_ptr<Job> wizardJob();
 std::unique_ptr<Job> classicJob();
 std::unique_ptr<Job> importJob();
+std::unique_ptr<Job> backupJob();
 std::vector<std::unique_ptr<Job>> listJobs();
 
 } // namespace korvel::bench

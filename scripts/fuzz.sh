@@ -27,12 +27,19 @@ findings="$build/fuzz-findings"
 mkdir -p "$corpus" "$findings"
 "$build/tests/fuzz/korvel_fuzz_seeds" "$corpus"
 
+# FreeXL itself overflows stack buffers inside iconv and allocates without
+# end on some damaged workbooks; in korvel the reader process contains both.
+# So the .xls target runs in fork mode, keeps each such input in the
+# findings and goes on: look at each one's stack for a frame of ours.
+declare -A extra=([xls]="-fork=1 -ignore_ooms=1 -ignore_crashes=1")
+
 pids=()
 for target in "${targets[@]}"; do
+  # shellcheck disable=SC2086
   ASAN_OPTIONS="suppressions=$root/tests/fuzz/freexl.supp" LSAN_OPTIONS="suppressions=$root/tests/fuzz/freexl-leaks.supp" \
     QT_QPA_PLATFORM=offscreen "$build/tests/fuzz/fuzz_$target" "$corpus/$target" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -max_len=65536 \
-    -print_final_stats=1 -artifact_prefix="$findings/$target-" >"$build/fuzz-$target.log" 2>&1 &
+    -print_final_stats=1 -artifact_prefix="$findings/$target-" ${extra[$target]:-} >"$build/fuzz-$target.log" 2>&1 &
   pids+=($!)
 done
 status=0
@@ -41,7 +48,9 @@ for pid in "${pids[@]}"; do
 done
 
 for target in "${targets[@]}"; do
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz-$target.log" | grep -o '[0-9]*$' || echo "?")
+  # A plain run ends on its statistics, a fork-mode run on its last "#N:" line.
+  runs=$( (grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz-$target.log" \
+    || grep -o '^#[0-9]*:' "$build/fuzz-$target.log") | tail -1 | grep -o '[0-9]*' || echo "?")
   echo "$target: $runs executions (log: $build/fuzz-$target.log)"
 done
 [ $status -eq 0 ] || echo "A target stopped on a finding: see $findings/" >&2

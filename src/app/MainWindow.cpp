@@ -5,6 +5,7 @@
 #include "app/RibbonIcons.h"
 #include "app/WindowSet.h"
 #include "store/SchoolName.h"
+#include "store/Store.h"
 #include "ui/Guard.h"
 #include "ui/Services.h"
 
@@ -112,7 +113,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::showSchoolNameInTitle()
 {
-    setWindowTitle(u"KORVEL - "_s + store::schoolName(m_services.store));
+    // A database that takes no writes says so before the first refused change.
+    const QString readOnly = m_services.store.isReadOnly() ? u" (salt okunur)"_s : QString();
+    setWindowTitle(u"KORVEL - "_s + store::schoolName(m_services.store) + readOnly);
 }
 
 } // namespace korvel::app

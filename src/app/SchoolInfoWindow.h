@@ -2,14 +2,14 @@
 
 #include "ui/TaskWindow.h"
 
-#include <functional>
-
 class QLineEdit;
 class QPushButton;
+class QTreeWidget;
 
 namespace korvel::app {
 
-// "Genel Bilgiler": where the school's name is saved.
+// "Genel Bilgiler": where the school's name is saved, and where the backups
+// of the database are listed, made and restored.
 class SchoolInfoWindow final : public ui::TaskWindow
 {
     Q_OBJECT
@@ -18,13 +18,27 @@ public:
     explicit SchoolInfoWindow(ui::Services &services, QWidget *parent = nullptr);
 
     void saveSchoolName();
+    void restoreChosenBackup();
+    void backUpNow();
 
 signals:
     void schoolNameSaved();
+    // The database now holds a backup's contents, school name included.
+    void backupRestored();
+
+protected:
+    void refreshOnShow() override;
 
 private:
+    QWidget *addPage();
+    QWidget *backupsPage();
+    void listBackups();
+
     QLineEdit *m_schoolName;
     QPushButton *m_saveButton;
+    QTreeWidget *m_backupList;
+    QPushButton *m_restoreButton;
+    QPushButton *m_backUpNowButton;
 };
 
 } // namespace korvel::app

@@ -49,8 +49,10 @@ Shell::Shell(ui::Services &services)
     auto *focusReturn = new FocusReturn(m_main, &m_main);
     for (QWidget *window : m_windows.all())
         window->installEventFilter(focusReturn);
-    if (auto *school = qobject_cast<SchoolInfoWindow *>(m_windows.window(u"TForm14"_s)))
+    if (auto *school = qobject_cast<SchoolInfoWindow *>(m_windows.window(u"TForm14"_s))) {
         QObject::connect(school, &SchoolInfoWindow::schoolNameSaved, &m_main, &MainWindow::showSchoolNameInTitle);
+        QObject::connect(school, &SchoolInfoWindow::backupRestored, &m_main, &MainWindow::showSchoolNameInTitle);
+    }
 }
 
 } // namespace korvel::app

@@ -1,12 +1,15 @@
+#include "app/DatabaseAtStart.h"
 #include "app/Shell.h"
+#include "report/TemplateFolder.h"
 #include "report/windows/SystemPrinters.h"
 #include "report/windows/WindowPreview.h"
+#include "store/Backups.h"
 #include "store/Store.h"
-#include "store/StoreLocation.h"
 #include "ui/QtDialogs.h"
 #include "ui/Services.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -19,26 +22,28 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"KORVEL"_s);
     QApplication::setApplicationDisplayName(u"KORVEL"_s);
+    // Taskbars show the window's own icon: the one the package puts in the icon theme.
+    QApplication::setWindowIcon(QIcon::fromTheme(u"korvel"_s));
     QApplication::setFont(QFont(u"Tahoma"_s, QApplication::font().pointSize()));
 
     const QString programFolder = QApplication::applicationDirPath();
-    const QString dataFolder = korvel::store::dataFolder(
-        programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
     korvel::ui::QtDialogs dialogs;
     korvel::report::SystemPrinters printers;
     korvel::report::WindowPreview preview(dialogs);
-    const std::unique_ptr<korvel::store::Store> store =
-        korvel::store::Store::open(korvel::store::databasePath(dataFolder));
+    const korvel::app::OpenedDatabase database = korvel::app::openDatabaseAtStart(
+        dialogs, programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    korvel::store::Backups backups(*database.store);
     korvel::ui::Services services{
-        *store,
+        *database.store,
+        backups,
         dialogs,
         printers,
         preview,
         [] { return QDate::currentDate(); },
         [] { return std::random_device{}(); },
-        programFolder,
-        dataFolder,
+        korvel::report::templateFolder(programFolder),
+        database.dataFolder,
     };
 
     korvel::app::Shell shell(services);

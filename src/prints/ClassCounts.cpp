@@ -55,7 +55,9 @@ QList<ClassCount> sortedClassCounts(store::Store &store, const store::Rows &rows
     for (int r = 0; r < rows.recordCount(); ++r)
         classes.append(rows.textAt(r, column));
     const QList<ClassCount> sorted = sortByClassName(countClasses(classes));
-    if (scratch == ScratchTable::Keep)
+    // The scratch table is only what a print leaves behind: a read-only
+    // database still prints.
+    if (scratch == ScratchTable::Keep && !store.isReadOnly())
         keepInScratchTable(store, sorted);
     return sorted;
 }
@@ -93,6 +95,22 @@ QList<LevelTotal> levelTotals(const QList<ClassCount> &counts, LevelKey key)
             found->total += countOf(c);
     }
     return totals;
+}
+
+QRectF CountGrid::cellBox(int m) const
+{
+    const int column = m / perColumn;
+    const int block = column / columns;
+    return QRectF(cell.width() * (column % columns),
+                  cell.height() * (m % perColumn + block * perColumn), cell.width(), cell.height());
+}
+
+qreal CountGrid::bottom(qsizetype cells) const
+{
+    qreal lowest = 0;
+    for (int m = 0; m < cells; ++m)
+        lowest = std::max(lowest, cellBox(m).bottom());
+    return lowest;
 }
 
 } // namespace korvel::prints

@@ -37,6 +37,15 @@ ReaderRun sheetReader()
     return {QDir(folder).filePath(QString::fromLatin1(readerProgramName)), readerSeconds, readerMemoryBytes};
 }
 
+bool capsAddressSpace()
+{
+#ifdef KORVEL_ADDRESS_SANITIZER
+    return false;
+#else
+    return true;
+#endif
+}
+
 CellGrid readInReaderProcess(const QString &filePath)
 {
     return readWithReader(sheetReader(), filePath);
@@ -51,13 +60,17 @@ CellGrid readWithReader(const ReaderRun &run, const QString &filePath)
     reader.setArguments({filePath});
     reader.setStandardInputFile(QProcess::nullDevice());
     reader.setStandardErrorFile(QProcess::nullDevice());
-    reader.setChildProcessModifier([memory, processor] {
+    if (!capsAddressSpace()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"ASAN_OPTIONS"_s,
+            environment.value(u"ASAN_OPTIONS"_s) + u":hard_rss_limit_mb=%1"_s.arg(4 * run.memoryBytes / (1024 * 1024)));
+        reader.setProcessEnvironment(environment);
+    }
+    const bool capMemory = capsAddressSpace();
+    reader.setChildProcessModifier([memory, processor, capMemory] {
         // Runs in the child between fork and exec: only async-signal-safe calls.
-        // AddressSanitizer reserves terabytes of address space for its shadow
-        // memory, so a sanitizer build's reader runs without the memory cap.
-#ifndef KORVEL_ADDRESS_SANITIZER
-        setrlimit(RLIMIT_AS, &memory);
-#endif
+        if (capMemory)
+            setrlimit(RLIMIT_AS, &memory);
         setrlimit(RLIMIT_CPU, &processor);
     });
     reader.start(QIODevice::ReadOnly);

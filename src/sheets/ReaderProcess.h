@@ -28,6 +28,10 @@ struct ReaderRun
 // The reader program beside the running executable, with its usual limits.
 ReaderRun sheetReader();
 
+// False in an AddressSanitizer build: its shadow memory takes terabytes of
+// address space, so there the sanitizer caps the reader's memory instead.
+bool capsAddressSpace();
+
 // The file read by this reader run; readInReaderProcess with the given run.
 CellGrid readWithReader(const ReaderRun &run, const QString &filePath);
 

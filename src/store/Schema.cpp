@@ -1,39 +1,52 @@
 #include "store/Schema.h"
 
-#include "store/Store.h"
-
 using namespace Qt::StringLiterals;
 
 namespace korvel::store {
 
-void createSchema(Store &store)
+QStringList Table::columnNames() const
 {
-    static const char16_t *const statements[] = {
-        u"CREATE TABLE IF NOT EXISTS ogrenciler ("
-        "sinif TEXT, ogr_no INTEGER, ogr_adi TEXT, ogr_soyadi TEXT, cinsiyeti TEXT, "
-        "muaf BOOLEAN NOT NULL DEFAULT false, islem BOOLEAN NOT NULL DEFAULT false, "
-        "derecesi INTEGER NOT NULL DEFAULT 0)",
-        u"CREATE TABLE IF NOT EXISTS tablo ("
-        "sinif TEXT, sira_no INTEGER, dagitim_no INTEGER, dagitim_adi TEXT, salon TEXT, "
-        "ogr_no INTEGER, ogr_adi TEXT, yer_no INTEGER)",
-        u"CREATE TABLE IF NOT EXISTS salon ("
-        "salon_no INTEGER, salon_yeri TEXT, salon_kati TEXT, bina TEXT, kapasitesi INTEGER, "
-        "tipi TEXT, ilk_sira_sayisi INTEGER)",
-        u"CREATE TABLE IF NOT EXISTS siniflar (sinif_adi TEXT, sinif_kati TEXT, sinif_binasi TEXT)",
-        u"CREATE TABLE IF NOT EXISTS sinif_duzeni ("
-        "sinif_adi TEXT, sutun_no INTEGER, satir_no INTEGER, sira_yapisi INTEGER, ogr_no INTEGER)",
-        u"CREATE TABLE IF NOT EXISTS sinav_takvimi ("
-        "dersin_adi TEXT, sinav_tarihi TEXT, sinav_saati TEXT, donem TEXT, sinav_no TEXT)",
-        u"CREATE TABLE IF NOT EXISTS okul_bilgisi (okul_adi TEXT)",
-        u"CREATE TABLE IF NOT EXISTS snf_siralama (sinif_adi TEXT, sinif_sayisi TEXT)",
-        u"CREATE INDEX IF NOT EXISTS ogrenciler_sinif ON ogrenciler (sinif)",
-        u"CREATE INDEX IF NOT EXISTS ogrenciler_ogr_no ON ogrenciler (ogr_no)",
-        u"CREATE INDEX IF NOT EXISTS tablo_dagitim_salon ON tablo (dagitim_adi, salon)",
+    QStringList names;
+    for (const Column &column : columns)
+        names.append(column.name);
+    return names;
+}
+
+QString Table::createStatement() const
+{
+    QStringList definitions;
+    for (const Column &column : columns)
+        definitions.append(column.name + u' ' + column.type);
+    return u"CREATE TABLE IF NOT EXISTS %1 (%2)"_s.arg(name, definitions.join(u", "_s));
+}
+
+const QList<Table> &originalTables()
+{
+    static const QString text = u"TEXT"_s;
+    static const QString number = u"INTEGER"_s;
+    static const QString flag = u"BOOLEAN NOT NULL DEFAULT false"_s;
+    static const QList<Table> tables = {
+        {u"ogrenciler"_s,
+         {{u"sinif"_s, text}, {u"ogr_no"_s, number}, {u"ogr_adi"_s, text}, {u"ogr_soyadi"_s, text},
+          {u"cinsiyeti"_s, text}, {u"muaf"_s, flag}, {u"islem"_s, flag},
+          {u"derecesi"_s, u"INTEGER NOT NULL DEFAULT 0"_s}}},
+        {u"tablo"_s,
+         {{u"sinif"_s, text}, {u"sira_no"_s, number}, {u"dagitim_no"_s, number}, {u"dagitim_adi"_s, text},
+          {u"salon"_s, text}, {u"ogr_no"_s, number}, {u"ogr_adi"_s, text}, {u"yer_no"_s, number}}},
+        {u"salon"_s,
+         {{u"salon_no"_s, number}, {u"salon_yeri"_s, text}, {u"salon_kati"_s, text}, {u"bina"_s, text},
+          {u"kapasitesi"_s, number}, {u"tipi"_s, text}, {u"ilk_sira_sayisi"_s, number}}},
+        {u"siniflar"_s, {{u"sinif_adi"_s, text}, {u"sinif_kati"_s, text}, {u"sinif_binasi"_s, text}}},
+        {u"sinif_duzeni"_s,
+         {{u"sinif_adi"_s, text}, {u"sutun_no"_s, number}, {u"satir_no"_s, number}, {u"sira_yapisi"_s, number},
+          {u"ogr_no"_s, number}}},
+        {u"sinav_takvimi"_s,
+         {{u"dersin_adi"_s, text}, {u"sinav_tarihi"_s, text}, {u"sinav_saati"_s, text}, {u"donem"_s, text},
+          {u"sinav_no"_s, text}}},
+        {u"okul_bilgisi"_s, {{u"okul_adi"_s, text}}},
+        {u"snf_siralama"_s, {{u"sinif_adi"_s, text}, {u"sinif_sayisi"_s, text}}},
     };
-    Transaction transaction(store);
-    for (const char16_t *sql : statements)
-        store.exec(QString::fromUtf16(sql));
-    transaction.commit();
+    return tables;
 }
 
 } // namespace korvel::store

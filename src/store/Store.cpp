@@ -1,13 +1,19 @@
 #include "store/Store.h"
 
-#include "store/Schema.h"
+#include "store/EngineErrors.h"
+#include "store/FileCopy.h"
+#include "store/FileRecognition.h"
+#include "store/Migrations.h"
 #include "store/StoreError.h"
 
 #include <QAtomicInt>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -21,10 +27,18 @@ QString nextConnectionName()
     return u"korvel-store-%1"_s.arg(counter.fetchAndAddRelaxed(1));
 }
 
-QString engineText(const QSqlError &error)
+QString quoted(const QString &filePath)
 {
-    const QString text = error.text().trimmed();
-    return text.isEmpty() ? u"Veritabanı hatası."_s : text;
+    return u'"' + QFileInfo(filePath).absoluteFilePath() + u'"';
+}
+
+QString refusalText(const QString &filePath, FileKind kind)
+{
+    if (kind == FileKind::Newer)
+        return u"%1 veritabanı KORVEL'in daha yeni bir sürümüyle yapılmış; bu sürüm onu kullanamaz ve dosyaya "
+               "dokunmadı. KORVEL'in yeni sürümünü kurun."_s.arg(quoted(filePath));
+    return u"%1 dosyası başka bir programın veritabanı, KORVEL'in değil; dosyaya dokunulmadı. Dosyayı başka bir "
+           "yere taşıyıp KORVEL'i yeniden başlatın, boş bir veritabanı kurulur."_s.arg(quoted(filePath));
 }
 
 } // namespace
@@ -39,45 +53,95 @@ bool isSqliteFile(const QString &filePath)
     return file.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
-Store::Store(QString filePath, QString connectionName)
+Store::Store(QString filePath, OpenMode mode)
     : m_filePath(std::move(filePath))
-    , m_connectionName(std::move(connectionName))
+    , m_mode(mode)
 {
 }
 
-std::unique_ptr<Store> Store::open(const QString &filePath)
+std::unique_ptr<Store> Store::open(const QString &filePath, OpenMode mode)
 {
-    std::unique_ptr<Store> store(new Store(filePath, nextConnectionName()));
+    std::unique_ptr<Store> store(new Store(filePath, mode));
     if (!isSqliteFile(filePath)) {
         store->m_openError =
-            u"\"%1\" dosyası bir KORVEL veritabanı değil; dosyaya dokunulmadı. "
+            u"%1 dosyası bir KORVEL veritabanı değil; dosyaya dokunulmadı. "
             "Dosyayı başka bir yere taşıyıp KORVEL'i yeniden başlatın, boş bir veritabanı kurulur."_s
-                .arg(QFileInfo(filePath).absoluteFilePath());
+                .arg(quoted(filePath));
         return store;
     }
-    store->m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, store->m_connectionName);
-    store->m_db.setDatabaseName(filePath);
-    if (!store->m_db.open()) {
-        store->m_openError = u"\"%1\" veritabanı açılamadı: %2"_s.arg(filePath, engineText(store->m_db.lastError()));
-        return store;
-    }
-    try {
-        store->exec(u"PRAGMA foreign_keys = OFF"_s);
-        createSchema(*store);
-    } catch (const StoreError &error) {
-        store->m_openError = u"\"%1\" veritabanı hazırlanamadı: %2"_s.arg(filePath, error.text());
-        store->m_db.close();
-    }
+    if (mode == OpenMode::ReadWrite)
+        store->m_writability = writabilityOf(filePath);
+    store->connect();
     return store;
 }
 
 Store::~Store()
 {
-    if (m_db.isValid()) {
-        m_db.close();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connectionName);
+    disconnect();
+}
+
+bool Store::isReadOnly() const
+{
+    return m_mode == OpenMode::ReadOnly || m_writability != Writability::Writable || !m_damage.isEmpty();
+}
+
+void Store::connect()
+{
+    m_openError.clear();
+    m_damage.clear();
+    m_connectionName = nextConnectionName();
+    m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
+    m_db.setDatabaseName(m_filePath);
+    if (isReadOnly()) {
+        if (QFileInfo(m_filePath).size() == 0) {
+            m_openError = u"%1 veritabanı kurulamadı: bulunduğu klasöre yazılamıyor."_s.arg(quoted(m_filePath));
+            return;
+        }
+        m_db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
     }
+    if (!m_db.open()) {
+        m_openError = u"%1 veritabanı açılamadı: %2"_s.arg(quoted(m_filePath), errorText(m_db.lastError()));
+        return;
+    }
+    try {
+        prepareFile();
+    } catch (const StoreError &error) {
+        // Damage that stops even the first reads: the file is kept open, so
+        // that it can still be restored from a backup.
+        const int code = sqlite3_extended_errcode(handle()) & 0xff;
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+            m_damage = error.text();
+        else
+            m_openError = u"%1 veritabanı hazırlanamadı: %2"_s.arg(quoted(m_filePath), error.text());
+    }
+    if (!m_openError.isEmpty())
+        m_db.close();
+}
+
+void Store::prepareFile()
+{
+    run(u"PRAGMA foreign_keys = OFF"_s, {});
+    const FileKind kind = recogniseFile(*this);
+    if (kind == FileKind::Foreign || kind == FileKind::Newer) {
+        m_openError = refusalText(m_filePath, kind);
+        return;
+    }
+    const QStringList problems = query(u"PRAGMA quick_check(10)"_s).firstColumn();
+    if (problems != QStringList{u"ok"_s}) {
+        m_damage = problems.join(u'\n');
+        return;
+    }
+    if (!isReadOnly())
+        migrate(*this);
+}
+
+void Store::disconnect()
+{
+    if (!m_db.isValid())
+        return;
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
 }
 
 void Store::requireOpen() const
@@ -86,17 +150,66 @@ void Store::requireOpen() const
         throw StoreError(m_openError);
 }
 
+void Store::requireWritableFile() const
+{
+    requireOpen();
+    const QString copyHint = u"Değişiklik yapmak için yazma izni verin ya da KORVEL'i yeniden başlatıp "
+                             "veritabanının kullanıcı klasöründeki bir kopyası üzerinde çalışmayı seçin."_s;
+    if (m_writability == Writability::FileReadOnly)
+        throw StoreError(u"%1 veritabanı dosyasına yazılamıyor (dosya salt okunur); KORVEL onu salt okunur "
+                         "kullanıyor ve değişiklik kaydedilmedi. "_s.arg(quoted(m_filePath)) + copyHint);
+    if (m_writability == Writability::FolderReadOnly)
+        throw StoreError(u"%1 veritabanının bulunduğu klasöre yazılamıyor (klasör salt okunur); KORVEL veritabanını "
+                         "salt okunur kullanıyor ve değişiklik kaydedilmedi. "_s.arg(quoted(m_filePath)) + copyHint);
+    if (m_mode == OpenMode::ReadOnly)
+        throw StoreError(u"%1 veritabanı salt okunur açık; değişiklik kaydedilmedi."_s.arg(quoted(m_filePath)));
+}
+
+void Store::requireWritable() const
+{
+    requireWritableFile();
+    if (!m_damage.isEmpty())
+        throw StoreError(u"%1 veritabanı bozuk olduğu için salt okunur açık; değişiklik kaydedilmedi. \"Genel "
+                         "Bilgiler\" penceresinin \"Yedekler\" sayfasından son yedeği geri yükleyin."_s
+                             .arg(quoted(m_filePath)));
+}
+
+// Qt reports SQLite's primary result code; the extended one tells a
+// read-only folder from a read-only file.
+QString Store::errorText(const QSqlError &error)
+{
+    bool ok = false;
+    int code = error.nativeErrorCode().toInt(&ok);
+    if (const QVariant driverHandle = m_db.driver() ? m_db.driver()->handle() : QVariant();
+        driverHandle.isValid() && qstrcmp(driverHandle.typeName(), "sqlite3*") == 0) {
+        if (sqlite3 *db = *static_cast<sqlite3 *const *>(driverHandle.constData());
+            db && (sqlite3_extended_errcode(db) & 0xff) == (code & 0xff))
+            code = sqlite3_extended_errcode(db);
+    }
+    return engineErrorText(ok ? code : 0, error.text());
+}
+
+sqlite3 *Store::handle()
+{
+    requireOpen();
+    const QVariant driverHandle = m_db.driver()->handle();
+    if (driverHandle.isValid() && qstrcmp(driverHandle.typeName(), "sqlite3*") == 0)
+        if (sqlite3 *db = *static_cast<sqlite3 *const *>(driverHandle.constData()))
+            return db;
+    throw StoreError(u"Veritabanı bağlantısına ulaşılamadı."_s);
+}
+
 QSqlQuery Store::run(const QString &sql, const QVariantList &params)
 {
     requireOpen();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw StoreError(engineText(q.lastError()));
+        throw StoreError(errorText(q.lastError()));
     for (const QVariant &p : params)
         q.addBindValue(p);
     if (!q.exec())
-        throw StoreError(engineText(q.lastError()));
+        throw StoreError(errorText(q.lastError()));
     return q;
 }
 
@@ -117,30 +230,31 @@ Rows Store::query(const QString &sql, const QVariantList &params)
         rows.append(std::move(row));
     }
     if (q.lastError().isValid())
-        throw StoreError(engineText(q.lastError()));
+        throw StoreError(errorText(q.lastError()));
     return Rows(std::move(columns), std::move(rows));
 }
 
 void Store::exec(const QString &sql, const QVariantList &params)
 {
+    requireWritable();
     run(sql, params);
 }
 
 Command Store::prepare(const QString &sql)
 {
-    requireOpen();
+    requireWritable();
     QSqlQuery q(m_db);
     if (!q.prepare(sql))
-        throw StoreError(engineText(q.lastError()));
-    return Command(std::move(q));
+        throw StoreError(errorText(q.lastError()));
+    return Command(*this, std::move(q));
 }
 
 void Store::beginTransaction()
 {
-    requireOpen();
+    requireWritable();
     if (m_transactionDepth++ == 0 && !m_db.transaction()) {
         m_transactionDepth = 0;
-        throw StoreError(engineText(m_db.lastError()));
+        throw StoreError(errorText(m_db.lastError()));
     }
 }
 
@@ -149,7 +263,7 @@ void Store::commit()
     if (m_transactionDepth == 0)
         return;
     if (--m_transactionDepth == 0 && !m_db.commit()) {
-        const QString text = engineText(m_db.lastError());
+        const QString text = errorText(m_db.lastError());
         m_db.rollback();
         throw StoreError(text);
     }
@@ -163,8 +277,27 @@ void Store::rollback()
     m_db.rollback();
 }
 
-Command::Command(QSqlQuery query)
-    : m_query(std::move(query))
+void Store::replaceFileWith(const QString &sourcePath)
+{
+    requireWritableFile();
+    if (inTransaction())
+        throw StoreError(u"Bir işlem sürerken veritabanı değiştirilemez."_s);
+    // Closed first: no journal of the old file may outlive it beside the new one.
+    disconnect();
+    QString failure;
+    try {
+        copyFileWhole(sourcePath, m_filePath);
+    } catch (const StoreError &error) {
+        failure = error.text();
+    }
+    connect();
+    if (!failure.isEmpty())
+        throw StoreError(failure);
+}
+
+Command::Command(Store &store, QSqlQuery query)
+    : m_store(store)
+    , m_query(std::move(query))
 {
 }
 
@@ -173,7 +306,7 @@ void Command::run(const QVariantList &params)
     for (int i = 0; i < params.size(); ++i)
         m_query.bindValue(i, params[i]);
     if (!m_query.exec())
-        throw StoreError(engineText(m_query.lastError()));
+        throw StoreError(m_store.errorText(m_query.lastError()));
 }
 
 Transaction::Transaction(Store &store)

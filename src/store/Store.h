@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/Rows.h"
+#include "store/Writability.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -8,6 +9,8 @@
 #include <QVariantList>
 
 #include <memory>
+
+struct sqlite3;
 
 namespace korvel::store {
 
@@ -18,10 +21,16 @@ class Command;
 class Store
 {
 public:
+    enum class OpenMode {
+        ReadWrite, // creates and migrates the file; read-only when it cannot be written
+        ReadOnly,  // never writes: to look into a backup
+    };
+
     // Opens (and on first start creates) the database file with its tables.
-    // A file that is not an SQLite database is left untouched: the store is
-    // then closed, and every statement fails with the reason.
-    static std::unique_ptr<Store> open(const QString &filePath);
+    // A file that is not KORVEL's (no SQLite file, another program's database,
+    // a later KORVEL's) is left untouched: the store is then closed, and every
+    // statement fails with the reason.
+    static std::unique_ptr<Store> open(const QString &filePath, OpenMode mode = OpenMode::ReadWrite);
 
     ~Store();
     Store(const Store &) = delete;
@@ -30,6 +39,21 @@ public:
     bool isOpen() const { return m_openError.isEmpty(); }
     QString openError() const { return m_openError; }
     QString filePath() const { return m_filePath; }
+
+    // Whether the file and its folder could be written when the store opened.
+    Writability writability() const { return m_writability; }
+    // True when writes are refused: the file or its folder cannot be written,
+    // or the file is damaged. Every write then raises a StoreError saying why,
+    // before the engine is asked.
+    bool isReadOnly() const;
+
+    // Raise the StoreError a write would get: requireWritable for any write,
+    // requireWritableFile for replacing the file, which a damaged file allows.
+    void requireWritable() const;
+    void requireWritableFile() const;
+
+    // What PRAGMA quick_check found at open (or after a restore); empty when sound.
+    QString damage() const { return m_damage; }
 
     // A query: the whole result is read at once.
     Rows query(const QString &sql, const QVariantList &params = {});
@@ -44,15 +68,30 @@ public:
     bool inTransaction() const { return m_transactionDepth > 0; }
 
     QSqlDatabase &database() { return m_db; }
+    // The engine's own connection, for SQLite's online backup.
+    sqlite3 *handle();
+
+    // Puts the contents of another KORVEL file (a backup) in place of this
+    // store's file, whole or not at all: the copy is written beside the file
+    // and renamed over it, then the store reopens it. Allowed on a damaged
+    // file, which is what a restore is for.
+    void replaceFileWith(const QString &sourcePath);
 
 private:
-    Store(QString filePath, QString connectionName);
+    Store(QString filePath, OpenMode mode);
+    void connect();
+    void disconnect();
+    void prepareFile();
     void requireOpen() const;
+    QString errorText(const QSqlError &error);
     QSqlQuery run(const QString &sql, const QVariantList &params);
 
     QString m_filePath;
+    OpenMode m_mode;
     QString m_connectionName;
     QString m_openError;
+    QString m_damage;
+    Writability m_writability = Writability::Writable;
     QSqlDatabase m_db;
     int m_transactionDepth = 0;
     friend class Command;
@@ -65,7 +104,8 @@ public:
 
 private:
     friend class Store;
-    explicit Command(QSqlQuery query);
+    Command(Store &store, QSqlQuery query);
+    Store &m_store;
     QSqlQuery m_query;
 };
 

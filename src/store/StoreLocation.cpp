@@ -1,14 +1,16 @@
 #include "store/StoreLocation.h"
 
+#include "store/Writability.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace korvel::store {
 
-QString dataFolder(const QString &programFolder, const QString &userDataFolder)
+QString dataFolder(const QString &programFolder, Install install, const QString &userDataFolder)
 {
-    const QFileInfo existing(databasePath(programFolder));
-    if (existing.exists() ? existing.isWritable() : QFileInfo(programFolder).isWritable())
+    if (install == Install::ProgramFolder
+        && (QFileInfo::exists(databasePath(programFolder)) || isFolderWritable(programFolder)))
         return programFolder;
     QDir().mkpath(userDataFolder);
     return userDataFolder;

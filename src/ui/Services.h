@@ -7,6 +7,7 @@
 
 namespace korvel::store {
 class Store;
+class Backups;
 }
 namespace korvel::report {
 class Printers;
@@ -21,6 +22,9 @@ class Dialogs;
 struct Services
 {
     store::Store &store;
+    // Every operation that deletes many rows calls backups.before(u"…"_s)
+    // first, once the user has confirmed it.
+    store::Backups &backups;
     Dialogs &dialogs;
     report::Printers &printers;
     // Shows prepared report sheets; tests record them instead.
@@ -29,7 +33,8 @@ struct Services
     std::function<QDate()> today;
     // A fresh seed for one distribution run; tests give a fixed one.
     std::function<quint32()> seed;
-    // The folder of the executable: report templates are read from here.
+    // The folder report templates are read from: that of the executable, or the
+    // installed templates folder (report::templateFolder).
     QString programFolder;
     // The folder of the database, which also holds the question-document tree.
     QString dataFolder;

@@ -58,3 +58,14 @@ TEST(ClassCounts, LevelTotals)
 }
 
 } // namespace
+
+TEST(ClassCounts, AReadOnlyDatabaseStillCountsAndKeepsItsScratchTable)
+{
+    TempStore db;
+    db.store().exec(u"insert into snf_siralama values ('eski', '3')"_s);
+    db.addStudent(u"9/A"_s, 1);
+    auto readOnly = korvel::store::Store::open(db.store().filePath(), korvel::store::Store::OpenMode::ReadOnly);
+    const auto rows = readOnly->query(u"select sinif from ogrenciler"_s);
+    EXPECT_EQ(sortedClassCounts(*readOnly, rows, ScratchTable::Keep), QList<ClassCount>({{u"9/A"_s, u"1"_s}}));
+    EXPECT_EQ(db.store().query(u"select sinif_adi from snf_siralama"_s).firstColumn(), QStringList{u"eski"_s});
+}

@@ -38,3 +38,19 @@ TEST(ReaderProcess, AReaderThatHangsDiesOrIsMissingIsReported)
     EXPECT_TRUE(failure({u"/bin/sh"_s, 5, memory}, dies).contains(u"okuma programı yarıda kaldı"_s));
     EXPECT_TRUE(failure({dir.filePath(u"yok"_s), 5, memory}, dies).contains(u"başlatılamadı"_s));
 }
+
+// A stand-in reader that answers "no cells" once it has held 200 MB: under
+// the cap it never gets there.
+TEST(ReaderProcess, TheReaderRunsUnderTheMemoryCap)
+{
+    if (!capsAddressSpace())
+        GTEST_SKIP() << "a sanitizer build caps the reader by the sanitizer";
+    QTemporaryDir dir;
+    const QString greedy = dir.filePath(u"buyur.sh"_s);
+    writeBytes(greedy, "held=$(head -c 200000000 /dev/zero | tr '\\0' a)\nprintf 'KSH1\\000\\000\\000\\000\\000\\000'\n");
+    const QString answers = dir.filePath(u"yanit.sh"_s);
+    writeBytes(answers, "printf 'KSH1\\000\\000\\000\\000\\000\\000'\n");
+
+    EXPECT_EQ(failure({u"/bin/sh"_s, 15, 1024u * 1024u * 1024u}, answers), u"(okundu)"_s);
+    EXPECT_TRUE(failure({u"/bin/sh"_s, 15, 64u * 1024u * 1024u}, greedy).contains(u"okuma programı yarıda kaldı"_s));
+}

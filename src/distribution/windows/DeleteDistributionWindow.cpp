@@ -1,6 +1,7 @@
 #include "distribution/windows/DeleteDistributionWindow.h"
 
 #include "distribution/DistributionDelete.h"
+#include "store/Backups.h"
 #include "ui/Widgets.h"
 
 #include <QComboBox>
@@ -43,12 +44,15 @@ void DeleteDistributionWindow::refreshOnShow()
 void DeleteDistributionWindow::deleteChosenDistribution()
 {
     const QString name = m_distributions->currentText();
-    deleteDistribution(store(), name);
-    // The entry of the deleted name goes, and the box empties: left showing the
-    // next name, a second click would delete that distribution too.
     const int entry = m_distributions->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A name that is no distribution deletes nothing: no backup pushes out an older one for it.
+    if (entry >= 0)
+        services().backups.before(u"Dağıtım silme"_s);
+    deleteDistribution(store(), name);
     if (entry < 0)
         return;
+    // The entry of the deleted name goes, and the box empties: left showing the
+    // next name, a second click would delete that distribution too.
     m_distributions->removeItem(entry);
     m_distributions->setCurrentIndex(-1);
     m_distributions->clearEditText();

@@ -4,6 +4,7 @@
 #include "prints/ListPrints.h"
 #include "prints/Logo.h"
 #include "prints/SeatingSheet.h"
+#include "store/Backups.h"
 #include "ui/Widgets.h"
 
 #include <QComboBox>
@@ -197,6 +198,7 @@ void ListsWindow::deleteChosenDistribution()
         return;
     }
     if (m_distribution->currentIndex() >= 0) {
+        services().backups.before(u"Dağıtım silme"_s);
         deleteDistribution(store(), m_distribution->currentText());
         m_distribution->removeItem(m_distribution->currentIndex());
         m_distribution->setCurrentIndex(-1);

@@ -42,10 +42,14 @@ void pickLogo(ui::Dialogs &dialogs, QWidget *parent, QLineEdit *logo, QImage &pi
 void deliver(report::Report &report, ui::Services &services, Output output, const QString &title)
 {
     report.prepare(report::Preparation::Afresh);
-    if (output == Output::Preview)
+    if (output == Output::Preview) {
         services.preview.show(report.prepared(), title);
-    else
-        report.print(services.printers, {}, title);
+        return;
+    }
+    report.print(services.printers, {}, title);
+    // No preview shows them: a sheet that does not fit its paper is still said.
+    if (const QStringList &problems = report.prepared().problems; !problems.isEmpty())
+        services.dialogs.message(nullptr, title + u":\n"_s + problems.join(u'\n'));
 }
 
 } // namespace korvel::prints

@@ -33,7 +33,8 @@ enum class Output {
     Printer, // "Hepsi": one job per entry, default printer, no dialog
 };
 
-// Prepares the report afresh, so only this print's sheets are shown or sent.
+// Prepares the report afresh, so only this print's sheets are shown or sent. Sent
+// straight to the printer, the problems of its sheets are said in a message.
 void deliver(report::Report &report, ui::Services &services, Output output, const QString &title);
 
 } // namespace korvel::prints

@@ -3,6 +3,7 @@
 #include "registry/ClassNames.h"
 #include "registry/ClassRecords.h"
 #include "registry/windows/RecordControls.h"
+#include "store/Backups.h"
 #include "ui/Widgets.h"
 
 #include <QComboBox>
@@ -181,6 +182,7 @@ void ClassRecordsWindow::deleteChosenClass()
         message(u"İşlem İptal Edildi"_s);
         return;
     }
+    services().backups.before(u"Sınıf silme"_s);
     deleteClass(store(), m_deleteClassList->currentText());
     message(u"Sınıf ve Sınıfa Kayıtlı Öğrenciler Silindi"_s);
     refreshClassLists();

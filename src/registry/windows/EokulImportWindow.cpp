@@ -3,6 +3,7 @@
 #include "registry/EokulSummary.h"
 #include "registry/ImportWriter.h"
 #include "sheets/Workbook.h"
+#include "store/Backups.h"
 #include "ui/Dialogs.h"
 #include "ui/Widgets.h"
 
@@ -174,6 +175,7 @@ void EokulImportWindow::importStudents()
 
 void EokulImportWindow::writeStudents(const QList<ImportStudent> &students)
 {
+    services().backups.before(u"E-Okul aktarımı"_s);
     showStep(u"Veritabanındaki Kayıtları Siliyorum"_s);
     ImportWriter writer(store());
     showStep(u"Veritabanındaki Kayıtlar Silindi."_s);

@@ -4,6 +4,7 @@
 #include "registry/PlainImport.h"
 #include "registry/windows/PlainImportSampleWindow.h"
 #include "sheets/Workbook.h"
+#include "store/Backups.h"
 #include "ui/Dialogs.h"
 #include "ui/Widgets.h"
 
@@ -107,6 +108,7 @@ void PlainImportWindow::importStudents()
         message(u"İşlem İptal Edildi."_s);
         return;
     }
+    services().backups.before(u"Excel aktarımı"_s);
     ImportWriter writer(store());
     m_progress->setRange(0, std::max(1, int(students.size())));
     m_progress->setValue(0);

@@ -4,6 +4,7 @@
 #include "rooms/windows/PlaceItems.h"
 #include "rooms/windows/StepBox.h"
 #include "rooms/windows/TypePicture.h"
+#include "store/Backups.h"
 #include "store/Values.h"
 #include "ui/Widgets.h"
 
@@ -263,6 +264,9 @@ void HallsWindow::removeSelectedHalls()
     QStringList places;
     for (const QTreeWidgetItem *item : m_hallList->selectedItems())
         places << item->text(1);
+    // Nothing chosen deletes nothing: no backup pushes out an older one for it.
+    if (!places.isEmpty())
+        services().backups.before(u"Salon silme"_s);
     deleteHalls(store(), places);
     showNextHallNumber();
     listHalls();

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 #include "app/SchoolInfoWindow.h"
 #include "app/Shell.h"
+#include "store/Backups.h"
 #include "store/SchoolName.h"
 #include "store/StoreLocation.h"
 #include "ui/TaskWindow.h"
@@ -54,6 +55,18 @@ TEST_F(ShellTest, TitleCarriesTheSchoolNameAndFollowsASave)
     EXPECT_EQ(shell.mainWindow().windowTitle(), u"KORVEL - Gazi Fen Lisesi"_s);
     EXPECT_EQ(db.count(u"okul_bilgisi"_s), 1);
     EXPECT_EQ(control<QLineEdit>(school, u"okul_adi"_s)->text(), u"Gazi Fen Lisesi"_s);
+}
+
+TEST_F(ShellTest, TitleSaysWhenTheDatabaseIsReadOnly)
+{
+    korvel::store::saveSchoolName(db.store(), u"Gazi Fen Lisesi"_s);
+    auto readOnly = korvel::store::Store::open(db.store().filePath(), korvel::store::Store::OpenMode::ReadOnly);
+    korvel::store::Backups readOnlyBackups(*readOnly);
+    korvel::ui::Services readOnlyServices{*readOnly,      readOnlyBackups, dialogs,       printers,  preview,
+                                          services.today, services.seed,   services.programFolder, db.folder()};
+    Shell shell(readOnlyServices);
+    shell.mainWindow().show();
+    EXPECT_EQ(shell.mainWindow().windowTitle(), u"KORVEL - Gazi Fen Lisesi (salt okunur)"_s);
 }
 
 TEST_F(ShellTest, RibbonHasItsTabsAndEnablesOnlyButtonsWithAWindow)
@@ -114,8 +127,9 @@ TEST_F(ShellTest, AStoreThatCannotOpenIsReportedAndEveryWindowStillOpens)
         file.write("Standard Jet DB, not SQLite");
     }
     auto closed = korvel::store::Store::open(path);
-    korvel::ui::Services closedServices{*closed,         dialogs,       printers, preview, services.today,
-                                        services.seed,   services.programFolder, dir.path()};
+    korvel::store::Backups closedBackups(*closed);
+    korvel::ui::Services closedServices{*closed,        closedBackups, dialogs,       printers,  preview,
+                                        services.today, services.seed, services.programFolder, dir.path()};
     Shell shell(closedServices);
     // The halls window reads the store while it is created, so it reports the same error again.
     ASSERT_GE(dialogs.errors().size(), 1);

@@ -48,6 +48,7 @@ TEST_F(DeleteWindowTest, RemovesTheChosenDistributionOnly)
     EXPECT_EQ(box()->currentText(), QString()); // a second click deletes nothing more
     EXPECT_EQ(db.count(u"ogrenciler"_s), 1);
     EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(backupOperations(), QStringList{u"Dağıtım silme"_s});
 }
 
 TEST_F(DeleteWindowTest, TextMatchingNoDistributionDeletesNothing)
@@ -59,4 +60,5 @@ TEST_F(DeleteWindowTest, TextMatchingNoDistributionDeletesNothing)
         EXPECT_EQ(names().size(), 3) << typed.toStdString();
         EXPECT_EQ(entries(), (QStringList{u"Birinci Dağıtım"_s, u"İkinci Dağıtım"_s})) << typed.toStdString();
     }
+    EXPECT_EQ(backupOperations(), QStringList()) << "nothing deleted, nothing backed up";
 }

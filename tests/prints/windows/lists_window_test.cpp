@@ -1,6 +1,7 @@
 #include "ListWindowFixture.h"
 #include "prints/windows/ListsWindow.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -143,6 +144,7 @@ TEST_F(ListsWindowTest, DeleteAsksFirst)
     click(&window, u"Button3"_s);
     EXPECT_EQ(dialogs.lastMessage(), u"İşlem İptal Edildi."_s);
     EXPECT_EQ(db.count(u"tablo"_s), 49);
+    EXPECT_EQ(backupOperations(), QStringList());
 
     dialogs.answerQuestion(true);
     click(&window, u"Button3"_s);
@@ -155,6 +157,7 @@ TEST_F(ListsWindowTest, DeleteAsksFirst)
     dialogs.answerQuestion(true);
     click(&window, u"Button3"_s);
     EXPECT_EQ(db.count(u"tablo"_s), 2) << "with no distribution chosen nothing goes";
+    EXPECT_EQ(backupOperations(), QStringList{u"Dağıtım silme"_s}) << "one backup, made before the deletion";
     EXPECT_EQ(items(&window, u"dagitim"_s), QStringList({u"Başka Dağıtım"_s}));
 }
 
@@ -195,6 +198,28 @@ TEST_F(ListsWindowTest, AMissingTemplateIsNamed)
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors().first().contains(u"dagitim_listesi.fr3"_s)) << dialogs.errors().first().toStdString();
     EXPECT_TRUE(printers.jobs().isEmpty());
+}
+
+TEST_F(ListsWindowTest, ASheetPastItsPaperIsSaidAfterADirectPrint)
+{
+    QTemporaryDir folder;
+    QFile wide(folder.filePath(u"dagitim_listesi.fr3"_s));
+    ASSERT_TRUE(wide.open(QIODevice::WriteOnly));
+    wide.write(R"(<report><page><band kind="title">
+      <picture name="Picture1" width="9" height="9"/><picture name="Picture2" width="9" height="9"/>
+      <text name="genis" width="800" height="20">[okul_adi]</text></band></page></report>)");
+    wide.close();
+    services.programFolder = folder.path();
+    ListsWindow window(services);
+    window.show();
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    choose(&window, u"salon"_s, u"Hepsi"_s);
+    click(&window, u"yazdir"_s);
+    EXPECT_EQ(printers.jobs().size(), 3) << "printed all the same";
+    ASSERT_EQ(dialogs.messages().size(), 3);
+    EXPECT_TRUE(dialogs.messages().first().contains(
+        u"Sayfa 1: \"genis\" nesnesi kağıdın yazdırılabilir alanının dışına taşıyor."_s))
+        << dialogs.messages().first().toStdString();
 }
 
 } // namespace

@@ -35,9 +35,10 @@ protected:
 
 } // namespace
 
-// The .ods that repeats a full row a million times and an .xls that makes
-// FreeXL read memory it never wrote: each is refused with its name, the
-// stored students stay, and the window goes on working.
+// The .ods that repeats a full row a million times, and .xls files that
+// make FreeXL allocate until the machine runs out, crash, or read memory it
+// never wrote: each is refused with its name, the stored students stay, and
+// the window goes on working.
 TEST_F(EokulHostileFilesTest, HostileFilesAreRefusedAndTheStudentsStay)
 {
     window.show();
@@ -48,9 +49,14 @@ TEST_F(EokulHostileFilesTest, HostileFilesAreRefusedAndTheStudentsStay)
     classes.save(classFile);
     const QString freexlFault = db.folder() + u"/ogrenci_listesi.xls"_s;
     ASSERT_TRUE(QFile::copy(QStringLiteral(KORVEL_SHEET_FIXTURES_DIR "/freexl-iconv-stack-read.xls"), freexlFault));
+    const QString freexlBomb = db.folder() + u"/bomba.xls"_s;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVEL_SHEET_FIXTURES_DIR "/freexl-allocates-without-end.xls"), freexlBomb));
+    const QString freexlCrash = db.folder() + u"/cokme.xls"_s;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVEL_SHEET_FIXTURES_DIR "/freexl-segfault.xls"), freexlCrash));
     const QString repeatingOds = writeRepeatingOds(db.folder());
 
     for (const auto &[classList, studentList, named] : {std::tuple(repeatingOds, classFile, repeatingOds),
+             std::tuple(freexlBomb, classFile, freexlBomb), std::tuple(freexlCrash, classFile, freexlCrash),
              std::tuple(classFile, freexlFault, freexlFault)}) {
         const QString error = importError(classList, studentList);
         EXPECT_TRUE(error.startsWith(u"\"%1\" dosyası okunamadı: "_s.arg(QDir::toNativeSeparators(named))))
@@ -58,6 +64,6 @@ TEST_F(EokulHostileFilesTest, HostileFilesAreRefusedAndTheStudentsStay)
         EXPECT_EQ(numbers(), QStringList{u"900"_s});
         EXPECT_TRUE(control<QPushButton>(&window, u"aktar"_s)->isVisibleTo(&window));
     }
-    EXPECT_EQ(dialogs.errors().size(), 2);
+    EXPECT_EQ(dialogs.errors().size(), 4);
     EXPECT_TRUE(window.isVisible());
 }

@@ -80,6 +80,7 @@ TEST_F(EokulWindowTest, ReplacesTheStudentsAndKeepsThePlacements)
     EXPECT_EQ(rows.textAt(2, 3), u"Soyad103"_s);
     EXPECT_EQ(rows.textAt(2, 4), u"Erkek"_s);
     EXPECT_EQ(db.count(u"tablo"_s), 1);
+    EXPECT_EQ(backupOperations(), QStringList{u"E-Okul aktarımı"_s});
 
     EXPECT_EQ(step(), u"Kayıtlar Eklendi"_s);
     EXPECT_EQ(control<QTreeWidget>(&window, u"sinif_list"_s)->topLevelItemCount(), 0);

@@ -54,6 +54,7 @@ TEST_F(PlainWindowTest, ReplacesTheStudentsRowByRow)
     EXPECT_EQ(progress->maximum(), 2);
     EXPECT_EQ(progress->value(), 2);
     EXPECT_TRUE(control<QPushButton>(&window, u"aktar"_s)->isVisibleTo(&window));
+    EXPECT_EQ(backupOperations(), QStringList{u"Excel aktarımı"_s});
 }
 
 TEST_F(PlainWindowTest, AHeaderRowStopsTheImportBeforeAnythingIsDeleted)

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -206,6 +207,23 @@ TEST_F(ClassesWindow, DeleteAnsweredYesRemovesTheClassWithItsStudentsOnly)
     EXPECT_EQ(dialogs.messages(), QStringList{u"Sınıf ve Sınıfa Kayıtlı Öğrenciler Silindi"_s});
     EXPECT_EQ(items(list(u"sinif_sec"_s)), QStringList{u"9/B"_s});
     EXPECT_EQ(db.count(u"tablo"_s), 1) << "distributions keep their rows";
+    EXPECT_EQ(backupOperations(), QStringList{u"Sınıf silme"_s});
+}
+
+TEST_F(ClassesWindow, ABackupThatCannotBeMadeStopsTheDeletion)
+{
+    db.addStudent(u"9/A"_s, 1);
+    QFile blocker(backups.folder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    show();
+    dialogs.answerQuestion(true);
+    click(u"Button2"_s);
+
+    EXPECT_EQ(stored(), QStringList{u"9/A 1"_s});
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().first().startsWith(u"Önce yedek alınamadığı için işlem yapılmadı"_s));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 TEST_F(ClassesWindow, DeleteAnsweredNoChangesNothing)

@@ -169,6 +169,7 @@ TEST_P(HallDeletion, AsksFirst)
     EXPECT_EQ(dialogs.messages(), c.yes ? QStringList() : QStringList{u"İşlem İptal Edildi."_s});
     EXPECT_EQ(storedHalls(), c.left);
     EXPECT_EQ(listedPlaces(window).size(), c.left.size());
+    EXPECT_EQ(backupOperations(), c.yes ? QStringList{u"Salon silme"_s} : QStringList());
 }
 
 const DeletionCase deletions[] = {

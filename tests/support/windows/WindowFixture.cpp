@@ -7,6 +7,7 @@ namespace korvel::testing {
 WindowFixture::WindowFixture()
     : printers({{u"Yazıcı 1"_s, true}, {u"Yazıcı 2"_s, false}})
     , services{db.store(),
+               backups,
                dialogs,
                printers,
                preview,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TempStore.h"
+#include "store/Backups.h"
 #include "report/Printers.h"
 #include "report/PreviewService.h"
 #include "ui/ScriptedDialogs.h"
@@ -40,7 +41,17 @@ protected:
         emit box->activated(index);
     }
 
+    // The operations of the backups made so far, newest first.
+    QStringList backupOperations() const
+    {
+        QStringList operations;
+        for (const store::Backup &backup : backups.list())
+            operations.append(backup.operation);
+        return operations;
+    }
+
     TempStore db;
+    store::Backups backups{db.store()};
     ui::ScriptedDialogs dialogs;
     report::RecordingPrinters printers;
     report::RecordingPreview preview;

@@ -1,0 +1,100 @@
+#include "app/DatabaseAtStart.h"
+
+#include "report/TemplateFolder.h"
+#include "store/Backups.h"
+#include "store/Store.h"
+#include "store/StoreError.h"
+#include "store/StoreLocation.h"
+#include "store/WorkingCopy.h"
+#include "ui/Dialogs.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::app {
+
+namespace {
+
+const QString title = u"KORVEL"_s;
+
+QString whyNotWritable(const store::Store &store)
+{
+    return store.writability() == store::Writability::FileReadOnly
+               ? u"dosya salt okunur ya da başka bir kullanıcının"_s
+               : u"bulunduğu klasör salt okunur"_s;
+}
+
+QString workingCopyQuestion(const store::Store &store, const QString &copyPath)
+{
+    const QString situation = u"\"%1\" veritabanına yazılamıyor (%2). KORVEL onu boş bir veritabanıyla "
+                              "değiştirmez; veriler yerinde duruyor.\n\n"_s.arg(store.filePath(), whyNotWritable(store));
+    const QString offer =
+        QFileInfo::exists(copyPath)
+            ? u"Kullanıcı klasöründe daha önce yapılmış bir kopyası var:\n\"%1\"\nO kopya üzerinde çalışılsın mı? "
+              "(Kopyaya dokunulmaz, içindeki çalışmalar korunur.)"_s.arg(copyPath)
+            : u"Bütün veriler kullanıcı klasörüne kopyalanıp o kopya üzerinde çalışılsın mı?\n\"%1\""_s.arg(copyPath);
+    return situation + offer +
+           u"\n\nEvet: kopya üzerinde çalışılır.\nHayır: veritabanı salt okunur açılır; listeler görülür ve "
+           "yazdırılır, hiçbir değişiklik kaydedilmez."_s;
+}
+
+OpenedDatabase offerWorkingCopy(ui::Dialogs &dialogs, OpenedDatabase opened, const QString &userDataFolder)
+{
+    const QString copyPath = store::databasePath(userDataFolder);
+    if (!dialogs.question(nullptr, title, workingCopyQuestion(*opened.store, copyPath)))
+        return opened;
+    try {
+        store::makeWorkingCopy(*opened.store, userDataFolder);
+    } catch (const store::StoreError &error) {
+        dialogs.error(nullptr, u"Kopya yapılamadı; veritabanı salt okunur açık.\n\n"_s + error.text());
+        return opened;
+    }
+    return {store::Store::open(copyPath), userDataFolder};
+}
+
+void offerLastBackup(ui::Dialogs &dialogs, store::Store &store)
+{
+    store::Backups backups(store);
+    const auto latest = backups.latest();
+    const QString situation = u"\"%1\" veritabanı bozuk:\n%2\n\n"_s.arg(store.filePath(), store.damage());
+    if (!latest) {
+        dialogs.message(nullptr,
+                        situation + u"Bu veritabanının yedeği yok. Veritabanı salt okunur açıldı; hiçbir değişiklik "
+                                    "kaydedilmez. Dosyanın bir kopyasını saklayıp teknik destek alın."_s,
+                        title);
+        return;
+    }
+    const QString question =
+        situation + u"Son yedek (%1, %2) geri yüklensin mi? Bozuk dosya da önce yedeklenir.\n\nHayır: veritabanı "
+                    "salt okunur açılır, hiçbir değişiklik kaydedilmez."_s
+                        .arg(latest->madeAt.toString(u"dd.MM.yyyy HH:mm"_s), latest->operation);
+    if (!dialogs.question(nullptr, title, question))
+        return;
+    try {
+        backups.restore(*latest);
+        dialogs.message(nullptr, u"Son yedek geri yüklendi."_s, title);
+    } catch (const store::StoreError &error) {
+        dialogs.error(nullptr, u"Yedek geri yüklenemedi; veritabanı salt okunur açık.\n\n"_s + error.text());
+    }
+}
+
+} // namespace
+
+OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programFolder,
+                                   const QString &userDataFolder)
+{
+    const auto install =
+        report::isInstalled(programFolder) ? store::Install::SystemWide : store::Install::ProgramFolder;
+    const QString folder = store::dataFolder(programFolder, install, userDataFolder);
+    OpenedDatabase opened{store::Store::open(store::databasePath(folder)), folder};
+    if (!opened.store->isOpen())
+        return opened;
+    if (opened.store->writability() != store::Writability::Writable)
+        opened = offerWorkingCopy(dialogs, std::move(opened), userDataFolder);
+    if (opened.store->isOpen() && !opened.store->damage().isEmpty())
+        offerLastBackup(dialogs, *opened.store);
+    return opened;
+}
+
+} // namespace korvel::app

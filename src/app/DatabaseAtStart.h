@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace korvel::store {
+class Store;
+}
+namespace korvel::ui {
+class Dialogs;
+}
+
+namespace korvel::app {
+
+struct OpenedDatabase
+{
+    std::unique_ptr<store::Store> store;
+    // The folder of the database in use: the program folder, or the user's
+    // data folder for a system-wide install or a working copy.
+    QString dataFolder;
+};
+
+// Opens the school's database at start-up, before any window exists. A
+// database that cannot be written is never replaced unasked: the user chooses
+// between working on a copy in the user's data folder and going on read-only.
+// A damaged one is offered its last backup, or else goes on read-only. A store
+// that cannot be opened at all is left for the main window to report.
+OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programFolder,
+                                   const QString &userDataFolder);
+
+} // namespace korvel::app

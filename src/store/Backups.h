@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace korvel::store {
+
+class Store;
+
+struct Backup
+{
+    QString filePath;
+    QDateTime madeAt;
+    QString operation;
+};
+
+// Copies of the database in the folder `yedekler` beside it, one per
+// operation that deletes many rows (and one whenever the user asks), named by
+// date and operation. The newest `kept` are kept.
+class Backups
+{
+public:
+    static constexpr int kept = 20;
+
+    explicit Backups(Store &store, std::function<QDateTime()> now = &QDateTime::currentDateTime);
+
+    QString folder() const;
+    // Newest first.
+    QList<Backup> list() const;
+    std::optional<Backup> latest() const;
+
+    // Raises a StoreError saying why when no backup could be made.
+    Backup create(const QString &operation);
+    // The backup an operation that deletes many rows makes first. When it
+    // raises, the operation must not go on: on a store that takes no writes
+    // it raises the store's own refusal.
+    void before(const QString &operation);
+    // Puts a backup's contents in place of the database, after backing up the
+    // current state. A backup that is not a sound KORVEL file is refused.
+    void restore(const Backup &backup);
+
+private:
+    struct Listed
+    {
+        Backup backup;
+        int sequence = 0;
+    };
+    QList<Listed> listed() const;
+    Backup make(const QString &operation);
+    QString newFilePath(const QDateTime &madeAt, const QString &operation) const;
+    void keepNewest();
+    void removeAbandonedFiles();
+
+    Store &m_store;
+    std::function<QDateTime()> m_now;
+};
+
+} // namespace korvel::store

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QSqlError;
+
+namespace korvel::store {
+
+// What the user reads for an engine error: a Turkish sentence saying what
+// happened and what to do, for the errors a school meets (read-only file or
+// folder, disk full, damaged file, locked), then the engine's own text.
+// `code` is SQLite's (extended) result code.
+QString engineErrorText(int code, const QString &engineText);
+QString engineErrorText(const QSqlError &error);
+
+} // namespace korvel::store

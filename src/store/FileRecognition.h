@@ -1,0 +1,18 @@
+#pragma once
+
+namespace korvel::store {
+
+class Store;
+
+enum class FileKind {
+    Empty,       // no tables yet: a new database
+    Korvel,      // carries KORVEL's application id
+    OlderKorvel, // made before the id existed: exactly KORVEL's eight tables
+    Newer,       // KORVEL's, from a later version with a schema this one does not know
+    Foreign,     // another program's database
+};
+
+// Reads the header and the table list only: nothing is written.
+FileKind recogniseFile(Store &store);
+
+} // namespace korvel::store

@@ -1,0 +1,79 @@
+#include "store/Migrations.h"
+
+#include "store/Schema.h"
+#include "store/Store.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::store {
+
+namespace {
+
+Migration originalSchema()
+{
+    Migration migration{1, {}};
+    for (const Table &table : originalTables())
+        migration.statements.append(table.createStatement());
+    migration.statements += {
+        u"CREATE INDEX IF NOT EXISTS ogrenciler_sinif ON ogrenciler (sinif)"_s,
+        u"CREATE INDEX IF NOT EXISTS ogrenciler_ogr_no ON ogrenciler (ogr_no)"_s,
+        u"CREATE INDEX IF NOT EXISTS tablo_dagitim_salon ON tablo (dagitim_adi, salon)"_s,
+    };
+    return migration;
+}
+
+int pragmaNumber(Store &store, const QString &pragma)
+{
+    return int(store.query(u"PRAGMA "_s + pragma).number(0));
+}
+
+// A pragma takes no bound parameter; the values are our own constants.
+void setPragma(Store &store, const QString &pragma, int value)
+{
+    store.exec(u"PRAGMA %1 = %2"_s.arg(pragma).arg(value));
+}
+
+} // namespace
+
+const QList<Migration> &schemaMigrations()
+{
+    static const QList<Migration> migrations = {originalSchema()};
+    return migrations;
+}
+
+int schemaVersion()
+{
+    return schemaMigrations().last().version;
+}
+
+int userVersion(Store &store)
+{
+    return pragmaNumber(store, u"user_version"_s);
+}
+
+int applicationId(Store &store)
+{
+    return pragmaNumber(store, u"application_id"_s);
+}
+
+void migrate(Store &store, const QList<Migration> &migrations)
+{
+    const int from = userVersion(store);
+    bool unmarked = applicationId(store) != korvelApplicationId;
+    for (const Migration &migration : migrations) {
+        if (migration.version <= from)
+            continue;
+        Transaction transaction(store);
+        if (unmarked)
+            setPragma(store, u"application_id"_s, korvelApplicationId);
+        unmarked = false;
+        for (const QString &sql : migration.statements)
+            store.exec(sql);
+        setPragma(store, u"user_version"_s, migration.version);
+        transaction.commit();
+    }
+    if (unmarked)
+        setPragma(store, u"application_id"_s, korvelApplicationId);
+}
+
+} // namespace korvel::store
