@@ -8,6 +8,7 @@
 #include "rooms/windows/PlaceItems.h"
 #include "rooms/windows/PlanBoard.h"
 #include "rooms/windows/StepBox.h"
+#include "store/Backups.h"
 #include "store/StoreError.h"
 #include "ui/Widgets.h"
 
@@ -249,6 +250,9 @@ void ClassroomsWindow::deleteChosenClassrooms()
     QStringList names;
     for (const QTreeWidgetItem *item : m_classroomList->selectedItems())
         names << item->text(0);
+    // Nothing chosen deletes nothing: no backup pushes out an older one for it.
+    if (!names.isEmpty())
+        services().backups.before(u"Sınıf planı silme"_s);
     deleteClassrooms(store(), names);
     listClassrooms();
 }

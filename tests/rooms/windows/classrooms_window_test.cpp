@@ -236,12 +236,14 @@ TEST_F(ClassroomsWindowTest, DeletesTheChosenClassroomsFromBothTablesAfterAYes)
     click(window, u"salon_ekle"_s);
     EXPECT_EQ(dialogs.messages(), QStringList{u"İşlem İptal Edildi."_s});
     EXPECT_EQ(db.count(u"siniflar"_s), 3);
+    EXPECT_EQ(backupOperations(), QStringList());
 
     dialogs.answerQuestion(true);
     click(window, u"salon_ekle"_s);
     ASSERT_EQ(dialogs.shown().size(), 3);
     EXPECT_EQ(dialogs.shown()[2].title, u"Sınıflar"_s);
     EXPECT_EQ(dialogs.shown()[2].text, u"SINIF Silme İşlemine Devam Edilsin mi?"_s);
+    EXPECT_EQ(backupOperations(), QStringList{u"Sınıf planı silme"_s}) << "backed up before deleting";
     EXPECT_EQ(db.count(u"siniflar"_s), 1);
     EXPECT_EQ(db.count(u"sinif_duzeni"_s), 30);
     EXPECT_EQ(korvel::rooms::classroomDesks(db.store(), u"9/A"_s).size(), 30);
