@@ -39,6 +39,15 @@ constexpr int studentsPerPage = columns * rowsPerPage;
 constexpr int bandHeight = 1200;
 constexpr int largestSize = 200;
 const QColor frameColour(247, 148, 30);
+constexpr qreal captionSize = 6;
+constexpr qreal smallestCaptionSize = 4.5;
+
+// Heading texts keep the size chosen while they fit and shrink down to 8
+// points when they do not; a size chosen below 8 never grows.
+qreal smallestSize(int chosen)
+{
+    return std::min<qreal>(chosen, 8);
+}
 
 int fontSize(const PosterText &text, const QString &box)
 {
@@ -111,6 +120,7 @@ void addHeading(report::Band &band, qreal pageWidth, const Heading &heading, con
         band.addText(QRectF(20, 10, 750, 3 * heading.schoolNameSize), design.schoolName.text)
             .setFontFamily(posterFontFamily)
             .setFont(heading.schoolNameSize)
+            .shrinkToFit(smallestSize(heading.schoolNameSize))
             .setTextColor(design.schoolName.colour)
             .setAlignment(HAlign::Center, VAlign::Center);
     }
@@ -118,6 +128,7 @@ void addHeading(report::Band &band, qreal pageWidth, const Heading &heading, con
         band.addText(QRectF(20, 3 * heading.schoolNameSize, 725, 3 * heading.schoolYearSize), design.schoolYear.text)
             .setFontFamily(posterScriptFamily)
             .setFont(heading.schoolYearSize)
+            .shrinkToFit(smallestSize(heading.schoolYearSize))
             .setTextColor(design.schoolYear.colour)
             .setAlignment(HAlign::Center, VAlign::Center);
     }
@@ -128,6 +139,7 @@ void addHeading(report::Band &band, qreal pageWidth, const Heading &heading, con
     band.addText(QRectF(100, 120, pageWidth - 200, 100), design.title.text + u" SINIFI ÖĞRENCİ LİSTESİ"_s)
         .setFontFamily(posterFontFamily)
         .setFont(heading.titleSize, true)
+        .shrinkToFit(smallestSize(heading.titleSize))
         .setTextColor(design.title.colour)
         .setAlignment(HAlign::Center, VAlign::Center);
 }
@@ -144,7 +156,8 @@ void addStudent(report::Band &band, int place, const store::Rows &students, int 
         number + u' ' + students.textAt(row, u"ogr_adi"_s) + u' ' + students.textAt(row, u"ogr_soyadi"_s);
     band.addText(QRectF(left, top + photoHeight, photoWidth, captionHeight), caption)
         .setFontFamily(posterFontFamily)
-        .setFont(6, true)
+        .setFont(captionSize, true)
+        .shrinkToFit(smallestCaptionSize)
         .setAlignment(HAlign::Left, VAlign::Center)
         .setFrame(FrameLine::All, frameWidth, frameColour);
 }

@@ -24,6 +24,7 @@ constexpr int planHeight = 1000;
 constexpr int titleHeight = 30;
 constexpr int firstCellTop = 70;
 constexpr qreal fontSize = 14;
+constexpr qreal smallestTitleSize = 7;
 
 // The plan is 725 units wide, a little more than A4 leaves inside 10 mm side
 // margins: 9 mm a side holds it without moving a cell.
@@ -38,10 +39,12 @@ void addTitle(report::Band &band, const QString &schoolName, const QString &name
 {
     band.addText(QRectF(0, 0, planWidth, titleHeight), schoolName)
         .setFont(fontSize)
+        .shrinkToFit(smallestTitleSize)
         .setAlignment(HAlign::Center, VAlign::Center)
         .setFrame(FrameLine::Left | FrameLine::Right | FrameLine::Top);
     band.addText(QRectF(0, titleHeight, planWidth, titleHeight), name + u" SINIFI OTURMA PLANI"_s)
         .setFont(fontSize)
+        .shrinkToFit(smallestTitleSize)
         .setAlignment(HAlign::Center, VAlign::Center)
         .setFrame(FrameLine::Left | FrameLine::Right | FrameLine::Bottom);
 }

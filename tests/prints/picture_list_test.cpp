@@ -106,6 +106,7 @@ TEST_F(PictureList, FortyStudentsGoOnOverASecondPageWithTheSameHeading)
     EXPECT_NE(second.findText(u"9/A SINIFI ÖĞRENCİ LİSTESİ"_s), nullptr);
     EXPECT_NE(second.findText(design.schoolName.text), nullptr);
     EXPECT_EQ(photoBoxes(poster.prepared().pages[0]).size(), 36);
+    EXPECT_EQ(poster.prepared().problems, QStringList()) << "every text and box fits its sheet";
     for (const Primitive &p : poster.prepared().pages[0].primitives)
         EXPECT_LE(p.box.bottom(), poster.prepared().pages[0].setup.paperSize().height()) << p.text.toStdString();
 }

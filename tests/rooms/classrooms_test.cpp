@@ -99,7 +99,8 @@ TEST_F(Classrooms, PlanCellsOfTheDefaultClassroom)
 
 TEST_F(Classrooms, PrintedDefaultPlanPutsTheFrontRowAt216)
 {
-    db.store().exec(u"insert into okul_bilgisi (okul_adi) values (?)"_s, {u"ATATÜRK LİSESİ"_s});
+    const QString school = u"ŞEHİT JANDARMA ER MUSTAFA YILDIRIM MESLEKİ VE TEKNİK ANADOLU LİSESİ"_s;
+    db.store().exec(u"insert into okul_bilgisi (okul_adi) values (?)"_s, {school});
     storeDefault(u"9/A"_s);
     QList<PlacedStudent> numbers;
     for (int i = 0; i < 6; ++i)
@@ -111,9 +112,10 @@ TEST_F(Classrooms, PrintedDefaultPlanPutsTheFrontRowAt216)
     plan.prepare();
     ASSERT_EQ(plan.prepared().pageCount(), 1);
     const report::PreparedPage &page = plan.prepared().pages[0];
-    const report::Primitive *school = page.findText(u"ATATÜRK LİSESİ"_s);
-    ASSERT_NE(school, nullptr);
-    EXPECT_EQ(school->box, QRectF(0, 0, 725, 30));
+    const report::Primitive *title = page.findText(school);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->box, QRectF(0, 0, 725, 30));
+    EXPECT_EQ(plan.prepared().problems, QStringList()) << "a long school name is set smaller, not cut";
     const report::Primitive *heading = page.findText(u"9/A SINIFI OTURMA PLANI"_s);
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->box, QRectF(0, 30, 725, 30));
