@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -54,11 +53,11 @@ int fontSize(const PosterText &text, const QString &box)
     bool whole = false;
     const int size = text.size.trimmed().toInt(&whole);
     if (!whole || size < 1 || size > largestSize) {
-        throw std::runtime_error(u"\"%1\" kutusuna 1 ile %2 arasında bir tam sayı yazınız; \"%3\" bir yazı boyutu değil."_s
-                                     .arg(box)
-                                     .arg(largestSize)
-                                     .arg(text.size)
-                                     .toStdString());
+        throw std::runtime_error(
+            u"\"%1\" kutusuna 1 ile %2 arasında bir tam sayı yazınız; \"%3\" bir yazı boyutu değil."_s.arg(box)
+                .arg(largestSize)
+                .arg(text.size)
+                .toStdString());
     }
     return size;
 }
@@ -88,8 +87,7 @@ QImage readPhotograph(const QString &path)
 }
 
 // What every page of the poster carries above its grid.
-struct Heading
-{
+struct Heading {
     QImage background;
     QImage logo;
     int schoolNameSize = 0;
@@ -150,10 +148,10 @@ void addStudent(report::Band &band, int place, const store::Rows &students, int 
     const qreal top = gridTop + (place / columns) * rowPitch;
     const QString number = students.textAt(row, u"ogr_no"_s);
     band.addPicture(QRectF(left, top, photoWidth, photoHeight), readPhotograph(photographPath(photoFolder, number)),
-                    report::PictureFit::Center)
+            report::PictureFit::Center)
         .setFrame(FrameLine::All, frameWidth, frameColour);
-    const QString caption =
-        number + u' ' + students.textAt(row, u"ogr_adi"_s) + u' ' + students.textAt(row, u"ogr_soyadi"_s);
+    const QString caption
+        = number + u' ' + students.textAt(row, u"ogr_adi"_s) + u' ' + students.textAt(row, u"ogr_soyadi"_s);
     band.addText(QRectF(left, top + photoHeight, photoWidth, captionHeight), caption)
         .setFontFamily(posterFontFamily)
         .setFont(captionSize, true)

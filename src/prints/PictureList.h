@@ -10,7 +10,7 @@ class Report;
 namespace korvel::store {
 class Rows;
 class Store;
-}
+} // namespace korvel::store
 
 namespace korvel::prints {
 
@@ -23,15 +23,13 @@ namespace korvel::prints {
 QStringList posterFontSizeItems();
 
 // A heading text of the poster with the size typed into its size box.
-struct PosterText
-{
+struct PosterText {
     QString text;
     QString size; // as typed; read only when the text is printed
     QColor colour = Qt::black;
 };
 
-struct PictureListDesign
-{
+struct PictureListDesign {
     PosterText schoolName;
     PosterText schoolYear;
     PosterText title; // the class name; its size and colour are the title's

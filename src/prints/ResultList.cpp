@@ -13,11 +13,11 @@ store::Rows resultListStudents(store::Store &store, const QString &className)
 {
     return store.query(u"select *, row_number() over (order by ogr_no, rowid) as sira from ogrenciler "
                        "where sinif = ? order by ogr_no, rowid"_s,
-                       {className});
+        {className});
 }
 
-void buildResultList(report::Report &report, const QString &templateFolder, const store::Rows &students,
-                     const ResultListHeader &header)
+void buildResultList(
+    report::Report &report, const QString &templateFolder, const store::Rows &students, const ResultListHeader &header)
 {
     report.clear();
     report.loadTemplate(templateFolder, resultListTemplate);

@@ -8,7 +8,7 @@ class Report;
 namespace korvel::store {
 class Rows;
 class Store;
-}
+} // namespace korvel::store
 
 namespace korvel::prints {
 
@@ -19,8 +19,7 @@ inline const QString resultListTemplate = QStringLiteral("9sinif_sonuc_listesi.f
 // number in the list as `sira`.
 store::Rows resultListStudents(store::Store &store, const QString &className);
 
-struct ResultListHeader
-{
+struct ResultListHeader {
     QString schoolYear; // sene
     QString schoolName; // okul_adi
     QString term; // donem
@@ -30,7 +29,7 @@ struct ResultListHeader
 // Loads the template into the report (emptied first), binds the students to
 // frxDBDataset1 and sets baslik (the year line), okul_adi, donem and
 // sinif_adi.
-void buildResultList(report::Report &report, const QString &templateFolder, const store::Rows &students,
-                     const ResultListHeader &header);
+void buildResultList(
+    report::Report &report, const QString &templateFolder, const store::Rows &students, const ResultListHeader &header);
 
 } // namespace korvel::prints

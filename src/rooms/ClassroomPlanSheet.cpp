@@ -5,7 +5,6 @@
 #include "store/SchoolName.h"
 
 #include <QPointF>
-
 #include <algorithm>
 #include <cmath>
 
@@ -67,8 +66,7 @@ PlanCells PlanCells::of(int columns, int rows, int groupSize)
 
 QPointF PlanCells::cellAt(int column, int row) const
 {
-    return {qreal(width * (column - 1) + aisle * ((column - 1) / groupSize)),
-            qreal(firstCellTop + height * (row - 1))};
+    return {qreal(width * (column - 1) + aisle * ((column - 1) / groupSize)), qreal(firstCellTop + height * (row - 1))};
 }
 
 QString buildClassroomPlan(report::Report &report, store::Store &store, const QString &name)
@@ -89,7 +87,7 @@ QString buildClassroomPlan(report::Report &report, store::Store &store, const QS
     addTitle(band, store::schoolName(store), name);
     for (const ClassroomDesk &desk : desks) {
         band.addText(QRectF(cells.cellAt(desk.place.column, desk.place.row), QSizeF(cells.width, cells.height)),
-                     desk.studentNumber)
+                desk.studentNumber)
             .setFont(std::min(fontSize, cells.height * 0.5))
             .setAlignment(HAlign::Center, VAlign::Center)
             .setFrame(FrameLine::All);

@@ -17,14 +17,13 @@ QString refusalToStore(store::Store &store, const Classroom &classroom)
     return {};
 }
 
-void storeClassroom(store::Store &store, const Classroom &classroom, const QList<QPoint> &deskPositions,
-                    int groupSize)
+void storeClassroom(store::Store &store, const Classroom &classroom, const QList<QPoint> &deskPositions, int groupSize)
 {
     store::Transaction transaction(store);
     store.exec(u"insert into siniflar (sinif_adi, sinif_kati, sinif_binasi) values (?, ?, ?)"_s,
-               {classroom.name, classroom.floor, classroom.building});
-    store::Command insertDesk = store.prepare(
-        u"insert into sinif_duzeni (sinif_adi, sutun_no, satir_no, sira_yapisi) values (?, ?, ?, ?)"_s);
+        {classroom.name, classroom.floor, classroom.building});
+    store::Command insertDesk
+        = store.prepare(u"insert into sinif_duzeni (sinif_adi, sutun_no, satir_no, sira_yapisi) values (?, ?, ?, ?)"_s);
     for (const QPoint &position : deskPositions) {
         const StoredDeskPlace place = storedDeskPlace(position);
         insertDesk.run({classroom.name, place.column, place.row, groupSize});
@@ -34,8 +33,8 @@ void storeClassroom(store::Store &store, const Classroom &classroom, const QList
 
 QList<Classroom> allClassrooms(store::Store &store)
 {
-    const store::Rows rows =
-        store.query(u"select sinif_adi, sinif_kati, sinif_binasi from siniflar order by sinif_adi, rowid"_s);
+    const store::Rows rows
+        = store.query(u"select sinif_adi, sinif_kati, sinif_binasi from siniflar order by sinif_adi, rowid"_s);
     QList<Classroom> classrooms;
     classrooms.reserve(rows.recordCount());
     for (int row = 0; row < rows.recordCount(); ++row)
@@ -52,7 +51,7 @@ QList<ClassroomDesk> classroomDesks(store::Store &store, const QString &name)
     desks.reserve(rows.recordCount());
     for (int row = 0; row < rows.recordCount(); ++row) {
         desks.append({{int(rows.at(row, 0).toLongLong()), int(rows.at(row, 1).toLongLong())},
-                      int(rows.at(row, 2).toLongLong()), rows.textAt(row, 3)});
+            int(rows.at(row, 2).toLongLong()), rows.textAt(row, 3)});
     }
     return desks;
 }
@@ -60,8 +59,8 @@ QList<ClassroomDesk> classroomDesks(store::Store &store, const QString &name)
 void saveStudentNumbers(store::Store &store, const QString &name, const QList<PlacedStudent> &students)
 {
     store::Transaction transaction(store);
-    store::Command update = store.prepare(
-        u"update sinif_duzeni set ogr_no = ? where sinif_adi = ? and satir_no = ? and sutun_no = ?"_s);
+    store::Command update
+        = store.prepare(u"update sinif_duzeni set ogr_no = ? where sinif_adi = ? and satir_no = ? and sutun_no = ?"_s);
     for (const PlacedStudent &student : students) {
         const QString number = student.studentNumber.trimmed();
         update.run({number.isEmpty() ? u"0"_s : number, name, student.place.row, student.place.column});

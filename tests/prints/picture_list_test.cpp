@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -15,8 +14,7 @@ using report::Primitive;
 
 namespace {
 
-class PictureList : public ::testing::Test
-{
+class PictureList : public ::testing::Test {
 protected:
     PictureList()
     {
@@ -41,8 +39,8 @@ protected:
 
     QStringList build()
     {
-        const QStringList unreadable =
-            prints::buildPictureList(poster, prints::pictureListStudents(db.store(), u"9/A"_s), design);
+        const QStringList unreadable
+            = prints::buildPictureList(poster, prints::pictureListStudents(db.store(), u"9/A"_s), design);
         poster.prepare();
         return unreadable;
     }

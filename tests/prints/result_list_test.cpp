@@ -3,7 +3,6 @@
 #include "report/Report.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -14,8 +13,7 @@ namespace {
 const QString templates = QString::fromUtf8(KORVEL_TEMPLATES_DIR);
 const prints::ResultListHeader header{u"2026 - 2027"_s, u"ATATÜRK LİSESİ"_s, u"II. DÖNEM"_s, u"11/B"_s};
 
-class ResultList : public ::testing::Test
-{
+class ResultList : public ::testing::Test {
 protected:
     QStringList texts()
     {
@@ -48,8 +46,7 @@ TEST_F(ResultList, AClassOfLevel11ByNumberWithTheSameTemplateAndItsHeader)
     prints::buildResultList(list, templates, students, header);
     const QStringList printed = texts();
     for (const QString &expected : {u"ATATÜRK LİSESİ"_s, u"2026 - 2027 EĞİTİM ÖĞRETİM YILI"_s,
-                                    u"II. DÖNEM 11/B SINIFI SINAV SONUÇ LİSTESİ"_s, u"ALİ O'NEİL"_s, u"45"_s,
-                                    u"İPEK ÇELİK"_s})
+             u"II. DÖNEM 11/B SINIFI SINAV SONUÇ LİSTESİ"_s, u"ALİ O'NEİL"_s, u"45"_s, u"İPEK ÇELİK"_s})
         EXPECT_TRUE(printed.contains(expected)) << expected.toStdString();
     EXPECT_FALSE(printed.contains(u"CAN EREN"_s));
     for (const QString &text : printed)

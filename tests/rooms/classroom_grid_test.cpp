@@ -1,7 +1,6 @@
 #include "rooms/ClassroomGrid.h"
 
 #include <QList>
-
 #include <gtest/gtest.h>
 
 using namespace korvel::rooms;
@@ -52,8 +51,7 @@ TEST(ClassroomGrid, StoredColumnsSkipANumberBehindEnoughAisles)
 
 TEST(ClassroomGrid, ADroppedDeskSnapsToTheGridColumnAndRowItWasReleasedIn)
 {
-    const struct
-    {
+    const struct {
         ClassroomShape shape;
         QPoint released;
         QPoint settles;

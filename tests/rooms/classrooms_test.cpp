@@ -12,8 +12,7 @@ using namespace korvel::rooms;
 
 namespace {
 
-class Classrooms : public ::testing::Test
-{
+class Classrooms : public ::testing::Test {
 protected:
     // The default classroom: 30 desks, 6 a row, in pairs.
     void storeDefault(const QString &name)
@@ -64,8 +63,7 @@ TEST_F(Classrooms, TypedNamesTurnToTurkishUpperCase)
 TEST_F(Classrooms, ABlankNumberIsSavedAsAnEmptyDeskAndPlacesWithoutADeskChangeNothing)
 {
     storeDefault(u"9/A"_s);
-    saveStudentNumbers(db.store(), u"9/A"_s,
-                       {{{1, 2}, u"1234"_s}, {{2, 2}, u" "_s}, {{9, 9}, u"55"_s}});
+    saveStudentNumbers(db.store(), u"9/A"_s, {{{1, 2}, u"1234"_s}, {{2, 2}, u" "_s}, {{9, 9}, u"55"_s}});
     const QList<ClassroomDesk> desks = classroomDesks(db.store(), u"9/A"_s);
     EXPECT_EQ(desks[0].studentNumber, u"1234"_s);
     EXPECT_EQ(desks[1].studentNumber, u"0"_s);

@@ -10,8 +10,7 @@ namespace korvel::prints {
 
 namespace {
 
-struct NamedColour
-{
+struct NamedColour {
     QString name;
     QColor colour;
 };
@@ -19,14 +18,22 @@ struct NamedColour
 const QList<NamedColour> &namedColours()
 {
     static const QList<NamedColour> colours = {
-        {u"Siyah"_s, QColor(0, 0, 0)},        {u"Beyaz"_s, QColor(255, 255, 255)},
-        {u"Kırmızı"_s, QColor(220, 0, 0)},    {u"Bordo"_s, QColor(128, 0, 0)},
-        {u"Turuncu"_s, QColor(247, 148, 30)}, {u"Sarı"_s, QColor(255, 215, 0)},
-        {u"Yeşil"_s, QColor(0, 128, 0)},      {u"Açık Yeşil"_s, QColor(0, 255, 0)},
-        {u"Mavi"_s, QColor(0, 90, 200)},      {u"Lacivert"_s, QColor(0, 0, 128)},
-        {u"Açık Mavi"_s, QColor(0, 176, 240)}, {u"Mor"_s, QColor(112, 48, 160)},
-        {u"Pembe"_s, QColor(255, 105, 180)},  {u"Kahverengi"_s, QColor(128, 64, 0)},
-        {u"Gri"_s, QColor(128, 128, 128)},    {u"Gümüş"_s, QColor(192, 192, 192)},
+        {u"Siyah"_s, QColor(0, 0, 0)},
+        {u"Beyaz"_s, QColor(255, 255, 255)},
+        {u"Kırmızı"_s, QColor(220, 0, 0)},
+        {u"Bordo"_s, QColor(128, 0, 0)},
+        {u"Turuncu"_s, QColor(247, 148, 30)},
+        {u"Sarı"_s, QColor(255, 215, 0)},
+        {u"Yeşil"_s, QColor(0, 128, 0)},
+        {u"Açık Yeşil"_s, QColor(0, 255, 0)},
+        {u"Mavi"_s, QColor(0, 90, 200)},
+        {u"Lacivert"_s, QColor(0, 0, 128)},
+        {u"Açık Mavi"_s, QColor(0, 176, 240)},
+        {u"Mor"_s, QColor(112, 48, 160)},
+        {u"Pembe"_s, QColor(255, 105, 180)},
+        {u"Kahverengi"_s, QColor(128, 64, 0)},
+        {u"Gri"_s, QColor(128, 128, 128)},
+        {u"Gümüş"_s, QColor(192, 192, 192)},
     };
     return colours;
 }

@@ -54,9 +54,9 @@ PictureListWindow::PictureListWindow(ui::Services &services, QWidget *parent)
     , m_schoolYear(ui::textBox(u"ogretim_yil"_s))
     , m_className(ui::editableList(u"sinif_listesi"_s, {}))
     , m_schoolNameRow{m_schoolName, colourChooser(u"okul_adi_renk"_s, u"Okul Adı"_s),
-                      sizeList(u"okul_adi_boyut"_s, schoolNameSizeBox)}
+          sizeList(u"okul_adi_boyut"_s, schoolNameSizeBox)}
     , m_schoolYearRow{m_schoolYear, colourChooser(u"ogretim_yil_renk"_s, u"Eğitim - Öğretim Yılı"_s),
-                      sizeList(u"ogretim_yil_boyut"_s, schoolYearSizeBox)}
+          sizeList(u"ogretim_yil_boyut"_s, schoolYearSizeBox)}
     , m_classRow{m_className, colourChooser(u"sinif_renk"_s, u"Sınıf"_s), sizeList(u"sinif_boyut"_s, titleSizeBox)}
     , m_order(ui::editableList(u"siralama"_s, {u"Oturma Planı"_s, u"Okul Numarası"_s}))
     , m_logo(pathBox(u"okul_logo"_s))
@@ -75,14 +75,13 @@ PictureListWindow::PictureListWindow(ui::Services &services, QWidget *parent)
     addHeadingRow(grid, 3, u"Sınıf Seç"_s, titleSizeBox, m_classRow);
     grid->addWidget(ui::labelFor(u"Sıralama Ölçütü"_s, m_order), 4, 0);
     grid->addWidget(m_order, 4, 1);
-    const struct
-    {
+    const struct {
         QString label;
         QLineEdit *path;
         QPushButton *choose;
     } files[] = {{u"Okul Logosu"_s, m_logo, m_chooseLogoButton},
-                 {u"Arka Plan Resmi"_s, m_background, m_chooseBackgroundButton},
-                 {u"Öğrenci Resimleri Konumu"_s, m_photoFolder, m_choosePhotoFolderButton}};
+        {u"Arka Plan Resmi"_s, m_background, m_chooseBackgroundButton},
+        {u"Öğrenci Resimleri Konumu"_s, m_photoFolder, m_choosePhotoFolderButton}};
     int row = 5;
     for (const auto &f : files) {
         grid->addWidget(ui::labelFor(f.label, f.path), row, 0);
@@ -111,8 +110,8 @@ PictureListWindow::PictureListWindow(ui::Services &services, QWidget *parent)
     onClick(m_choosePhotoFolderButton, &PictureListWindow::choosePhotoFolder);
 }
 
-void PictureListWindow::addHeadingRow(QGridLayout *grid, int row, const QString &label, const QString &sizeBox,
-                                      const HeadingRow &controls)
+void PictureListWindow::addHeadingRow(
+    QGridLayout *grid, int row, const QString &label, const QString &sizeBox, const HeadingRow &controls)
 {
     grid->addWidget(ui::labelFor(label, controls.text), row, 0);
     grid->addWidget(controls.text, row, 1);
@@ -136,8 +135,8 @@ PosterText PictureListWindow::headingText(const QString &text, const HeadingRow 
 PictureListDesign PictureListWindow::design() const
 {
     return {headingText(m_schoolName->text(), m_schoolNameRow), headingText(m_schoolYear->text(), m_schoolYearRow),
-            headingText(m_className->currentText(), m_classRow), m_logo->text(), m_background->text(),
-            m_photoFolder->text()};
+        headingText(m_className->currentText(), m_classRow), m_logo->text(), m_background->text(),
+        m_photoFolder->text()};
 }
 
 void PictureListWindow::buildPoster()

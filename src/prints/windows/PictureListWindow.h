@@ -29,14 +29,13 @@ protected:
 
 private:
     // One heading text with its colour and size: label, edit, colour, size.
-    struct HeadingRow
-    {
+    struct HeadingRow {
         QWidget *text;
         QComboBox *colour;
         QComboBox *size;
     };
-    void addHeadingRow(QGridLayout *grid, int row, const QString &label, const QString &sizeBox,
-                       const HeadingRow &controls);
+    void addHeadingRow(
+        QGridLayout *grid, int row, const QString &label, const QString &sizeBox, const HeadingRow &controls);
     PosterText headingText(const QString &text, const HeadingRow &controls) const;
     PictureListDesign design() const;
 

@@ -55,8 +55,7 @@ void ResultListWindow::printResultList()
 {
     const QString className = m_className->currentText();
     buildResultList(m_report, services().programFolder, resultListStudents(store(), className),
-                    {m_header.schoolYear->currentText(), m_header.schoolName->text(), m_header.term->currentText(),
-                     className});
+        {m_header.schoolYear->currentText(), m_header.schoolName->text(), m_header.term->currentText(), className});
     deliver(m_report, services(), Output::Preview, u"Sınav Sonuç Listesi - "_s + className);
 }
 

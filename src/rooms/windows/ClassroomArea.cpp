@@ -9,7 +9,7 @@ namespace korvel::rooms {
 namespace {
 constexpr int boardHeight = 20;
 constexpr int spare = 10;
-}
+} // namespace
 
 ClassroomArea::ClassroomArea(QWidget *parent)
     : QWidget(parent)

@@ -3,7 +3,6 @@
 #include "rooms/windows/ClassroomDeskPanel.h"
 
 #include <QLabel>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -30,8 +29,8 @@ ClassroomEditor::ClassroomEditor(QWidget *parent)
 
 void ClassroomEditor::placeTeacherDesk(bool onTheLeft)
 {
-    m_teacherDesk->setGeometry(QRect(QPoint(onTheLeft ? teacherDeskLeft : teacherDeskRight, teacherDeskTop),
-                                     teacherDeskSize));
+    m_teacherDesk->setGeometry(
+        QRect(QPoint(onTheLeft ? teacherDeskLeft : teacherDeskRight, teacherDeskTop), teacherDeskSize));
     makeRoomFor(m_teacherDesk->pos(), m_teacherDesk->size());
 }
 
@@ -93,8 +92,8 @@ void ClassroomEditor::settle(ClassroomDeskPanel *desk, QPoint dragStart)
     m_handEdited = true;
     const QPoint snapped = snappedDeskPosition(desk->pos(), m_shape);
     desk->move(snapped);
-    const auto standingThere = std::count_if(m_desks.cbegin(), m_desks.cend(),
-                                             [snapped](const ClassroomDeskPanel *d) { return d->pos() == snapped; });
+    const auto standingThere = std::count_if(
+        m_desks.cbegin(), m_desks.cend(), [snapped](const ClassroomDeskPanel *d) { return d->pos() == snapped; });
     if (standingThere > 1)
         desk->move(dragStart);
     fitDesks();

@@ -225,8 +225,8 @@ void ClassroomsWindow::listClassrooms()
 
 void ClassroomsWindow::saveClassroom()
 {
-    const Classroom classroom{classroomNameText(m_name->currentText()), m_floor->currentText(),
-                              m_building->currentText()};
+    const Classroom classroom{
+        classroomNameText(m_name->currentText()), m_floor->currentText(), m_building->currentText()};
     if (const QString refusal = refusalToStore(store(), classroom); !refusal.isEmpty()) {
         message(refusal);
         return;

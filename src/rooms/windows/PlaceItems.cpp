@@ -6,8 +6,8 @@ namespace korvel::rooms {
 
 QStringList floorItems()
 {
-    return {u"-2. Kat"_s, u"-1. Kat"_s, u"Bodrum Kat"_s, u"Zemin Kat"_s, u"1. Kat"_s, u"2. Kat"_s,
-            u"3. Kat"_s, u"4. Kat"_s, u"5. Kat"_s, u"6. Kat"_s, u"7. Kat"_s};
+    return {u"-2. Kat"_s, u"-1. Kat"_s, u"Bodrum Kat"_s, u"Zemin Kat"_s, u"1. Kat"_s, u"2. Kat"_s, u"3. Kat"_s,
+        u"4. Kat"_s, u"5. Kat"_s, u"6. Kat"_s, u"7. Kat"_s};
 }
 
 QStringList buildingItems()

@@ -3,7 +3,6 @@
 #include "ui/Widgets.h"
 
 #include <QLineEdit>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;

@@ -29,8 +29,7 @@ public:
     static QPoint boxPosition(StoredDeskPlace place, int groupSize);
 
 private:
-    struct Box
-    {
+    struct Box {
         QLineEdit *edit;
         StoredDeskPlace place;
     };

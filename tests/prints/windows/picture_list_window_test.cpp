@@ -13,8 +13,7 @@ using korvel::prints::PictureListWindow;
 
 namespace {
 
-class PictureListWindowTest : public korvel::testing::WindowFixture
-{
+class PictureListWindowTest : public korvel::testing::WindowFixture {
 protected:
     PictureListWindowTest()
     {

@@ -10,8 +10,7 @@ using korvel::prints::ResultListWindow;
 
 namespace {
 
-class ResultListWindowTest : public korvel::testing::WindowFixture
-{
+class ResultListWindowTest : public korvel::testing::WindowFixture {
 protected:
     ResultListWindowTest()
     {

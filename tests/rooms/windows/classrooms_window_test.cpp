@@ -17,8 +17,7 @@ using korvel::rooms::ClassroomsWindow;
 
 namespace {
 
-class ClassroomsWindowTest : public korvel::testing::WindowFixture
-{
+class ClassroomsWindowTest : public korvel::testing::WindowFixture {
 protected:
     QLabel *desk(ClassroomsWindow &window, int index)
     {
@@ -36,15 +35,15 @@ protected:
     void drag(QLabel *panel, QPoint by, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         const QPointF grab(20, 20);
-        QMouseEvent press(QEvent::MouseButtonPress, grab, panel->mapToGlobal(grab), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent press(
+            QEvent::MouseButtonPress, grab, panel->mapToGlobal(grab), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(panel, &press);
         const QPointF to = grab + by;
         QMouseEvent move(QEvent::MouseMove, to, panel->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, modifiers);
         QApplication::sendEvent(panel, &move);
         const QPointF at = panel->mapFromGlobal(panel->mapToGlobal(to));
-        QMouseEvent release(QEvent::MouseButtonRelease, at, panel->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            modifiers);
+        QMouseEvent release(
+            QEvent::MouseButtonRelease, at, panel->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, modifiers);
         QApplication::sendEvent(panel, &release);
     }
 
@@ -150,7 +149,8 @@ TEST_F(ClassroomsWindowTest, KaydetStoresTheDesksWhereTheyStand)
 // here, so the classroom is not stored either.
 TEST_F(ClassroomsWindowTest, AFailedSaveStoresNothingAndSaysSo)
 {
-    db.store().exec(u"create trigger full_disk before insert on sinif_duzeni begin select raise(abort, 'disk dolu'); end"_s);
+    db.store().exec(
+        u"create trigger full_disk before insert on sinif_duzeni begin select raise(abort, 'disk dolu'); end"_s);
     ClassroomsWindow window(services);
     window.show();
     saveClassroom(window, u"9/A"_s);
@@ -201,7 +201,8 @@ TEST_F(ClassroomsWindowTest, AClassroomWithoutDesksIsNotShownOrPrinted)
     window.show();
     click(window, u"Button2"_s);
     click(window, u"Button3"_s);
-    EXPECT_EQ(dialogs.messages(), (QStringList{u"Bu Sınıf Adı Kayıt Edilmemiş!"_s, u"Bu Sınıf Adı Kayıt Edilmemiş!"_s}));
+    EXPECT_EQ(
+        dialogs.messages(), (QStringList{u"Bu Sınıf Adı Kayıt Edilmemiş!"_s, u"Bu Sınıf Adı Kayıt Edilmemiş!"_s}));
     EXPECT_EQ(preview.shownCount(), 0);
 }
 
