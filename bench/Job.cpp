@@ -23,6 +23,8 @@ std::vector<std::unique_ptr<Job>> allJobs()
     jobs.push_back(backupJob());
     for (auto &job : listJobs())
         jobs.push_back(std::move(job));
+    for (auto &job : examPaperJobs())
+        jobs.push_back(std::move(job));
     return jobs;
 }
 

@@ -45,5 +45,6 @@ std::unique_ptr<Job> classicJob();
 std::unique_ptr<Job> importJob();
 std::unique_ptr<Job> backupJob();
 std::vector<std::unique_ptr<Job>> listJobs();
+std::vector<std::unique_ptr<Job>> examPaperJobs();
 
 } // namespace korvel::bench

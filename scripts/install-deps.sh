@@ -11,7 +11,10 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito fonts-urw-base35
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils
+  openbox x11-utils
+  qt6-translations-l10n
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
+  cups printer-driver-cups-pdf
 )
 
 missing=()

@@ -22,12 +22,13 @@ QString RecordingPrinters::defaultPrinter() const
     return {};
 }
 
-void RecordingPrinters::printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle)
+void RecordingPrinters::printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle,
+                                 Sides sides)
 {
     const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(pdfPath);
     if (!pdf)
         throw std::runtime_error(u"Yazdırılacak PDF okunamadı: %1"_s.arg(pdfPath).toStdString());
-    Job job{printer.isEmpty() ? defaultPrinter() : printer, jobTitle, pdf->numPages(), {}};
+    Job job{printer.isEmpty() ? defaultPrinter() : printer, jobTitle, pdf->numPages(), {}, sides};
     for (int i = 0; i < job.pageCount; ++i)
         job.pageTexts.append(pdf->page(i)->text(QRectF()));
     m_jobs.append(std::move(job));

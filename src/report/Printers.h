@@ -6,6 +6,10 @@
 
 namespace korvel::report {
 
+// How a job's sheets use the paper. Two-sided jobs turn on the long edge
+// (portrait papers) or on the short edge (landscape papers and booklets).
+enum class Sides { OneSided, TwoSidedLongEdge, TwoSidedShortEdge };
+
 struct PrinterInfo
 {
     QString name;
@@ -23,8 +27,10 @@ public:
     // Empty text when the system has no default printer.
     virtual QString defaultPrinter() const = 0;
     // Sends a finished PDF as one job; an empty printer name means the
-    // default printer. Raises an error with a Turkish text when it fails.
-    virtual void printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle) = 0;
+    // default printer. Two sides are asked for only where the printer offers
+    // them. Raises an error with a Turkish text when it fails.
+    virtual void printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle,
+                          Sides sides = Sides::OneSided) = 0;
 };
 
 // For tests: a fixed printer list, and every job kept in order.
@@ -39,13 +45,15 @@ public:
         QString title;
         int pageCount = 0;
         QStringList pageTexts;
+        Sides sides = Sides::OneSided;
     };
 
     explicit RecordingPrinters(QList<PrinterInfo> printers = {});
 
     QList<PrinterInfo> installed() const override { return m_printers; }
     QString defaultPrinter() const override;
-    void printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle) override;
+    void printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle,
+                  Sides sides = Sides::OneSided) override;
 
     const QList<Job> &jobs() const { return m_jobs; }
 

@@ -1,11 +1,11 @@
 #include "OfficeDocument.h"
+#include "SheetInk.h"
 #include "documents/Library.h"
 #include "report/Report.h"
 
 #include <QTemporaryDir>
 
 #include <poppler-qt6.h>
-#include <qpdf/QPDF.hh>
 
 #include <gtest/gtest.h>
 
@@ -17,17 +17,6 @@ namespace {
 // The view sits at (100, 200) inside 10 mm margins (37.8 units).
 const QRectF view(100, 200, 500, 400);
 
-bool inkIn(const QImage &image, const QRect &area)
-{
-    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y) {
-        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x) {
-            if (qGray(image.pixel(x, y)) < 160)
-                return true;
-        }
-    }
-    return false;
-}
-
 // The view on a page drawn at this resolution, in pixels.
 QRect viewPixels(qreal dpi)
 {
@@ -38,24 +27,7 @@ QRect viewPixels(qreal dpi)
 
 void expectInkOnlyInsideTheView(const QImage &page, qreal dpi)
 {
-    const QRect inside = viewPixels(dpi);
-    EXPECT_TRUE(inkIn(page, inside));
-    EXPECT_FALSE(inkIn(page, QRect(0, 0, page.width(), inside.top() - 2)));
-    EXPECT_FALSE(inkIn(page, QRect(0, inside.bottom() + 2, page.width(), page.height())));
-    EXPECT_FALSE(inkIn(page, QRect(0, 0, inside.left() - 2, page.height())));
-    EXPECT_FALSE(inkIn(page, QRect(inside.right() + 2, 0, page.width(), page.height())));
-}
-
-int formXObjects(const QString &pdfPath)
-{
-    QPDF pdf;
-    pdf.processFile(QFile::encodeName(pdfPath).constData());
-    int forms = 0;
-    for (QPDFObjectHandle &object : pdf.getAllObjects()) {
-        if (object.isStream() && object.getDict().getKey("/Subtype").isNameAndEquals("/Form"))
-            ++forms;
-    }
-    return forms;
+    korvel::testing::expectInkOnlyInside(page, viewPixels(dpi));
 }
 
 class DocumentView : public ::testing::Test
@@ -102,7 +74,7 @@ TEST_F(DocumentView, PdfDrawsTheDocumentOnceAndShowsItOnEverySheetInsideTheView)
     const QString path = dir.filePath(u"kagitlar.pdf"_s);
     r.exportPdf(path);
 
-    EXPECT_EQ(formXObjects(path), 1);
+    EXPECT_EQ(korvel::testing::formXObjects(path), 1);
     const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(path);
     ASSERT_TRUE(pdf);
     ASSERT_EQ(pdf->numPages(), 3);
@@ -117,8 +89,8 @@ TEST_F(DocumentView, DocumentThatCannotBeShownLeavesAnEmptyViewAndNamesTheFile)
     const report::Report r = reportShowing(dir.filePath(u"9A_2.doc"_s), 1);
     ASSERT_EQ(r.prepared().problems.size(), 1);
     EXPECT_TRUE(r.prepared().problems[0].contains(u"9A_2.doc\" belgesi bulunamadı."_s));
-    EXPECT_FALSE(inkIn(r.renderPageToImage(0, 96), QRect(0, 0, 794, 1123)));
+    EXPECT_FALSE(korvel::testing::inkIn(r.renderPageToImage(0, 96), QRect(0, 0, 794, 1123)));
     const QString path = dir.filePath(u"bos.pdf"_s);
     r.exportPdf(path);
-    EXPECT_EQ(formXObjects(path), 0);
+    EXPECT_EQ(korvel::testing::formXObjects(path), 0);
 }

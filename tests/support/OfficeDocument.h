@@ -26,16 +26,20 @@ inline QString makeDocx(const QString &folder, const QString &baseName, const QS
         return {};
     file.write("<html><head><meta charset=\"utf-8\"></head><body>" + body.toUtf8() + "</body></html>");
     file.close();
-    QProcess office;
-    office.start(officeProgram(),
-                 {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                  QStringLiteral("-env:UserInstallation=")
-                      + QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("profil"))).toString(),
-                  QStringLiteral("--infilter=HTML (StarWriter)"), QStringLiteral("--convert-to"),
-                  QStringLiteral("docx:MS Word 2007 XML"), QStringLiteral("--outdir"), folder, html});
-    office.waitForFinished(120000);
-    QFile::remove(html);
     const QString docx = QDir(folder).filePath(baseName + QStringLiteral(".docx"));
+    // Under heavy parallel load a LibreOffice start has been seen to end
+    // without output: one more try.
+    for (int attempt = 0; attempt < 2 && !QFileInfo::exists(docx); ++attempt) {
+        QProcess office;
+        office.start(officeProgram(),
+                     {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                      QStringLiteral("-env:UserInstallation=")
+                          + QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("profil"))).toString(),
+                      QStringLiteral("--infilter=HTML (StarWriter)"), QStringLiteral("--convert-to"),
+                      QStringLiteral("docx:MS Word 2007 XML"), QStringLiteral("--outdir"), folder, html});
+        office.waitForFinished(120000);
+    }
+    QFile::remove(html);
     return QFileInfo::exists(docx) ? docx : QString();
 }
 

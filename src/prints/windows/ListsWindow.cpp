@@ -156,8 +156,11 @@ void ListsWindow::printLists()
         }
         return;
     }
-    buildList(m_entries->currentText());
-    deliver(m_listReport, services(), Output::Preview, kind + u" - "_s + m_entries->currentText());
+    const QString entry = m_entries->currentText();
+    buildList(entry);
+    // What a school calls the door list, rather than the list kind's caption.
+    const QString fileName = isExamPlaceList(kind) ? QString() : u"Kapı Listesi - "_s + entry;
+    deliver(m_listReport, services(), Output::Preview, kind + u" - "_s + entry, fileName);
 }
 
 void ListsWindow::printSeatingSheets()

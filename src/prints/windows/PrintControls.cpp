@@ -39,11 +39,12 @@ void pickLogo(ui::Dialogs &dialogs, QWidget *parent, QLineEdit *logo, QImage &pi
     logo->setText(path);
 }
 
-void deliver(report::Report &report, ui::Services &services, Output output, const QString &title)
+void deliver(report::Report &report, ui::Services &services, Output output, const QString &title,
+             const QString &fileName)
 {
     report.prepare(report::Preparation::Afresh);
     if (output == Output::Preview) {
-        services.preview.show(report.prepared(), title);
+        services.preview.show(report.prepared(), title, fileName);
         return;
     }
     report.print(services.printers, {}, title);

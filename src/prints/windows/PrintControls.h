@@ -35,6 +35,8 @@ enum class Output {
 
 // Prepares the report afresh, so only this print's sheets are shown or sent. Sent
 // straight to the printer, the problems of its sheets are said in a message.
-void deliver(report::Report &report, ui::Services &services, Output output, const QString &title);
+// `fileName` is what the preview suggests when saved as PDF; empty: the title.
+void deliver(report::Report &report, ui::Services &services, Output output, const QString &title,
+             const QString &fileName = {});
 
 } // namespace korvel::prints

@@ -10,7 +10,8 @@ class SystemPrinters final : public Printers
 public:
     QList<PrinterInfo> installed() const override;
     QString defaultPrinter() const override;
-    void printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle) override;
+    void printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle,
+                  Sides sides = Sides::OneSided) override;
 };
 
 } // namespace korvel::report

@@ -46,7 +46,7 @@ TEST_F(ListsWindowTest, EntriesFollowDistributionAndListKind)
     EXPECT_TRUE(control<QComboBox>(&window, u"salon"_s)->isEnabled());
     EXPECT_EQ(items(&window, u"salon"_s), QStringList({u"Hepsi"_s, u"Kimya Lab."_s, u"Salon 1"_s, u"Salon 2"_s}));
     choose(&window, u"liste_sekli"_s, u"Sınav Yerleri Listesi"_s);
-    EXPECT_EQ(items(&window, u"salon"_s), QStringList({u"Hepsi"_s, u"10/A"_s, u"9/A"_s, u"9/B"_s}));
+    EXPECT_EQ(items(&window, u"salon"_s), QStringList({u"Hepsi"_s, u"9/A"_s, u"9/B"_s, u"10/A"_s}));
     choose(&window, u"dagitim"_s, u"Başka Dağıtım"_s);
     EXPECT_EQ(items(&window, u"salon"_s), QStringList({u"Hepsi"_s, u"Salon 9"_s})) << "a distribution brings halls";
     choose(&window, u"salon"_s, u"Salon 9"_s);
@@ -68,6 +68,7 @@ TEST_F(ListsWindowTest, EachPreviewHoldsOnlyItsOwnList)
     EXPECT_NE(previewPage().findText(u"9. Sınıf : 15"_s), nullptr);
     EXPECT_NE(previewPage().findText(u"MATEMATİK"_s), nullptr);
     EXPECT_TRUE(printers.jobs().isEmpty());
+    EXPECT_EQ(preview.lastFileName(), u"Kapı Listesi - Salon 1"_s) << "what saving as PDF suggests";
 }
 
 TEST_F(ListsWindowTest, HepsiSendsOneJobPerHallInListOrder)
@@ -92,8 +93,8 @@ TEST_F(ListsWindowTest, HepsiSendsOneJobPerHallInListOrder)
     choose(&window, u"liste_sekli"_s, u"Sınav Yerleri Listesi"_s);
     choose(&window, u"salon"_s, u"Hepsi"_s);
     click(&window, u"yazdir"_s);
-    EXPECT_EQ(jobTitles(), QStringList({u"Sınav Yerleri Listesi - 10/A"_s, u"Sınav Yerleri Listesi - 9/A"_s,
-                                        u"Sınav Yerleri Listesi - 9/B"_s}));
+    EXPECT_EQ(jobTitles(), QStringList({u"Sınav Yerleri Listesi - 9/A"_s, u"Sınav Yerleri Listesi - 9/B"_s,
+                                        u"Sınav Yerleri Listesi - 10/A"_s}));
 }
 
 TEST_F(ListsWindowTest, TwentySixSeatsWarnOnlyWhenTheHallHasMore)

@@ -1,0 +1,216 @@
+#include "Job.h"
+#include "PdfFloor.h"
+#include "QuestionDocumentSet.h"
+#include "SchoolData.h"
+#include "ScratchStore.h"
+#include "Stopwatch.h"
+#include "documents/Converter.h"
+#include "documents/Library.h"
+#include "prints/DistributionRows.h"
+#include "prints/HallPapers.h"
+#include "prints/PaperJob.h"
+#include "prints/SchoolYear.h"
+#include "report/Output.h"
+#include "report/PdfPlacement.h"
+#include "report/Report.h"
+#include "store/SchoolName.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::bench {
+
+namespace {
+
+constexpr int teacherDocumentCount = 80;
+
+QuestionDocumentSet questionSet(const SchoolData &data)
+{
+    ScratchStore scratch(data.distributed, data.workFolder);
+    return QuestionDocumentSet::prepare(data.workFolder,
+                                        prints::classesOf(scratch.store(), benchDistributionName()),
+                                        teacherDocumentCount);
+}
+
+prints::HallPrintChoices hallChoices(store::Store &store)
+{
+    prints::HallPrintChoices choices;
+    choices.distribution = benchDistributionName();
+    choices.exam = {u"I. DÖNEM"_s, u"I.  YAZILI"_s, u"1"_s};
+    choices.lessons = {u"MATEMATİK"_s, u"FİZİK"_s, u"KİMYA"_s, u"TARİH"_s};
+    choices.header.yearLine = prints::yearLine(prints::schoolYearLabel(QDate(2026, 12, 21)));
+    choices.header.schoolName = store::schoolName(store);
+    choices.header.examLine = prints::examLine(u"I.  YAZILI"_s);
+    choices.header.date = u"21.12.2026"_s;
+    return choices;
+}
+
+// The views of a sheet that show a converted page, in PDF points, as the
+// engine places them.
+QList<report::PdfPlacement> placementsOf(const report::PreparedPage &page, const documents::Library &library)
+{
+    QList<report::PdfPlacement> out;
+    const QPointF origin = page.setup.printableRect().topLeft();
+    for (const report::Primitive &p : page.primitives) {
+        const QString pdf = p.kind == report::PrimitiveKind::DocumentView ? library.pdfPath(p.document) : QString();
+        if (!pdf.isEmpty()) {
+            const QRectF units = p.box.translated(origin);
+            out.append({pdf, QRectF(units.topLeft() * 0.75, units.size() * 0.75)});
+        }
+    }
+    return out;
+}
+
+// Every hall's exam papers written to a PDF of its own, as each hall is one
+// print job, with the question documents converted beforehand. The floor
+// writes the same sheets with QPdfWriter and places the same documents as
+// shared form objects, with no report engine and no store in between.
+class ExamPaperJob : public Job
+{
+public:
+    QString key() const override { return u"exam-papers"_s; }
+    QString title() const override { return u"exam papers"_s; }
+    QString floorTitle() const override { return u"QPdfWriter + shared forms"_s; }
+    Target target() const override { return {Target::Kind::FloorRatio, 1.5}; }
+
+    double runJob(const SchoolData &data) override
+    {
+        const QuestionDocumentSet set = questionSet(data);
+        ScratchStore scratch(data.distributed, data.workFolder);
+        const QTemporaryDir out(QDir(data.workFolder).filePath(u"pdf-XXXXXX"_s));
+        return secondsOf([&] {
+            report::Report work(std::make_shared<documents::Library>(documents::Converter(set.cacheFolder)));
+            const prints::QuestionTree tree(set.dataFolder);
+            const prints::HallPrintChoices choices = hallChoices(scratch.store());
+            const QStringList halls = prints::hallsOf(scratch.store(), choices.distribution, prints::ListOrder::AsStored);
+            for (qsizetype i = 0; i < halls.size(); ++i) {
+                const prints::PaperBatch batch = prints::hallPapers(scratch.store(), tree, choices, halls[i]);
+                const prints::PaperSheets sheets = prints::preparePapers(work, templateFolder(), batch.papers);
+                report::exportPdf(sheets.prepared, out.filePath(u"%1.pdf"_s.arg(i)));
+            }
+        });
+    }
+
+    double runFloor(const SchoolData &data) override
+    {
+        if (m_halls.isEmpty())
+            prepareFloor(data);
+        const QTemporaryDir out(QDir(data.workFolder).filePath(u"pdf-XXXXXX"_s));
+        return secondsOf([&] {
+            for (qsizetype i = 0; i < m_halls.size(); ++i) {
+                const QString written = out.filePath(u"%1-yazilan.pdf"_s.arg(i));
+                drawWithPdfWriter(m_halls[i].prepared, written);
+                report::placeDocumentPages(written, out.filePath(u"%1.pdf"_s.arg(i)), m_halls[i].placements);
+            }
+        });
+    }
+
+private:
+    struct HallSheets
+    {
+        report::PreparedReport prepared;
+        QList<QList<report::PdfPlacement>> placements;
+    };
+
+    static QString templateFolder() { return QCoreApplication::applicationDirPath(); }
+
+    void prepareFloor(const SchoolData &data)
+    {
+        const QuestionDocumentSet set = questionSet(data);
+        ScratchStore scratch(data.distributed, data.workFolder);
+        report::Report work(std::make_shared<documents::Library>(documents::Converter(set.cacheFolder)));
+        const prints::QuestionTree tree(set.dataFolder);
+        const prints::HallPrintChoices choices = hallChoices(scratch.store());
+        for (const QString &hall : prints::hallsOf(scratch.store(), choices.distribution, prints::ListOrder::AsStored)) {
+            HallSheets sheets{prints::preparePapers(work, templateFolder(),
+                                                    prints::hallPapers(scratch.store(), tree, choices, hall).papers)
+                                  .prepared,
+                              {}};
+            for (const report::PreparedPage &page : sheets.prepared.pages)
+                sheets.placements.append(placementsOf(page, *work.documents()));
+            m_halls.append(std::move(sheets));
+        }
+    }
+
+    QList<HallSheets> m_halls;
+};
+
+// The 80 teacher documents converted in one call into an empty cache. The
+// private LibreOffice profile is made before the first run, so no run is
+// charged for it; the floor is one soffice call on the same files.
+class QuestionConversionJob : public Job
+{
+public:
+    QString key() const override { return u"question-conversion"_s; }
+    QString title() const override { return u"%1 documents, 1 call"_s.arg(teacherDocumentCount); }
+    QString floorTitle() const override { return u"soffice --convert-to pdf"_s; }
+    Target target() const override { return {Target::Kind::FloorRatio, 1.5}; }
+
+    double runJob(const SchoolData &data) override
+    {
+        const QuestionDocumentSet set = questionSet(data);
+        const QString cache = QDir(data.workFolder).filePath(u"conversion-cache"_s);
+        if (!QFileInfo::exists(QDir(cache).filePath(u"libreoffice-profili"_s)))
+            documents::Converter(cache).convert({set.teacherDocuments.first()});
+        removePdfs(cache);
+        documents::Converter converter(cache);
+        QList<documents::ConversionError> errors;
+        const double seconds = secondsOf([&] { errors = converter.convert(set.teacherDocuments); });
+        if (!errors.isEmpty())
+            throw std::runtime_error(errors.first().message.toStdString());
+        return seconds;
+    }
+
+    double runFloor(const SchoolData &data) override
+    {
+        const QuestionDocumentSet set = questionSet(data);
+        const QString folder = QDir(data.workFolder).filePath(u"conversion-floor"_s);
+        const QString profile = QDir(folder).filePath(u"profil"_s);
+        if (!QFileInfo::exists(profile))
+            convertWithOffice(profile, folder, {set.teacherDocuments.first()});
+        removePdfs(folder);
+        return secondsOf([&] { convertWithOffice(profile, folder, set.teacherDocuments); });
+    }
+
+private:
+    static void removePdfs(const QString &folder)
+    {
+        QDir dir(folder);
+        for (const QString &pdf : dir.entryList({u"*.pdf"_s}, QDir::Files))
+            dir.remove(pdf);
+    }
+
+    static void convertWithOffice(const QString &profile, const QString &outFolder, const QStringList &files)
+    {
+        QProcess office;
+        office.start(QStandardPaths::findExecutable(u"soffice"_s),
+                     QStringList{u"--headless"_s, u"--norestore"_s, u"-env:UserInstallation="_s
+                                                                        + QUrl::fromLocalFile(profile).toString(),
+                                 u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, outFolder}
+                         + files);
+        if (!office.waitForFinished(600'000) || office.exitCode() != 0)
+            throw std::runtime_error("soffice could not convert the question documents");
+    }
+};
+
+} // namespace
+
+std::vector<std::unique_ptr<Job>> examPaperJobs()
+{
+    std::vector<std::unique_ptr<Job>> jobs;
+    jobs.push_back(std::make_unique<ExamPaperJob>());
+    jobs.push_back(std::make_unique<QuestionConversionJob>());
+    return jobs;
+}
+
+} // namespace korvel::bench

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "prints/ExamPaperPrint.h"
+#include "prints/QuestionDocuments.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace korvel::store {
+class Store;
+}
+
+namespace korvel::prints {
+
+// What the hall print's controls give.
+struct HallPrintChoices
+{
+    QString distribution;
+    ExamChoice exam;
+    std::array<QString, 4> lessons; // `ders_9` … `ders_12`
+    PaperHeader header;             // its lesson line is made per class
+};
+
+// The lesson of a class: the first two characters choose `ders_10`,
+// `ders_11` or `ders_12`; anything else (every level-9 class) `ders_9`.
+QString lessonOfClass(const QString &className, const std::array<QString, 4> &lessons);
+
+// Papers of one print run, and what the run tells the user after it.
+struct PaperBatch
+{
+    QList<ExamPaper> papers;
+    QStringList notices;
+};
+
+// The papers of one hall in seat order, each with its level's lesson and its
+// class's question pages ("_1.doc" … "_4.doc"). A missing page 1, 2 or 4 is
+// the blank document; page 3 makes the second sheet. Without the blank
+// document those views stay empty and the notices name it once.
+PaperBatch hallPapers(store::Store &store, const QuestionTree &tree, const HallPrintChoices &choices,
+                      const QString &hall);
+
+} // namespace korvel::prints

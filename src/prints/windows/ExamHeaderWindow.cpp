@@ -1,0 +1,99 @@
+#include "prints/windows/ExamHeaderWindow.h"
+
+#include "prints/DistributionRows.h"
+#include "prints/HeaderSheets.h"
+#include "prints/windows/PrintControls.h"
+#include "registry/ClassNames.h"
+#include "ui/Widgets.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::prints {
+
+namespace {
+const QString title = u"Yazılı Kağıdı Başlığı Yazdır"_s;
+
+QString chosen(const QComboBox *list)
+{
+    return list->currentIndex() < 0 ? QString() : list->currentText();
+}
+} // namespace
+
+ExamHeaderWindow::ExamHeaderWindow(ui::Services &services, QWidget *parent)
+    : TaskWindow(services, title, parent)
+    , m_header(makeExamPaperHeader(false))
+    , m_lesson(ui::editableList(u"ders"_s, headerLessonItems()))
+    , m_class(ui::fixedList(u"sinif"_s, {}))
+    , m_distribution(ui::fixedList(u"dagitim"_s, {}))
+    , m_paper({u"Solda"_s}, u"Solda"_s, false)
+    , m_printButton(ui::button(u"Button1"_s, u"Yazdır"_s))
+{
+    auto *form = new QFormLayout;
+    form->addRow(u"Sene"_s, m_header.schoolYear);
+    form->addRow(u"Okul Adı"_s, m_header.schoolName);
+    form->addRow(u"Ders"_s, m_lesson);
+    form->addRow(u"Dönem"_s, m_header.term);
+    form->addRow(u"Yazılı No"_s, m_header.exam);
+    form->addRow(u"Sınıf"_s, m_class);
+    form->addRow(u"Dağıtım Adı"_s, m_distribution);
+    form->addRow(u"Sınav Tarihi"_s, m_header.examDate);
+    m_paper.addRows(form, m_header);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_printButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    resize(520, 0);
+
+    connect(m_class, &QComboBox::activated, this, [this] { guarded([this] { listClassDistributions(); }); });
+    onClick(m_paper.chooseLogoButton, &ExamHeaderWindow::chooseLogo);
+    onClick(m_printButton, &ExamHeaderWindow::printHeaderSheets);
+}
+
+void ExamHeaderWindow::refreshOnShow()
+{
+    m_class->clear();
+    m_class->addItems(registry::classNames(store()));
+    m_class->setCurrentIndex(-1);
+    m_header.fill(services());
+}
+
+void ExamHeaderWindow::listClassDistributions()
+{
+    m_distribution->clear();
+    m_distribution->addItems(distributionsOfClass(store(), chosen(m_class)));
+    m_distribution->setCurrentIndex(-1);
+}
+
+void ExamHeaderWindow::chooseLogo()
+{
+    m_paper.chooseLogo(dialogs(), this);
+}
+
+void ExamHeaderWindow::printHeaderSheets()
+{
+    const store::Rows rows = classRows(store(), chosen(m_distribution), chosen(m_class));
+    if (rows.isEmpty()) {
+        message(u"Seçilen sınıfın seçilen dağıtımda öğrencisi yok; yazdırılacak kağıt yok."_s, title);
+        return;
+    }
+    PaperHeader header = paperHeaderFrom(m_header, m_paper.logoPicture);
+    header.lessonLine = lessonLine(m_lesson->currentText(), m_header.term->currentText());
+    buildHeaderSheets(m_report, services().programFolder, m_paper.firstSheetTemplate(), rows, header);
+    deliver(m_report, services(), Output::Preview, title);
+}
+
+} // namespace korvel::prints

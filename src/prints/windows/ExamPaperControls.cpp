@@ -1,0 +1,94 @@
+#include "prints/windows/ExamPaperControls.h"
+
+#include "prints/SchoolYear.h"
+#include "prints/windows/PrintControls.h"
+#include "registry/ExamCalendar.h"
+#include "ui/Widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::prints {
+
+HeaderControls makeExamPaperHeader(bool withExamNumber)
+{
+    HeaderControls header;
+    header.schoolYear = HeaderControls::makeSchoolYear();
+    header.schoolName = HeaderControls::makeSchoolName();
+    header.term = HeaderControls::makeTerm();
+    header.exam = HeaderControls::makeExam();
+    if (withExamNumber)
+        header.examNumber = HeaderControls::makeExamNumber();
+    header.examDate = HeaderControls::makeExamDate();
+    header.showExamDate = HeaderControls::makeShowExamDate();
+    header.showTitle = HeaderControls::makeShowTitle();
+    return header;
+}
+
+PaperHeader paperHeaderFrom(const HeaderControls &controls, const QImage &logo)
+{
+    PaperHeader header;
+    header.setTitles = controls.showTitle->isChecked();
+    header.showDate = controls.showExamDate->isChecked();
+    header.yearLine = yearLine(controls.schoolYear->currentText());
+    header.schoolName = controls.schoolName->text();
+    header.examLine = examLine(controls.exam->currentText());
+    header.date = registry::examDate(controls.examDate->date());
+    header.logo = logo;
+    return header;
+}
+
+PaperOptionControls::PaperOptionControls(const QStringList &alignments, const QString &alignment, bool fixedPaper)
+    : logoPath(ui::textBox(u"logo"_s))
+    , chooseLogoButton(ui::button(u"Button2"_s, u"..."_s))
+    , logoHolder(ui::label(u"Image1"_s, {}))
+    , logoAlignment(ui::fixedList(u"logo_hizalama"_s, alignments))
+    , orientation(ui::fixedList(u"kagit_yonu"_s, orientationItems()))
+    , headerSide(ui::fixedList(u"baslik_yonu"_s, headerSideItems()))
+{
+    chooseLogoButton->setToolTip(u"Logo resmi seç"_s);
+    logoHolder->hide();
+    logoAlignment->setCurrentText(alignment);
+    for (QComboBox *list : {logoAlignment, orientation, headerSide})
+        list->setEnabled(!fixedPaper);
+}
+
+void PaperOptionControls::addRows(QFormLayout *form, const HeaderControls &header) const
+{
+    auto *logoRow = new QHBoxLayout;
+    logoRow->addWidget(logoPath, 1);
+    logoRow->addWidget(chooseLogoButton);
+    auto *ticks = new QHBoxLayout;
+    ticks->addWidget(header.showTitle);
+    ticks->addWidget(header.showExamDate);
+    ticks->addStretch();
+
+    form->addRow(ui::labelFor(u"Logo"_s, logoPath), logoRow);
+    form->addRow(u"Logo Hizalama"_s, logoAlignment);
+    form->addRow(u"Kağıt Yönü"_s, orientation);
+    form->addRow(u"Başlık Yönü"_s, headerSide);
+    form->addRow(ticks);
+    form->addRow(logoHolder);
+}
+
+void PaperOptionControls::chooseLogo(ui::Dialogs &dialogs, QWidget *parent)
+{
+    pickLogo(dialogs, parent, logoPath, logoPicture);
+    logoHolder->setPixmap(QPixmap::fromImage(logoPicture));
+}
+
+QString PaperOptionControls::firstSheetTemplate() const
+{
+    return prints::firstSheetTemplate(orientation->currentText(), headerSide->currentText());
+}
+
+} // namespace korvel::prints

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "prints/windows/HeaderControls.h"
+#include "ui/TaskWindow.h"
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace korvel::prints {
+
+// "Yazılı Kağıdı Eşleştir": files a question document under the term, the
+// exam, the exam number, each ticked class and the page, in the tree beside
+// the database, and lists what was filed during this visit.
+class QuestionFilingWindow final : public ui::TaskWindow
+{
+    Q_OBJECT
+
+public:
+    explicit QuestionFilingWindow(ui::Services &services, QWidget *parent = nullptr);
+
+    void chooseDocument();
+    void fileDocument();
+
+protected:
+    void refreshOnShow() override;
+
+private:
+    void addFiledRow(const QString &className, const QString &fileName);
+
+    HeaderControls m_header;
+    QLineEdit *m_source;
+    QPushButton *m_chooseButton;
+    QListWidget *m_classes;
+    QComboBox *m_page;
+    QComboBox *m_group;
+    QPushButton *m_fileButton;
+    QTreeWidget *m_filed;
+    QLineEdit *m_target;
+    QPlainTextEdit *m_note;
+};
+
+} // namespace korvel::prints

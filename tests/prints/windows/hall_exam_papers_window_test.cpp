@@ -1,0 +1,116 @@
+#include "ListWindowFixture.h"
+#include "prints/windows/HallExamPapersWindow.h"
+
+#include <QListWidget>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using korvel::prints::HallExamPapersWindow;
+
+namespace {
+
+class HallExamPapersWindowTest : public korvel::testing::WindowFixture
+{
+protected:
+    HallExamPapersWindowTest()
+    {
+        tablo.seat(u"Salon 1"_s, u"9/A"_s, 101, u"AHMET DOKUZ"_s, 1);
+        tablo.seat(u"Salon 1"_s, u"10/B"_s, 201, u"ZEYNEP ONUNCU"_s, 2);
+        tablo.seat(u"Salon 1"_s, u"10/YOK"_s, 9001, u"BOŞ BOŞ"_s, 4);
+        tablo.seat(u"Salon 1"_s, u"9/A"_s, 102, u"MEHMET DOKUZ"_s, 3);
+        tablo.seat(u"Salon 2"_s, u"12/C"_s, 301, u"AYŞE ONİKİ"_s, 1);
+        korvel::testing::Placements other{db.store(), u"Deneme Sınavı"_s};
+        other.seat(u"Salon 9"_s, u"11/A"_s, 401, u"BAŞKA"_s, 1);
+    }
+
+    void click(QWidget *window, const QString &name) { control<QAbstractButton>(window, name)->click(); }
+
+    QStringList halls(QWidget *window)
+    {
+        QStringList out;
+        auto *list = control<QListWidget>(window, u"salon"_s);
+        for (int i = 0; i < list->count(); ++i)
+            out.append(list->item(i)->text() + (list->item(i)->checkState() == Qt::Checked ? u" +"_s : u""_s));
+        return out;
+    }
+
+    void tick(QWidget *window, const QString &hall)
+    {
+        auto *list = control<QListWidget>(window, u"salon"_s);
+        list->findItems(hall, Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+    }
+
+    korvel::testing::Placements tablo{db.store()};
+};
+
+} // namespace
+
+TEST_F(HallExamPapersWindowTest, ShowingFillsTheListsAndTumunuSecTicksEveryHall)
+{
+    HallExamPapersWindow window(services);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), u"Yazılı Kağıdı Yazdır"_s);
+    EXPECT_EQ(control<QComboBox>(&window, u"dagitim"_s)->count(), 2);
+    EXPECT_EQ(control<QComboBox>(&window, u"dagitim"_s)->currentIndex(), -1);
+    EXPECT_TRUE(halls(&window).isEmpty());
+    EXPECT_EQ(control<QComboBox>(&window, u"ders_9"_s)->count(), 23);
+    EXPECT_EQ(control<QComboBox>(&window, u"ders_11"_s)->itemText(21), u"ÇAĞDAŞ TÜRK DÜNYA TARİHİ"_s);
+    EXPECT_EQ(control<QComboBox>(&window, u"ders_12"_s)->itemText(21), u"ÇAĞDAŞ TÜRK- DÜNYA TARİHİ"_s);
+    EXPECT_EQ(control<QComboBox>(&window, u"sinif_11"_s)->currentText(), u"11. Sınıflar"_s);
+    EXPECT_EQ(control<QComboBox>(&window, u"logo_hizalama"_s)->currentText(), u"Sağda"_s);
+    EXPECT_FALSE(control<QComboBox>(&window, u"kagit_yonu"_s)->isEnabled());
+
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    EXPECT_EQ(halls(&window), QStringList({u"Salon 1"_s, u"Salon 2"_s}));
+    click(&window, u"Button3"_s);
+    EXPECT_EQ(halls(&window), QStringList({u"Salon 1 +"_s, u"Salon 2 +"_s}));
+}
+
+TEST_F(HallExamPapersWindowTest, OneJobPerTickedHallPapersInSeatOrderWithTheirLevelsLesson)
+{
+    HallExamPapersWindow window(services);
+    window.show();
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    choose(&window, u"ders_10"_s, u"FİZİK"_s);
+    choose(&window, u"ders_12"_s, u"TARİH"_s);
+    choose(&window, u"donem"_s, u"II. DÖNEM"_s);
+    click(&window, u"Button3"_s);
+    click(&window, u"Button1"_s);
+
+    ASSERT_EQ(printers.jobs().size(), 2);
+    const auto &hall1 = printers.jobs()[0];
+    EXPECT_EQ(hall1.printer, u"Yazıcı 1"_s);
+    EXPECT_EQ(hall1.title, u"Yazılı Kağıdı Yazdır - Salon 1"_s);
+    EXPECT_EQ(hall1.sides, korvel::report::Sides::TwoSidedLongEdge);
+    ASSERT_EQ(hall1.pageCount, 8);
+    const QStringList order{u"AHMET DOKUZ"_s, u"ZEYNEP ONUNCU"_s, u"MEHMET DOKUZ"_s, u"BOŞ BOŞ"_s};
+    const QStringList lessons{u"MATEMATİK DERSİ II. DÖNEM"_s, u"FİZİK DERSİ II. DÖNEM"_s,
+                              u"MATEMATİK DERSİ II. DÖNEM"_s, u"FİZİK DERSİ II. DÖNEM"_s};
+    for (int paper = 0; paper < 4; ++paper) {
+        EXPECT_TRUE(hall1.pageTexts[2 * paper].contains(order[paper])) << hall1.pageTexts[2 * paper].toStdString();
+        EXPECT_TRUE(hall1.pageTexts[2 * paper].contains(lessons[paper])) << paper;
+    }
+    EXPECT_TRUE(printers.jobs()[1].pageTexts[0].contains(u"TARİH DERSİ II. DÖNEM"_s));
+
+    // Neither question pages nor bos.docx exist: the views stay empty, and that is said once.
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.lastMessage().contains(u"bos.docx"_s)) << dialogs.lastMessage().toStdString();
+}
+
+TEST_F(HallExamPapersWindowTest, NoTickedHallPrintsNothingAndAMissingTemplateIsNamed)
+{
+    HallExamPapersWindow window(services);
+    window.show();
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    click(&window, u"Button1"_s);
+    EXPECT_TRUE(printers.jobs().isEmpty());
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    QTemporaryDir empty;
+    services.programFolder = empty.path();
+    tick(&window, u"Salon 2"_s);
+    click(&window, u"Button1"_s);
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().first().contains(u"yazili_kagidi.fr3"_s)) << dialogs.errors().first().toStdString();
+    EXPECT_TRUE(printers.jobs().isEmpty());
+}
