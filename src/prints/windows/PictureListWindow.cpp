@@ -123,7 +123,7 @@ void PictureListWindow::addHeadingRow(
 void PictureListWindow::refreshOnShow()
 {
     m_className->clear();
-    m_className->addItems(registry::classNamesInTextOrder(store()));
+    m_className->addItems(registry::classNames(store()));
     m_className->setCurrentIndex(-1);
 }
 
