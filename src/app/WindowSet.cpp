@@ -9,13 +9,16 @@
 #include "prints/windows/ControlListsWindow.h"
 #include "prints/windows/ExamHeaderWindow.h"
 #include "prints/windows/HallExamPapersWindow.h"
+#include "prints/windows/PictureListWindow.h"
 #include "prints/windows/QuestionFilingWindow.h"
+#include "prints/windows/ResultListWindow.h"
 #include "registry/windows/ClassRecordsWindow.h"
 #include "registry/windows/StudentRecordsWindow.h"
 #include "registry/windows/EokulImportWindow.h"
 #include "registry/windows/ExamCalendarWindow.h"
 #include "registry/windows/PlainImportWindow.h"
 #include "registry/windows/PlainImportSampleWindow.h"
+#include "rooms/windows/ClassroomsWindow.h"
 #include "rooms/windows/HallsWindow.h"
 #include "ui/WindowPlacement.h"
 
@@ -96,6 +99,7 @@ void WindowSet::createAll()
     add<prints::ListsWindow>(u"TForm4"_s);
     add<prints::ExamHeaderWindow>(u"TForm5"_s);
     add<prints::ControlListsWindow>(u"TForm6"_s);
+    add<prints::ResultListWindow>(u"TForm7"_s);
     add<distribution::DeleteDistributionWindow>(u"TForm8"_s);
     add<prints::HallExamPapersWindow>(u"TForm9"_s);
     add<prints::QuestionFilingWindow>(u"TForm10"_s);
@@ -105,7 +109,9 @@ void WindowSet::createAll()
     add<rooms::HallsWindow>(u"TForm16"_s);
     add<distribution::DistributionWizard>(u"TForm17"_s);
     add<registry::EokulImportWindow>(u"TForm18"_s);
+    add<prints::PictureListWindow>(u"TForm20"_s);
     add<StatusWindow>(u"TForm21"_s);
+    add<rooms::ClassroomsWindow>(u"TForm22"_s);
     add<registry::ExamCalendarWindow>(u"TForm23"_s);
     add<registry::PlainImportWindow>(u"TForm24"_s);
     add<registry::PlainImportSampleWindow>(u"TForm26"_s);
