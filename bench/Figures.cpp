@@ -34,7 +34,7 @@ double peakMb(const Measurement &m)
 
 QString timeVerdict(const JobFigures &f)
 {
-    if (!f.job.ok() || (f.target.kind == Target::Kind::FloorRatio && !f.floor.ok()))
+    if (!f.job.ok() || (f.target.kind != Target::Kind::Seconds && !f.floor.ok()))
         return u"–"_s;
     return f.target.met(f.job.median(), f.floor.median()) ? u"PASS"_s : u"MISS"_s;
 }

@@ -6,18 +6,35 @@ namespace korvel::bench {
 
 QString Target::text() const
 {
-    return kind == Kind::Seconds ? u"≤ %1 s"_s.arg(limit) : u"≤ %1× floor"_s.arg(limit);
+    switch (kind) {
+    case Kind::Seconds:
+        return u"≤ %1 s"_s.arg(limit);
+    case Kind::FloorRatio:
+        return u"≤ %1× floor"_s.arg(limit);
+    case Kind::SecondsOverFloor:
+        return u"≤ floor + %1 s"_s.arg(limit);
+    }
+    return {};
 }
 
 bool Target::met(double seconds, double floorSeconds) const
 {
-    return kind == Kind::Seconds ? seconds <= limit : seconds <= limit * floorSeconds;
+    switch (kind) {
+    case Kind::Seconds:
+        return seconds <= limit;
+    case Kind::FloorRatio:
+        return seconds <= limit * floorSeconds;
+    case Kind::SecondsOverFloor:
+        return seconds <= floorSeconds + limit;
+    }
+    return false;
 }
 
 std::vector<std::unique_ptr<Job>> allJobs()
 {
     std::vector<std::unique_ptr<Job>> jobs;
     jobs.push_back(wizardJob());
+    jobs.push_back(neighbourJob());
     jobs.push_back(classicJob());
     jobs.push_back(importJob());
     jobs.push_back(backupJob());

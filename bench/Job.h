@@ -9,10 +9,11 @@ namespace korvel::bench {
 
 struct SchoolData;
 
-// What a job is held to: a time in seconds, or a multiple of its floor.
+// What a job is held to: a time in seconds, a multiple of its floor, or
+// seconds on top of its floor (an option's cost over the run without it).
 struct Target
 {
-    enum class Kind { Seconds, FloorRatio };
+    enum class Kind { Seconds, FloorRatio, SecondsOverFloor };
     Kind kind = Kind::Seconds;
     double limit = 0;
 
@@ -41,6 +42,7 @@ public:
 std::vector<std::unique_ptr<Job>> allJobs();
 
 std::unique_ptr<Job> wizardJob();
+std::unique_ptr<Job> neighbourJob();
 std::unique_ptr<Job> classicJob();
 std::unique_ptr<Job> importJob();
 std::unique_ptr<Job> backupJob();

@@ -20,28 +20,6 @@ namespace {
 
 constexpr quint32 rankSeed = 20261221u;
 
-distribution::WizardRequest wholeSchoolRequest(store::Store &store, const QString &name)
-{
-    distribution::WizardRequest request;
-    for (const QString &className : rooms::classNames(store))
-        request.classes.append(
-            distribution::countedClass(store, distribution::levelOf(className), distribution::branchOf(className)));
-    for (const rooms::Hall &hall : rooms::allHalls(store))
-        request.halls.append({QString::number(hall.number), hall.place, hall.capacity, hall.capacity});
-    request.name = name;
-    return request;
-}
-
-void run(store::Store &store, const distribution::WizardRequest &request)
-{
-    distribution::RankDraw ranks(rankSeed);
-    QString told;
-    distribution::WizardHooks hooks;
-    hooks.message = [&told](const QString &text) { told = text; };
-    if (!distribution::runWizard(store, request, [&ranks] { return ranks.next(); }, hooks))
-        throw std::runtime_error(u"The wizard refused the run: %1"_s.arg(told).toStdString());
-}
-
 class WizardJob : public Job
 {
 public:
@@ -54,7 +32,7 @@ public:
     {
         ScratchStore scratch(data.store, data.workFolder);
         const distribution::WizardRequest request = wholeSchoolRequest(scratch.store(), benchDistributionName());
-        return secondsOf([&] { run(scratch.store(), request); });
+        return secondsOf([&] { runWizardJob(scratch.store(), request); });
     }
 
     double runFloor(const SchoolData &data) override
@@ -71,9 +49,32 @@ private:
 
 } // namespace
 
+distribution::WizardRequest wholeSchoolRequest(store::Store &store, const QString &name)
+{
+    distribution::WizardRequest request;
+    for (const QString &className : rooms::classNames(store))
+        request.classes.append(distribution::countedClass(
+            store, distribution::levelOf(className), distribution::branchOf(className)));
+    for (const rooms::Hall &hall : rooms::allHalls(store))
+        request.halls.append({QString::number(hall.number), hall.place, hall.capacity, hall.capacity});
+    request.name = name;
+    return request;
+}
+
+QString runWizardJob(store::Store &store, const distribution::WizardRequest &request)
+{
+    distribution::RankDraw ranks(rankSeed);
+    QString told;
+    distribution::WizardHooks hooks;
+    hooks.message = [&told](const QString &text) { told = text; };
+    if (!distribution::runWizard(store, request, [&ranks] { return ranks.next(); }, hooks))
+        throw std::runtime_error(u"The wizard refused the run: %1"_s.arg(told).toStdString());
+    return told;
+}
+
 void distributeWholeSchool(store::Store &store, const QString &name)
 {
-    run(store, wholeSchoolRequest(store, name));
+    runWizardJob(store, wholeSchoolRequest(store, name));
 }
 
 std::unique_ptr<Job> wizardJob()

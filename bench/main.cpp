@@ -2,12 +2,14 @@
 // several sizes, every part in a process of its own.
 //
 //   korvel_bench [--students 300,3000,30000] [--runs 5] [--jobs wizard,import] [--data DIR] [--markdown]
+//   korvel_bench --neighbour-table
 //
 // Schools over 10,000 students get at most three runs.
 
 #include "Figures.h"
 #include "Job.h"
 #include "Measurement.h"
+#include "NeighbourTable.h"
 #include "SchoolData.h"
 
 #include <QCommandLineParser>
@@ -31,6 +33,7 @@ struct Options
     QStringList jobs;
     QString data;
     bool markdown = false;
+    bool neighbourTable = false;
     QString child;
     Part part = Part::Job;
 };
@@ -47,9 +50,11 @@ Options parse(const QCoreApplication &app)
     const QCommandLineOption data(u"data"_s, u"Folder of the generated schools."_s, u"dir"_s,
                                   QStringLiteral(KORVEL_BENCH_DATA_DIR));
     const QCommandLineOption markdown(u"markdown"_s, u"Also print the figures as a Markdown table."_s);
+    const QCommandLineOption neighbourTable(u"neighbour-table"_s,
+        u"Only print the same-level neighbour pairs of whole schools without and with the neighbour rule."_s);
     const QCommandLineOption child(u"child"_s, u"(internal) Run one job in this process."_s, u"job"_s);
     const QCommandLineOption part(u"part"_s, u"(internal) job or floor."_s, u"part"_s, u"job"_s);
-    parser.addOptions({students, runs, jobs, data, markdown, child, part});
+    parser.addOptions({students, runs, jobs, data, markdown, neighbourTable, child, part});
     parser.process(app);
 
     Options options;
@@ -59,6 +64,7 @@ Options parse(const QCoreApplication &app)
     options.jobs = parser.value(jobs).split(u',', Qt::SkipEmptyParts);
     options.data = parser.value(data);
     options.markdown = parser.isSet(markdown);
+    options.neighbourTable = parser.isSet(neighbourTable);
     options.child = parser.value(child);
     options.part = parser.value(part) == u"floor"_s ? Part::Floor : Part::Job;
     return options;
@@ -126,6 +132,11 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const Options options = parse(app);
     try {
+        if (options.neighbourTable) {
+            QTextStream out(stdout);
+            printNeighbourTable(out);
+            return 0;
+        }
         return options.child.isEmpty() ? runAll(options) : runChild(options);
     } catch (const std::exception &error) {
         QTextStream(stderr) << QString::fromUtf8(error.what()) << Qt::endl;

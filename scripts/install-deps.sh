@@ -8,9 +8,11 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev libgl-dev
   libfreexl-dev libzip-dev libpoppler-qt6-dev libqpdf-dev libcups2-dev
   libreoffice-writer-nogui libreoffice-calc-nogui
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito fonts-urw-base35
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils
+  openbox x11-utils
+  qt6-translations-l10n
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
   cups printer-driver-cups-pdf
 )

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (windows offscreen).
+# Installs what is missing, builds, and runs every test: the window tests
+# offscreen, then those labelled "desktop" on a private X display with the
+# openbox window manager (placement, stacking, mapping), one at a time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh build
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$(nproc)" --label-exclude desktop "$@"
+bash scripts/desktop-session.sh ctest --test-dir build --output-on-failure --label-regex desktop "$@"

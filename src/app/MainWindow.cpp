@@ -3,7 +3,8 @@
 #include "app/Ribbon.h"
 #include "app/RibbonButton.h"
 #include "app/RibbonIcons.h"
-#include "app/WindowSet.h"
+#include "app/HomePage.h"
+#include "app/SchoolCounts.h"
 #include "store/SchoolName.h"
 #include "store/Store.h"
 #include "ui/Guard.h"
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -21,10 +21,9 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::app {
 
-MainWindow::MainWindow(ui::Services &services, WindowSet &windows, QWidget *parent)
+MainWindow::MainWindow(ui::Services &services, QWidget *parent)
     : QMainWindow(parent)
     , m_services(services)
-    , m_windows(windows)
 {
     setObjectName(u"TForm1"_s);
     setWindowTitle(u"KORVEL"_s);
@@ -41,12 +40,9 @@ MainWindow::MainWindow(ui::Services &services, WindowSet &windows, QWidget *pare
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buildRibbon());
 
-    auto *backdrop = new QLabel(u"KORVEL"_s);
-    backdrop->setObjectName(u"backdrop"_s);
-    backdrop->setAlignment(Qt::AlignCenter);
-    backdrop->setStyleSheet(u"QLabel#backdrop { color: #c8ccd4; font-size: 72px; font-weight: bold; "
-                            "background: #f4f5f7; }"_s);
-    layout->addWidget(backdrop, 1);
+    m_home = new HomePage;
+    connect(m_home, &HomePage::windowRequested, this, &MainWindow::windowRequested);
+    layout->addWidget(m_home, 1);
     setCentralWidget(central);
 }
 
@@ -74,7 +70,7 @@ QWidget *MainWindow::buildRibbon()
             button->setObjectName(b.objectName);
             m_buttons.append({button, b.window});
             const QString target = b.window;
-            connect(button, &QToolButton::clicked, this, [this, target] { m_windows.open(target); });
+            connect(button, &QToolButton::clicked, this, [this, target] { emit windowRequested(target); });
             buttons->addWidget(button);
         }
         auto *page = new QWidget;
@@ -89,10 +85,21 @@ QWidget *MainWindow::buildRibbon()
     return m_ribbon;
 }
 
-void MainWindow::updateRibbon()
+void MainWindow::enableWindowButtons(const std::function<bool(const QString &)> &windowExists)
 {
     for (const auto &[button, window] : std::as_const(m_buttons))
-        button->setEnabled(m_windows.window(window) != nullptr);
+        button->setEnabled(windowExists(window));
+    m_home->enableSteps(windowExists);
+}
+
+void MainWindow::refreshHomePage()
+{
+    m_home->showSchool(store::schoolName(m_services.store), countSchool(m_services.store));
+}
+
+QRect MainWindow::workArea() const
+{
+    return QRect(m_home->mapToGlobal(QPoint(0, 0)), m_home->size());
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -101,7 +108,10 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    ui::runGuarded(m_services.dialogs, this, [this] { showSchoolNameInTitle(); });
+    ui::runGuarded(m_services.dialogs, this, [this] {
+        showSchoolNameInTitle();
+        refreshHomePage();
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

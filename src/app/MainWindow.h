@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QTabWidget;
 
 namespace korvel::ui {
@@ -10,20 +12,30 @@ struct Services;
 
 namespace korvel::app {
 
-class WindowSet;
+class HomePage;
 
-// The main window: ribbon, menu, and the title with the school's name.
+// The main window: ribbon, menu, the title with the school's name, and the
+// home page below the ribbon.
 class MainWindow final : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    MainWindow(ui::Services &services, WindowSet &windows, QWidget *parent = nullptr);
+    explicit MainWindow(ui::Services &services, QWidget *parent = nullptr);
 
     // Sets the title to "KORVEL - " + the stored school name.
     void showSchoolNameInTitle();
-    // Enables each ribbon button whose window exists.
-    void updateRibbon();
+    // Enables each ribbon button and home-page step whose window exists.
+    void enableWindowButtons(const std::function<bool(const QString &)> &windowExists);
+    // Reads the school's name and counts again.
+    void refreshHomePage();
+
+    // The area below the ribbon, in screen coordinates: task windows open over it.
+    QRect workArea() const;
+
+signals:
+    // A ribbon button or a home-page step asks for its task window.
+    void windowRequested(const QString &className);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -33,8 +45,8 @@ private:
     QWidget *buildRibbon();
 
     ui::Services &m_services;
-    WindowSet &m_windows;
     QTabWidget *m_ribbon = nullptr;
+    HomePage *m_home = nullptr;
     QList<QPair<QWidget *, QString>> m_buttons;
     bool m_shownOnce = false;
 };

@@ -7,9 +7,23 @@
 namespace korvel::app {
 
 namespace {
-constexpr int buttonWidth = 96;
+constexpr int leastWidth = 96;
 constexpr int iconSide = 40;
 constexpr int padding = 4;
+constexpr int captionLines = 2;
+constexpr int textFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
+// The narrowest width from the usual one on at which the caption wraps onto
+// two lines ("Resimli Öğrenci Listesi" needs three at the usual width).
+int widthForCaption(const QFontMetrics &metrics, const QString &caption)
+{
+    int width = leastWidth;
+    while (metrics.boundingRect(QRect(0, 0, width - 2 * padding, 1000), textFlags, caption).height()
+               > captionLines * metrics.lineSpacing()
+           && width < 4 * leastWidth)
+        width += 8;
+    return width;
+}
 } // namespace
 
 RibbonButton::RibbonButton(const QString &caption, const QIcon &icon, QWidget *parent)
@@ -28,7 +42,20 @@ RibbonButton::RibbonButton(const QString &caption, const QIcon &icon, QWidget *p
 
 QSize RibbonButton::sizeHint() const
 {
-    return {buttonWidth, padding * 3 + iconSide + 2 * fontMetrics().lineSpacing() + 2};
+    return {widthForCaption(fontMetrics(), text()),
+            padding * 3 + iconSide + captionLines * fontMetrics().lineSpacing() + 2};
+}
+
+QRect RibbonButton::captionRect() const
+{
+    const int iconBottom = padding + iconSide - 1;
+    return {padding, iconBottom + padding, width() - 2 * padding, height() - iconBottom - 2 * padding};
+}
+
+QRect RibbonButton::captionNeeds() const
+{
+    const QRect room = captionRect();
+    return fontMetrics().boundingRect(QRect(room.topLeft(), QSize(room.width(), 1000)), textFlags, text());
 }
 
 void RibbonButton::paintEvent(QPaintEvent *)
@@ -44,10 +71,8 @@ void RibbonButton::paintEvent(QPaintEvent *)
     const QRect iconRect((width() - iconSide) / 2, padding, iconSide, iconSide);
     icon().paint(&painter, iconRect, Qt::AlignCenter, mode);
 
-    const QRect textRect(padding, iconRect.bottom() + padding, width() - 2 * padding,
-                         height() - iconRect.bottom() - 2 * padding);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
+    painter.drawText(captionRect(), textFlags, text());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

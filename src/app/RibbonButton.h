@@ -15,6 +15,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // Where the caption is drawn, and the room the wrapped caption needs in it.
+    QRect captionRect() const;
+    QRect captionNeeds() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

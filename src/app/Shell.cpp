@@ -3,6 +3,7 @@
 #include "app/SchoolInfoWindow.h"
 #include "store/Store.h"
 #include "ui/Dialogs.h"
+#include "ui/Guard.h"
 
 #include <QEvent>
 
@@ -12,13 +13,15 @@ namespace korvel::app {
 
 namespace {
 
-// Gives the focus back to the main window when a task window is closed.
-class FocusReturn final : public QObject
+// When a task window is closed, the main window gets the focus back and its
+// home page shows what the window changed.
+class TaskWindowClosed final : public QObject
 {
 public:
-    FocusReturn(QWidget &main, QObject *parent)
-        : QObject(parent)
+    TaskWindowClosed(MainWindow &main, ui::Dialogs &dialogs)
+        : QObject(&main)
         , m_main(main)
+        , m_dialogs(dialogs)
     {
     }
 
@@ -29,29 +32,37 @@ protected:
             m_main.raise();
             m_main.activateWindow();
         }
+        if (event->type() == QEvent::Hide && m_main.isVisible())
+            ui::runGuarded(m_dialogs, &m_main, [this] { m_main.refreshHomePage(); });
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QWidget &m_main;
+    MainWindow &m_main;
+    ui::Dialogs &m_dialogs;
 };
 
 } // namespace
 
 Shell::Shell(ui::Services &services)
-    : m_windows(services)
-    , m_main(services, m_windows)
+    : m_main(services)
+    , m_windows(services, m_main)
 {
     if (!services.store.isOpen())
         services.dialogs.error(&m_main, services.store.openError());
+    m_windows.setWorkArea([this] { return m_main.workArea(); });
     m_windows.createAll();
-    m_main.updateRibbon();
-    auto *focusReturn = new FocusReturn(m_main, &m_main);
+    m_main.enableWindowButtons([this](const QString &name) { return m_windows.window(name) != nullptr; });
+    QObject::connect(&m_main, &MainWindow::windowRequested, &m_main,
+                     [this](const QString &name) { m_windows.open(name); });
+    auto *closed = new TaskWindowClosed(m_main, services.dialogs);
     for (QWidget *window : m_windows.all())
-        window->installEventFilter(focusReturn);
+        window->installEventFilter(closed);
     if (auto *school = qobject_cast<SchoolInfoWindow *>(m_windows.window(u"TForm14"_s))) {
         QObject::connect(school, &SchoolInfoWindow::schoolNameSaved, &m_main, &MainWindow::showSchoolNameInTitle);
+        QObject::connect(school, &SchoolInfoWindow::schoolNameSaved, &m_main, &MainWindow::refreshHomePage);
         QObject::connect(school, &SchoolInfoWindow::backupRestored, &m_main, &MainWindow::showSchoolNameInTitle);
+        QObject::connect(school, &SchoolInfoWindow::backupRestored, &m_main, &MainWindow::refreshHomePage);
     }
 }
 

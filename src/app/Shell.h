@@ -16,8 +16,9 @@ public:
     WindowSet &windows() { return m_windows; }
 
 private:
-    WindowSet m_windows;
     MainWindow m_main;
+    // Declared after the main window, so that the windows it holds go first.
+    WindowSet m_windows;
 };
 
 } // namespace korvel::app

@@ -3,20 +3,27 @@
 #include "ui/Services.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace korvel::app {
 
+class FirstShowPlacement;
+
 // Every task window, created once at start-up in a fixed order and kept for
 // the whole run. Opening shows the existing instance and brings it forward.
+// The windows belong to the main window (`owner`), so that window managers
+// keep them above it; the first showing centres each over the owner's work
+// area, later ones keep the place the user left it at.
 class WindowSet
 {
 public:
-    explicit WindowSet(ui::Services &services);
+    WindowSet(ui::Services &services, QWidget &owner);
     ~WindowSet();
 
     void createAll();
@@ -29,7 +36,10 @@ public:
 
     // Null when no window of that class exists.
     QWidget *window(const QString &className) const;
-    void open(const QString &className) const;
+    void open(const QString &className);
+
+    // Where task windows go: the owner's area below its ribbon, in screen coordinates.
+    void setWorkArea(std::function<QRect()> workArea);
 
 private:
     template <class Window>
@@ -39,6 +49,9 @@ private:
     }
 
     ui::Services &m_services;
+    QWidget &m_owner;
+    // Also places the windows that other windows open (TForm26, TForm21).
+    FirstShowPlacement *m_placement;
     std::vector<std::pair<QString, std::unique_ptr<QWidget>>> m_windows;
 };
 

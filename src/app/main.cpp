@@ -1,5 +1,6 @@
 #include "app/DatabaseAtStart.h"
 #include "app/Shell.h"
+#include "app/TurkishLanguage.h"
 #include "report/TemplateFolder.h"
 #include "report/windows/SystemPrinters.h"
 #include "report/windows/WindowPreview.h"
@@ -20,8 +21,9 @@ using namespace Qt::StringLiterals;
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // No display name: Qt would append it to every title ("KORVEL - okul — KORVEL").
     QApplication::setApplicationName(u"KORVEL"_s);
-    QApplication::setApplicationDisplayName(u"KORVEL"_s);
+    korvel::app::useTurkish(application);
     // Taskbars show the window's own icon: the one the package puts in the icon theme.
     QApplication::setWindowIcon(QIcon::fromTheme(u"korvel"_s));
     QApplication::setFont(QFont(u"Tahoma"_s, QApplication::font().pointSize()));

@@ -1,6 +1,7 @@
 #include "distribution/DistributionDelete.h"
 
 #include "store/Store.h"
+#include "store/TurkishOrder.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,7 +9,9 @@ namespace korvel::distribution {
 
 QStringList distributionNames(store::Store &store)
 {
-    return store.query(u"select distinct dagitim_adi from tablo order by dagitim_adi"_s).firstColumn();
+    QStringList names = store.query(u"select distinct dagitim_adi from tablo"_s).firstColumn();
+    store::sortTurkish(names);
+    return names;
 }
 
 void deleteDistribution(store::Store &store, const QString &name)

@@ -1,7 +1,10 @@
 #include "distribution/WizardPlaceholders.h"
 
+#include "store/Rows.h"
 #include "store/Store.h"
 #include "store/Values.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +33,19 @@ bool usableLevel(const QString &level)
 
 } // namespace
 
-PlaceholderPlan planPlaceholders(QList<WizardClass> classes, qint64 spareSeats)
+PlaceholderNumbers largestPlaceholderNumbers(store::Store &store, const QList<WizardClass> &classes)
+{
+    PlaceholderNumbers largest;
+    for (const LevelCount &level : levelCounts(classes)) {
+        const QString className = level.level + u'/' + noBranch;
+        const store::Rows rows = store.query(u"select max(ogr_no) from ogrenciler where sinif = ?"_s, {className});
+        if (!rows.value(0).isNull())
+            largest.insert(className, rows.number(0));
+    }
+    return largest;
+}
+
+PlaceholderPlan planPlaceholders(QList<WizardClass> classes, qint64 spareSeats, PlaceholderNumbers largest)
 {
     PlaceholderPlan plan;
     QList<LevelCount> counts = levelCounts(classes);
@@ -52,7 +67,10 @@ PlaceholderPlan planPlaceholders(QList<WizardClass> classes, qint64 spareSeats)
             ++row->students;
             ++row->toSeat;
         }
-        plan.students.append({row->name(), 1000 * store::wholeNumber(level.level) + row->students});
+        const qint64 number
+            = std::max(1000 * store::wholeNumber(level.level) + row->students, largest.value(row->name()) + 1);
+        largest.insert(row->name(), number);
+        plan.students.append({row->name(), number});
     }
     plan.classes = std::move(classes);
     return plan;

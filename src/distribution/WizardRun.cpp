@@ -1,5 +1,6 @@
 #include "distribution/WizardRun.h"
 
+#include "distribution/NeighbourSeating.h"
 #include "distribution/WizardChecks.h"
 #include "distribution/WizardLevels.h"
 #include "distribution/WizardPlaceholders.h"
@@ -53,7 +54,8 @@ std::optional<QList<WizardClass>> runWizard(
     PlaceholderPlan plan;
     plan.classes = request.classes;
     if (request.newMethod) {
-        plan = planPlaceholders(request.classes, openSeats - classTotals(request.classes).seated);
+        plan = planPlaceholders(request.classes, openSeats - classTotals(request.classes).seated,
+            largestPlaceholderNumbers(store, request.classes));
         if (!plan.refusal.isEmpty()) {
             hooks.message(plan.refusal);
             return std::nullopt;
@@ -68,18 +70,23 @@ std::optional<QList<WizardClass>> runWizard(
     const QList<RunLevel> levels = buildRunLevels(plan.classes);
     hooks.step(u"2. Adım Yapılıyor"_s);
     ClassPools pools = drawClassPools(store, plan.classes, request.genderGrouped, rank, hooks.progress);
+    if (const QString changed = refusalForChangedCounts(plan.classes, pools, request.classes); !changed.isEmpty()) {
+        hooks.message(changed);
+        return std::nullopt;
+    }
     hooks.step(u"3. Adım Yapılıyor"_s);
     if (request.newMethod)
         hooks.message(u"Kontrol"_s);
 
-    const Seating seating = seatStudents(levels, pools, request.halls, target, hooks.seated);
+    Seating seating = seatStudents(levels, pools, request.halls, target, hooks.seated);
     if (!seating.complete) {
         hooks.message(ranOutMessage(seating.seats.size(), target));
         return std::nullopt;
     }
+    const SeatingOutcome outcome = applyNeighbourRule(store, seating.seats, request.neighbourRule);
     writeRun(store, pools, seating.seats, request.name);
     transaction.commit();
-    hooks.message(u"Dağıtım İşlemi Bitti"_s);
+    hooks.message((QStringList {u"Dağıtım İşlemi Bitti"_s} + neighbourLines(outcome)).join(u'\n'));
     return plan.classes;
 }
 

@@ -18,6 +18,7 @@ struct WizardRequest {
     QString name; // stored exactly as typed
     bool genderGrouped = false; // "Kız-Kız / Erkek - Erkek" rather than "Karışık"
     bool newMethod = false; // fill the spare seats with placeholder students
+    bool neighbourRule = false; // "Komşu Kuralına Göre Yerleştir": rearrange each hall's seats
 };
 
 // What the run tells the window while it works.
@@ -31,7 +32,8 @@ struct WizardHooks {
 
 // Seats the chosen students in the chosen halls under a new distribution
 // name. Placeholders, ranks, `islem` flags and the distribution's rows are
-// written together or not at all. Returns the chosen class list as it
+// written together or not at all. The closing message adds the neighbour
+// audit of the seating. Returns the chosen class list as it
 // stands after the run (with the new method's "YOK" rows), or nothing when
 // the run was refused or stopped; the reason has then been told.
 std::optional<QList<WizardClass>> runWizard(

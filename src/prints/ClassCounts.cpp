@@ -97,4 +97,20 @@ QList<LevelTotal> levelTotals(const QList<ClassCount> &counts, LevelKey key)
     return totals;
 }
 
+QRectF CountGrid::cellBox(int m) const
+{
+    const int column = m / perColumn;
+    const int block = column / columns;
+    return QRectF(cell.width() * (column % columns),
+                  cell.height() * (m % perColumn + block * perColumn), cell.width(), cell.height());
+}
+
+qreal CountGrid::bottom(qsizetype cells) const
+{
+    qreal lowest = 0;
+    for (int m = 0; m < cells; ++m)
+        lowest = std::max(lowest, cellBox(m).bottom());
+    return lowest;
+}
+
 } // namespace korvel::prints

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -57,5 +59,19 @@ enum class LevelKey {
 
 // Levels in order of first appearance in the counts, each with its total.
 QList<LevelTotal> levelTotals(const QList<ClassCount> &counts, LevelKey key);
+
+// How the class count cells of a sheet stand: `perColumn` cells a column
+// from the left, at most `columns` columns side by side (so that they stop
+// short of the level cells), further columns in a block below the first.
+struct CountGrid
+{
+    int perColumn = 1;
+    int columns = 1;
+    QSizeF cell;
+
+    QRectF cellBox(int m) const;
+    // The bottom of the lowest of this many cells.
+    qreal bottom(qsizetype cells) const;
+};
 
 } // namespace korvel::prints

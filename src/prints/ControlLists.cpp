@@ -8,6 +8,8 @@
 #include "report/Report.h"
 #include "store/Rows.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -31,9 +33,73 @@ const Column columns[] = {
     {u"S.N."_s, 0, 35},     {u"SINIF"_s, 35, 55},    {u"O.N."_s, 90, 40},       {u"ÖĞRENCİ ADI SOYADI"_s, 130, 250},
     {u"GİRDİ"_s, 380, 65}, {u"GİRMEDİ"_s, 445, 65}, {u"AÇIKLAMA"_s, 510, 240},
 };
-constexpr int rowHeight = 20;
+constexpr int rowHeight = countedRowHeight;
+constexpr qreal listWidth = 750;
+// Class cells stand 6 to a column of 50 from the left, level cells at 670.
+constexpr int cellsPerColumn = 6;
+constexpr qreal classColumnWidth = 50;
+constexpr qreal levelLeft = 670;
+// The narrowest room the title texts keep between the count columns.
+constexpr qreal narrowestTitle = 360;
+constexpr qreal titleFloor = 8;
+constexpr qreal cellFloor = 6;
 
-void addTitleBlock(report::Band &band, const QString &hall, const ControlHeader &header)
+// A4 with side margins narrowed to what keeps the 750 units of the list
+// between equal margins.
+report::PageSetup countedPage()
+{
+    report::PageSetup setup;
+    const qreal paperMm = setup.paperSize().width() / report::unitsPerMm;
+    const qreal side = (paperMm - listWidth / report::unitsPerMm) / 2;
+    setup.marginsMm = QMarginsF(side, 10, side, 10);
+    return setup;
+}
+
+// The title texts keep clear of the count columns at the ends of the title
+// block; when those leave too little room, page 1 moves down below them.
+struct TitleRoom
+{
+    int shiftRows = 0;
+    qreal insetLeft = 0;
+    qreal insetRight = 0;
+};
+
+// 50 × 16, six a column, as many columns as stop short of the level cells.
+CountGrid classCells()
+{
+    return {cellsPerColumn, int(levelLeft / classColumnWidth), QSizeF(classColumnWidth, 16)};
+}
+
+TitleRoom titleRoom(qsizetype classCellCount, qsizetype levelCells)
+{
+    const qsizetype columns = (classCellCount + cellsPerColumn - 1) / cellsPerColumn;
+    const qreal left = classColumnWidth * qreal(std::min<qsizetype>(columns, classCells().columns));
+    const qreal right = levelCells > 0 ? listWidth - levelLeft : 0;
+    if (listWidth - left - right >= narrowestTitle)
+        return {0, left, right};
+    const qreal cellsBottom = std::max(classCells().bottom(classCellCount),
+                                       24.0 * qreal(std::min<qsizetype>(levelCells, cellsPerColumn)));
+    return {int(std::ceil((cellsBottom + 5) / rowHeight)), 0, 0};
+}
+
+// A page of the list with its footer: the hall and the sheet number, so a
+// loose sheet finds its place.
+report::Band &addListPage(report::Report &report, const QString &hall)
+{
+    report::Page &page = report.addPage(countedPage());
+    report::Band &footer = page.addPageFooterBand(18);
+    footer.addText(QRectF(0, 2, listWidth / 2, 16), u"Salon: "_s + hall)
+        .setFont(9)
+        .setAlignment(HAlign::Left, VAlign::Center)
+        .shrinkToFit(cellFloor);
+    footer.addText(QRectF(listWidth / 2, 2, listWidth / 2, 16), u"Sayfa [Page#] / [TotalPages#]"_s)
+        .setFont(9)
+        .setAlignment(HAlign::Right, VAlign::Center);
+    return page.addTitleBand();
+}
+
+void addTitleBlock(report::Band &band, const QString &hall, const ControlHeader &header, int top,
+                   const TitleRoom &room)
 {
     const struct
     {
@@ -45,12 +111,13 @@ void addTitleBlock(report::Band &band, const QString &hall, const ControlHeader 
         {hall + u" SINIFINDA YAPILAN "_s + header.term, FrameLine::Left | FrameLine::Right},
         {header.exam + u" KONTROL LİSTESİ"_s, FrameLine::Left | FrameLine::Right | FrameLine::Bottom},
     };
-    int top = 0;
     for (const auto &c : cells) {
-        band.addText(QRectF(0, top, 750, 24), c.text)
+        band.addText(QRectF(0, top, listWidth, 24), c.text)
             .setFont(12)
             .setAlignment(HAlign::Center, VAlign::Center)
-            .setFrame(c.frame);
+            .setFrame(c.frame)
+            .setInsets(room.insetLeft, room.insetRight)
+            .shrinkToFit(titleFloor);
         top += 24;
     }
 }
@@ -62,7 +129,9 @@ void addRow(report::Band &band, int top, const QStringList &texts, const QColor 
             band.addText(QRectF(columns[c].left, top, columns[c].width, rowHeight), texts.value(c))
                 .setFont(10)
                 .setAlignment(HAlign::Left, VAlign::Center)
-                .setFrame(FrameLine::All);
+                .setFrame(FrameLine::All)
+                .setWordWrap(false)
+                .shrinkToFit(cellFloor);
         if (fill.isValid())
             cell.setFill(fill);
     }
@@ -80,17 +149,19 @@ void addCounts(report::Band &band, const QList<ClassCount> &classes, const QList
 {
     const report::FrameLines sides = FrameLine::Left | FrameLine::Right | FrameLine::Bottom;
     for (int m = 0; m < classes.size(); ++m) {
-        band.addText(QRectF(50 * (m / 6), 16 * (m % 6), 50, 16), classes[m].className + u':' + classes[m].count)
+        band.addText(classCells().cellBox(m), classes[m].className + u':' + classes[m].count)
             .setFont(8)
             .setAlignment(HAlign::Left, VAlign::Center)
-            .setFrame(sides);
+            .setFrame(sides)
+            .shrinkToFit(cellFloor);
     }
     for (int e = 0; e < levels.size(); ++e) {
-        band.addText(QRectF(670, 24 * (e % 6), 80, 24),
+        band.addText(QRectF(levelLeft, 24 * (e % 6), 80, 24),
                      levels[e].level + u". Sınıf : "_s + QString::number(levels[e].total))
             .setFont(10)
             .setAlignment(HAlign::Left, VAlign::Center)
-            .setFrame(sides);
+            .setFrame(sides)
+            .shrinkToFit(cellFloor);
     }
 }
 
@@ -134,18 +205,22 @@ void buildCountedList(report::Report &report, store::Store &store, const QString
     const store::Rows students = hallPlacements(store, distribution, hall);
     const QList<ClassCount> sorted = sortedClassCounts(store, students, scratch);
 
+    const QList<LevelTotal> levels = levelTotals(sorted, LevelKey::WholeNumber);
+    const TitleRoom room = students.isEmpty() ? TitleRoom{} : titleRoom(sorted.size(), levels.size());
+    const int shift = rowHeight * room.shiftRows;
+
     report.clear();
-    std::vector<report::Band *> bands{&report.addPage().addTitleBand()};
-    addTitleBlock(*bands.front(), hall, header);
-    addHeaderRow(*bands.front(), 105);
+    std::vector<report::Band *> bands{&addListPage(report, hall)};
+    addTitleBlock(*bands.front(), hall, header, shift, room);
+    addHeaderRow(*bands.front(), 105 + shift);
     if (students.isEmpty())
         return;
-    addCounts(*bands.front(), sorted, levelTotals(sorted, LevelKey::WholeNumber));
+    addCounts(*bands.front(), sorted, levels);
 
     for (int i = 0; i < students.recordCount(); ++i) {
-        const RowPlace place = countedRowPlace(i + 1);
+        const RowPlace place = countedRowPlace(i + 1, room.shiftRows);
         while (int(bands.size()) <= place.page) {
-            bands.push_back(&report.addPage().addTitleBand());
+            bands.push_back(&addListPage(report, hall));
             addHeaderRow(*bands.back(), laterHeaderTop);
         }
         report::Band &band = *bands[place.page];

@@ -2,14 +2,15 @@
 
 namespace korvel::prints {
 
-RowPlace countedRowPlace(int n)
+RowPlace countedRowPlace(int n, int shiftRows)
 {
-    if (n <= firstPageRows)
-        return {0, 105 + 20 * n};
+    const int onFirstPage = firstPageRows - shiftRows;
+    if (n <= onFirstPage)
+        return {0, 105 + countedRowHeight * (shiftRows + n)};
     // Past 91 students further pages follow the second one, rather than
     // writing row 92 over row 46.
-    const int later = n - firstPageRows - 1;
-    return {1 + later / laterPageRows, 30 + 20 * (later % laterPageRows)};
+    const int later = n - onFirstPage - 1;
+    return {1 + later / laterPageRows, 30 + countedRowHeight * (later % laterPageRows)};
 }
 
 } // namespace korvel::prints

@@ -1,35 +1,37 @@
 #include "prints/DistributionRows.h"
 
 #include "store/Store.h"
+#include "store/TurkishOrder.h"
 
 using namespace Qt::StringLiterals;
 
 namespace korvel::prints {
 
 namespace {
-QString ordered(const QString &sql, const QString &column, ListOrder order)
+// Ascending is the order a Turkish reader expects (9/A before 10/A, Ç after C).
+QStringList ordered(QStringList names, ListOrder order)
 {
-    return order == ListOrder::Ascending ? sql + u" order by "_s + column : sql;
+    if (order == ListOrder::Ascending)
+        store::sortTurkish(names);
+    return names;
 }
 } // namespace
 
 QStringList distributionNames(store::Store &store, ListOrder order)
 {
-    return store.query(ordered(u"select distinct dagitim_adi from tablo"_s, u"dagitim_adi"_s, order))
-        .firstColumn();
+    return ordered(store.query(u"select distinct dagitim_adi from tablo"_s).firstColumn(), order);
 }
 
 QStringList hallsOf(store::Store &store, const QString &distribution, ListOrder order)
 {
-    return store
-        .query(ordered(u"select distinct salon from tablo where dagitim_adi = ?"_s, u"salon"_s, order), {distribution})
-        .firstColumn();
+    return ordered(store.query(u"select distinct salon from tablo where dagitim_adi = ?"_s, {distribution}).firstColumn(),
+                   order);
 }
 
 QStringList classesOf(store::Store &store, const QString &distribution)
 {
-    return store.query(u"select distinct sinif from tablo where dagitim_adi = ? order by sinif"_s, {distribution})
-        .firstColumn();
+    return ordered(store.query(u"select distinct sinif from tablo where dagitim_adi = ?"_s, {distribution}).firstColumn(),
+                   ListOrder::Ascending);
 }
 
 store::Rows hallSeats(store::Store &store, const QString &distribution, const QString &hall)

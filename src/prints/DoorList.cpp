@@ -3,6 +3,10 @@
 #include "prints/SchoolYear.h"
 #include "store/Rows.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace korvel::prints {
@@ -49,6 +53,37 @@ QList<Variable> doorListVariables(const store::Rows &seats, const QString &hall,
     vars.append({u"okul_adi"_s, header.schoolName});
     vars.append({u"sinav_adi"_s, header.examName});
     return vars;
+}
+
+QList<QList<Variable>> doorListFurtherSheets(const store::Rows &seats, int rows)
+{
+    if (rows <= 0)
+        return {};
+    const int name = seats.columnIndex(u"ogr_adi"_s);
+    const int className = seats.columnIndex(u"sinif"_s);
+    const int number = seats.columnIndex(u"ogr_no"_s);
+    const int seat = seats.columnIndex(u"yer_no"_s);
+    QHash<qint64, int> rowOfSeat;
+    qint64 lastSeat = 0;
+    for (int r = 0; r < seats.recordCount(); ++r) {
+        const qint64 n = seats.textAt(r, seat).toLongLong();
+        rowOfSeat.insert(n, r);
+        lastSeat = std::max(lastSeat, n);
+    }
+    QList<QList<Variable>> sheets;
+    for (qint64 first = rows + 1; first <= lastSeat; first += rows) {
+        QList<Variable> vars;
+        for (int n = 1; n <= rows; ++n) {
+            const QString onSheet = QString::number(n);
+            const int r = rowOfSeat.value(first + n - 1, -1);
+            vars.append({u"yer"_s + onSheet, QString::number(first + n - 1)});
+            vars.append({u"ogradi"_s + onSheet, r < 0 ? QString() : seats.textAt(r, name)});
+            vars.append({u"sinif"_s + onSheet, r < 0 ? QString() : seats.textAt(r, className)});
+            vars.append({u"ok"_s + onSheet, r < 0 ? QString() : seats.textAt(r, number)});
+        }
+        sheets.append(vars);
+    }
+    return sheets;
 }
 
 QList<Variable> examPlaceListVariables(const QString &className, const ListHeader &header)

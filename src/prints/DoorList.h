@@ -39,6 +39,13 @@ struct ListHeader
 // os1 to os4, baslik, baslik2, okul_adi and sinav_adi of a hall's door list.
 QList<Variable> doorListVariables(const store::Rows &seats, const QString &hall, const ListHeader &header);
 
+// A hall with more seats than its template has rows continues on copies of
+// the template: copy k (from 1) shows seats k·rows + 1 to (k + 1)·rows in the
+// template's rows 1 to `rows`, numbered by the variables yer1, yer2 ... .
+// These are the variables of each further copy (none when one sheet holds
+// every seat); the first sheet prints the report's own.
+QList<QList<Variable>> doorListFurtherSheets(const store::Rows &seats, int rows);
+
 // baslik, baslik2, okul_adi and sinav_adi of a class's exam-place list.
 QList<Variable> examPlaceListVariables(const QString &className, const ListHeader &header);
 

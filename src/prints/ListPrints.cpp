@@ -2,6 +2,11 @@
 
 #include "prints/Logo.h"
 #include "report/Report.h"
+#include "store/Rows.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +29,35 @@ void placeLogo(report::Report &report, const QString &templateFile, const Logo &
 {
     for (const QString &name : logoPictures(logo.alignment))
         putPicture(report, templateFile, name, logo.picture);
+}
+
+// The highest N of a loaded door-list template's [ogradiN].
+int seatRowsOf(const report::Report &report)
+{
+    static const QRegularExpression seatName(u"\\[ogradi(\\d+)\\]"_s);
+    int rows = 0;
+    for (const report::Page &page : report.pages()) {
+        for (const report::Band &band : page.bands()) {
+            for (const report::ReportObject &object : band.objects()) {
+                for (auto match = seatName.globalMatch(object.text); match.hasNext();)
+                    rows = std::max(rows, match.next().captured(1).toInt());
+            }
+        }
+    }
+    return rows;
+}
+
+// Each further sheet is a copy of the template's page with its own seats.
+void addFurtherSheets(report::Report &report, const store::Rows &seats)
+{
+    if (report.pages().empty())
+        return;
+    const report::Page design = report.pages().front();
+    for (const QList<Variable> &sheet : doorListFurtherSheets(seats, seatRowsOf(report))) {
+        report::Page &copy = report.pages().emplace_back(design);
+        for (const Variable &v : sheet)
+            copy.setVariable(v.name, v.value);
+    }
 }
 
 } // namespace
@@ -63,6 +97,7 @@ void buildDoorList(report::Report &report, const QString &templateFolder, const 
     report.loadTemplate(templateFolder, file);
     setVariables(report, doorListVariables(seats, hall, header));
     placeLogo(report, file, logo);
+    addFurtherSheets(report, seats);
 }
 
 void buildExamPlaceList(report::Report &report, const QString &templateFolder, const store::Rows &rows,

@@ -24,8 +24,8 @@ bool isExamPlaceList(const QString &listKind);
 // The door-list template of a seat system.
 QString doorListTemplate(const QString &seatSystem);
 
-// The warning shown before a door list that cannot show every student; empty
-// when it can. Only the 26-seat template warns: the 30-seat one shows 30.
+// The warning shown before a door list of more students than the 26-seat
+// template's rows (its further sheets show the rest); empty otherwise.
 QString doorListWarning(const QString &seatSystem, int students);
 
 struct Logo
@@ -35,7 +35,9 @@ struct Logo
 };
 
 // Loads the template into the report (emptied first) and fills it. The rows
-// are those of hallSeats() for the door list, classRows() for the exam-place list.
+// are those of hallSeats() for the door list, classRows() for the exam-place
+// list. A door list of more seats than the template's rows goes on over
+// further copies of the template (doorListFurtherSheets()).
 void buildDoorList(report::Report &report, const QString &templateFolder, const QString &seatSystem,
                    const store::Rows &seats, const QString &hall, const ListHeader &header, const Logo &logo);
 void buildExamPlaceList(report::Report &report, const QString &templateFolder, const store::Rows &rows,

@@ -3,9 +3,13 @@
 #include "prints/DistributionRows.h"
 #include "prints/SchoolYear.h"
 #include "prints/SeatingGeometry.h"
+#include "prints/SeatingLayout.h"
+#include "prints/SeatingMarks.h"
 #include "report/Report.h"
 #include "rooms/Halls.h"
 #include "store/Rows.h"
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -17,16 +21,20 @@ using report::FrameLine;
 using report::HAlign;
 using report::VAlign;
 
-constexpr int deskWidth = 110;
-
 // The report's default 10 points, made smaller where a crowded hall leaves
 // less line height than its letters need.
-qreal lineFontSize(int lineHeight)
+qreal lineFontSize(qreal lineHeight)
 {
-    return qBound(5, lineHeight * 65 / 100, 10);
+    return qBound(4.0, std::floor(lineHeight * 65 / 100), 10.0);
 }
 
-void addTitleBlock(report::Band &band, const QString &hall, const SeatingHeader &header)
+// The sizes below which titles, count cells and desk texts are cut rather
+// than shrunk further.
+constexpr qreal titleFloor = 8;
+constexpr qreal countFloor = 6;
+constexpr qreal nameFloor = 4;
+
+void addTitleBlock(report::Band &band, const QString &hall, const SeatingHeader &header, const TitlePlace &place)
 {
     const struct
     {
@@ -42,10 +50,12 @@ void addTitleBlock(report::Band &band, const QString &hall, const SeatingHeader 
         {u"GİRECEK ÖĞRENCİ LİSTESİ"_s, 100, 35, FrameLine::Left | FrameLine::Right | FrameLine::Bottom},
     };
     for (const auto &c : cells) {
-        band.addText(QRectF(0, c.top, 725, c.height), c.text)
+        band.addText(QRectF(0, place.top + c.top, titleWidth, c.height), c.text)
             .setFont(14)
             .setAlignment(HAlign::Center, VAlign::Center)
-            .setFrame(c.frame);
+            .setFrame(c.frame)
+            .setInsets(place.insetLeft, place.insetRight)
+            .shrinkToFit(titleFloor);
     }
 }
 
@@ -53,17 +63,19 @@ void addCounts(report::Band &band, const QList<ClassCount> &classes, const QList
 {
     const report::FrameLines sides = FrameLine::Left | FrameLine::Right | FrameLine::Bottom;
     for (int m = 0; m < classes.size(); ++m) {
-        band.addText(QRectF(70 * (m / 9), 15 * (m % 9), 70, 15), classes[m].className + u':' + classes[m].count)
+        band.addText(seatingClassCells().cellBox(m), classes[m].className + u':' + classes[m].count)
             .setFont(8)
             .setAlignment(HAlign::Left, VAlign::Center)
-            .setFrame(sides);
+            .setFrame(sides)
+            .shrinkToFit(countFloor);
     }
     for (int e = 0; e < levels.size(); ++e) {
         band.addText(QRectF(640 + 85 * (e / 9), 25 * (e % 9), 85, 25),
                      levels[e].level + u". Sınıf : "_s + QString::number(levels[e].total))
             .setFont(10)
             .setAlignment(HAlign::Left, VAlign::Center)
-            .setFrame(sides);
+            .setFrame(sides)
+            .shrinkToFit(countFloor);
     }
 }
 
@@ -74,28 +86,37 @@ struct Seated
     QString number;
 };
 
-void addDesk(report::Band &band, QPoint at, const DeskSize &size, int seat, const Seated &student)
+// One desk: the name, the class and number lines and the seat number,
+// stacked from its top-left.
+void addDesk(report::Band &band, const PlacedDesks &grid, int seat, const Seated &student)
 {
     const report::FrameLines open = FrameLine::Left | FrameLine::Right | FrameLine::Top;
-    const int q = size.nameHeight;
-    const int p = size.lineHeight;
-    band.addText(QRectF(at.x(), at.y(), deskWidth, q), student.name)
+    const QPointF at = grid.desks[seat - 1];
+    const qreal w = grid.width;
+    const qreal q = grid.nameHeight;
+    const qreal p = grid.lineHeight;
+    band.addText(QRectF(at.x(), at.y(), w, q), student.name)
         .setFont(8)
         .setAlignment(HAlign::Center, VAlign::Center)
-        .setFrame(open);
+        .setFrame(open)
+        .shrinkToFit(nameFloor);
     const qreal font = lineFontSize(p);
-    band.addText(QRectF(at.x(), at.y() + q, deskWidth, p), u"Sınıfı:"_s + student.className)
+    const qreal floor = std::min(font, nameFloor);
+    band.addText(QRectF(at.x(), at.y() + q, w, p), u"Sınıfı:"_s + student.className)
         .setFont(font)
         .setAlignment(HAlign::Left, VAlign::Center)
-        .setFrame(open);
-    band.addText(QRectF(at.x(), at.y() + q + p, deskWidth, p), u"Okul No:"_s + student.number)
+        .setFrame(open)
+        .shrinkToFit(floor);
+    band.addText(QRectF(at.x(), at.y() + q + p, w, p), u"Okul No:"_s + student.number)
         .setFont(font)
         .setAlignment(HAlign::Left, VAlign::Center)
-        .setFrame(open);
-    band.addText(QRectF(at.x(), at.y() + q + 2 * p, deskWidth, p), QString::number(seat))
+        .setFrame(open)
+        .shrinkToFit(floor);
+    band.addText(QRectF(at.x(), at.y() + q + 2 * p, w, p), QString::number(seat))
         .setFont(font)
         .setAlignment(HAlign::Center, VAlign::Center)
-        .setFrame(FrameLine::All);
+        .setFrame(FrameLine::All)
+        .shrinkToFit(floor);
 }
 
 } // namespace
@@ -111,18 +132,23 @@ QString buildSeatingSheet(report::Report &report, store::Store &store, const QSt
     }
     const store::Rows students = hallSeats(store, distribution, hall);
     const QList<ClassCount> sorted = sortedClassCounts(store, students, scratch);
+    const QList<LevelTotal> levels = levelTotals(sorted, LevelKey::Text);
     const SeatingGeometry geometry = seatingGeometry(*storedHall);
+    const report::PageSetup page = seatingPage(geometry.orientation);
+    const TitlePlace title = titlePlace(sorted.size(), levels.size());
+    const PlacedDesks grid = placeDesks(geometry, page.printableRect().size(), title.top + gridOffset);
 
     report.clear();
-    report::Band &band = report.addPage({report::Paper::A4, geometry.orientation}).addTitleBand();
-    addTitleBlock(band, hall, header);
-    addCounts(band, sorted, levelTotals(sorted, LevelKey::Text));
-    for (int s = 0; s < geometry.desks.size(); ++s) {
+    report::Band &band = report.addPage(page).addTitleBand();
+    addTitleBlock(band, hall, header, title);
+    addCounts(band, sorted, levels);
+    for (int s = 0; s < grid.desks.size(); ++s) {
         const Seated student = s < students.recordCount()
             ? Seated{students.textAt(s, 0), students.textAt(s, 1), students.textAt(s, 2)}
             : Seated{};
-        addDesk(band, geometry.desks[s], geometry.desk, s + 1, student);
+        addDesk(band, grid, s + 1, student);
     }
+    markSameLevelNeighbours(band, *storedHall, grid, title.top + titleHeight, students);
     return {};
 }
 

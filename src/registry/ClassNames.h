@@ -8,12 +8,9 @@ class Store;
 
 namespace korvel::registry {
 
-// Every class name that some student carries, in the order a school reads
-// them: 9/A, 9/B, 10/A, ..., HAZIRLIK/A (numbers by value, Turkish letters).
+// Every class name that some student carries, empty ones included, in the
+// order a school reads them: 9/A, 9/B, 10/A, ..., HAZIRLIK/A (numbers by
+// value, Turkish letters).
 QStringList classNames(store::Store &store);
-
-// Every class name that some student carries, empty ones included, in plain
-// text order as the engine compares (10/A before 9/A).
-QStringList classNamesInTextOrder(store::Store &store);
 
 } // namespace korvel::registry

@@ -95,12 +95,16 @@ std::optional<Refusal> updateStudents(store::Store &store, const QString &select
     return std::nullopt;
 }
 
-bool deleteStudents(store::Store &store, const QString &selectedNo)
+int deleteStudents(store::Store &store, const QString &className, const QString &selectedNo)
 {
     if (selectedNo.isEmpty())
-        return false;
-    store.exec(u"delete from ogrenciler where ogr_no = ?"_s, {typedNumber(selectedNo, numberLabel)});
-    return true;
+        return 0;
+    const QVariantList shown{typedNumber(selectedNo, numberLabel), className};
+    store::Transaction transaction(store);
+    const auto count = int(store.query(u"select count(*) from ogrenciler where ogr_no = ? and sinif = ?"_s, shown).number(0));
+    store.exec(u"delete from ogrenciler where ogr_no = ? and sinif = ?"_s, shown);
+    transaction.commit();
+    return count;
 }
 
 } // namespace korvel::registry

@@ -53,9 +53,10 @@ QString shownGender(const QString &gender);
 // one in use by another student is refused; an empty selection or class too.
 std::optional<Refusal> updateStudents(store::Store &store, const QString &selectedNo, const StudentEntry &changed);
 
-// Deletes every student stored with the selected number. False, with nothing
-// deleted, when no number is selected.
-bool deleteStudents(store::Store &store, const QString &selectedNo);
+// Deletes the students stored with the selected number in the chosen class:
+// those the window shows, not a student of another class who shares the
+// number. Returns how many were deleted; none when no number is selected.
+int deleteStudents(store::Store &store, const QString &className, const QString &selectedNo);
 
 // "Bütün Alanların Doldurulması Gerekli", which adding a class shares.
 Refusal emptyFieldsRefusal();

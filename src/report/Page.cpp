@@ -81,6 +81,11 @@ Band &Page::addPageHeaderBand(qreal height)
     return m_bands.emplace_back(BandKind::PageHeader, height);
 }
 
+Band &Page::addPageFooterBand(qreal height)
+{
+    return m_bands.emplace_back(BandKind::PageFooter, height);
+}
+
 Band &Page::addDataBand(const QString &dataSet, qreal height)
 {
     return m_bands.emplace_back(BandKind::Data, height, dataSet);

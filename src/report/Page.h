@@ -3,6 +3,7 @@
 #include "report/PageSetup.h"
 #include "report/ReportObject.h"
 
+#include <QHash>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -13,7 +14,8 @@ namespace korvel::report {
 
 enum class BandKind {
     Title,      // printed once, at the top of the first sheet of its page
-    PageHeader, // printed at the top of every sheet of its page
+    PageHeader, // printed at the top of every sheet of its page (or of every later one)
+    PageFooter, // printed at the bottom of every sheet of its page
     Data,       // printed once per row of its data set
 };
 
@@ -29,6 +31,10 @@ public:
     const QString &dataSet() const { return m_dataSet; }
     qreal height() const { return m_height; }
     void setHeight(qreal height) { m_height = height; }
+    // A page header that leaves the first sheet to the title band repeats
+    // only on the sheets a data band runs over to.
+    bool onFirstSheet() const { return m_onFirstSheet; }
+    void setOnFirstSheet(bool print) { m_onFirstSheet = print; }
     // The stated height, or the bottom of the lowest visible object when none is set.
     qreal effectiveHeight() const;
 
@@ -45,6 +51,7 @@ public:
 private:
     BandKind m_kind;
     qreal m_height;
+    bool m_onFirstSheet = true;
     QString m_dataSet;
     std::deque<ReportObject> m_objects;
 };
@@ -61,7 +68,13 @@ public:
 
     Band &addTitleBand(qreal height = 0);
     Band &addPageHeaderBand(qreal height = 0);
+    Band &addPageFooterBand(qreal height = 0);
     Band &addDataBand(const QString &dataSet, qreal height = 0);
+
+    // Variables of this page alone, taking the place of the report's own of
+    // the same name: a copy of a page can print other values.
+    void setVariable(const QString &name, const QString &text) { m_variables.insert(name, text); }
+    const QHash<QString, QString> &variables() const { return m_variables; }
 
     std::deque<Band> &bands() { return m_bands; }
     const std::deque<Band> &bands() const { return m_bands; }
@@ -69,6 +82,7 @@ public:
 private:
     PageSetup m_setup;
     std::deque<Band> m_bands;
+    QHash<QString, QString> m_variables;
 };
 
 } // namespace korvel::report

@@ -50,7 +50,13 @@ void drawPrimitive(QPainter &painter, const Primitive &p, const documents::Libra
         painter.fillRect(p.box, p.fill);
     switch (p.kind) {
     case PrimitiveKind::Text:
-        drawTextBlock(painter, p.box, p.text, p.style);
+        if (p.lines.isEmpty()) {
+            drawTextBlock(painter, p.box, p.text, p.style);
+        } else {
+            TextStyle asSet = p.style;
+            asSet.wordWrap = false;
+            drawTextBlock(painter, p.box, p.lines.join(u'\n'), asSet);
+        }
         break;
     case PrimitiveKind::Picture:
         if (!p.picture.isNull()) {

@@ -28,6 +28,10 @@ struct Primitive
     QString name;
     QRectF box;
     QString text;
+    // A text that shrinks to fit: the lines as set, at style.fontSize, which
+    // is then the size fitted; empty for a text wrapped as it is drawn.
+    QStringList lines;
+    bool textCut = false; // it did not fit even at its floor: it ends in "…"
     TextStyle style;
     Frame frame;
     QColor fill;
@@ -54,7 +58,9 @@ struct PreparedReport
 {
     QList<PreparedPage> pages;
     std::shared_ptr<documents::Library> documents;
-    // One Turkish message per document that could not be shown (its view stays empty).
+    // One Turkish message per document that could not be shown (its view
+    // stays empty), per object that lies outside the printable area and per
+    // text cut to fit its box, each naming its sheet.
     QStringList problems;
 
     int pageCount() const { return int(pages.size()); }

@@ -1,6 +1,7 @@
 #include "report/Preparer.h"
 
 #include "report/TextFill.h"
+#include "report/TextFit.h"
 
 namespace korvel::report {
 
@@ -21,22 +22,33 @@ PrimitiveKind primitiveKind(ObjectKind kind)
     return PrimitiveKind::Text;
 }
 
+QHash<QString, QString> variablesOf(const Page &page, QHash<QString, QString> variables)
+{
+    for (auto it = page.variables().cbegin(); it != page.variables().cend(); ++it)
+        variables.insert(it.key(), it.value());
+    return variables;
+}
+
+// Lays one page of the design out on sheets. Without an output list it only
+// counts them: band heights never depend on their texts, so the count is
+// known before the first sheet says "Sayfa 1 / N".
 class PageLayout
 {
 public:
     PageLayout(const Page &page, const QHash<QString, QString> &variables,
-               const QHash<QString, store::Rows> &dataSets, QList<PreparedPage> &out)
+               const QHash<QString, store::Rows> &dataSets, QList<PreparedPage> *out, int pageCount)
         : m_page(page)
-        , m_variables(variables)
+        , m_variables(variablesOf(page, variables))
         , m_dataSets(dataSets)
         , m_out(out)
+        , m_pageCount(pageCount)
         , m_height(page.setup().printableRect().height())
     {
     }
 
-    void run()
+    int run()
     {
-        startSheet();
+        startSheet(true);
         for (const Band &band : m_page.bands()) {
             switch (band.kind()) {
             case BandKind::Title:
@@ -46,10 +58,12 @@ public:
                 runData(band);
                 break;
             case BandKind::PageHeader:
+            case BandKind::PageFooter:
                 break;
             }
         }
-        m_out.append(std::move(m_sheet));
+        finishSheet();
+        return m_sheets;
     }
 
 private:
@@ -60,55 +74,90 @@ private:
             return;
         const qreal height = band.effectiveHeight();
         for (int row = 0; row < rows->recordCount(); ++row) {
-            if (m_y + height > m_height && m_y > m_headerHeight) {
-                m_out.append(std::move(m_sheet));
-                startSheet();
+            if (m_y + height > m_bottom && m_y > m_headerHeight) {
+                finishSheet();
+                startSheet(false);
             }
             place(band, FillSource{&m_variables, &*rows, row});
         }
     }
 
-    void startSheet()
+    void startSheet(bool first)
     {
         m_sheet = PreparedPage{m_page.setup(), {}};
         m_y = 0;
+        m_bottom = m_height;
         for (const Band &band : m_page.bands()) {
-            if (band.kind() == BandKind::PageHeader)
+            if (band.kind() == BandKind::PageFooter)
+                m_bottom -= band.effectiveHeight();
+        }
+        for (const Band &band : m_page.bands()) {
+            if (band.kind() == BandKind::PageHeader && (!first || band.onFirstSheet()))
                 place(band, FillSource{&m_variables});
         }
         m_headerHeight = m_y;
     }
 
-    void place(const Band &band, const FillSource &source)
+    void finishSheet()
     {
-        for (const ReportObject &object : band.objects()) {
-            if (!object.visible)
-                continue;
-            Primitive p;
-            p.kind = primitiveKind(object.kind);
-            p.name = object.name;
-            p.box = object.box.translated(0, m_y);
-            if (object.kind == ObjectKind::Text)
-                p.text = fillText(object.text, source);
-            p.style = object.style;
-            p.frame = object.frame;
-            p.fill = object.fill;
-            p.picture = object.picture;
-            p.fit = object.fit;
-            p.document = object.document;
-            m_sheet.primitives.append(std::move(p));
+        m_y = m_bottom;
+        for (const Band &band : m_page.bands()) {
+            if (band.kind() == BandKind::PageFooter)
+                place(band, FillSource{&m_variables});
+        }
+        if (m_out)
+            m_out->append(std::move(m_sheet));
+        ++m_sheets;
+    }
+
+    void place(const Band &band, FillSource source)
+    {
+        if (m_out) {
+            source.page = int(m_out->size()) + 1;
+            source.pageCount = m_pageCount;
+            for (const ReportObject &object : band.objects()) {
+                if (object.visible)
+                    m_sheet.primitives.append(primitiveOf(object, source));
+            }
         }
         m_y += band.effectiveHeight();
     }
 
+    Primitive primitiveOf(const ReportObject &object, const FillSource &source) const
+    {
+        Primitive p;
+        p.kind = primitiveKind(object.kind);
+        p.name = object.name;
+        p.box = object.box.translated(0, m_y);
+        p.style = object.style;
+        if (object.kind == ObjectKind::Text) {
+            p.text = fillText(object.text, source);
+            if (object.style.shrinkFloor > 0 && !p.text.isEmpty()) {
+                FittedText fitted = fitText(p.text, p.box, p.style);
+                p.style.fontSize = fitted.fontSize;
+                p.lines = std::move(fitted.lines);
+                p.textCut = fitted.cut;
+            }
+        }
+        p.frame = object.frame;
+        p.fill = object.fill;
+        p.picture = object.picture;
+        p.fit = object.fit;
+        p.document = object.document;
+        return p;
+    }
+
     const Page &m_page;
-    const QHash<QString, QString> &m_variables;
+    const QHash<QString, QString> m_variables;
     const QHash<QString, store::Rows> &m_dataSets;
-    QList<PreparedPage> &m_out;
+    QList<PreparedPage> *m_out;
+    const int m_pageCount;
     const qreal m_height;
     PreparedPage m_sheet;
     qreal m_y = 0;
+    qreal m_bottom = 0;
     qreal m_headerHeight = 0;
+    int m_sheets = 0;
 };
 
 } // namespace
@@ -117,9 +166,12 @@ QList<PreparedPage> preparePages(const std::deque<Page> &pages,
                                  const QHash<QString, QString> &variables,
                                  const QHash<QString, store::Rows> &dataSets)
 {
+    int pageCount = 0;
+    for (const Page &page : pages)
+        pageCount += PageLayout(page, variables, dataSets, nullptr, 0).run();
     QList<PreparedPage> out;
     for (const Page &page : pages)
-        PageLayout(page, variables, dataSets, out).run();
+        PageLayout(page, variables, dataSets, &out, pageCount).run();
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "report/Output.h"
 #include "report/Preparer.h"
 #include "report/Printers.h"
+#include "report/SheetCheck.h"
 #include "report/TemplateFile.h"
 
 #include <QDir>
@@ -94,9 +95,10 @@ Page &Report::addPage(PageSetup setup)
 void Report::prepare(Preparation mode)
 {
     QList<PreparedPage> pages = preparePages(m_pages, m_variables, m_dataSets);
-    const QStringList problems = m_documents->prepare(documentsShown(pages));
+    QStringList problems = m_documents->prepare(documentsShown(pages));
     if (mode == Preparation::Afresh)
         clearPrepared();
+    problems.append(sheetProblems(pages, m_prepared.pageCount() + 1));
     m_prepared.pages.append(std::move(pages));
     m_prepared.problems.append(problems);
 }

@@ -29,9 +29,16 @@
 // LibreOffice call, before its first preparation:
 //   const QStringList problems = report.documents()->prepare(allQuestionPaths);
 //
+// A text can shrink to fit its box (TextFit.h), from a template (`shrink`) or in code:
+//   band.addText({0, 25, 725, 30}, okulAdi).setFont(14).shrinkToFit(8);
+// A text prints the number of its sheet and the number of sheets as [Page#] and
+// [TotalPages#]; a page header or footer band repeats them on every sheet.
+//
 // Errors (missing template, missing object, unreadable picture) are raised as
 // std::runtime_error with a Turkish text. Documents that cannot be converted do
 // not stop a preparation: their views stay empty and prepared().problems says why.
+// It also names every object that lies outside the printable area and every
+// text cut short, with its sheet, so that a preview shows them.
 
 #include "report/Page.h"
 #include "report/Prepared.h"

@@ -103,4 +103,17 @@ ReportObject &ReportObject::setWordWrap(bool wrap)
     return *this;
 }
 
+ReportObject &ReportObject::shrinkToFit(qreal floorPointSize)
+{
+    style.shrinkFloor = floorPointSize;
+    return *this;
+}
+
+ReportObject &ReportObject::setInsets(qreal left, qreal right)
+{
+    style.insetLeft = left;
+    style.insetRight = right;
+    return *this;
+}
+
 } // namespace korvel::report

@@ -50,6 +50,9 @@ struct ReportObject
     ReportObject &setFill(const QColor &colour);
     ReportObject &setLineSpacing(qreal spacing);
     ReportObject &setWordWrap(bool wrap);
+    // The text shrinks to fit its box, down to this many points (TextFit.h).
+    ReportObject &shrinkToFit(qreal floorPointSize);
+    ReportObject &setInsets(qreal left, qreal right);
 };
 
 } // namespace korvel::report

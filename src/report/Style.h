@@ -36,6 +36,13 @@ struct TextStyle
     VAlign vAlign = VAlign::Top;
     qreal lineSpacing = 2;
     bool wordWrap = true;
+    // Above 0: the text shrinks to fit its box, down to this size in points
+    // (see TextFit.h); 0 keeps the size and cuts what does not fit.
+    qreal shrinkFloor = 0;
+    // Extra room kept free at the sides, in 1/96 inch, beyond the usual gap:
+    // a text can keep clear of cells drawn over the ends of its box.
+    qreal insetLeft = 0;
+    qreal insetRight = 0;
 
     bool operator==(const TextStyle &) const = default;
 };

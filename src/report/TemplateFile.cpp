@@ -156,6 +156,7 @@ private:
         const BandKind kind = choice("kind"_L1, BandKind::Title,
                                      {{"title", BandKind::Title},
                                       {"pageheader", BandKind::PageHeader},
+                                      {"pagefooter", BandKind::PageFooter},
                                       {"data", BandKind::Data}});
         Band *band = nullptr;
         switch (kind) {
@@ -164,6 +165,10 @@ private:
             break;
         case BandKind::PageHeader:
             band = &page.addPageHeaderBand(height);
+            band->setOnFirstSheet(flag("firstsheet"_L1, true));
+            break;
+        case BandKind::PageFooter:
+            band = &page.addPageFooterBand(height);
             break;
         case BandKind::Data: {
             const QString dataSet = attribute("dataset"_L1);
@@ -259,6 +264,11 @@ private:
                               {{"top", VAlign::Top}, {"center", VAlign::Center}, {"bottom", VAlign::Bottom}});
         style.lineSpacing = number("linespacing"_L1, style.lineSpacing);
         style.wordWrap = flag("wordwrap"_L1, true);
+        style.shrinkFloor = number("shrink"_L1, 0);
+        if (style.shrinkFloor < 0)
+            fail(u"\"shrink\" özelliği 0 ya da daha büyük olmalı: %1"_s.arg(attribute("shrink"_L1)));
+        style.insetLeft = number("insetleft"_L1, 0);
+        style.insetRight = number("insetright"_L1, 0);
     }
 
     // Files a template names lie in the template's own folder.

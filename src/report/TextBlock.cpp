@@ -8,8 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::report {
 
-namespace {
-
 // Point sizes are turned into pixels with the device's resolution and then
 // scaled by the painter: this size comes out at the true size on every device.
 QFont fontFor(const TextStyle &style, const QPaintDevice *device)
@@ -21,6 +19,13 @@ QFont fontFor(const TextStyle &style, const QPaintDevice *device)
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
+
+QRectF textArea(const QRectF &box, const TextStyle &style)
+{
+    return box.adjusted(textGapX + style.insetLeft, textGapY, -textGapX - style.insetRight, -textGapY);
+}
+
+namespace {
 
 Qt::Alignment horizontal(HAlign align)
 {
@@ -41,7 +46,8 @@ Qt::Alignment horizontal(HAlign align)
 
 void drawTextBlock(QPainter &painter, const QRectF &box, const QString &text, const TextStyle &style)
 {
-    if (text.isEmpty() || box.width() <= 2 * textGapX)
+    const QRectF area = textArea(box, style);
+    if (text.isEmpty() || area.width() <= 0)
         return;
     QString lines = text;
     lines.replace(u"\r\n"_s, QStringLiteral("\n"));
@@ -53,7 +59,7 @@ void drawTextBlock(QPainter &painter, const QRectF &box, const QString &text, co
     option.setUseDesignMetrics(true);
     layout.setTextOption(option);
 
-    const qreal width = box.width() - 2 * textGapX;
+    const qreal width = area.width();
     qreal height = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -65,8 +71,8 @@ void drawTextBlock(QPainter &painter, const QRectF &box, const QString &text, co
     }
     layout.endLayout();
 
-    qreal top = box.top() + textGapY;
-    const qreal room = box.height() - 2 * textGapY;
+    qreal top = area.top();
+    const qreal room = area.height();
     if (style.vAlign == VAlign::Center)
         top += (room - height) / 2;
     else if (style.vAlign == VAlign::Bottom)
@@ -75,7 +81,7 @@ void drawTextBlock(QPainter &painter, const QRectF &box, const QString &text, co
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     painter.setPen(style.color);
-    layout.draw(&painter, QPointF(box.left() + textGapX, top));
+    layout.draw(&painter, QPointF(area.left(), top));
     painter.restore();
 }
 

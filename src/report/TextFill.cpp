@@ -18,6 +18,10 @@ bool lookUp(const QString &name, const FillSource &source, QString &value)
         value = source.rows->textAt(source.row, name);
         return true;
     }
+    if (source.pageCount > 0 && (name == pageNumberName || name == pageCountName)) {
+        value = QString::number(name == pageNumberName ? source.page : source.pageCount);
+        return true;
+    }
     return false;
 }
 

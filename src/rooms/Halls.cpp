@@ -86,7 +86,7 @@ void deleteHalls(store::Store &store, const QStringList &places)
 
 QStringList classNames(store::Store &store)
 {
-    QStringList names = registry::classNamesInTextOrder(store);
+    QStringList names = registry::classNames(store);
     names.removeIf([](const QString &name) { return name.isEmpty(); });
     return names;
 }

@@ -1,6 +1,8 @@
 #include "ui/QtDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,11 +12,24 @@ namespace korvel::ui {
 
 namespace {
 const QString programName = u"KORVEL"_s;
+
+// When a box or chooser closes, the focus goes back to the window it was shown over:
+// window managers hand it to the main window instead when that window is a
+// tool window (openbox does), and the user would type into the wrong one.
+void giveFocusBack(QWidget *parent)
+{
+    QWidget *window = parent ? parent->window() : nullptr;
+    if (!window || !window->isVisible())
+        return;
+    window->raise();
+    window->activateWindow();
 }
+} // namespace
 
 void QtDialogs::message(QWidget *parent, const QString &text, const QString &title)
 {
     QMessageBox::information(parent, title.isEmpty() ? programName : title, text);
+    giveFocusBack(parent);
 }
 
 bool QtDialogs::question(QWidget *parent, const QString &title, const QString &text)
@@ -24,34 +39,55 @@ bool QtDialogs::question(QWidget *parent, const QString &title, const QString &t
     box.button(QMessageBox::Yes)->setText(u"Evet"_s);
     box.button(QMessageBox::No)->setText(u"Hayır"_s);
     box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    giveFocusBack(parent);
+    return yes;
 }
 
 void QtDialogs::error(QWidget *parent, const QString &text)
 {
     QMessageBox::critical(parent, programName, text);
+    giveFocusBack(parent);
+}
+
+QString QtDialogs::startFolder() const
+{
+    return m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
+}
+
+QString QtDialogs::closeChooser(QWidget *parent, const QString &path)
+{
+    giveFocusBack(parent);
+    if (!path.isEmpty())
+        m_lastFolder = QFileInfo(path).absolutePath();
+    return path;
 }
 
 QString QtDialogs::openFile(QWidget *parent, const QString &title, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, title, {}, filter);
+    return closeChooser(parent, QFileDialog::getOpenFileName(parent, title, startFolder(), filter));
 }
 
 QString QtDialogs::saveFile(QWidget *parent, const QString &title, const QString &filter,
                             const QString &suggestedName)
 {
-    return QFileDialog::getSaveFileName(parent, title, suggestedName, filter);
+    return closeChooser(
+        parent, QFileDialog::getSaveFileName(parent, title, QDir(startFolder()).filePath(suggestedName), filter));
 }
 
 QString QtDialogs::openPicture(QWidget *parent, const QString &title)
 {
-    return QFileDialog::getOpenFileName(parent, title, {},
-                                        u"Resimler (*.png *.jpg *.jpeg *.bmp *.gif);;Tüm dosyalar (*)"_s);
+    return closeChooser(parent, QFileDialog::getOpenFileName(
+        parent, title, startFolder(), u"Resimler (*.png *.jpg *.jpeg *.bmp *.gif);;Tüm dosyalar (*)"_s));
 }
 
 QString QtDialogs::chooseFolder(QWidget *parent, const QString &title)
 {
-    return QFileDialog::getExistingDirectory(parent, title);
+    const QString folder = QFileDialog::getExistingDirectory(parent, title, startFolder());
+    giveFocusBack(parent);
+    if (!folder.isEmpty())
+        m_lastFolder = folder;
+    return folder;
 }
 
 } // namespace korvel::ui

@@ -44,9 +44,9 @@ void ScriptedDialogs::error(QWidget *, const QString &text)
     m_shown.append({Kind::Error, {}, text});
 }
 
-QString ScriptedDialogs::nextPath(const QString &title)
+QString ScriptedDialogs::nextPath(const QString &title, const QString &suggestedName)
 {
-    m_shown.append({Kind::Chooser, title, {}});
+    m_shown.append({Kind::Chooser, title, suggestedName});
     if (m_paths.isEmpty()) {
         ++m_unanswered;
         return {};
@@ -59,9 +59,9 @@ QString ScriptedDialogs::openFile(QWidget *, const QString &title, const QString
     return nextPath(title);
 }
 
-QString ScriptedDialogs::saveFile(QWidget *, const QString &title, const QString &, const QString &)
+QString ScriptedDialogs::saveFile(QWidget *, const QString &title, const QString &, const QString &suggestedName)
 {
-    return nextPath(title);
+    return nextPath(title, suggestedName);
 }
 
 QString ScriptedDialogs::openPicture(QWidget *, const QString &title)

@@ -14,6 +14,7 @@ class ScriptedDialogs final : public Dialogs
 {
 public:
     enum class Kind { Message, Question, Error, Chooser };
+    // A save chooser's text is the file name it suggested.
     struct Shown
     {
         Kind kind;
@@ -43,7 +44,7 @@ public:
     QString chooseFolder(QWidget *parent, const QString &title) override;
 
 private:
-    QString nextPath(const QString &title);
+    QString nextPath(const QString &title, const QString &suggestedName = {});
 
     QList<Shown> m_shown;
     QList<bool> m_answers;

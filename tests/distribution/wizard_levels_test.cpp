@@ -77,6 +77,7 @@ struct PlaceholderCase {
     QList<WizardClass> classes;
     qint64 spare;
     QList<qint64> numbers; // ogr_no of the placeholders, in the order given
+    PlaceholderNumbers stored = {}; // largest number already in a "YOK" class
 };
 
 void PrintTo(const PlaceholderCase &c, std::ostream *os)
@@ -88,7 +89,7 @@ class PlaceholderTest : public ::testing::TestWithParam<PlaceholderCase> { };
 
 TEST_P(PlaceholderTest, SpareSeatsGoJustAfterTheLastDropInTheCounts)
 {
-    const PlaceholderPlan plan = planPlaceholders(GetParam().classes, GetParam().spare);
+    const PlaceholderPlan plan = planPlaceholders(GetParam().classes, GetParam().spare, GetParam().stored);
     EXPECT_TRUE(plan.refusal.isEmpty());
     QList<qint64> numbers;
     for (const Placeholder &p : plan.students)
@@ -101,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlaceholderTest,
                           {{u"9"_s, u"A"_s, 2, 2}, {u"10"_s, u"A"_s, 5, 5}}, 2, {9001, 9002}},
         PlaceholderCase{"equal counts fill one level after the other",
             {{u"9"_s, u"A"_s, 5, 5}, {u"10"_s, u"A"_s, 5, 5}, {u"11"_s, u"A"_s, 5, 5}}, 4, {9001, 10001, 11001, 9002}},
-        PlaceholderCase{"no spare seat, no placeholder", {{u"9"_s, u"A"_s, 5, 5}}, 0, {}}));
+        PlaceholderCase{"no spare seat, no placeholder", {{u"9"_s, u"A"_s, 5, 5}}, 0, {}},
+        PlaceholderCase{"an earlier run's 10001 is still stored in 10/YOK, not chosen: the new row goes on past it",
+            {{u"9"_s, u"A"_s, 8, 8}, {u"10"_s, u"A"_s, 7, 7}}, 1, {10002}, {{u"10/YOK"_s, 10001}}},
+        PlaceholderCase{"a chosen 10/YOK whose numbers run ahead of its count", {{u"10"_s, u"YOK"_s, 1, 1}}, 2,
+            {10006, 10007}, {{u"10/YOK"_s, 10005}}}));
 
 TEST(Placeholders, ALevelThatIsNoNumberIsRefusedByName)
 {

@@ -239,7 +239,7 @@ TEST_F(WizardRunTest, ANameWithBlanksIsStoredAsTyped)
     EXPECT_EQ(column(u"select distinct dagitim_adi from tablo"_s), QStringList{u" Final "_s});
 }
 
-TEST_F(WizardRunTest, WhenEveryClassRunsOutBeforeTheTargetTheRunStopsAndWritesNothing)
+TEST_F(WizardRunTest, AClassThatShrankAfterItWasCountedIsRefusedAndNothingIsWritten)
 {
     // The list was counted before two students left the class.
     addClass(u"9/A"_s, 1, 1);
@@ -247,13 +247,64 @@ TEST_F(WizardRunTest, WhenEveryClassRunsOutBeforeTheTargetTheRunStopsAndWritesNo
     const auto classes = run(
         {{u"9"_s, u"A"_s, 3, 3}, {u"10"_s, u"A"_s, 1, 1}}, {{u"1"_s, u"H1"_s, 30, 6}}, u"Dönem Sonu"_s, false, true);
     EXPECT_FALSE(classes);
-    ASSERT_EQ(messages.size(), 2);
-    EXPECT_EQ(messages.first(), u"Kontrol"_s);
-    EXPECT_TRUE(messages.last().contains(u"yerleştirilecek öğrenci kalmadı"_s)) << messages.last().toStdString();
-    EXPECT_TRUE(messages.last().contains(u"Hiçbir kayıt yapılmadı"_s));
+    EXPECT_EQ(messages,
+        QStringList{u"9/A sınıfının girecek öğrenci sayısı, sınıf listeye eklendikten sonra değişmiş: listede 3, "
+                    "veritabanında 1 öğrenci var. Sınıfı listeden çıkarıp yeniden ekleyiniz. Hiçbir kayıt yapılmadı."_s});
     EXPECT_EQ(db.count(u"tablo"_s), 0);
     EXPECT_EQ(db.count(u"ogrenciler"_s), 2);
     EXPECT_EQ(column(u"select count(*) from ogrenciler where derecesi <> 0"_s), QStringList{u"0"_s});
+}
+
+TEST_F(WizardRunTest, AStudentAddedAfterTheClassWasCountedIsRefusedTheSameWay)
+{
+    addClass(u"10/A"_s, 7, 1);
+    db.addStudent(u"10/A"_s, 8); // while the wizard was open
+    EXPECT_FALSE(run({{u"10"_s, u"A"_s, 7, 7}}, {{u"1"_s, u"H1"_s, 30, 30}}));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(u"10/A sınıfının girecek öğrenci sayısı"_s)) << messages.first().toStdString();
+    EXPECT_EQ(db.count(u"tablo"_s), 0);
+}
+
+// A school's second exam: the first new-method run left 10/YOK with 10001.
+class SecondNewMethodRun : public WizardRunTest {
+protected:
+    void SetUp() override
+    {
+        addClass(u"9/A"_s, 8, 1);
+        addClass(u"10/A"_s, 7, 101);
+        ASSERT_TRUE(run(realClasses, hall, u"Birinci Yazılı"_s, false, true));
+        messages.clear();
+    }
+
+    const QList<WizardClass> realClasses = {{u"9"_s, u"A"_s, 8, 8}, {u"10"_s, u"A"_s, 7, 7}};
+    const QList<WizardHall> hall = {{u"1"_s, u"H1"_s, 16, 16}};
+};
+
+TEST_F(SecondNewMethodRun, ChoosingOnlyTheRealClassesAgainIsRefused)
+{
+    EXPECT_FALSE(run(realClasses, hall, u"İkinci Yazılı"_s, false, true));
+    EXPECT_EQ(messages.last(),
+        u"10/YOK sınıfında önceki bir dağıtımdan kalan 1 boş öğrenci var. Yeni yönteme göre dağıtmak için 10/YOK "
+        "sınıfını da dağıtılacak sınıflara ekleyin. Hiçbir kayıt yapılmadı."_s);
+    EXPECT_EQ(column(u"select count(*) from tablo where dagitim_adi = 'İkinci Yazılı'"_s), QStringList{u"0"_s});
+    EXPECT_EQ(column(u"select ogr_no from ogrenciler where sinif like '%/YOK' order by ogr_no"_s),
+        QStringList{u"10001"_s});
+}
+
+TEST_F(SecondNewMethodRun, WithThePlaceholderClassesChosenTooSeatsEveryStudentOnce)
+{
+    QList<WizardClass> classes = realClasses;
+    classes += {u"10"_s, u"YOK"_s, 1, 1};
+    ASSERT_TRUE(run(classes, {{u"1"_s, u"H1"_s, 18, 18}}, u"İkinci Yazılı"_s, false, true));
+    EXPECT_EQ(column(u"select ogr_no from ogrenciler where sinif like '%/YOK' order by ogr_no"_s),
+        (QStringList{u"9001"_s, u"10001"_s, u"10002"_s}));
+    EXPECT_EQ(column(u"select count(*) from (select distinct sinif, ogr_no from tablo where dagitim_adi = 'İkinci "
+                     "Yazılı')"_s),
+        QStringList{u"18"_s});
+    EXPECT_EQ(column(u"select count(*) from ogrenciler o where not exists (select 1 from tablo t where t.dagitim_adi "
+                     "= 'İkinci Yazılı' and t.sinif = o.sinif and t.ogr_no = o.ogr_no)"_s),
+        QStringList{u"0"_s});
+    EXPECT_EQ(column(u"select count(*) - count(distinct sinif || ogr_no) from ogrenciler"_s), QStringList{u"0"_s});
 }
 
 TEST_F(WizardRunTest, UnderTheNewMethodALevelThatIsNoNumberStopsTheRunBeforeAnythingIsWritten)

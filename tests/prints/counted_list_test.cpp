@@ -2,6 +2,7 @@
 #include "TempStore.h"
 #include "prints/ControlLists.h"
 #include "report/Report.h"
+#include "report/TextBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -113,8 +114,73 @@ TEST_F(CountedList, AnEmptyHallPrintsTheHeaderOnly)
     EXPECT_NE(page.findText(u"GİRMEDİ"_s), nullptr);
     EXPECT_NE(page.findText(u"ATATÜRK LİSESİ"_s), nullptr);
     for (const Primitive &p : page.primitives) {
+        if (p.text.startsWith(u"Salon: "_s) || p.text.startsWith(u"Sayfa "_s))
+            continue; // the footer
         EXPECT_LE(p.box.top(), 105) << p.text.toStdString();
         EXPECT_FALSE(p.text.contains(u"Sınıf :"_s));
+    }
+}
+
+TEST_F(CountedList, EqualMarginsAndEveryLaterSheetSaysWhereItBelongs)
+{
+    tablo.fill(u"Salon 1"_s, u"9/A"_s, 92);
+    const report::PreparedReport &prepared = build();
+    ASSERT_EQ(prepared.pageCount(), 3);
+    EXPECT_TRUE(prepared.problems.isEmpty()) << prepared.problems.join(u'\n').toStdString();
+    for (int i = 0; i < prepared.pageCount(); ++i) {
+        const report::PreparedPage &page = prepared.pages[i];
+        EXPECT_NEAR(page.setup.marginsMm.left(), page.setup.marginsMm.right(), 1e-9);
+        const QRectF area = page.setup.printableRect();
+        EXPECT_NEAR(area.width(), 750, 1e-6) << "the list fills the room between the margins";
+        EXPECT_NEAR(area.left(), page.setup.paperSize().width() - area.right(), 1e-6);
+        EXPECT_NE(page.findText(u"GİRMEDİ"_s), nullptr) << "captions on sheet " << i + 1;
+        EXPECT_NE(page.findText(u"Salon: Salon 1"_s), nullptr) << "hall on sheet " << i + 1;
+        EXPECT_NE(page.findText(u"Sayfa %1 / 3"_s.arg(i + 1)), nullptr);
+    }
+    EXPECT_NE(prepared.pages[2].findText(u"92"_s), nullptr);
+}
+
+// Forty classes need seven count columns, eighty-four fourteen: the title
+// moves below the cells rather than print under them, the class cells stop
+// short of the level cells, and every student keeps a row.
+TEST_F(CountedList, ManyClassesLeaveTheTitleAndTheLevelCellsClear)
+{
+    for (const int classCount : {40, 84}) {
+        db.store().exec(u"delete from tablo"_s);
+        tablo.placed = 0;
+        for (int c = 0; c < classCount; ++c)
+            tablo.fill(u"Salon 1"_s, u"%1/%2"_s.arg(9 + c % 4).arg(c / 4 + 1), 1, c + 1);
+        const report::PreparedReport &prepared = build();
+        EXPECT_TRUE(prepared.problems.isEmpty()) << prepared.problems.join(u'\n').toStdString();
+        const report::PreparedPage &one = prepared.pages[0];
+        QList<QRectF> titles;
+        QList<const Primitive *> classes;
+        QList<QRectF> levels;
+        for (const Primitive &p : one.primitives) {
+            if (p.box.width() == 750)
+                titles.append(report::textArea(p.box, p.style));
+            else if (p.text.contains(u". Sınıf : "_s))
+                levels.append(p.box);
+            else if (p.text.contains(u':') && !p.text.startsWith(u"Salon: "_s))
+                classes.append(&p);
+        }
+        ASSERT_EQ(titles.size(), 4);
+        EXPECT_EQ(classes.size(), classCount);
+        EXPECT_EQ(levels.size(), 4);
+        for (const Primitive *cell : classes) {
+            for (const QRectF &other : titles + levels)
+                EXPECT_FALSE(cell->box.intersects(other)) << classCount << ": " << cell->text.toStdString();
+        }
+        EXPECT_GT(text(one, u"S.N."_s).box.top(), titles.last().bottom());
+        int rows = 0;
+        for (const report::PreparedPage &page : prepared.pages) {
+            for (int n = 1; n <= classCount; ++n) {
+                const Primitive *row = page.findText(QString::number(n));
+                rows += row && row->box.width() == 35;
+            }
+        }
+        EXPECT_EQ(rows, classCount);
+        list.clearPrepared();
     }
 }
 

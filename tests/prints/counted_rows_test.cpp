@@ -18,3 +18,10 @@ TEST(CountedListRows, FortyFiveOnPageOneThenFortySixAPage)
     for (const auto &c : cases)
         EXPECT_EQ(countedRowPlace(c.n), c.place) << c.n;
 }
+
+TEST(CountedListRows, APageOneMovedDownHoldsFewerRows)
+{
+    EXPECT_EQ(countedRowPlace(1, 6), (RowPlace{0, 245}));
+    EXPECT_EQ(countedRowPlace(39, 6), (RowPlace{0, 1005})) << "the last row stays where it was";
+    EXPECT_EQ(countedRowPlace(40, 6), (RowPlace{1, 30}));
+}

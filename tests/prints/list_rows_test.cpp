@@ -30,10 +30,10 @@ TEST_F(ListRows, NamesHallsAndClasses)
     place(u"Alfa"_s, u"Salon 1"_s, u"9/A"_s, 4, 2, 3);
     place(u"alfa"_s, u"Salon 9"_s, u"9/A"_s, 5, 1, 1);
 
-    EXPECT_EQ(distributionNames(db.store(), ListOrder::Ascending), QStringList({u"Alfa"_s, u"Zeta"_s, u"alfa"_s}));
+    EXPECT_EQ(distributionNames(db.store(), ListOrder::Ascending), QStringList({u"alfa"_s, u"Alfa"_s, u"Zeta"_s}));
     EXPECT_EQ(hallsOf(db.store(), u"Alfa"_s, ListOrder::Ascending), QStringList({u"Salon 1"_s, u"Salon 2"_s}))
         << "names are compared exactly";
-    EXPECT_EQ(classesOf(db.store(), u"Alfa"_s), QStringList({u"10/A"_s, u"9/A"_s}));
+    EXPECT_EQ(classesOf(db.store(), u"Alfa"_s), QStringList({u"9/A"_s, u"10/A"_s}));
 }
 
 TEST_F(ListRows, HallInSeatOrderOrPlacementOrder)

@@ -2,6 +2,7 @@
 #include "TempStore.h"
 #include "prints/SeatingSheet.h"
 #include "report/Report.h"
+#include "report/TextBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -81,9 +82,13 @@ TEST_F(SeatingSheet, WideHallsTurnLandscape)
     tablo.hall(u"Sekizli"_s, 32, 8, u"A"_s);
     const report::PreparedPage &ninety = build(u"Konferans"_s);
     EXPECT_EQ(ninety.setup.orientation, report::Orientation::Landscape);
-    // ten rows: Q = 28, P = 9, pitch 60
-    EXPECT_EQ(desk(ninety, 1), QRectF(0, 150 + 28 + 18, 110, 9));
-    EXPECT_EQ(desk(ninety, 3).top(), 150 + 60 + 28 + 18);
+    // ten rows: Q = 28, P = 9, pitch 60; nine desks a row are 1110 wide, so
+    // the grid shrinks to the 277 mm between the margins
+    const qreal scale = ninety.setup.printableRect().width() / 1110;
+    EXPECT_NEAR(desk(ninety, 1).top(), 150 + (28 + 18) * scale, 1e-9);
+    EXPECT_NEAR(desk(ninety, 1).width(), 110 * scale, 1e-9);
+    EXPECT_NEAR(desk(ninety, 1).height(), 9 * scale, 1e-9);
+    EXPECT_NEAR(desk(ninety, 3).top() - desk(ninety, 1).top(), 60 * scale, 1e-9);
 
     const report::PreparedPage &eight = build(u"Sekizli"_s);
     EXPECT_EQ(eight.setup.orientation, report::Orientation::Landscape);
@@ -123,6 +128,97 @@ TEST_F(SeatingSheet, TitleAndCountCells)
     }
     EXPECT_EQ(page.findText(u"Sınıfı:10/A"_s)->style.fontSize, 10);
     EXPECT_EQ(page.findText(u"10/A:3"_s)->style.fontSize, 8);
+}
+
+// Halls whose desks do not fit the sheet as the hall lays them out: the grid
+// shrinks as a whole, so every seat stays on the paper in its place.
+TEST_F(SeatingSheet, EveryDeskOfABigHallIsInsideThePrintableArea)
+{
+    const struct
+    {
+        int capacity;
+        int perRow;
+        const char *type;
+        const char *why;
+    } halls[] = {
+        {40, 8, "B", "a lab: columns 7 and 8 ran past the portrait page"},
+        {42, 6, "B", "row 7 ran off the bottom"},
+        {36, 6, "B", "six rows of the small-hall desk are taller than A4"},
+        {90, 9, "A", "column 9 was cut at the paper's edge"},
+        {90, 9, "B", "nine columns and ten rows on portrait paper"},
+        {30, 6, "A", "fits as it is"},
+    };
+    for (const auto &h : halls) {
+        const QString name = u"Salon %1%2%3"_s.arg(h.capacity).arg(h.perRow).arg(QString::fromLatin1(h.type));
+        tablo.hall(name, h.capacity, h.perRow, QString::fromLatin1(h.type));
+        tablo.fill(name, u"9/A"_s, h.capacity);
+        const report::PreparedPage &page = build(name);
+        EXPECT_TRUE(sheet.prepared().problems.isEmpty()) << h.why << ": " << sheet.prepared().problems.join(u'\n').toStdString();
+        const QRectF area = QRectF(QPointF(0, 0), page.setup.printableRect().size()).adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+        for (const Primitive &p : page.primitives)
+            EXPECT_TRUE(area.contains(p.box)) << h.why << ": " << p.text.toStdString();
+        EXPECT_EQ(page.setup.marginsMm.left(), page.setup.marginsMm.right()) << h.why;
+
+        const qreal seatLine = desk(page, 1).height();
+        for (int n = 1; n <= h.capacity; ++n) {
+            const QRectF box = desk(page, n);
+            EXPECT_NEAR(box.height(), seatLine, 1e-9) << h.why << ", seat " << n;
+            EXPECT_NEAR(box.width() / box.height(), desk(page, 1).width() / seatLine, 1e-9) << "proportions kept";
+            EXPECT_NE(page.findText(u"Öğrenci 9/A %1"_s.arg(n)), nullptr) << h.why << ", seat " << n;
+        }
+        EXPECT_GE(desk(page, 1).top(), 150) << "below the title block";
+        sheet.clearPrepared();
+    }
+}
+
+// The title texts keep clear of the count cells, however many classes sit in the hall.
+TEST_F(SeatingSheet, CountCellsNeverCoverTheTitle)
+{
+    tablo.hall(u"Spor Salonu"_s, 90, 9, u"A"_s);
+    for (const int classes : {3, 30, 45, 80}) {
+        tablo.placed = 0;
+        db.store().exec(u"delete from tablo"_s);
+        for (int c = 0; c < classes; ++c)
+            tablo.fill(u"Spor Salonu"_s, u"%1/%2"_s.arg(9 + c % 4).arg(c / 4 + 1), 1, c + 1);
+        const report::PreparedPage &page = build(u"Spor Salonu"_s);
+        EXPECT_TRUE(sheet.prepared().problems.isEmpty()) << classes << " classes: "
+                                                         << sheet.prepared().problems.join(u'\n').toStdString();
+        QList<const Primitive *> counts;
+        QList<QRectF> titleTexts;
+        for (const Primitive &p : page.primitives) {
+            if (p.text.contains(u':') && !p.text.startsWith(u"Sınıfı:"_s) && !p.text.startsWith(u"Okul No:"_s))
+                counts.append(&p);
+            if (p.box.width() == 725)
+                titleTexts.append(report::textArea(p.box, p.style));
+        }
+        ASSERT_EQ(titleTexts.size(), 5);
+        EXPECT_EQ(counts.size(), classes + std::min(classes, 4)) << "one cell a class and one a level";
+        for (const Primitive *cell : counts) {
+            for (const QRectF &title : titleTexts)
+                EXPECT_FALSE(cell->box.intersects(title)) << classes << " classes: " << cell->text.toStdString();
+        }
+        const Primitive *firstDesk = page.findText(u"Öğrenci 9/1 1"_s);
+        ASSERT_NE(firstDesk, nullptr);
+        EXPECT_GE(firstDesk->box.top(), titleTexts.last().bottom()) << "the desks start below the title";
+        sheet.clearPrepared();
+    }
+}
+
+TEST_F(SeatingSheet, LongNamesShrinkByWordsInTheirDesks)
+{
+    tablo.hall(u"Lab"_s, 40, 8, u"B"_s);
+    const QString longName = u"MUHAMMED ABDULKADİR KARAAĞAÇOĞLU"_s;
+    tablo.seat(u"Lab"_s, u"HAZIRLIK/A"_s, 12345, longName, 1);
+    const report::PreparedPage &page = build(u"Lab"_s);
+    const Primitive *name = page.findText(longName);
+    ASSERT_NE(name, nullptr);
+    EXPECT_FALSE(name->textCut);
+    EXPECT_GE(name->lines.size(), 2);
+    EXPECT_EQ(name->lines.join(u' '), longName) << "broken between words only";
+    const Primitive *className = page.findText(u"Sınıfı:HAZIRLIK/A"_s);
+    ASSERT_NE(className, nullptr);
+    EXPECT_FALSE(className->textCut);
+    EXPECT_EQ(className->lines, QStringList{u"Sınıfı:HAZIRLIK/A"_s});
 }
 
 TEST_F(SeatingSheet, StudentsPastTheCapacityAreCountedButGetNoDesk)

@@ -1,6 +1,8 @@
 #include "SheetFixtures.h"
+#include "sheets/Workbook.h"
 
 #include <QFile>
+#include <stdexcept>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -94,6 +96,16 @@ void writeOds(const QString &filePath, const QString &tableContent)
           "</office:spreadsheet></office:body></office:document-content>"_s.arg(tableContent);
     writeZip(filePath,
         {{u"mimetype"_s, "application/vnd.oasis.opendocument.spreadsheet"}, {u"content.xml"_s, content.toUtf8()}});
+}
+
+QString workbookOpenError(const QString &path)
+{
+    try {
+        sheets::Workbook::open(path);
+    } catch (const std::runtime_error &error) {
+        return QString::fromUtf8(error.what());
+    }
+    return u"(açıldı)"_s;
 }
 
 } // namespace korvel::testing

@@ -25,4 +25,7 @@ void writeBytes(const QString &filePath, const QByteArray &bytes);
 // XML text with & < > " escaped.
 QString xmlEscaped(const QString &text);
 
+// The message opening the file gives, or "(açıldı)" when it opens.
+QString workbookOpenError(const QString &path);
+
 } // namespace korvel::testing

@@ -14,16 +14,6 @@ using namespace korvel::testing;
 
 namespace {
 
-QString openError(const QString &path)
-{
-    try {
-        Workbook::open(path);
-    } catch (const std::runtime_error &error) {
-        return QString::fromUtf8(error.what());
-    }
-    return u"(açıldı)"_s;
-}
-
 class WorkbookBounds : public ::testing::Test
 {
 protected:
@@ -37,7 +27,7 @@ TEST_F(WorkbookBounds, HostileFilesAreRefusedWithTheReason)
 {
     for (const HostileFile &file : writeHostileFiles(dir.path())) {
         SCOPED_TRACE(file.name.toStdString());
-        const QString error = openError(path(file.name));
+        const QString error = workbookOpenError(path(file.name));
         EXPECT_TRUE(error.startsWith(u"\"%1\" dosyası okunamadı: "_s.arg(QDir::toNativeSeparators(path(file.name)))))
             << error.toStdString();
         EXPECT_TRUE(error.contains(file.refusal)) << error.toStdString();
@@ -52,7 +42,7 @@ TEST_F(WorkbookBounds, FilesTheFuzzersFoundAreRefused)
     const QStringList names = found.entryList(QDir::Files);
     ASSERT_FALSE(names.isEmpty());
     for (const QString &name : names) {
-        const QString error = openError(found.filePath(name));
+        const QString error = workbookOpenError(found.filePath(name));
         EXPECT_TRUE(error.contains(u"dosyası okunamadı: "_s)) << name.toStdString() << ": " << error.toStdString();
     }
 }
@@ -136,7 +126,7 @@ TEST_F(WorkbookBounds, TextThatIsNoTableIsRefused)
     writeBytes(path(u"mektup.xls"_s), u"Sayın Veli\r\n\r\nÖğrenciniz yarın okula gelmelidir.\r\n"_s.toUtf8());
     writeBytes(path(u"tek.csv"_s), "101\n102\n");
     for (const QString &name : {u"mektup.xls"_s, u"tek.csv"_s}) {
-        const QString error = openError(path(name));
+        const QString error = workbookOpenError(path(name));
         EXPECT_TRUE(error.contains(u"bir hesap tablosu dosyası değil"_s)) << error.toStdString();
     }
 }

@@ -1,28 +1,11 @@
 #include "SheetFixtures.h"
-#include "sheets/Workbook.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
-using korvel::sheets::Workbook;
 using namespace korvel::testing;
-
-namespace {
-
-QString openError(const QString &path)
-{
-    try {
-        Workbook::open(path);
-    } catch (const std::runtime_error &error) {
-        return QString::fromUtf8(error.what());
-    }
-    return u"(açıldı)"_s;
-}
-
-} // namespace
 
 TEST(WorkbookErrors, NameTheFileAndSayWhatIsWrong)
 {
@@ -55,10 +38,10 @@ TEST(WorkbookErrors, NameTheFileAndSayWhatIsWrong)
         {u"ayarlar.xls"_s, u"bir hesap tablosu dosyası değil"_s},
     };
     for (const auto &c : cases) {
-        const QString error = openError(path(c.file));
+        const QString error = workbookOpenError(path(c.file));
         EXPECT_TRUE(error.startsWith(u"\""_s + QDir::toNativeSeparators(path(c.file)) + u"\""_s))
             << error.toStdString();
         EXPECT_TRUE(error.contains(c.says)) << error.toStdString();
     }
-    EXPECT_EQ(openError(QString()), u"Okunacak dosya seçilmedi."_s);
+    EXPECT_EQ(workbookOpenError(QString()), u"Okunacak dosya seçilmedi."_s);
 }

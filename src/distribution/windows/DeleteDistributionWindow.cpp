@@ -41,18 +41,32 @@ void DeleteDistributionWindow::refreshOnShow()
     m_distributions->setCurrentIndex(-1);
 }
 
+// One click used to delete a whole distribution without a word: it asks first
+// and says when it is done.
 void DeleteDistributionWindow::deleteChosenDistribution()
 {
     const QString name = m_distributions->currentText();
-    const int entry = m_distributions->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    // A name that is no distribution deletes nothing: no backup pushes out an older one for it.
-    if (entry >= 0)
-        services().backups.before(u"Dağıtım silme"_s);
-    deleteDistribution(store(), name);
-    if (entry < 0)
+    if (name.isEmpty()) {
+        message(u"Lütfen silinecek dağıtımı seçiniz."_s);
         return;
+    }
+    // A name that is no distribution deletes nothing: no backup pushes out an older one for it.
+    if (!distributionNames(store()).contains(name)) {
+        message(u"\"%1\" adında bir dağıtım yok."_s.arg(name));
+        return;
+    }
+    if (!ask(u"Dağıtım Sil"_s, u"%1 dağıtımı silinsin mi?"_s.arg(name))) {
+        message(u"İşlem İptal Edildi."_s);
+        return;
+    }
+    services().backups.before(u"Dağıtım silme"_s);
+    deleteDistribution(store(), name);
+    message(u"%1 dağıtımı silindi."_s.arg(name));
     // The entry of the deleted name goes, and the box empties: left showing the
     // next name, a second click would delete that distribution too.
+    const int entry = m_distributions->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entry < 0)
+        return;
     m_distributions->removeItem(entry);
     m_distributions->setCurrentIndex(-1);
     m_distributions->clearEditText();

@@ -276,11 +276,20 @@ void DistributionWizard::addChosenHalls()
         message(u"Salonda Kullanılacak Yer Sayısını Yazınız"_s);
         return;
     }
-    for (const QTreeWidgetItem *row : rows)
-        appendRow(
-            m_chosenHalls, {row->text(0), row->text(1), row->text(2), byCapacity ? row->text(2) : m_seatCount->text()});
+    QStringList overCapacity;
+    for (const QTreeWidgetItem *row : rows) {
+        const QString openSeats = byCapacity ? row->text(2) : m_seatCount->text();
+        appendRow(m_chosenHalls, {row->text(0), row->text(1), row->text(2), openSeats});
+        if (openSeats.toLongLong() > row->text(2).toLongLong())
+            overCapacity << u"%1 (kapasitesi %2)"_s.arg(row->text(1), row->text(2));
+    }
     deleteRows(rows);
     showHallTotals();
+    if (!overCapacity.isEmpty()) {
+        message(u"Açık yer sayısı (%1) salonun kapasitesinden fazla: %2. Kapasiteden fazla yerlerin salonda sırası "
+                "yoktur; bu yerlere oturan öğrenciler oturma planında görünmez."_s.arg(m_seatCount->text(),
+                    overCapacity.join(u", "_s)));
+    }
 }
 
 void DistributionWizard::addAllHalls()
@@ -366,7 +375,7 @@ void DistributionWizard::showLevelCounts()
 void DistributionWizard::startDistribution()
 {
     const WizardRequest request{classRows(m_chosenClasses), hallRows(m_chosenHalls), m_distributionName->text(),
-        m_genderGrouped->isChecked(), m_newMethod->isChecked()};
+        m_genderGrouped->isChecked(), m_newMethod->isChecked(), m_neighbourRule->isChecked()};
     WizardHooks hooks;
     hooks.step = [this](const QString &text) {
         m_stepState->setText(text);

@@ -123,6 +123,7 @@ private:
     QRadioButton *m_genderGrouped;
     QRadioButton *m_mixed;
     QCheckBox *m_newMethod;
+    QCheckBox *m_neighbourRule;
     QLabel *m_seatedCount;
     QLabel *m_stepState;
     QPushButton *m_startButton;

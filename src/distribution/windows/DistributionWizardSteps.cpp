@@ -227,6 +227,10 @@ QWidget *DistributionWizard::settingsStep()
     m_mixed->setChecked(true);
     m_newMethod = new QCheckBox(u"Yeni Yönteme Göre Dağıt"_s);
     m_newMethod->setObjectName(u"yeni_yontem"_s);
+    m_neighbourRule = new QCheckBox(u"Komşu Kuralına Göre Yerleştir"_s);
+    m_neighbourRule->setObjectName(u"komsu_kurali"_s);
+    m_neighbourRule->setToolTip(u"Her salonun öğrencileri, aynı seviyeden öğrenciler yan yana, önlü arkalı veya "
+                                 "çapraz oturmayacak biçimde salonun kendi yerleri arasında yer değiştirir."_s);
     m_startButton = ui::button(u"dagitimi_yap"_s, u"Dağıtım İşlemini Başlat"_s);
     m_startButton->setStyleSheet(red);
     m_classProgress = ui::progressBar(u"genel_ilerleme"_s);
@@ -241,6 +245,7 @@ QWidget *DistributionWizard::settingsStep()
     right->addWidget(m_distributionName);
     right->addWidget(group(u"Sıralama"_s, {m_genderGrouped, m_mixed}));
     right->addWidget(m_newMethod);
+    right->addWidget(m_neighbourRule);
     right->addWidget(m_startButton);
     right->addWidget(m_classProgress);
     right->addWidget(m_studentProgress);

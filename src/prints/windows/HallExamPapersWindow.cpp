@@ -60,28 +60,40 @@ HallExamPapersWindow::HallExamPapersWindow(ui::Services &services, QWidget *pare
     auto *lessonBox = new QGroupBox(u"Dersler"_s);
     lessonBox->setLayout(lessonGrid);
 
-    auto *form = new QFormLayout;
-    form->addRow(u"Dağıtım Adı"_s, m_distribution);
-    form->addRow(u"Salon"_s, m_halls);
-    form->addRow(QString(), m_tickAllButton);
-    form->addRow(u"Sene"_s, m_header.schoolYear);
-    form->addRow(u"Okul Adı"_s, m_header.schoolName);
-    form->addRow(u"Dönem"_s, m_header.term);
-    form->addRow(u"Yazılı No"_s, m_header.exam);
-    form->addRow(u"Sınav No"_s, m_header.examNumber);
-    form->addRow(u"Sınav Tarihi"_s, m_header.examDate);
-    m_paper.addRows(form, m_header);
+    // Halls on the left, the paper's header and lessons on the right: stacked,
+    // the window would be taller than a 1366 x 768 screen leaves below the ribbon.
+    auto *hallForm = new QFormLayout;
+    hallForm->addRow(u"Dağıtım Adı"_s, m_distribution);
+    hallForm->addRow(u"Salon"_s, m_halls);
+    hallForm->addRow(QString(), m_tickAllButton);
+
+    auto *headerForm = new QFormLayout;
+    headerForm->addRow(u"Sene"_s, m_header.schoolYear);
+    headerForm->addRow(u"Okul Adı"_s, m_header.schoolName);
+    headerForm->addRow(u"Dönem"_s, m_header.term);
+    headerForm->addRow(u"Yazılı No"_s, m_header.exam);
+    headerForm->addRow(u"Sınav No"_s, m_header.examNumber);
+    headerForm->addRow(u"Sınav Tarihi"_s, m_header.examDate);
+    m_paper.addRows(headerForm, m_header);
+
+    auto *right = new QVBoxLayout;
+    right->addLayout(headerForm);
+    right->addWidget(lessonBox);
+    right->addStretch();
+
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(hallForm, 2);
+    columns->addLayout(right, 3);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_printButton);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(lessonBox);
+    layout->addLayout(columns);
     layout->addLayout(buttons);
     layout->addWidget(ui::statusBar());
-    resize(620, 0);
+    resize(900, 0);
 
     connect(m_distribution, &QComboBox::activated, this, [this] { guarded([this] { listDistributionHalls(); }); });
     onClick(m_tickAllButton, &HallExamPapersWindow::tickAllHalls);

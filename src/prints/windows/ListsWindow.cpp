@@ -3,6 +3,7 @@
 #include "prints/DistributionRows.h"
 #include "prints/ListPrints.h"
 #include "prints/Logo.h"
+#include "prints/NeighbourSheet.h"
 #include "prints/SeatingSheet.h"
 #include "store/Backups.h"
 #include "ui/Widgets.h"
@@ -36,6 +37,8 @@ ListsWindow::ListsWindow(ui::Services &services, QWidget *parent)
     , m_examName(new QLineEdit)
     , m_printButton(ui::button(u"yazdir"_s, u"Yazdır"_s))
     , m_seatingSheetButton(ui::button(u"olustur"_s, u"Oturma Planı Yazdır"_s))
+    , m_earlierDistribution(ui::fixedList(u"onceki_dagitim"_s, {}))
+    , m_neighbourAuditButton(ui::button(u"komsu_denetimi"_s, u"Komşu Denetimi"_s))
 {
     m_header.schoolYear = HeaderControls::makeSchoolYear();
     m_header.schoolName = HeaderControls::makeSchoolName();
@@ -66,9 +69,11 @@ ListsWindow::ListsWindow(ui::Services &services, QWidget *parent)
     form->addRow(ui::labelFor(u"Logo"_s, m_logoPath), logoRow);
     form->addRow(u"Logo Hizalama"_s, m_logoAlignment);
     form->addRow(u"Sınıf Sıra Sistemi"_s, m_seatSystem);
+    form->addRow(ui::labelFor(u"Karşılaştırılacak Dağıtım"_s, m_earlierDistribution), m_earlierDistribution);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(m_neighbourAuditButton);
     buttons->addWidget(m_seatingSheetButton);
     buttons->addWidget(m_printButton);
 
@@ -85,6 +90,7 @@ ListsWindow::ListsWindow(ui::Services &services, QWidget *parent)
     onClick(m_chooseLogoButton, &ListsWindow::chooseLogo);
     onClick(m_printButton, &ListsWindow::printLists);
     onClick(m_seatingSheetButton, &ListsWindow::printSeatingSheets);
+    onClick(m_neighbourAuditButton, &ListsWindow::printNeighbourAudit);
 }
 
 void ListsWindow::refreshOnShow()
@@ -92,6 +98,9 @@ void ListsWindow::refreshOnShow()
     m_distribution->clear();
     m_distribution->addItems(distributionNames(store(), ListOrder::Ascending));
     m_distribution->setCurrentIndex(-1);
+    m_earlierDistribution->clear();
+    m_earlierDistribution->addItem(QString()); // no comparison
+    m_earlierDistribution->addItems(distributionNames(store(), ListOrder::Ascending));
     m_header.fill(services(), true);
 }
 
@@ -156,8 +165,11 @@ void ListsWindow::printLists()
         }
         return;
     }
-    buildList(m_entries->currentText());
-    deliver(m_listReport, services(), Output::Preview, kind + u" - "_s + m_entries->currentText());
+    const QString entry = m_entries->currentText();
+    buildList(entry);
+    // What a school calls the door list, rather than the list kind's caption.
+    const QString fileName = isExamPlaceList(kind) ? QString() : u"Kapı Listesi - "_s + entry;
+    deliver(m_listReport, services(), Output::Preview, kind + u" - "_s + entry, fileName);
 }
 
 void ListsWindow::printSeatingSheets()
@@ -189,6 +201,20 @@ void ListsWindow::printSeatingSheet(const QString &hall, Output output, ScratchT
         return;
     }
     deliver(m_seatingReport, services(), output, u"Oturma Planı - "_s + hall);
+}
+
+// The audit of every hall of the chosen distribution on one page, and how
+// its students moved since the distribution chosen to compare with.
+void ListsWindow::printNeighbourAudit()
+{
+    const QString distribution = chosenDistribution();
+    if (distribution.isEmpty()) {
+        message(u"Dağıtım seçmeyi unuttun!"_s);
+        return;
+    }
+    buildNeighbourSheet(m_neighbourReport, store(), distribution, m_earlierDistribution->currentText(),
+                        {m_header.schoolName->text(), m_header.schoolYear->currentText(), m_header.term->currentText()});
+    deliver(m_neighbourReport, services(), Output::Preview, u"Komşu Denetimi - "_s + distribution);
 }
 
 void ListsWindow::deleteChosenDistribution()

@@ -16,8 +16,8 @@ class QPushButton;
 namespace korvel::prints {
 
 // "Listeler": the door lists of the halls and the exam-place lists of the
-// classes of one distribution, the hall seating-plan sheets, and deleting a
-// distribution.
+// classes of one distribution, the hall seating-plan sheets, the neighbour
+// audit, and deleting a distribution.
 class ListsWindow final : public ui::TaskWindow
 {
     Q_OBJECT
@@ -30,6 +30,7 @@ public:
     void enableTerm();
     void printLists();
     void printSeatingSheets();
+    void printNeighbourAudit();
     void deleteChosenDistribution();
     void chooseLogo();
 
@@ -55,10 +56,13 @@ private:
     QLineEdit *m_examName;
     QPushButton *m_printButton;
     QPushButton *m_seatingSheetButton;
+    QComboBox *m_earlierDistribution;
+    QPushButton *m_neighbourAuditButton;
 
     QImage m_logoPicture;
     report::Report m_listReport;      // the two lists
     report::Report m_seatingReport; // the seating-plan sheet
+    report::Report m_neighbourReport; // "Komşu Denetimi"
 };
 
 } // namespace korvel::prints

@@ -39,13 +39,18 @@ void pickLogo(ui::Dialogs &dialogs, QWidget *parent, QLineEdit *logo, QImage &pi
     logo->setText(path);
 }
 
-void deliver(report::Report &report, ui::Services &services, Output output, const QString &title)
+void deliver(report::Report &report, ui::Services &services, Output output, const QString &title,
+             const QString &fileName)
 {
     report.prepare(report::Preparation::Afresh);
-    if (output == Output::Preview)
-        services.preview.show(report.prepared(), title);
-    else
-        report.print(services.printers, {}, title);
+    if (output == Output::Preview) {
+        services.preview.show(report.prepared(), title, fileName);
+        return;
+    }
+    report.print(services.printers, {}, title);
+    // No preview shows them: a sheet that does not fit its paper is still said.
+    if (const QStringList &problems = report.prepared().problems; !problems.isEmpty())
+        services.dialogs.message(nullptr, title + u":\n"_s + problems.join(u'\n'));
 }
 
 } // namespace korvel::prints

@@ -33,7 +33,10 @@ enum class Output {
     Printer, // "Hepsi": one job per entry, default printer, no dialog
 };
 
-// Prepares the report afresh, so only this print's sheets are shown or sent.
-void deliver(report::Report &report, ui::Services &services, Output output, const QString &title);
+// Prepares the report afresh, so only this print's sheets are shown or sent. Sent
+// straight to the printer, the problems of its sheets are said in a message.
+// `fileName` is what the preview suggests when saved as PDF; empty: the title.
+void deliver(report::Report &report, ui::Services &services, Output output, const QString &title,
+             const QString &fileName = {});
 
 } // namespace korvel::prints

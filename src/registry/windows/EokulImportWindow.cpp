@@ -143,7 +143,17 @@ void EokulImportWindow::closeWindow()
 void EokulImportWindow::importStudents()
 {
     setBusy(true);
-    const auto restore = qScopeGuard([this] { setBusy(false); });
+    bool finished = false;
+    const auto restore = qScopeGuard([this, &finished] {
+        setBusy(false);
+        // A refused import leaves no step or bar that looks like work still going
+        // on; what was read stays listed, to show where it stopped.
+        if (!finished) {
+            showStep(u"..."_s);
+            m_classBar->setValue(0);
+            m_studentBar->setValue(0);
+        }
+    });
     clearLists();
 
     showStep(u"Sınıf Listesindeki Sınıf Bilgilerini Alıyorum"_s);
@@ -171,6 +181,7 @@ void EokulImportWindow::importStudents()
     }
     writeStudents(read.students);
     clearLists();
+    finished = true;
 }
 
 void EokulImportWindow::writeStudents(const QList<ImportStudent> &students)
@@ -197,11 +208,9 @@ void EokulImportWindow::setBusy(bool busy)
     m_overallBar->setVisible(busy);
     m_closeButton->setVisible(!busy);
     m_importButton->setVisible(!busy);
-    const bool shown = isVisible();
-    setWindowFlags(busy ? Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint : Qt::Window);
-    // Changing the flags of a shown window hides it.
-    if (shown)
-        show();
+    // The close box stays: closeEvent refuses while busy. Changing the window
+    // flags instead would unmap and map the window again, and a window
+    // manager that sees the error box open before the new map lost the window.
 }
 
 void EokulImportWindow::showStep(const QString &text)

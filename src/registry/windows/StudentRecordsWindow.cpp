@@ -207,11 +207,17 @@ void StudentRecordsWindow::updateChosenStudent()
     message(u"Öğrenci Bilgileri Güncellendi."_s);
 }
 
+// "Öğrenci Kaydı Silindi" only when a student was deleted: the number list may
+// be older than the store (another window changed it since).
 void StudentRecordsWindow::deleteChosenStudent()
 {
-    if (!deleteStudents(store(), m_chosenNumber->currentText()))
+    const QString number = m_chosenNumber->currentText();
+    if (number.isEmpty())
         return;
-    message(u"Öğrenci Kaydı Silindi"_s);
+    if (deleteStudents(store(), m_chosenClass->currentText(), number) == 0)
+        message(u"%1 Numaralı Öğrenci Bulunamadı"_s.arg(number));
+    else
+        message(u"Öğrenci Kaydı Silindi"_s);
     listChosenClassNumbers();
 }
 

@@ -4,9 +4,14 @@
 #include "report/windows/PagesView.h"
 #include "report/windows/PrinterOutput.h"
 #include "ui/Dialogs.h"
+#include "report/PdfFileName.h"
 #include "ui/Guard.h"
+#include "ui/WindowPlacement.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QStatusBar>
+#include <QScreen>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,9 +39,11 @@ const QList<std::pair<QString, qreal>> &zoomChoices()
 
 } // namespace
 
-PreviewWindow::PreviewWindow(PreparedReport prepared, const QString &title, ui::Dialogs &dialogs, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+PreviewWindow::PreviewWindow(PreparedReport prepared, const QString &title, const QString &fileName,
+                             ui::Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent, parent ? ui::ownedWindowFlags(Qt::Window) : Qt::Window)
     , m_prepared(std::move(prepared))
+    , m_fileName(pdfFileName(fileName))
     , m_dialogs(dialogs)
     , m_print(new QPushButton(u"Yazdır"_s))
     , m_savePdf(new QPushButton(u"PDF olarak kaydet"_s))
@@ -44,6 +51,7 @@ PreviewWindow::PreviewWindow(PreparedReport prepared, const QString &title, ui::
     , m_pageLabel(new QLabel)
     , m_scroll(new QScrollArea)
     , m_pages(new PagesView(m_prepared))
+    , m_status(new QStatusBar)
 {
     setWindowTitle(title.isEmpty() ? u"Önizleme"_s : title + u" - Önizleme"_s);
     setObjectName(u"onizleme"_s);
@@ -80,6 +88,9 @@ PreviewWindow::PreviewWindow(PreparedReport prepared, const QString &title, ui::
         layout->addWidget(problems);
     }
     layout->addWidget(m_scroll, 1);
+    m_status->setObjectName(u"durum"_s);
+    m_status->setSizeGripEnabled(false);
+    layout->addWidget(m_status);
     setTabOrder(m_print, m_savePdf);
     setTabOrder(m_savePdf, m_zoom);
     setTabOrder(m_zoom, m_scroll);
@@ -93,7 +104,9 @@ PreviewWindow::PreviewWindow(PreparedReport prepared, const QString &title, ui::
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &PreviewWindow::showCurrentPage);
 
     m_scroll->viewport()->installEventFilter(this);
+    // A sheet's width at full size, as tall as the screen allows (1366 × 768 too).
     resize(900, 1000);
+    ui::placeWindow(*this, (parent ? parent->screen() : screen())->availableGeometry());
     m_zoom->setCurrentIndex(0);
     applyZoom();
 }
@@ -140,12 +153,13 @@ void PreviewWindow::printWithDialog()
 
 void PreviewWindow::saveAsPdf()
 {
-    QString path = m_dialogs.saveFile(this, u"PDF olarak kaydet"_s, u"PDF dosyaları (*.pdf)"_s, u"rapor.pdf"_s);
+    QString path = m_dialogs.saveFile(this, u"PDF olarak kaydet"_s, u"PDF dosyaları (*.pdf)"_s, m_fileName);
     if (path.isEmpty())
         return;
     if (!path.endsWith(u".pdf"_s, Qt::CaseInsensitive))
         path += u".pdf"_s;
     exportPdf(m_prepared, path);
+    m_status->showMessage(u"Kaydedildi: "_s + QDir::toNativeSeparators(path));
 }
 
 } // namespace korvel::report

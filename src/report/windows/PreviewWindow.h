@@ -8,6 +8,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QStatusBar;
 
 namespace korvel::ui {
 class Dialogs;
@@ -24,7 +25,9 @@ class PreviewWindow : public QWidget
     Q_OBJECT
 
 public:
-    PreviewWindow(PreparedReport prepared, const QString &title, ui::Dialogs &dialogs, QWidget *parent = nullptr);
+    // `fileName` is what saving as PDF suggests, in the folder last saved to.
+    PreviewWindow(PreparedReport prepared, const QString &title, const QString &fileName, ui::Dialogs &dialogs,
+                  QWidget *parent = nullptr);
 
     void printWithDialog();
     void saveAsPdf();
@@ -37,6 +40,7 @@ private:
     void showCurrentPage();
 
     PreparedReport m_prepared;
+    QString m_fileName;
     ui::Dialogs &m_dialogs;
     QPushButton *m_print;
     QPushButton *m_savePdf;
@@ -44,6 +48,7 @@ private:
     QLabel *m_pageLabel;
     QScrollArea *m_scroll;
     PagesView *m_pages;
+    QStatusBar *m_status;
 };
 
 } // namespace korvel::report

@@ -2,6 +2,8 @@
 
 #include "report/windows/PreviewWindow.h"
 
+#include <QApplication>
+
 namespace korvel::report {
 
 WindowPreview::WindowPreview(ui::Dialogs &dialogs)
@@ -9,9 +11,22 @@ WindowPreview::WindowPreview(ui::Dialogs &dialogs)
 {
 }
 
-void WindowPreview::show(const PreparedReport &prepared, const QString &title)
+namespace {
+
+// The main window, above which a preview stays (a task window belongs to it).
+QWidget *mainWindowOf(QWidget *window)
 {
-    auto *window = new PreviewWindow(prepared, title, m_dialogs);
+    while (window && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
+} // namespace
+
+void WindowPreview::show(const PreparedReport &prepared, const QString &title, const QString &fileName)
+{
+    auto *window = new PreviewWindow(prepared, title, fileName.isEmpty() ? title : fileName, m_dialogs,
+                                     mainWindowOf(QApplication::activeWindow()));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     window->raise();

@@ -14,7 +14,7 @@ class WindowPreview final : public PreviewService
 public:
     explicit WindowPreview(ui::Dialogs &dialogs);
 
-    void show(const PreparedReport &prepared, const QString &title) override;
+    void show(const PreparedReport &prepared, const QString &title, const QString &fileName = {}) override;
 
 private:
     ui::Dialogs &m_dialogs;

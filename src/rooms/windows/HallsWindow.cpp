@@ -1,6 +1,7 @@
 #include "rooms/windows/HallsWindow.h"
 
 #include "rooms/windows/DeskPreview.h"
+#include "rooms/windows/PlaceItems.h"
 #include "rooms/windows/StepBox.h"
 #include "rooms/windows/TypePicture.h"
 #include "store/Backups.h"
@@ -32,9 +33,6 @@ const QString cancelled = u"İşlem İptal Edildi."_s;
 
 const QStringList fixedPlaces = {u"Kütüphane"_s, u"Fizik Lab."_s, u"Kimya Lab."_s, u"Biyoloji Lab."_s,
     u"Bilgisayar Lab."_s, u"Çalışma Odası"_s, u"Matematik Odası"_s};
-const QStringList floors = {u"-2. Kat"_s, u"-1. Kat"_s, u"Bodrum Kat"_s, u"Zemin Kat"_s, u"1. Kat"_s, u"2. Kat"_s,
-    u"3. Kat"_s, u"4. Kat"_s, u"5. Kat"_s, u"6. Kat"_s, u"7. Kat"_s};
-const QStringList buildings = {u"A Blok"_s, u"B Blok"_s, u"C Blok"_s, u"D Blok"_s, u"Ana Bina"_s};
 
 QRadioButton *typeButton(const QString &objectName, const QString &caption, const QPixmap &picture)
 {
@@ -56,8 +54,8 @@ HallsWindow::HallsWindow(ui::Services &services, QWidget *parent)
     , m_preview(new DeskPreview)
     , m_hallNumber(ui::textBox(u"salon_no"_s))
     , m_place(ui::editableList(u"salon_yeri"_s, fixedPlaces))
-    , m_floor(ui::editableList(u"salon_kati"_s, floors))
-    , m_building(ui::editableList(u"bina"_s, buildings))
+    , m_floor(ui::editableList(u"salon_kati"_s, floorItems()))
+    , m_building(ui::editableList(u"bina"_s, buildingItems()))
     , m_saveButton(ui::button(u"kaydet"_s, u"Kaydet"_s))
     , m_saveEveryPlaceButton(ui::button(u"otomatik_kaydet"_s, u"Salon Yerlerini Otomatik Kaydet"_s))
     , m_hallList(new QTreeWidget)
@@ -112,8 +110,8 @@ QWidget *HallsWindow::newHallPage()
     form->addRow(u"İlk sıra sayısı"_s, m_desksPerRow);
     form->addRow(types);
     // by index: on an editable list setCurrentText changes only the edit text
-    m_floor->setCurrentIndex(floors.indexOf(u"Zemin Kat"_s));
-    m_building->setCurrentIndex(buildings.indexOf(u"Ana Bina"_s));
+    m_floor->setCurrentIndex(m_floor->findText(defaultFloor));
+    m_building->setCurrentIndex(m_building->findText(defaultBuilding));
 
     auto *left = new QVBoxLayout;
     left->addLayout(form);

@@ -194,7 +194,9 @@ TEST_F(ExamDayTest, ImportSeatAndPrintTheListsOfEveryHall)
 
     distribute();
     EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'\n').toStdString();
-    EXPECT_EQ(dialogs.lastMessage(), u"Dağıtım İşlemi Bitti"_s);
+    // The levels cycle along the seat numbers; the closing message counts the neighbours they leave alike.
+    EXPECT_EQ(dialogs.lastMessage(),
+        u"Dağıtım İşlemi Bitti\nAynı seviyeden yan yana oturan: 1 çift\nAynı seviyeden önlü arkalı oturan: 2 çift"_s);
 
     // Every pupil once; the first hall full, the second holding the rest, seats counted from 1 in each.
     const QList<Seat> seated = seats();

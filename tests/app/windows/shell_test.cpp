@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "app/RibbonButton.h"
 #include "app/SchoolInfoWindow.h"
 #include "app/Shell.h"
 #include "store/Backups.h"
@@ -7,9 +8,11 @@
 #include "ui/TaskWindow.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -167,4 +170,42 @@ TEST_F(ShellTest, ClosingATaskWindowGivesTheFocusBackToTheMainWindow)
     school->close();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &shell.mainWindow());
+}
+
+TEST_F(ShellTest, EveryRibbonCaptionShowsWhole)
+{
+    // A desktop's usual font size, at which "Resimli Öğrenci Listesi" took three lines.
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont(before.family(), 11));
+    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    Shell shell(services);
+    shell.mainWindow().resize(1366, 768);
+    shell.mainWindow().show();
+    QApplication::processEvents();
+    const auto buttons = shell.mainWindow().findChildren<korvel::app::RibbonButton *>();
+    ASSERT_GT(buttons.size(), 15);
+    for (const korvel::app::RibbonButton *button : buttons) {
+        const QRect room = button->captionRect();
+        const QRect needs = button->captionNeeds();
+        EXPECT_TRUE(room.contains(needs)) << button->text().toStdString() << ": needs " << needs.width() << "x"
+                                          << needs.height() << ", has " << room.width() << "x" << room.height();
+    }
+}
+
+TEST_F(ShellTest, TheHomePageShowsTheSchoolAndFollowsWhatATaskWindowChanged)
+{
+    Shell shell(services);
+    shell.mainWindow().show();
+    auto *counts = control<QLabel>(&shell.mainWindow(), u"sayilar"_s);
+    EXPECT_EQ(counts->text(), u"Öğrenci: 0    Sınıf: 0    Salon: 0    Dağıtım: 0"_s);
+
+    shell.windows().open(u"TForm12"_s);
+    db.addStudent(u"9/A"_s, 1);
+    db.addStudent(u"9/A"_s, 2);
+    db.addStudent(u"9/YOK"_s, 9001, u"BOŞ"_s, u"BOŞ"_s);
+    shell.windows().window(u"TForm12"_s)->close();
+    EXPECT_EQ(counts->text(), u"Öğrenci: 2    Sınıf: 1    Salon: 0    Dağıtım: 0"_s) << "placeholders are no students";
+
+    shell.mainWindow().findChild<QPushButton *>(u"adim2"_s)->click();
+    EXPECT_TRUE(shell.windows().window(u"TForm16"_s)->isVisible());
 }

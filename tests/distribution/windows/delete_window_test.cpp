@@ -37,18 +37,34 @@ protected:
 
 } // namespace
 
-TEST_F(DeleteWindowTest, RemovesTheChosenDistributionOnly)
+TEST_F(DeleteWindowTest, RemovesTheChosenDistributionOnlyAfterAskingAndSaysSo)
 {
     EXPECT_EQ(entries(), (QStringList{u"Birinci Dağıtım"_s, u"İkinci Dağıtım"_s}));
     box()->setCurrentIndex(0);
+    dialogs.answerQuestion(true);
     clickDelete();
 
+    EXPECT_EQ(dialogs.questions(), QStringList{u"Birinci Dağıtım dağıtımı silinsin mi?"_s});
     EXPECT_EQ(names(), QStringList{u"İkinci Dağıtım"_s});
     EXPECT_EQ(entries(), QStringList{u"İkinci Dağıtım"_s});
     EXPECT_EQ(box()->currentText(), QString()); // a second click deletes nothing more
     EXPECT_EQ(db.count(u"ogrenciler"_s), 1);
-    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Birinci Dağıtım dağıtımı silindi."_s});
     EXPECT_EQ(backupOperations(), QStringList{u"Dağıtım silme"_s});
+}
+
+TEST_F(DeleteWindowTest, NoLeavesTheDistribution)
+{
+    box()->setCurrentIndex(1);
+    dialogs.answerQuestion(false);
+    clickDelete();
+
+    EXPECT_EQ(dialogs.questions(), QStringList{u"İkinci Dağıtım dağıtımı silinsin mi?"_s});
+    EXPECT_EQ(names().size(), 3);
+    EXPECT_EQ(entries(), (QStringList{u"Birinci Dağıtım"_s, u"İkinci Dağıtım"_s}));
+    EXPECT_EQ(box()->currentText(), u"İkinci Dağıtım"_s);
+    EXPECT_EQ(dialogs.lastMessage(), u"İşlem İptal Edildi."_s);
+    EXPECT_TRUE(backupOperations().isEmpty());
 }
 
 TEST_F(DeleteWindowTest, TextMatchingNoDistributionDeletesNothing)
@@ -57,6 +73,9 @@ TEST_F(DeleteWindowTest, TextMatchingNoDistributionDeletesNothing)
         box()->setCurrentIndex(1);
         box()->setEditText(typed);
         clickDelete();
+        EXPECT_TRUE(dialogs.questions().isEmpty()) << typed.toStdString();
+        EXPECT_EQ(dialogs.messages().size(), 1) << typed.toStdString();
+        dialogs.clear();
         EXPECT_EQ(names().size(), 3) << typed.toStdString();
         EXPECT_EQ(entries(), (QStringList{u"Birinci Dağıtım"_s, u"İkinci Dağıtım"_s})) << typed.toStdString();
     }

@@ -86,13 +86,13 @@ TEST_F(WizardRunWindowTest, EveryRunDrawsItsRanksFromOneGeneratorSeededOnce)
     addHall(1, u"H1"_s, 6);
     runThroughTheSteps(u"Birinci Dağıtım"_s);
 
-    // The chosen list holds 10/A before 9/A: its students are drawn first, in stored order.
+    // The chosen list holds 9/A before 10/A: its students are drawn first, in stored order.
     korvel::distribution::RankDraw draws(seed);
     QStringList expected;
     for (int i = 0; i < 6; ++i)
         expected << QString::number(draws.next());
     EXPECT_EQ(
-        db.store().query(u"select derecesi from ogrenciler order by sinif = '9/A', rowid"_s).firstColumn(), expected);
+        db.store().query(u"select derecesi from ogrenciler order by sinif = '10/A', rowid"_s).firstColumn(), expected);
 
     const auto order = [this](const QString &name) {
         return db.store()
@@ -119,12 +119,50 @@ TEST_F(WizardRunWindowTest, TheNewMethodShowsItsPlaceholderRowsAndFillsEveryOpen
         rows << QStringList{chosen->topLevelItem(i)->text(0), chosen->topLevelItem(i)->text(1),
             chosen->topLevelItem(i)->text(2), chosen->topLevelItem(i)->text(3)}
                     .join(u'|');
-    // "10/A" sorts first in the left list, so level 10 leads and the counts 2, 3 never drop.
-    EXPECT_EQ(rows, (QStringList{u"10|A|2|2"_s, u"9|A|3|3"_s, u"10|YOK|2|2"_s}));
+    // 9/A comes first in the left list, so level 9 leads; each level gets one placeholder to fill the hall.
+    EXPECT_EQ(rows, (QStringList{u"9|A|3|3"_s, u"10|A|2|2"_s, u"10|YOK|1|1"_s, u"9|YOK|1|1"_s}));
     EXPECT_EQ(text(u"gos"_s), text(u"tkays"_s));
     EXPECT_EQ(db.count(u"tablo"_s), 7);
-    EXPECT_EQ(db.store().query(u"select ogr_no from ogrenciler where sinif = '10/YOK' order by rowid"_s).firstColumn(),
-        (QStringList{u"10001"_s, u"10002"_s}));
+    EXPECT_EQ(db.store().query(u"select ogr_no from ogrenciler where sinif like '%/YOK' order by rowid"_s).firstColumn(),
+        (QStringList{u"10001"_s, u"9001"_s}));
+}
+
+TEST_F(WizardRunWindowTest, TheNeighbourRuleIsUntickedAndWhenTickedSeparatesTheLevels)
+{
+    addStudents(u"9/A"_s, 15);
+    addStudents(u"10/A"_s, 15);
+    db.store().exec(u"insert into salon (salon_no, salon_yeri, kapasitesi, tipi, ilk_sira_sayisi) "
+                    "values (1, 'Kütüphane', 30, 'B', 6)"_s);
+    auto *rule = control<QCheckBox>(&wizard, u"komsu_kurali"_s);
+    EXPECT_EQ(rule->text(), u"Komşu Kuralına Göre Yerleştir"_s);
+    EXPECT_FALSE(rule->isChecked());
+    runThroughTheSteps(u"Birinci Yazılı"_s);
+    EXPECT_EQ(dialogs.lastMessage(), u"Dağıtım İşlemi Bitti\nAynı seviyeden önlü arkalı oturan: 24 çift"_s);
+
+    rule->setChecked(true);
+    control<QLineEdit>(&wizard, u"dagitim_adi"_s)->setText(u"İkinci Yazılı"_s);
+    click(u"dagitimi_yap"_s);
+    EXPECT_EQ(dialogs.lastMessage(),
+        u"Dağıtım İşlemi Bitti\nAynı seviyeden çapraz oturan: 40 çift\nKomşu kuralına göre yerleştirildi: her "
+        "salonda olabilecek en iyi oturma düzeni bulundu."_s);
+}
+
+TEST_F(WizardRunWindowTest, AStudentAddedWhileTheWizardIsOpenStopsTheRunWithNothingWritten)
+{
+    addStudents(u"10/A"_s, 7);
+    addHall(1, u"H1"_s, 30);
+    wizard.show();
+    click(u"hepsini_ekle"_s);
+    addStudents(u"10/A"_s, 1); // typed in the student window meanwhile
+    click(u"ileri"_s);
+    click(u"salon_hepsini_ekle"_s);
+    click(u"ileri"_s);
+    control<QLineEdit>(&wizard, u"dagitim_adi"_s)->setText(u"Dönem Sonu"_s);
+    click(u"dagitimi_yap"_s);
+    EXPECT_EQ(dialogs.messages(),
+        QStringList{u"10/A sınıfının girecek öğrenci sayısı, sınıf listeye eklendikten sonra değişmiş: listede 7, "
+                    "veritabanında 8 öğrenci var. Sınıfı listeden çıkarıp yeniden ekleyiniz. Hiçbir kayıt yapılmadı."_s});
+    EXPECT_EQ(db.count(u"tablo"_s), 0);
 }
 
 } // namespace

@@ -61,11 +61,12 @@ TEST_F(WizardWindowTest, LevelButtonsFollowTheLevelsOfBothLists)
     db.addStudent(u"9/B"_s, 2);
     db.addStudent(u"10/A"_s, 3);
     wizard.show();
-    EXPECT_EQ(rows(u"sinif_listesi"_s), (QStringList{u"10|A"_s, u"9|A"_s, u"9|B"_s}));
-    EXPECT_EQ(shownButtons(u"ekle"_s), (QStringList{u"10. Sınıfları Ekle >"_s, u"9. Sınıfları Ekle >"_s}));
+    // In the order a school reads them: 9 before 10.
+    EXPECT_EQ(rows(u"sinif_listesi"_s), (QStringList{u"9|A"_s, u"9|B"_s, u"10|A"_s}));
+    EXPECT_EQ(shownButtons(u"ekle"_s), (QStringList{u"9. Sınıfları Ekle >"_s, u"10. Sınıfları Ekle >"_s}));
     EXPECT_TRUE(shownButtons(u"cikart"_s).isEmpty());
 
-    click(u"seviye2_ekle"_s);
+    click(u"seviye1_ekle"_s);
     EXPECT_EQ(rows(u"sinif_listesi"_s), QStringList{u"10|A"_s});
     EXPECT_EQ(rows(u"dagitilacak_sinif_listesi"_s), (QStringList{u"9|A|1|1"_s, u"9|B|1|1"_s}));
     EXPECT_EQ(shownButtons(u"ekle"_s), QStringList{u"10. Sınıfları Ekle >"_s});
@@ -87,8 +88,8 @@ TEST_F(WizardWindowTest, OnlyTheFirstSixLevelsGetButtonsAndANameWithoutSlashHasA
         db.addStudent(c, 1);
     wizard.show();
     EXPECT_EQ(shownButtons(u"ekle"_s),
-        (QStringList{u"10. Sınıfları Ekle >"_s, u"11. Sınıfları Ekle >"_s, u"5. Sınıfları Ekle >"_s,
-            u"6. Sınıfları Ekle >"_s, u"7. Sınıfları Ekle >"_s, u"8. Sınıfları Ekle >"_s}));
+        (QStringList{u"5. Sınıfları Ekle >"_s, u"6. Sınıfları Ekle >"_s, u"7. Sınıfları Ekle >"_s,
+            u"8. Sınıfları Ekle >"_s, u"9. Sınıfları Ekle >"_s, u"10. Sınıfları Ekle >"_s}));
     EXPECT_EQ(rows(u"sinif_listesi"_s).last(), u"|Kütüphane"_s);
 
     select(u"sinif_listesi"_s, 7);
@@ -104,7 +105,7 @@ TEST_F(WizardWindowTest, AddingAClassWithEveryStudentClearsItsExemptionsAndCount
     db.addStudent(u"10/A"_s, 4);
     db.store().exec(u"update ogrenciler set muaf = true where ogr_no in (2, 4)"_s);
     wizard.show();
-    select(u"sinif_listesi"_s, 1);
+    select(u"sinif_listesi"_s, 0);
     click(u"ekle"_s);
     EXPECT_EQ(rows(u"dagitilacak_sinif_listesi"_s), QStringList{u"9|A|3|3"_s});
     EXPECT_EQ(
@@ -139,6 +140,11 @@ TEST_F(WizardWindowTest, OpenSeatsComeFromTheCapacityOrFromTheTypedNumberWhenThe
     EXPECT_EQ(text(u"top_sal_say"_s), u"3"_s);
     EXPECT_EQ(text(u"top_kap"_s), u"80"_s);
     EXPECT_EQ(text(u"top_dag_ogr_say"_s), u"80"_s);
+    // H3 has 10 seats and is given 25: it is added, with a warning naming it.
+    const QString overCapacity = u"Açık yer sayısı (25) salonun kapasitesinden fazla: H3 (kapasitesi 10). Kapasiteden "
+                                 "fazla yerlerin salonda sırası yoktur; bu yerlere oturan öğrenciler oturma planında "
+                                 "görünmez."_s;
+    EXPECT_EQ(dialogs.messages(), QStringList{overCapacity});
 
     select(u"dagitilacak_salonlar"_s, 0);
     click(u"salon_cikart"_s);
@@ -147,7 +153,7 @@ TEST_F(WizardWindowTest, OpenSeatsComeFromTheCapacityOrFromTheTypedNumberWhenThe
 
     sdos->clear();
     click(u"salon_hepsini_ekle"_s);
-    EXPECT_EQ(dialogs.messages(), QStringList{u"Salonda Kullanılacak Yer Sayısını Yazınız"_s});
+    EXPECT_EQ(dialogs.messages(), (QStringList{overCapacity, u"Salonda Kullanılacak Yer Sayısını Yazınız"_s}));
     EXPECT_EQ(rows(u"salonlar"_s), QStringList{u"1|H1|30"_s});
 }
 
@@ -175,10 +181,10 @@ TEST_F(WizardWindowTest, OnlyTheCurrentStepIsShownAndTheThirdCountsThePupilsPerL
     click(u"ileri"_s);
     EXPECT_EQ(visibleTabs(), (QList<bool>{false, false, true}));
     EXPECT_EQ(steps->currentWidget()->objectName(), u"adim3"_s);
-    EXPECT_EQ(text(u"sev1"_s), u"10. Sınıf Öğrenci Sayısı :"_s);
-    EXPECT_EQ(text(u"sev1_say"_s), u"1"_s);
-    EXPECT_EQ(text(u"sev2"_s), u"9. Sınıf Öğrenci Sayısı :"_s);
-    EXPECT_EQ(text(u"sev2_say"_s), u"3"_s);
+    EXPECT_EQ(text(u"sev1"_s), u"9. Sınıf Öğrenci Sayısı :"_s);
+    EXPECT_EQ(text(u"sev1_say"_s), u"3"_s);
+    EXPECT_EQ(text(u"sev2"_s), u"10. Sınıf Öğrenci Sayısı :"_s);
+    EXPECT_EQ(text(u"sev2_say"_s), u"1"_s);
     EXPECT_EQ(text(u"sev3"_s), u"..."_s);
     EXPECT_EQ(text(u"gos"_s), u"4"_s);
     click(u"geri"_s);

@@ -1,6 +1,7 @@
 #include "ListWindowFixture.h"
 #include "prints/windows/ListsWindow.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -45,7 +46,7 @@ TEST_F(ListsWindowTest, EntriesFollowDistributionAndListKind)
     EXPECT_TRUE(control<QComboBox>(&window, u"salon"_s)->isEnabled());
     EXPECT_EQ(items(&window, u"salon"_s), QStringList({u"Hepsi"_s, u"Kimya Lab."_s, u"Salon 1"_s, u"Salon 2"_s}));
     choose(&window, u"liste_sekli"_s, u"Sınav Yerleri Listesi"_s);
-    EXPECT_EQ(items(&window, u"salon"_s), QStringList({u"Hepsi"_s, u"10/A"_s, u"9/A"_s, u"9/B"_s}));
+    EXPECT_EQ(items(&window, u"salon"_s), QStringList({u"Hepsi"_s, u"9/A"_s, u"9/B"_s, u"10/A"_s}));
     choose(&window, u"dagitim"_s, u"Başka Dağıtım"_s);
     EXPECT_EQ(items(&window, u"salon"_s), QStringList({u"Hepsi"_s, u"Salon 9"_s})) << "a distribution brings halls";
     choose(&window, u"salon"_s, u"Salon 9"_s);
@@ -67,6 +68,7 @@ TEST_F(ListsWindowTest, EachPreviewHoldsOnlyItsOwnList)
     EXPECT_NE(previewPage().findText(u"9. Sınıf : 15"_s), nullptr);
     EXPECT_NE(previewPage().findText(u"MATEMATİK"_s), nullptr);
     EXPECT_TRUE(printers.jobs().isEmpty());
+    EXPECT_EQ(preview.lastFileName(), u"Kapı Listesi - Salon 1"_s) << "what saving as PDF suggests";
 }
 
 TEST_F(ListsWindowTest, HepsiSendsOneJobPerHallInListOrder)
@@ -91,8 +93,8 @@ TEST_F(ListsWindowTest, HepsiSendsOneJobPerHallInListOrder)
     choose(&window, u"liste_sekli"_s, u"Sınav Yerleri Listesi"_s);
     choose(&window, u"salon"_s, u"Hepsi"_s);
     click(&window, u"yazdir"_s);
-    EXPECT_EQ(jobTitles(), QStringList({u"Sınav Yerleri Listesi - 10/A"_s, u"Sınav Yerleri Listesi - 9/A"_s,
-                                        u"Sınav Yerleri Listesi - 9/B"_s}));
+    EXPECT_EQ(jobTitles(), QStringList({u"Sınav Yerleri Listesi - 9/A"_s, u"Sınav Yerleri Listesi - 9/B"_s,
+                                        u"Sınav Yerleri Listesi - 10/A"_s}));
 }
 
 TEST_F(ListsWindowTest, TwentySixSeatsWarnOnlyWhenTheHallHasMore)
@@ -196,6 +198,57 @@ TEST_F(ListsWindowTest, AMissingTemplateIsNamed)
     click(&window, u"yazdir"_s);
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors().first().contains(u"dagitim_listesi.fr3"_s)) << dialogs.errors().first().toStdString();
+    EXPECT_TRUE(printers.jobs().isEmpty());
+}
+
+TEST_F(ListsWindowTest, ASheetPastItsPaperIsSaidAfterADirectPrint)
+{
+    QTemporaryDir folder;
+    QFile wide(folder.filePath(u"dagitim_listesi.fr3"_s));
+    ASSERT_TRUE(wide.open(QIODevice::WriteOnly));
+    wide.write(R"(<report><page><band kind="title">
+      <picture name="Picture1" width="9" height="9"/><picture name="Picture2" width="9" height="9"/>
+      <text name="genis" width="800" height="20">[okul_adi]</text></band></page></report>)");
+    wide.close();
+    services.programFolder = folder.path();
+    ListsWindow window(services);
+    window.show();
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    choose(&window, u"salon"_s, u"Hepsi"_s);
+    click(&window, u"yazdir"_s);
+    EXPECT_EQ(printers.jobs().size(), 3) << "printed all the same";
+    ASSERT_EQ(dialogs.messages().size(), 3);
+    EXPECT_TRUE(dialogs.messages().first().contains(
+        u"Sayfa 1: \"genis\" nesnesi kağıdın yazdırılabilir alanının dışına taşıyor."_s))
+        << dialogs.messages().first().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListsWindowTest, NeighbourAuditTablesEveryHallAndComparesWithAnEarlierDistribution)
+{
+    ListsWindow window(services);
+    window.show();
+    click(&window, u"komsu_denetimi"_s);
+    EXPECT_EQ(dialogs.messages(), QStringList{u"Dağıtım seçmeyi unuttun!"_s});
+    EXPECT_EQ(items(&window, u"onceki_dagitim"_s), QStringList({QString(), u"Başka Dağıtım"_s, u"Ortak Sınav"_s}));
+
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    click(&window, u"komsu_denetimi"_s);
+    ASSERT_EQ(preview.shownCount(), 1);
+    EXPECT_EQ(preview.last().pageCount(), 1);
+    EXPECT_NE(previewPage().findText(u"KOMŞU DENETİMİ: Ortak Sınav"_s), nullptr);
+    for (const QString &hall : {u"Salon 2"_s, u"Salon 1"_s, u"Kimya Lab."_s, u"Toplam"_s})
+        EXPECT_NE(previewPage().findText(hall), nullptr) << hall.toStdString();
+    EXPECT_EQ(previewPage().findText(u"Önceki dağıtımla karşılaştırma: Başka Dağıtım"_s), nullptr);
+
+    choose(&window, u"onceki_dagitim"_s, u"Başka Dağıtım"_s);
+    click(&window, u"komsu_denetimi"_s);
+    EXPECT_EQ(preview.last().pageCount(), 1);
+    EXPECT_NE(previewPage().findText(u"Önceki dağıtımla karşılaştırma: Başka Dağıtım"_s), nullptr);
+    EXPECT_NE(previewPage().findText(u"İki dağıtımda da oturan öğrenci: 0"_s), nullptr);
     EXPECT_TRUE(printers.jobs().isEmpty());
 }
 

@@ -114,13 +114,17 @@ TEST_F(EokulWindowTest, ABadSchoolNumberLeavesTheOldStudentsInPlace)
 
 TEST_F(EokulWindowTest, AMissingFileIsReportedAndTheWindowComesBack)
 {
-    control<QLineEdit>(&window, u"sinif_listesi"_s)->setText(db.folder() + u"/yok.xls"_s);
+    // The class list is read to its end before the student list is found missing.
+    writeFiles(eokulStudentList({2, 3}, 101));
+    control<QLineEdit>(&window, u"ogrenci_listesi"_s)->setText(db.folder() + u"/yok.xls"_s);
     import();
 
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors()[0].contains(u"yok.xls\" dosyası bulunamadı."_s));
     EXPECT_EQ(numbers(), (QStringList{u"900"_s, u"0"_s}));
     expectIdle();
+    EXPECT_EQ(step(), u"..."_s);
+    EXPECT_EQ(control<QProgressBar>(&window, u"sinif_gosterge"_s)->value(), 0);
 }
 
 TEST_F(EokulWindowTest, BlocksThatDoNotFitTheirCountsAskFirst)

@@ -332,6 +332,21 @@ TEST_F(StudentsWindow, DeleteRemovesTheStudentAndShowsTheNextOfTheClass)
     EXPECT_EQ(shown(), u"9/A 6 Ece Su Kız"_s);
 }
 
+TEST_F(StudentsWindow, DeleteOfANumberNoOneHasSaysSoAndDeletesNothingUnshown)
+{
+    db.addStudent(u"9/A"_s, 5, u"Mert"_s, u"Öz"_s);
+    db.addStudent(u"9/B"_s, 5, u"Ece"_s, u"Su"_s, u"Kız"_s);
+    show();
+    choose(u"sinif_sec"_s, u"9/A"_s);
+    // Another window removes the shown student meanwhile.
+    db.store().exec(u"delete from ogrenciler where sinif = ?"_s, {u"9/A"_s});
+    click(u"sil"_s);
+
+    EXPECT_EQ(dialogs.messages(), QStringList{u"5 Numaralı Öğrenci Bulunamadı"_s});
+    EXPECT_EQ(stored(), QStringList{u"9/B 5 Ece Su Kız"_s});
+    EXPECT_TRUE(items(list(u"ogr_no_sec"_s)).isEmpty());
+}
+
 TEST_F(StudentsWindow, DeleteWithNoStudentChosenDoesNothing)
 {
     db.addStudent(u"9/A"_s, 5);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <poppler-qt6.h>
@@ -45,7 +46,7 @@ class Preview : public ::testing::Test
 {
 protected:
     Preview()
-        : window(threeSheets(), u"Listeler"_s, dialogs)
+        : window(threeSheets(), u"Listeler"_s, u"Kapı Listesi - 9/A"_s, dialogs)
     {
         window.resize(700, 600);
         window.show();
@@ -93,12 +94,16 @@ TEST_F(Preview, ZoomChangesTheSizeOfThePages)
     EXPECT_EQ(pages->pageTop(1) - pages->pageTop(0), qRound(1122.5 * 0.5) + 12);
 }
 
-TEST_F(Preview, SavesEveryPageAsPdfUnderTheChosenName)
+TEST_F(Preview, SavesEveryPageAsPdfUnderTheChosenNameAndSaysWhere)
 {
     dialogs.answerChooser(dir.filePath(u"kontrol_listesi"_s));
     control<QPushButton>(u"pdf_kaydet"_s)->click();
     EXPECT_EQ(pdfPages(dir.filePath(u"kontrol_listesi.pdf"_s)), 4);
     EXPECT_TRUE(dialogs.errors().isEmpty());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, u"Kapı Listesi - 9-A.pdf"_s) << "the suggested name";
+    EXPECT_EQ(control<QStatusBar>(u"durum"_s)->currentMessage(),
+              u"Kaydedildi: "_s + QDir::toNativeSeparators(dir.filePath(u"kontrol_listesi.pdf"_s)));
 }
 
 TEST_F(Preview, CancelledSaveWritesNothing)

@@ -127,7 +127,7 @@ TEST_F(HallsWindowTest, AutomaticSaveSkipsPlacesWithAHallAndNumbersTheRestInTurn
         (QStringList{u"1 Kimya Lab."_s, u"2 10/A"_s, u"3 Kütüphane"_s, u"4 Fizik Lab."_s, u"5 Biyoloji Lab."_s,
             u"6 Bilgisayar Lab."_s, u"7 Çalışma Odası"_s, u"8 Matematik Odası"_s, u"9 9/B"_s}));
     EXPECT_EQ(dialogs.messages(), QStringList{u"Bütün Salon Yerleri Kayıt Edildi"_s});
-    EXPECT_EQ(places->currentText(), u"9/B"_s);
+    EXPECT_EQ(places->currentText(), u"10/A"_s);
     EXPECT_EQ(control<QLineEdit>(&window, u"salon_no"_s)->text(), u"10"_s);
     EXPECT_EQ(listedPlaces(window).size(), 9);
 

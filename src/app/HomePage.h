@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/SchoolCounts.h"
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace korvel::app {
+
+// The main window's page below the ribbon: the school, what is stored, and
+// the steps of an exam day in order, each with the button of its window and
+// a tick once its data exists.
+class HomePage final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HomePage(QWidget *parent = nullptr);
+
+    void showSchool(const QString &schoolName, const SchoolCounts &counts);
+    // Enables each step whose window exists.
+    void enableSteps(const std::function<bool(const QString &)> &windowExists);
+
+signals:
+    void windowRequested(const QString &className);
+
+private:
+    struct Step {
+        QLabel *tick;
+        QPushButton *button;
+        QString window;
+    };
+
+    QLabel *m_school;
+    QLabel *m_counts;
+    QList<Step> m_steps;
+};
+
+} // namespace korvel::app

@@ -1,0 +1,312 @@
+#include "distribution/SeatArrangement.h"
+
+#include "distribution/SeatGraph.h"
+#include "distribution/SeatLowerBound.h"
+
+#include <QHash>
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <optional>
+#include <tuple>
+
+namespace korvel::distribution {
+
+namespace {
+
+// Levels as numbers by seat index: 0 for nobody, levels from 1 in order of
+// first appearance.
+using Colours = QList<int>;
+
+struct ColouredSeats {
+    Colours colours;
+    QList<int> sizes; // students per level, level 1 first
+};
+
+ColouredSeats colourSeats(const QStringList &levelBySeat, int seats)
+{
+    ColouredSeats result;
+    QHash<QString, int> numbers;
+    for (int seat = 0; seat < seats; ++seat) {
+        const QString &level = levelBySeat[seat];
+        int colour = 0;
+        if (!level.isEmpty()) {
+            colour = numbers.value(level);
+            if (colour == 0) {
+                result.sizes.append(0);
+                colour = int(result.sizes.size());
+                numbers.insert(level, colour);
+            }
+            ++result.sizes[colour - 1];
+        }
+        result.colours.append(colour);
+    }
+    return result;
+}
+
+// Swap descent: two seats of different levels change students while that
+// lowers the weight of same-level neighbours. Each seat keeps the weight of
+// its links to every level, so a swap is judged without walking links.
+class Descent {
+public:
+    Descent(const SeatGraph &graph, Colours colours, int levels)
+        : m_graph(&graph)
+        , m_colours(std::move(colours))
+        , m_levels(levels + 1)
+        , m_pull(graph.seats * m_levels, 0)
+    {
+        for (const NeighbourPair &pair : graph.pairs) {
+            const int a = pair.first - 1;
+            const int b = pair.second - 1;
+            const int weight = neighbourWeight(pair.kind);
+            pull(a, m_colours[b]) += weight;
+            pull(b, m_colours[a]) += weight;
+            if (m_colours[a] != 0 && m_colours[a] == m_colours[b])
+                m_cost += weight;
+        }
+    }
+
+    qint64 cost() const { return m_cost; }
+    const Colours &colours() const { return m_colours; }
+
+    void swapSeats(int a, int b)
+    {
+        m_cost += swapDelta(a, b);
+        const int ca = m_colours[a];
+        const int cb = m_colours[b];
+        moveLevel(a, ca, cb);
+        moveLevel(b, cb, ca);
+    }
+
+    // A swap can only lower the weight when one of its seats has a
+    // neighbour of its own level, so only those seats start a swap.
+    void descend(qint64 floor)
+    {
+        bool improved = true;
+        while (improved && m_cost > floor) {
+            improved = false;
+            for (int a = 0; a < m_graph->seats; ++a) {
+                for (int b = 0; b < m_graph->seats && sharesLevel(a); ++b) {
+                    if (m_colours[a] != m_colours[b] && swapDelta(a, b) < 0) {
+                        swapSeats(a, b);
+                        improved = true;
+                    }
+                }
+            }
+        }
+    }
+
+private:
+    int &pull(int seat, int level) { return m_pull[seat * m_levels + level]; }
+    int pullOf(int seat, int level) const { return level == 0 ? 0 : m_pull[seat * m_levels + level]; }
+
+    bool sharesLevel(int seat) const { return pullOf(seat, m_colours[seat]) > 0; }
+
+    void moveLevel(int seat, int from, int to)
+    {
+        m_colours[seat] = to;
+        for (int i = m_graph->firstLink[seat]; i < m_graph->firstLink[seat + 1]; ++i) {
+            const SeatGraph::Link &link = m_graph->links[i];
+            pull(link.other, from) -= link.weight;
+            pull(link.other, to) += link.weight;
+        }
+    }
+
+    // Each seat's pull towards the other's level counts their own link,
+    // which joins two different levels before and after.
+    qint64 swapDelta(int a, int b) const
+    {
+        const int ca = m_colours[a];
+        const int cb = m_colours[b];
+        const int between = m_graph->weightBetween(a, b);
+        return pullOf(a, cb) - pullOf(a, ca) + pullOf(b, ca) - pullOf(b, cb) - (cb != 0 ? between : 0)
+            - (ca != 0 ? between : 0);
+    }
+
+    const SeatGraph *m_graph;
+    Colours m_colours;
+    int m_levels; // levels + 1: index 0 is the empty seat
+    QList<int> m_pull; // by seat, then level: weight of the links to that level
+    qint64 m_cost = 0;
+};
+
+// Largest level first, the empty seats last.
+QList<int> fillOrder(const QList<int> &sizes)
+{
+    QList<int> order(sizes.size());
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(), [&sizes](int x, int y) { return sizes[x - 1] > sizes[y - 1]; });
+    order.append(0);
+    return order;
+}
+
+int emptySeats(const SeatGraph &graph, const QList<int> &sizes)
+{
+    return graph.seats - std::accumulate(sizes.begin(), sizes.end(), 0);
+}
+
+using PatternKey = std::function<int(const rooms::DeskPlace &)>;
+
+// The seats taken in order of a colouring of the room (seats of one key
+// share no side, front/back or, for some keys, diagonal link), the largest
+// colour first, each level filling the next run of seats.
+Colours patterned(const SeatGraph &graph, const QList<int> &sizes, const PatternKey &key)
+{
+    QHash<int, int> classSize;
+    for (const rooms::DeskPlace &p : graph.places)
+        ++classSize[key(p)];
+    QList<int> seats(graph.seats);
+    std::iota(seats.begin(), seats.end(), 0);
+    auto rank = [&](int seat) {
+        const rooms::DeskPlace &p = graph.places[seat];
+        return std::tuple(-classSize.value(key(p)), key(p), p.row, p.column);
+    };
+    std::stable_sort(seats.begin(), seats.end(), [&](int x, int y) { return rank(x) < rank(y); });
+    Colours colours(graph.seats, 0);
+    auto next = seats.cbegin();
+    for (int colour : fillOrder(sizes)) {
+        const int count = colour == 0 ? emptySeats(graph, sizes) : sizes[colour - 1];
+        for (int i = 0; i < count; ++i)
+            colours[*next++] = colour;
+    }
+    return colours;
+}
+
+// Front to back, left to right, each seat takes the level that adds least
+// weight to the seats already given, the one with most students left on a
+// tie.
+Colours greedy(const SeatGraph &graph, const QList<int> &sizes)
+{
+    QList<int> seats(graph.seats);
+    std::iota(seats.begin(), seats.end(), 0);
+    std::stable_sort(seats.begin(), seats.end(), [&graph](int x, int y) {
+        const rooms::DeskPlace &a = graph.places[x];
+        const rooms::DeskPlace &b = graph.places[y];
+        return std::tie(a.row, a.column) < std::tie(b.row, b.column);
+    });
+    QList<int> left = QList<int> {emptySeats(graph, sizes)} + sizes; // by colour, 0 = empty
+    Colours colours(graph.seats, -1);
+    for (int seat : seats) {
+        int best = -1;
+        qint64 bestAdded = 0;
+        for (int colour = 0; colour < left.size(); ++colour) {
+            if (left[colour] == 0)
+                continue;
+            qint64 added = 0;
+            for (int i = graph.firstLink[seat]; colour != 0 && i < graph.firstLink[seat + 1]; ++i)
+                added += colours[graph.links[i].other] == colour ? graph.links[i].weight : 0;
+            if (best < 0 || added < bestAdded || (added == bestAdded && left[colour] > left[best])) {
+                best = colour;
+                bestAdded = added;
+            }
+        }
+        colours[seat] = best;
+        --left[best];
+    }
+    return colours;
+}
+
+QList<Colours> startingSeatings(const SeatGraph &graph, const QList<int> &sizes, const Colours &asSeated)
+{
+    const PatternKey keys[] = {
+        [](const rooms::DeskPlace &p) { return (p.column + p.row) % 2; }, // the checkerboard
+        [](const rooms::DeskPlace &p) { return (p.column + p.row) % 3; },
+        [](const rooms::DeskPlace &p) { return (p.column + 2 * p.row) % 3; },
+        [](const rooms::DeskPlace &p) { return p.column % 2 + 2 * (p.row % 2); }, // no two alike touch
+        [](const rooms::DeskPlace &p) { return (p.column + 2 * p.row) % 5; },
+    };
+    QList<Colours> starts {asSeated, greedy(graph, sizes)};
+    for (const PatternKey &key : keys)
+        starts.append(patterned(graph, sizes, key));
+    return starts;
+}
+
+// A fixed small generator, so that the same hall is always seated alike.
+class Shuffler {
+public:
+    explicit Shuffler(quint64 seed)
+        : m_state(seed)
+    {
+    }
+    int below(int n)
+    {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 7;
+        m_state ^= m_state << 17;
+        return int(m_state % quint64(n));
+    }
+
+private:
+    quint64 m_state;
+};
+
+constexpr int mostKicks = 96;
+constexpr int kicksWithoutGain = 24;
+constexpr int swapsPerKick = 3;
+
+// From the best seating found, a few random swaps and a new descent; a
+// result no worse is kept, so the search can also walk along plateaus.
+// It gives up after two dozen kicks that found nothing better.
+Descent kicked(const SeatGraph &graph, Descent best, qint64 floor)
+{
+    Shuffler shuffler(0x9E3779B97F4A7C15ull ^ quint64(graph.seats));
+    Descent current = best;
+    int lastGain = 0;
+    for (int kick = 0; kick < mostKicks && kick - lastGain < kicksWithoutGain && best.cost() > floor; ++kick) {
+        Descent trial = current;
+        for (int i = 0; i < swapsPerKick; ++i) {
+            const int a = shuffler.below(graph.seats);
+            const int b = shuffler.below(graph.seats);
+            if (trial.colours()[a] != trial.colours()[b])
+                trial.swapSeats(a, b);
+        }
+        trial.descend(floor);
+        if (trial.cost() <= current.cost())
+            current = trial;
+        if (current.cost() < best.cost()) {
+            best = current;
+            lastGain = kick;
+        }
+    }
+    return best;
+}
+
+// Each level's students (and the empty seats) keep their seat order.
+QList<int> movesFor(const Colours &before, const Colours &after, int allSeats)
+{
+    QList<int> fromSeat(allSeats);
+    std::iota(fromSeat.begin(), fromSeat.end(), 0);
+    QHash<int, QList<int>> oldSeats;
+    for (int seat = 0; seat < before.size(); ++seat)
+        oldSeats[before[seat]].append(seat);
+    QHash<int, int> taken;
+    for (int seat = 0; seat < after.size(); ++seat)
+        fromSeat[seat] = oldSeats[after[seat]][taken[after[seat]]++];
+    return fromSeat;
+}
+
+} // namespace
+
+SeatArrangement arrangeSeats(const rooms::DeskLayout &layout, const QStringList &levelBySeat)
+{
+    const SeatGraph graph(layout, int(levelBySeat.size()));
+    const ColouredSeats seated = colourSeats(levelBySeat, graph.seats);
+
+    SeatArrangement arrangement;
+    arrangement.lowerBound = seatingLowerBound(graph, seated.sizes);
+    std::optional<Descent> best;
+    for (Colours &start : startingSeatings(graph, seated.sizes, seated.colours)) {
+        Descent descent(graph, std::move(start), int(seated.sizes.size()));
+        descent.descend(arrangement.lowerBound);
+        if (!best || descent.cost() < best->cost())
+            best = descent;
+        if (best->cost() == arrangement.lowerBound)
+            break;
+    }
+    const Descent found = kicked(graph, *best, arrangement.lowerBound);
+    arrangement.cost = found.cost();
+    arrangement.fromSeat = movesFor(seated.colours, found.colours(), int(levelBySeat.size()));
+    return arrangement;
+}
+
+} // namespace korvel::distribution

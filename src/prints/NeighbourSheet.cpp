@@ -1,0 +1,154 @@
+#include "prints/NeighbourSheet.h"
+
+#include "distribution/DistributionAudit.h"
+#include "distribution/NeighbourMessage.h"
+#include "prints/SchoolYear.h"
+#include "report/Report.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::prints {
+
+namespace {
+
+using distribution::HallAudit;
+using distribution::NeighbourCounts;
+using distribution::NeighbourKind;
+using report::FrameLine;
+using report::HAlign;
+using report::VAlign;
+
+constexpr qreal pageWidth = 718; // A4 portrait inside 10 mm margins
+constexpr qreal pageHeight = 1046;
+constexpr qreal titleHeight = 110;
+constexpr qreal rotationHeight = 110;
+constexpr int hallsInOneColumn = 40;
+
+struct Column {
+    QString heading;
+    qreal share; // of the block's width
+};
+
+// A block of the table: hall, students, then one column per kind.
+const Column columns[] = {
+    {u"Salon"_s, 0.20}, {u"Öğrenci"_s, 0.12}, {{}, 0.17}, {{}, 0.17}, {{}, 0.17}, {{}, 0.17}};
+
+QString headingOf(int column)
+{
+    return column < 2 ? columns[column].heading : distribution::neighbourKindText(distribution::neighbourKinds[column - 2]);
+}
+
+QStringList cellsOf(const QString &hall, int students, bool laidOut, const NeighbourCounts &counts)
+{
+    QStringList cells {hall, QString::number(students)};
+    for (NeighbourKind kind : distribution::neighbourKinds) {
+        cells << (laidOut ? u"%1 / %2"_s.arg(counts.sameLevelOf(kind)).arg(counts.occupiedOf(kind))
+                          : u"tanımsız"_s);
+    }
+    return cells;
+}
+
+struct Table {
+    QList<QStringList> rows;
+    QList<bool> bold;
+};
+
+Table tableOf(const QList<HallAudit> &audits)
+{
+    Table table;
+    NeighbourCounts total;
+    int students = 0;
+    for (const HallAudit &audit : audits) {
+        table.rows << cellsOf(audit.hall, audit.students, audit.laidOut, audit.counts);
+        table.bold << false;
+        total += audit.counts;
+        students += audit.students;
+    }
+    table.rows << cellsOf(u"Toplam"_s, students, true, total);
+    table.bold << true;
+    return table;
+}
+
+// The rows fill one column of blocks, or two side by side for a big
+// school, every row as high as the page allows, up to 20 units; the
+// headings take two lines. Returns where the table ends.
+qreal addTable(report::Band &band, const Table &table, qreal top, qreal height)
+{
+    const int blocks = table.rows.size() > hallsInOneColumn + 1 ? 2 : 1;
+    const int rowsPerBlock = int((table.rows.size() + blocks - 1) / blocks);
+    const qreal gap = blocks > 1 ? 10 : 0;
+    const qreal blockWidth = (pageWidth - gap * (blocks - 1)) / blocks;
+    const qreal rowHeight = std::min<qreal>(20, height / (rowsPerBlock + 2));
+    const qreal font = qBound<qreal>(4.5, rowHeight * 0.5, 9);
+    QStringList headings;
+    for (int c = 0; c < int(std::size(columns)); ++c)
+        headings << headingOf(c);
+    for (int block = 0; block < blocks; ++block) {
+        const qreal left = block * (blockWidth + gap);
+        auto addRow = [&](qreal y, qreal h, const QStringList &cells, bool bold) {
+            qreal x = left;
+            for (int c = 0; c < cells.size(); ++c) {
+                const qreal width = blockWidth * columns[c].share;
+                band.addText(QRectF(x, y, width, h), cells[c])
+                    .setFont(font, bold)
+                    .setAlignment(c == 0 ? HAlign::Left : HAlign::Center, VAlign::Center)
+                    .setWordWrap(h > rowHeight)
+                    .setFrame(FrameLine::All);
+                x += width;
+            }
+        };
+        addRow(top, 2 * rowHeight, headings, true);
+        const int firstRow = block * rowsPerBlock;
+        for (int r = firstRow; r < std::min<int>(firstRow + rowsPerBlock, table.rows.size()); ++r)
+            addRow(top + (r - firstRow + 2) * rowHeight, rowHeight, table.rows[r], table.bold[r]);
+    }
+    return top + (rowsPerBlock + 2) * rowHeight;
+}
+
+void addTitle(report::Band &band, const QString &dagitim, const NeighbourSheetHeader &header)
+{
+    const QString lines[] = {
+        header.okulAdi,
+        yearLine(header.sene) + u' ' + header.donem,
+        u"KOMŞU DENETİMİ: "_s + dagitim,
+        u"Her hücre: aynı seviyeden öğrencilerin oturduğu komşu çiftleri / iki öğrencinin oturduğu komşu çiftleri"_s,
+    };
+    for (int i = 0; i < 4; ++i) {
+        band.addText(QRectF(0, i * 25, pageWidth, 25), lines[i])
+            .setFont(i < 3 ? 12 : 8, i == 2)
+            .setAlignment(HAlign::Center, VAlign::Center);
+    }
+}
+
+void addRotation(report::Band &band, store::Store &store, const QString &dagitim, const QString &second, qreal top)
+{
+    const distribution::RotationFigures f = distribution::compareDistributions(store, second, dagitim);
+    const QString lines[] = {
+        u"Önceki dağıtımla karşılaştırma: %1"_s.arg(second),
+        u"İki dağıtımda da oturan öğrenci: %1"_s.arg(f.inBoth),
+        u"Aynı salonda oturan: %1, aynı salonda aynı yerde oturan: %2"_s.arg(f.sameHall).arg(f.sameSeat),
+        u"Aynı komşusuyla yine komşu oturan: %1"_s.arg(f.sameNeighbour),
+    };
+    for (int i = 0; i < 4; ++i) {
+        band.addText(QRectF(0, top + i * 22, pageWidth, 22), lines[i])
+            .setFont(10, i == 0)
+            .setAlignment(HAlign::Left, VAlign::Center);
+    }
+}
+
+} // namespace
+
+void buildNeighbourSheet(report::Report &report, store::Store &store, const QString &dagitim,
+    const QString &secondDagitim, const NeighbourSheetHeader &header)
+{
+    report.clear();
+    report::Band &band = report.addPage({report::Paper::A4}).addTitleBand();
+    addTitle(band, dagitim, header);
+    const qreal tableHeight = pageHeight - titleHeight - (secondDagitim.isEmpty() ? 0 : rotationHeight);
+    const qreal tableEnd
+        = addTable(band, tableOf(distribution::auditDistribution(store, dagitim)), titleHeight, tableHeight);
+    if (!secondDagitim.isEmpty())
+        addRotation(band, store, dagitim, secondDagitim, tableEnd + 15);
+}
+
+} // namespace korvel::prints

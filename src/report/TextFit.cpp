@@ -1,0 +1,166 @@
+#include "report/TextFit.h"
+
+#include "report/TextBlock.h"
+
+#include <QImage>
+#include <QTextLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::report {
+
+namespace {
+
+const QString ellipsis = u"…"_s;
+
+// Texts are measured as the painter sets them: design metrics, no hinting,
+// on a device of 96 dots per inch, where a report unit is one dot.
+const QImage &measuringDevice()
+{
+    static const QImage device = [] {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        return image;
+    }();
+    return device;
+}
+
+class Measure
+{
+public:
+    Measure(TextStyle style, qreal size)
+        : m_font([&] {
+            style.fontSize = size;
+            return fontFor(style, &measuringDevice());
+        }())
+    {
+        QTextLayout probe(u"Ag"_s, m_font, const_cast<QImage *>(&measuringDevice()));
+        probe.beginLayout();
+        QTextLine line = probe.createLine();
+        line.setLineWidth(1e6);
+        probe.endLayout();
+        m_lineHeight = line.height();
+    }
+
+    qreal width(const QString &line) const
+    {
+        QTextLayout layout(line, m_font, const_cast<QImage *>(&measuringDevice()));
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setUseDesignMetrics(true);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine textLine = layout.createLine();
+        textLine.setLineWidth(1e6);
+        layout.endLayout();
+        return textLine.naturalTextWidth();
+    }
+
+    qreal lineHeight() const { return m_lineHeight; }
+
+private:
+    QFont m_font;
+    qreal m_lineHeight = 0;
+};
+
+qreal blockHeight(qsizetype lines, const Measure &measure, const TextStyle &style)
+{
+    return lines <= 0 ? 0 : lines * measure.lineHeight() + (lines - 1) * style.lineSpacing;
+}
+
+// Greedy wrap at blanks; false when a single word is wider than the line.
+bool wrapAtWords(const QStringList &paragraphs, qreal width, const Measure &measure, QStringList &lines)
+{
+    bool fits = true;
+    lines.clear();
+    for (const QString &paragraph : paragraphs) {
+        QString line;
+        for (const QString &word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + u' ' + word;
+            if (line.isEmpty() || measure.width(longer) <= width) {
+                line = longer;
+            } else {
+                lines.append(line);
+                line = word;
+            }
+            if (measure.width(line) > width)
+                fits = false;
+        }
+        lines.append(line);
+    }
+    return fits;
+}
+
+QString elided(QString line, qreal width, const Measure &measure)
+{
+    while (!line.isEmpty() && measure.width(line + ellipsis) > width)
+        line.chop(1);
+    return line.trimmed() + ellipsis;
+}
+
+QList<qreal> sizesToTry(const TextStyle &style)
+{
+    QList<qreal> sizes{style.fontSize};
+    for (qreal size = std::ceil(style.fontSize * 2 - 1) / 2; size > style.shrinkFloor; size -= 0.5)
+        sizes.append(size);
+    if (style.shrinkFloor < style.fontSize)
+        sizes.append(style.shrinkFloor);
+    return sizes;
+}
+
+} // namespace
+
+FittedText fitText(const QString &text, const QRectF &box, const TextStyle &style)
+{
+    QString normal = text;
+    normal.replace(u"\r\n"_s, u"\n"_s);
+    const QStringList paragraphs = normal.split(u'\n');
+    const QRectF area = textArea(box, style);
+    // What the measuring device sets a hair narrower than a printer may. The
+    // line height holds room below the baseline that capitals leave empty, so
+    // the gaps above and below may take it.
+    const qreal width = area.width() - 0.5;
+    const qreal height = box.height() + 0.01;
+    const QList<qreal> sizes = sizesToTry(style);
+
+    if (!style.wordWrap) {
+        for (const qreal size : sizes) {
+            const Measure measure(style, size);
+            bool fits = blockHeight(paragraphs.size(), measure, style) <= height;
+            for (qsizetype i = 0; fits && i < paragraphs.size(); ++i)
+                fits = measure.width(paragraphs[i]) <= width;
+            if (fits)
+                return {size, paragraphs, false};
+        }
+    }
+    QStringList lines;
+    for (const qreal size : sizes) {
+        const Measure measure(style, size);
+        if (wrapAtWords(paragraphs, width, measure, lines) && blockHeight(lines.size(), measure, style) <= height)
+            return {size, lines, false};
+    }
+
+    const qreal floor = sizes.last();
+    const Measure measure(style, floor);
+    wrapAtWords(paragraphs, width, measure, lines);
+    qsizetype kept = lines.size();
+    while (kept > 1 && blockHeight(kept, measure, style) > height)
+        --kept;
+    QStringList out = lines.mid(0, kept);
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const bool last = i == out.size() - 1 && kept < lines.size();
+        if (last || measure.width(out[i]) > width)
+            out[i] = elided(last ? out[i] + u' ' + lines[kept] : out[i], width, measure);
+    }
+    return {floor, out, true};
+}
+
+qreal linesHeight(const TextStyle &style, qsizetype lines)
+{
+    return blockHeight(lines, Measure(style, style.fontSize), style);
+}
+
+} // namespace korvel::report

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "report/Report.h"
+#include "rooms/ClassroomGrid.h"
+#include "ui/TaskWindow.h"
+
+class QComboBox;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class QTreeWidget;
+
+namespace korvel::rooms {
+
+class ClassroomEditor;
+class PlanBoard;
+
+// "Sınıflar": lays out the desks of a classroom and stores them, deletes
+// classrooms, and fills in, saves and prints who sits at which desk.
+class ClassroomsWindow final : public ui::TaskWindow {
+    Q_OBJECT
+
+public:
+    explicit ClassroomsWindow(ui::Services &services, QWidget *parent = nullptr);
+
+    void saveClassroom();
+    void deleteChosenClassrooms();
+    void showPlan();
+    void savePlan();
+    void printPlan();
+
+protected:
+    void refreshOnShow() override;
+
+private:
+    QWidget *newClassroomPage();
+    QWidget *deletePage();
+    QWidget *planPage();
+
+    ClassroomShape shape() const;
+    void relayDesks();
+    void fitDesksToCapacity();
+    void moveTeacherDesk();
+    void upperCaseName(const QString &typed);
+    void listClassrooms();
+
+    QSpinBox *m_capacity;
+    QSpinBox *m_desksPerRow;
+    QComboBox *m_groupSize;
+    QScrollArea *m_deskArea;
+    ClassroomEditor *m_editor;
+    QComboBox *m_teacherSide;
+    QComboBox *m_name;
+    QComboBox *m_floor;
+    QComboBox *m_building;
+    QPushButton *m_saveButton;
+    QTreeWidget *m_classroomList;
+    QPushButton *m_deleteButton;
+    QComboBox *m_planClassroom;
+    QPushButton *m_showPlanButton;
+    QPushButton *m_printPlanButton;
+    QPushButton *m_savePlanButton;
+    QScrollArea *m_planArea;
+    PlanBoard *m_planBoard;
+    report::Report m_planReport;
+};
+
+} // namespace korvel::rooms

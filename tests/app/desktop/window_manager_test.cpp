@@ -1,0 +1,262 @@
+#include "BiffFixture.h"
+#include "TempStore.h"
+#include "XDesktop.h"
+#include "app/Shell.h"
+#include "report/PreviewService.h"
+#include "report/Printers.h"
+#include "report/Report.h"
+#include "report/windows/WindowPreview.h"
+#include "store/Backups.h"
+#include "store/SchoolName.h"
+#include "ui/QtDialogs.h"
+#include "ui/Services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace korvel;
+using korvel::testing::waitFor;
+namespace xdesktop = korvel::testing::xdesktop;
+
+namespace {
+
+// The real program (real message boxes and choosers) on a temporary store,
+// under the X display's window manager. Every message box is answered as a
+// user would, once the window manager shows it: Yes where it asks, else OK.
+class WindowManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!xdesktop::available()) {
+            if (!qEnvironmentVariableIsEmpty("KORVEL_WINDOW_MANAGER"))
+                FAIL() << xdesktop::missingReason().toStdString();
+            GTEST_SKIP() << xdesktop::missingReason().toStdString();
+        }
+        connect();
+        store::saveSchoolName(db.store(), school);
+        shell = std::make_unique<app::Shell>(services);
+        app::MainWindow &main = shell->mainWindow();
+        main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        main.showMaximized();
+        ASSERT_TRUE(waitFor([&main] { return xdesktop::isViewable(main) && main.isMaximized(); }));
+        // Let the window manager settle the maximised frame.
+        waitFor([] { return false; }, 300);
+    }
+
+    void connect()
+    {
+        QObject::connect(&boxAnswerer, &QTimer::timeout, [this] { answerOpenBox(); });
+        boxAnswerer.start(100);
+    }
+
+    void answerOpenBox()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !xdesktop::isViewable(*box))
+            return;
+        boxes.append(box->text());
+        QAbstractButton *answer = box->button(QMessageBox::Yes);
+        if (!answer)
+            answer = box->button(QMessageBox::Ok);
+        if (!answer && !box->buttons().isEmpty())
+            answer = box->buttons().first();
+        if (answer)
+            answer->click();
+    }
+
+    QWidget *openFromRibbon(const QString &button, const QString &window)
+    {
+        shell->mainWindow().findChild<QToolButton *>(button)->click();
+        QWidget *w = shell->windows().window(window);
+        EXPECT_TRUE(waitFor([w] { return xdesktop::isViewable(*w); })) << window.toStdString();
+        waitFor([] { return false; }, 200);
+        return w;
+    }
+
+    // The user can work in it: mapped, whole on the screen and given the focus.
+    void expectUsable(QWidget *window)
+    {
+        ASSERT_TRUE(waitFor([window] { return xdesktop::isViewable(*window); })) << "not mapped";
+        EXPECT_TRUE(window->isVisible());
+        const QRect frame = xdesktop::frame(*window);
+        EXPECT_TRUE(window->screen()->geometry().contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        window->raise();
+        window->activateWindow();
+        EXPECT_TRUE(waitFor([window] { return xdesktop::activeWindow() == quint64(window->winId()); })) << "no focus";
+    }
+
+    // A class list and a student list of one class with two students.
+    void writeExports()
+    {
+        korvel::testing::BiffFixture classes;
+        classes.text(1, 1, u"Sınıf Listesi"_s);
+        classes.text(2, 1, u"-9. Sınıf / A Şubesi"_s);
+        classes.number(2, 11, 1);
+        classes.number(2, 13, 1);
+        classes.number(2, 14, 2);
+        classes.save(classFile);
+        korvel::testing::BiffFixture students;
+        students.text(1, 1, u"Sıra"_s);
+        students.text(1, 2, u"Öğrenci No"_s);
+        const QList<std::tuple<int, QString, QString, QString>> pupils{
+            {101, u"Emre"_s, u"Kaya"_s, u"Erkek"_s}, {102, u"Elif"_s, u"Çelik"_s, u"Kız"_s}};
+        int row = 2;
+        for (const auto &[number, name, surname, gender] : pupils) {
+            students.number(row, 1, row - 1);
+            students.number(row, 2, number);
+            students.text(row, 4, name);
+            students.text(row, 9, surname);
+            students.text(row, 14, gender);
+            ++row;
+        }
+        students.text(row, 1, u"Toplam"_s);
+        students.save(studentFile);
+    }
+
+    void import(QWidget *form, const QString &classList, const QString &studentList)
+    {
+        form->findChild<QLineEdit *>(u"sinif_listesi"_s)->setText(classList);
+        form->findChild<QLineEdit *>(u"ogrenci_listesi"_s)->setText(studentList);
+        form->findChild<QPushButton *>(u"aktar"_s)->click();
+        waitFor([] { return false; }, 300);
+    }
+
+    const QString school = u"ŞEHİT JANDARMA ER MUSTAFA YILDIRIM MESLEKİ VE TEKNİK ANADOLU LİSESİ"_s;
+    korvel::testing::TempStore db;
+    ui::QtDialogs dialogs;
+    report::RecordingPrinters printers{{{u"Yazıcı"_s, true}}};
+    report::WindowPreview preview{dialogs};
+    store::Backups backups{db.store()};
+    ui::Services services{db.store(), backups, dialogs, printers, preview, [] { return QDate(2026, 12, 21); },
+        [] { return 7u; }, QString::fromUtf8(KORVEL_TEMPLATES_DIR), db.folder()};
+    std::unique_ptr<app::Shell> shell;
+    QTimer boxAnswerer;
+    QStringList boxes;
+    QString classFile = db.folder() + u"/sinif_listesi.xls"_s;
+    QString studentFile = db.folder() + u"/ogrenci_listesi.xls"_s;
+};
+
+} // namespace
+
+// Under openbox the import window used to stay unmapped after the error box of
+// a refused import, out of reach of its ribbon button until a restart.
+TEST_F(WindowManagerTest, TheImportWindowStaysUsableAfterRefusedImports)
+{
+    writeExports();
+    QWidget *form = openFromRibbon(u"dxBarLargeButton16"_s, u"TForm18"_s);
+    import(form, classFile, studentFile);
+    ASSERT_EQ(db.count(u"ogrenciler"_s), 2) << boxes.join(u" | "_s).toStdString();
+    expectUsable(form);
+
+    const QList<std::pair<QString, QString>> refusals{
+        {studentFile, classFile}, {db.folder() + u"/yok.xls"_s, studentFile}, {studentFile, classFile}};
+    for (const auto &[classList, studentList] : refusals) {
+        boxes.clear();
+        import(form, classList, studentList);
+        EXPECT_EQ(boxes.size(), 1) << "the refusal was not shown";
+        EXPECT_TRUE(waitFor([form] { return xdesktop::activeWindow() == quint64(form->winId()); }))
+            << "the focus did not come back from the error box";
+        EXPECT_EQ(db.count(u"ogrenciler"_s), 2);
+        expectUsable(form);
+        EXPECT_EQ(form->findChild<QWidget *>(u"sinif_gosterge"_s)->property("value").toInt(), 0);
+
+        form->close();
+        ASSERT_TRUE(waitFor([form] { return !xdesktop::isViewable(*form); }));
+        openFromRibbon(u"dxBarLargeButton16"_s, u"TForm18"_s);
+        expectUsable(form);
+    }
+}
+
+TEST_F(WindowManagerTest, EveryTaskWindowOpensOnTheScreenBelowTheRibbonAndStaysAboveTheMainWindow)
+{
+    app::MainWindow &main = shell->mainWindow();
+    EXPECT_EQ(xdesktop::title(main), u"KORVEL - "_s + school);
+    auto *ribbon = main.findChild<QTabWidget *>(u"dxRibbon1"_s);
+    const int ribbonBottom = ribbon->mapToGlobal(QPoint(0, ribbon->height())).y();
+    const QRect available = main.screen()->availableGeometry();
+
+    int opened = 0;
+    for (QToolButton *button : main.findChildren<QToolButton *>()) {
+        if (!button->objectName().startsWith(u"dxBarLargeButton"_s) || !button->isEnabled())
+            continue;
+        button->click();
+        QWidget *window = QApplication::activeWindow();
+        ASSERT_TRUE(waitFor([&] {
+            window = QApplication::activeWindow();
+            return window && window != &main && xdesktop::isViewable(*window);
+        })) << button->text().toStdString();
+        waitFor([] { return false; }, 200);
+        const std::string name = window->objectName().toStdString();
+        const QRect frame = xdesktop::frame(*window);
+        EXPECT_TRUE(available.contains(frame))
+            << name << " " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_GE(frame.top(), ribbonBottom) << name << " covers the ribbon";
+        EXPECT_EQ(xdesktop::transientFor(*window), quint64(main.winId())) << name;
+
+        // A click on the main window does not send it behind.
+        main.activateWindow();
+        waitFor([&main] { return xdesktop::activeWindow() == quint64(main.winId()); });
+        const QList<quint64> stack = xdesktop::stackingOrder();
+        EXPECT_GT(stack.indexOf(quint64(window->winId())), stack.indexOf(quint64(main.winId()))) << name;
+
+        window->close();
+        waitFor([window] { return !xdesktop::isViewable(*window); });
+        ++opened;
+    }
+    EXPECT_GE(opened, 10);
+}
+
+// The sample of the plain import is opened by that window, not by the ribbon.
+TEST_F(WindowManagerTest, AWindowOpenedByAnotherIsPlacedBelowTheRibbonToo)
+{
+    QWidget *import = openFromRibbon(u"dxBarLargeButton20"_s, u"TForm24"_s);
+    import->findChild<QPushButton *>(u"Button1"_s)->click();
+    QWidget *sample = shell->windows().window(u"TForm26"_s);
+    ASSERT_TRUE(waitFor([sample] { return xdesktop::isViewable(*sample); }));
+    waitFor([] { return false; }, 200);
+    auto *ribbon = shell->mainWindow().findChild<QTabWidget *>(u"dxRibbon1"_s);
+    const QRect frame = xdesktop::frame(*sample);
+    EXPECT_GE(frame.top(), ribbon->mapToGlobal(QPoint(0, ribbon->height())).y());
+    EXPECT_TRUE(sample->screen()->availableGeometry().contains(frame));
+    EXPECT_EQ(xdesktop::transientFor(*sample), quint64(shell->mainWindow().winId()));
+}
+
+TEST_F(WindowManagerTest, ATaskWindowKeepsItsPlaceBetweenShowings)
+{
+    QWidget *halls = openFromRibbon(u"dxBarLargeButton15"_s, u"TForm16"_s);
+    halls->move(halls->pos() + QPoint(-40, -20));
+    ASSERT_TRUE(waitFor([halls, moved = halls->pos()] { return xdesktop::frame(*halls).topLeft() == moved; }));
+    const QRect before = xdesktop::frame(*halls);
+    halls->close();
+    ASSERT_TRUE(waitFor([halls] { return !xdesktop::isViewable(*halls); }));
+    openFromRibbon(u"dxBarLargeButton15"_s, u"TForm16"_s);
+    EXPECT_EQ(xdesktop::frame(*halls), before);
+}
+
+TEST_F(WindowManagerTest, ThePreviewFitsTheScreen)
+{
+    report::Report sheets;
+    sheets.addPage({}).addTitleBand().addText({0, 0, 300, 30}, u"Kapı Listesi"_s);
+    sheets.prepare();
+    preview.show(sheets.prepared(), u"Kapı Listesi - Kütüphane"_s);
+    QWidget *window = nullptr;
+    ASSERT_TRUE(waitFor([&window] {
+        window = QApplication::activeWindow();
+        return window && window->objectName() == u"onizleme"_s && xdesktop::isViewable(*window);
+    }));
+    waitFor([] { return false; }, 200);
+    const QRect frame = xdesktop::frame(*window);
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    window->close();
+}

@@ -1,0 +1,163 @@
+#include "report/Report.h"
+#include "report/TextBlock.h"
+#include "report/TextFit.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace korvel;
+using report::Primitive;
+
+namespace {
+
+report::TextStyle style(qreal size, qreal floor, bool wrap)
+{
+    report::TextStyle s;
+    s.fontSize = size;
+    s.shrinkFloor = floor;
+    s.wordWrap = wrap;
+    s.bold = true;
+    return s;
+}
+
+const QString school = u"ŞEHİT JANDARMA ER MUSTAFA YILDIRIM MESLEKİ VE TEKNİK ANADOLU LİSESİ"_s;
+
+TEST(TextFit, ShrinksThenWrapsAtWordsThenCutsOnlyBelowTheFloor)
+{
+    const struct
+    {
+        QString text;
+        QRectF box;
+        report::TextStyle style;
+        bool smaller;
+        qsizetype lines;
+        bool cut;
+        const char *why;
+    } cases[] = {
+        {u"ATATÜRK LİSESİ"_s, {0, 0, 546, 26}, style(15, 8, true), false, 1, false, "fits as it is"},
+        {school, {0, 0, 546, 26}, style(15, 8, false), true, 1, false, "one line, smaller"},
+        {school, {0, 0, 300, 60}, style(15, 8, false), true, 3, false, "too long for one line: wrapped at the largest size that fits"},
+        {u"MUHAMMED ABDULKADİR KARAAĞAÇOĞLU"_s, {0, 0, 110, 75}, style(8, 5, true), false, 3, false,
+         "a desk: wrapped between words"},
+        {school, {0, 0, 200, 20}, style(15, 8, false), true, 1, true, "no room even at the floor"},
+    };
+    for (const auto &c : cases) {
+        const report::FittedText fitted = report::fitText(c.text, c.box, c.style);
+        EXPECT_EQ(fitted.fontSize < c.style.fontSize, c.smaller) << c.why;
+        EXPECT_GE(fitted.fontSize, c.style.shrinkFloor) << c.why;
+        EXPECT_EQ(fitted.lines.size(), c.lines) << c.why << ": " << fitted.lines.join(u'|').toStdString();
+        EXPECT_EQ(fitted.cut, c.cut) << c.why;
+        if (!c.cut) {
+            EXPECT_EQ(fitted.lines.join(u' '), c.text) << c.why << ": words are never broken";
+            report::TextStyle asSet = c.style;
+            asSet.fontSize = fitted.fontSize;
+            EXPECT_LE(report::linesHeight(asSet, fitted.lines.size()), c.box.height() + 0.01) << c.why;
+        } else {
+            EXPECT_TRUE(fitted.lines.last().endsWith(u"…"_s)) << fitted.lines.last().toStdString();
+        }
+    }
+}
+
+TEST(TextFit, PreparedTextCarriesItsFitAndACutOneIsAProblem)
+{
+    report::Report r;
+    report::Band &band = r.addPage({}).addTitleBand();
+    band.addText({0, 0, 546, 26}, u"[okul_adi]"_s).setFont(15, true).setWordWrap(false).shrinkToFit(8).name = u"okul"_s;
+    band.addText({0, 30, 60, 14}, school).setFont(10).shrinkToFit(8).name = u"dar"_s;
+    band.addText({0, 50, 100, 20}, school).setFont(10).name = u"eski"_s;
+    r.setVariable(u"okul_adi"_s, school);
+    r.prepare();
+    const report::PreparedPage &page = r.prepared().pages[0];
+    const Primitive *okul = page.named(u"okul"_s).value(0);
+    ASSERT_NE(okul, nullptr);
+    EXPECT_EQ(okul->text, school);
+    EXPECT_EQ(okul->lines, QStringList{school});
+    EXPECT_LT(okul->style.fontSize, 15);
+    EXPECT_TRUE(page.named(u"dar"_s).value(0)->textCut);
+    EXPECT_TRUE(page.named(u"eski"_s).value(0)->lines.isEmpty()) << "a text without a floor is set as before";
+    ASSERT_EQ(r.prepared().problems.size(), 1);
+    EXPECT_TRUE(r.prepared().problems[0].startsWith(u"Sayfa 1: \"ŞEHİT JANDARMA"_s))
+        << r.prepared().problems[0].toStdString();
+}
+
+TEST(SheetCheck, AnObjectPastThePrintableAreaIsNamedWithItsSheet)
+{
+    report::Report r;
+    report::Page &page = r.addPage({});
+    page.addTitleBand(20).addText({0, 0, 750, 20}, u"GENİŞ BAŞLIK"_s);
+    report::Band &rows = page.addDataBand(u"veri"_s, 500);
+    rows.addRectangle({600, 0, 200, 20}).name = u"kutu"_s;
+    r.setDataSet(u"veri"_s, store::Rows({u"a"_s}, {{1}, {2}, {3}}));
+    r.prepare();
+    const QStringList &problems = r.prepared().problems;
+    EXPECT_EQ(r.prepared().pageCount(), 2);
+    EXPECT_TRUE(problems.contains(u"Sayfa 1: \"GENİŞ BAŞLIK\" yazısı kağıdın yazdırılabilir alanının dışına taşıyor."_s))
+        << problems.join(u'\n').toStdString();
+    EXPECT_TRUE(problems.contains(u"Sayfa 2: \"kutu\" nesnesi kağıdın yazdırılabilir alanının dışına taşıyor."_s))
+        << problems.join(u'\n').toStdString();
+    EXPECT_EQ(problems.size(), 4) << "once per object and sheet";
+}
+
+// The header that leaves sheet 1 to the title, the footer on every sheet, and
+// the sheet numbers counted over the whole preparation.
+TEST(Prepare, PageHeadersFootersAndSheetNumbers)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"uzun.fr3"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<report>
+  <page paper="A5">
+    <band kind="title" height="100"><text width="400" height="20">BAŞLIK</text></band>
+    <band kind="pageheader" firstsheet="false" height="30"><text width="400" height="20">S.N. [salon]</text></band>
+    <band kind="data" dataset="veri" height="100"><text width="400" height="20">[a]</text></band>
+    <band kind="pagefooter" height="20"><text width="400" height="20" shrink="6">Sayfa [Page#] / [TotalPages#]</text></band>
+  </page>
+</report>)");
+    file.close();
+    report::Report r;
+    r.loadTemplate(dir.path(), u"uzun.fr3"_s);
+    r.setVariable(u"salon"_s, u"Spor Salonu"_s);
+    QList<QVariantList> rows;
+    for (int i = 1; i <= 14; ++i)
+        rows.append(QVariantList{i});
+    r.setDataSet(u"veri"_s, store::Rows({u"a"_s}, rows));
+    r.prepare();
+
+    // A5: 718.1 units between the margins, 20 of them for the footer: sheet 1
+    // holds the title and 5 rows, later sheets the header and 6.
+    const report::PreparedReport &out = r.prepared();
+    ASSERT_EQ(out.pageCount(), 3);
+    EXPECT_TRUE(out.problems.isEmpty()) << out.problems.join(u'\n').toStdString();
+    EXPECT_EQ(out.pages[0].findText(u"S.N. Spor Salonu"_s), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        const Primitive *footer = out.pages[i].findText(u"Sayfa %1 / 3"_s.arg(i + 1));
+        ASSERT_NE(footer, nullptr) << i;
+        EXPECT_NEAR(footer->box.bottom(), out.pages[i].setup.printableRect().height(), 1e-9);
+    }
+    for (int i = 1; i < 3; ++i)
+        EXPECT_EQ(out.pages[i].findText(u"S.N. Spor Salonu"_s)->box.top(), 0);
+    EXPECT_EQ(out.pages[1].findText(u"6"_s)->box.top(), 30);
+    EXPECT_EQ(out.pages[2].findText(u"12"_s)->box.top(), 30);
+
+    r.prepare(report::Preparation::Append);
+    EXPECT_NE(r.prepared().pages[5].findText(u"Sayfa 3 / 3"_s), nullptr) << "numbers count this preparation's sheets";
+}
+
+TEST(Prepare, APageCopyPrintsItsOwnVariables)
+{
+    report::Report r;
+    r.addPage({}).addTitleBand().addText({0, 0, 300, 20}, u"[ogradi1] [baslik]"_s).name = u"ad"_s;
+    r.pages().push_back(r.pages().front());
+    r.pages().back().setVariable(u"ogradi1"_s, u"Öğrenci 31"_s);
+    r.setVariable(u"ogradi1"_s, u"Öğrenci 1"_s);
+    r.setVariable(u"baslik"_s, u"2026"_s);
+    r.prepare();
+    ASSERT_EQ(r.prepared().pageCount(), 2);
+    EXPECT_EQ(r.prepared().pages[0].named(u"ad"_s).value(0)->text, u"Öğrenci 1 2026"_s);
+    EXPECT_EQ(r.prepared().pages[1].named(u"ad"_s).value(0)->text, u"Öğrenci 31 2026"_s);
+}
+
+} // namespace
