@@ -145,12 +145,12 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     m_duration->setText(u"40 dk"_s);
     m_sheetNumbersButton->setToolTip(u"Numaraları bir Excel dosyasından ekle"_s);
     m_numbers->setObjectName(u"girmeyecekler_listesi"_s);
-    m_logoView->setFixedSize(120, 80);
+    m_logoView->setFixedSize(90, 60);
     m_logoView->setScaledContents(true);
     m_logoView->setAlignment(Qt::AlignCenter);
     m_logoView->setAccessibleName(u"Logo"_s);
-    m_students->setMinimumHeight(260);
-    m_lessonList->setMinimumHeight(120);
+    m_students->setMinimumHeight(150);
+    m_lessonList->setMinimumHeight(60);
 
     // Hall and students.
     auto *hallForm = new QFormLayout;
@@ -219,7 +219,7 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     numberLayout->addWidget(m_numbers, 1, 1, 2, 1);
     numberLayout->addWidget(m_sheetNumbersButton, 1, 2);
     numberLayout->addWidget(m_removeNumberButton, 2, 2);
-    m_numbers->setMaximumHeight(120);
+    m_numbers->setMaximumHeight(70);
 
     auto *lessonBox = new QGroupBox(u"Dersler"_s);
     auto *lessonForm = new QFormLayout(lessonBox);
@@ -232,7 +232,7 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     lessonForm->addRow(row({m_saveLessonButton}));
     lessonForm->addRow(m_lessonList);
     lessonForm->addRow(row({m_removeLessonButton, m_removeAllLessonsButton}));
-    m_classes->setMaximumHeight(120);
+    m_classes->setMaximumHeight(80);
     auto *listsColumn = new QVBoxLayout;
     listsColumn->addWidget(numberBox);
     listsColumn->addWidget(lessonBox, 1);
@@ -241,7 +241,7 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     layout->addLayout(hallColumn, 3);
     layout->addLayout(optionsColumn, 2);
     layout->addLayout(listsColumn, 2);
-    resize(1320, 720);
+    resize(1320, 560);
 
     connect(m_distribution, &QComboBox::activated, this, [this] { guarded([this] { listDistributionHalls(); }); });
     connect(m_hall, &QComboBox::activated, this, [this] { guarded([this] { listHallStudents(); }); });
