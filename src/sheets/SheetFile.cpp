@@ -40,8 +40,24 @@ CellGrid readZipped(const QString &filePath)
     throw SheetError::notASpreadsheet();
 }
 
-// Text that is neither a table nor CSV with at least two columns is some
-// other text file (a letter, a log, XML of another program).
+// A single column is a list of numbers (school numbers typed one a line)
+// when most of its cells are whole numbers; a letter or a log is not.
+bool isNumberList(const CellGrid &cells)
+{
+    int filled = 0;
+    int numbers = 0;
+    cells.forEachCell([&](int, int, const QString &text) {
+        ++filled;
+        bool whole = false;
+        text.trimmed().toLongLong(&whole);
+        numbers += whole ? 1 : 0;
+    });
+    return filled > 0 && 2 * numbers >= filled;
+}
+
+// Text that is neither a table, nor CSV with at least two columns, nor a
+// list of numbers is some other text file (a letter, a log, XML of another
+// program).
 CellGrid readText(const QByteArray &bytes)
 {
     if (!hasUnicodeMark(bytes) && looksBinary(bytes))
@@ -52,7 +68,7 @@ CellGrid readText(const QByteArray &bytes)
     if (decoded.text.trimmed().startsWith(u'<'))
         throw SheetError::notASpreadsheet();
     CellGrid cells = readCsv(decoded);
-    if (cells.columnCount() < 2)
+    if (cells.columnCount() < 2 && !isNumberList(cells))
         throw SheetError::notASpreadsheet();
     return cells;
 }

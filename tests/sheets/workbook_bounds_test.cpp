@@ -124,9 +124,19 @@ TEST_F(WorkbookBounds, MixedEncodingKeepsUtf8RowsAndNamesTheOthers)
 TEST_F(WorkbookBounds, TextThatIsNoTableIsRefused)
 {
     writeBytes(path(u"mektup.xls"_s), u"Sayın Veli\r\n\r\nÖğrenciniz yarın okula gelmelidir.\r\n"_s.toUtf8());
-    writeBytes(path(u"tek.csv"_s), "101\n102\n");
+    writeBytes(path(u"tek.csv"_s), "Sayın Veli\nYarın toplantı var\n");
     for (const QString &name : {u"mektup.xls"_s, u"tek.csv"_s}) {
         const QString error = workbookOpenError(path(name));
         EXPECT_TRUE(error.contains(u"bir hesap tablosu dosyası değil"_s)) << error.toStdString();
     }
+}
+
+// School numbers typed one a line are what a number list is made of.
+TEST_F(WorkbookBounds, OneColumnOfNumbersIsASheet)
+{
+    writeBytes(path(u"numaralar.csv"_s), "101\n0215\n\n340\n");
+    const Workbook numbers = Workbook::open(path(u"numaralar.csv"_s));
+    EXPECT_EQ(numbers.cellText(1, 1), u"101"_s);
+    EXPECT_EQ(numbers.cellText(2, 1), u"0215"_s);
+    EXPECT_EQ(numbers.cellText(4, 1), u"340"_s);
 }
