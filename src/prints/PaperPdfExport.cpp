@@ -21,17 +21,20 @@ report::PageSetup exportPage()
     return setup;
 }
 
+// Long names, halls and school names shrink to stay on their line.
+constexpr qreal smallestSize = 7;
+
 report::ReportObject &text(report::Band &band, const QRectF &box, const QString &value)
 {
-    return band.addText(box, value).setLineSpacing(2);
+    return band.addText(box, value).setLineSpacing(2).shrinkToFit(smallestSize);
 }
 
 void addHeaderBlock(report::Band &band, const PdfExportChoices &choices, const PdfStudent &student,
                     const QString &lessonLine, const QString &examLine)
 {
-    // One line each: a long name or hall is cut at its box rather than
-    // running over the row below, and the class and the hall stop where the
-    // number and the seat begin.
+    // One line each: a long name or hall shrinks (and only past the smallest
+    // size is cut) rather than running over the row below, and the class and
+    // the hall stop where the number and the seat begin.
     text(band, {0, 0, 200, 20}, student.name).setWordWrap(false);
     text(band, {0, 20, 100, 20}, u"Sınıfı: "_s + student.className).setWordWrap(false);
     text(band, {100, 20, 100, 20}, u"No: "_s + student.studentNumber).setWordWrap(false);
@@ -44,7 +47,10 @@ void addHeaderBlock(report::Band &band, const PdfExportChoices &choices, const P
             .setAlignment(HAlign::Center, VAlign::Center)
             .setFont(10);
     }
-    text(band, {264, 0, 400, 20}, choices.schoolName).setAlignment(HAlign::Center, VAlign::Center).setFont(12);
+    text(band, {264, 0, 400, 20}, choices.schoolName)
+        .setAlignment(HAlign::Center, VAlign::Center)
+        .setFont(12)
+        .setWordWrap(false);
     text(band, {264, 20, 400, 20}, choices.yearLine).setAlignment(HAlign::Center).setFont(11);
     text(band, {264, 40, 400, 20}, lessonLine).setAlignment(HAlign::Center).setFont(11);
     text(band, {264, 60, 400, 20}, examLine).setAlignment(HAlign::Center).setFont(11);

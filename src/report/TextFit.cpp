@@ -71,25 +71,40 @@ qreal blockHeight(qsizetype lines, const Measure &measure, const TextStyle &styl
     return lines <= 0 ? 0 : lines * measure.lineHeight() + (lines - 1) * style.lineSpacing;
 }
 
+QString withoutTrailingBlanks(QString line)
+{
+    while (line.endsWith(u' '))
+        line.chop(1);
+    return line;
+}
+
 // Greedy wrap at blanks; false when a single word is wider than the line.
+// Blanks inside a line stay as typed ("I.  YAZILI" keeps its two); a line
+// neither starts nor ends with the blanks it was broken at.
 bool wrapAtWords(const QStringList &paragraphs, qreal width, const Measure &measure, QStringList &lines)
 {
     bool fits = true;
     lines.clear();
     for (const QString &paragraph : paragraphs) {
         QString line;
-        for (const QString &word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
-            const QString longer = line.isEmpty() ? word : line + u' ' + word;
-            if (line.isEmpty() || measure.width(longer) <= width) {
+        bool started = false;
+        for (const QString &word : paragraph.split(u' ')) {
+            if (!started) {
+                if (word.isEmpty())
+                    continue;
+                line = word;
+                started = true;
+            } else if (const QString longer = line + u' ' + word; measure.width(longer) <= width) {
                 line = longer;
             } else {
-                lines.append(line);
+                lines.append(withoutTrailingBlanks(line));
                 line = word;
+                started = !word.isEmpty();
             }
             if (measure.width(line) > width)
                 fits = false;
         }
-        lines.append(line);
+        lines.append(withoutTrailingBlanks(line));
     }
     return fits;
 }

@@ -318,3 +318,19 @@ TEST_F(PaperPdf, NoTickedStudentGivesAnEmptyReport)
     build({{0, u"ESKİ"_s, u"9/A"_s, u"1"_s, u"1"_s}});
     EXPECT_EQ(build({}).pages, 0);
 }
+
+// A school name and a student name of real length keep to their one line.
+TEST_F(PaperPdf, LongNamesShrinkOntoTheirLine)
+{
+    choices.schoolName = u"ŞEHİT JANDARMA ER MUSTAFA YILDIRIM MESLEKİ VE TEKNİK ANADOLU LİSESİ"_s;
+    const QString student = u"MUHAMMED ABDULKADİR KARAAĞAÇOĞLU"_s;
+    build({{0, student, u"9/A"_s, u"101"_s, u"1"_s}});
+    report.prepare();
+    const report::PreparedPage &sheet = report.prepared().pages.front();
+    for (const QString &text : {choices.schoolName, student}) {
+        const report::Primitive *printed = sheet.findText(text);
+        ASSERT_NE(printed, nullptr) << text.toStdString();
+        EXPECT_EQ(printed->lines, QStringList{text}) << text.toStdString();
+        EXPECT_FALSE(printed->textCut) << text.toStdString();
+    }
+}

@@ -43,6 +43,10 @@ TEST(TextFit, ShrinksThenWrapsAtWordsThenCutsOnlyBelowTheFloor)
         {u"MUHAMMED ABDULKADİR KARAAĞAÇOĞLU"_s, {0, 0, 110, 75}, style(8, 5, true), false, 3, false,
          "a desk: wrapped between words"},
         {school, {0, 0, 200, 20}, style(15, 8, false), true, 1, true, "no room even at the floor"},
+        {u"I.  YAZILI SORULARI"_s, {0, 0, 400, 20}, style(11, 7, true), false, 1, false,
+         "the exam's two blanks are part of its name"},
+        {u"I.  YAZILI SORULARI"_s, {0, 0, 90, 60}, style(11, 7, true), false, 2, false,
+         "wrapped: blanks inside a line stay"},
     };
     for (const auto &c : cases) {
         const report::FittedText fitted = report::fitText(c.text, c.box, c.style);
