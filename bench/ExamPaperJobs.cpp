@@ -90,22 +90,10 @@ public:
         if (m_halls.isEmpty())
             prepareFloor(data);
         const QTemporaryDir out(QDir(data.workFolder).filePath(u"pdf-XXXXXX"_s));
-        return secondsOf([&] {
-            for (qsizetype i = 0; i < m_halls.size(); ++i) {
-                const QString written = out.filePath(u"%1-yazilan.pdf"_s.arg(i));
-                drawWithPdfWriter(m_halls[i].prepared, written);
-                report::placeDocumentPages(written, out.filePath(u"%1.pdf"_s.arg(i)), m_halls[i].placements);
-            }
-        });
+        return secondsOf([&] { writePaperFloor(m_halls, out.path()); });
     }
 
 private:
-    struct HallSheets
-    {
-        report::PreparedReport prepared;
-        QList<QList<report::PdfPlacement>> placements;
-    };
-
     static QString templateFolder() { return QCoreApplication::applicationDirPath(); }
 
     void prepareFloor(const SchoolData &data)
@@ -116,17 +104,13 @@ private:
         const prints::QuestionTree tree(set.dataFolder);
         const prints::HallPrintChoices choices = hallChoices(scratch.store());
         for (const QString &hall : prints::hallsOf(scratch.store(), choices.distribution, prints::ListOrder::AsStored)) {
-            HallSheets sheets{prints::preparePapers(work, templateFolder(),
-                                                    prints::hallPapers(scratch.store(), tree, choices, hall).papers)
-                                  .prepared,
-                              {}};
-            for (const report::PreparedPage &page : sheets.prepared.pages)
-                sheets.placements.append(placementsOf(page, *work.documents()));
-            m_halls.append(std::move(sheets));
+            const auto papers = prints::hallPapers(scratch.store(), tree, choices, hall).papers;
+            m_halls.append(paperSheets(prints::preparePapers(work, templateFolder(), papers).prepared,
+                                       *work.documents()));
         }
     }
 
-    QList<HallSheets> m_halls;
+    QList<PaperSheets> m_halls;
 };
 
 // The 80 teacher documents converted in one call into an empty cache. The

@@ -3,6 +3,7 @@
 #include "documents/Library.h"
 #include "report/Prepared.h"
 
+#include <QDir>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -115,6 +116,24 @@ QList<report::PdfPlacement> placementsOf(const report::PreparedPage &page, const
         }
     }
     return out;
+}
+
+PaperSheets paperSheets(report::PreparedReport prepared, const documents::Library &library)
+{
+    PaperSheets sheets{std::move(prepared), {}};
+    for (const report::PreparedPage &page : sheets.prepared.pages)
+        sheets.placements.append(placementsOf(page, library));
+    return sheets;
+}
+
+void writePaperFloor(const QList<PaperSheets> &halls, const QString &folder)
+{
+    const QDir out(folder);
+    for (qsizetype i = 0; i < halls.size(); ++i) {
+        const QString written = out.filePath(QStringLiteral("%1-yazilan.pdf").arg(i));
+        drawWithPdfWriter(halls[i].prepared, written);
+        report::placeDocumentPages(written, out.filePath(QStringLiteral("%1.pdf").arg(i)), halls[i].placements);
+    }
 }
 
 } // namespace korvel::bench

@@ -130,22 +130,10 @@ public:
         if (m_halls.isEmpty())
             prepareFloor(data);
         const QTemporaryDir out(QDir(data.workFolder).filePath(u"pdf-XXXXXX"_s));
-        return secondsOf([&] {
-            for (qsizetype i = 0; i < m_halls.size(); ++i) {
-                const QString written = out.filePath(u"%1-yazilan.pdf"_s.arg(i));
-                drawWithPdfWriter(m_halls[i].prepared, written);
-                report::placeDocumentPages(written, out.filePath(u"%1.pdf"_s.arg(i)), m_halls[i].placements);
-            }
-        });
+        return secondsOf([&] { writePaperFloor(m_halls, out.path()); });
     }
 
 private:
-    struct HallSheets
-    {
-        report::PreparedReport prepared;
-        QList<QList<report::PdfPlacement>> placements;
-    };
-
     void prepareFloor(const SchoolData &data)
     {
         ScratchStore scratch(data.distributed, data.workFolder);
@@ -155,14 +143,12 @@ private:
         for (const QString &hall : prints::hallsOf(scratch.store(), benchDistributionName(), prints::ListOrder::AsStored)) {
             const prints::PaperBatch batch =
                 prints::selectivePapers(scratch.store(), tree, selective.choices, hall, seatsOf(scratch.store(), hall));
-            HallSheets sheets{prints::preparePapers(work, templateFolder(), batch.papers).prepared, {}};
-            for (const report::PreparedPage &page : sheets.prepared.pages)
-                sheets.placements.append(placementsOf(page, *work.documents()));
-            m_halls.append(std::move(sheets));
+            m_halls.append(paperSheets(prints::preparePapers(work, templateFolder(), batch.papers).prepared,
+                                       *work.documents()));
         }
     }
 
-    QList<HallSheets> m_halls;
+    QList<PaperSheets> m_halls;
 };
 
 // "Pdf Çıkart" of one hall of 30 into the preview's prepared sheets, the

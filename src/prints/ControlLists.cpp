@@ -72,8 +72,8 @@ CountGrid classCells()
 
 TitleRoom titleRoom(qsizetype classCellCount, qsizetype levelCells)
 {
-    const qsizetype columns = (classCellCount + cellsPerColumn - 1) / cellsPerColumn;
-    const qreal left = classColumnWidth * qreal(std::min<qsizetype>(columns, classCells().columns));
+    const qsizetype usedColumns = (classCellCount + cellsPerColumn - 1) / cellsPerColumn;
+    const qreal left = classColumnWidth * qreal(std::min<qsizetype>(usedColumns, classCells().columns));
     const qreal right = levelCells > 0 ? listWidth - levelLeft : 0;
     if (listWidth - left - right >= narrowestTitle)
         return {0, left, right};
