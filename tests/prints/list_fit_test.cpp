@@ -112,8 +112,9 @@ TEST_F(ListFit, PageTwoOfALongControlListCarriesItsHeader)
                                  prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s),
                                  u"Spor Salonu"_s, header, {});
         const report::PreparedReport &out = prepared();
-        if (paper.sheets)
+        if (paper.sheets) {
             ASSERT_EQ(out.pageCount(), paper.sheets);
+        }
         ASSERT_GE(out.pageCount(), 2);
         expectInside(out, paper.paper.toUtf8().constData());
         const report::PreparedPage &two = out.pages[1];
@@ -177,8 +178,9 @@ TEST_F(ListFit, LongStudentNamesShrinkOrEndInAnEllipsisNeverSilently)
     ASSERT_NE(name, nullptr);
     EXPECT_LT(name->style.fontSize, 13);
     EXPECT_EQ(name->lines.size(), 1);
-    if (name->textCut)
+    if (name->textCut) {
         EXPECT_FALSE(list.prepared().problems.isEmpty());
+    }
 }
 
 } // namespace

@@ -165,7 +165,7 @@ TEST_F(EokulImportTest, AFileWithoutClassRowsIsRefused)
 
 TEST_F(EokulImportTest, BlankNumberRowsEndEachClassBlock)
 {
-    const QList<EokulClass> known{{u"10/A"_s, u"30"_s, {}, {}, 30}, {u"9/A"_s, u"28"_s, {}, {}, 28}};
+    const QList<EokulClass> known{{u"10/A"_s, u"30"_s, {}, {}, 30, {}}, {u"9/A"_s, u"28"_s, {}, {}, 28, {}}};
     int lastSeen = 0;
     const auto path = dir.filePath(u"ogrenciler.xls"_s);
     writeSheet(path, eokulStudentList({30, 28}));
@@ -190,7 +190,7 @@ TEST_F(EokulImportTest, BlankNumberRowsEndEachClassBlock)
 
 TEST_F(EokulImportTest, RowsBeyondTheAnnouncedTotalAreLeftOut)
 {
-    const QList<EokulClass> known{{u"9/A"_s, u"3"_s, {}, {}, 3}};
+    const QList<EokulClass> known{{u"9/A"_s, u"3"_s, {}, {}, 3, {}}};
     const auto read = students(known, eokulStudentList({5}));
     ASSERT_EQ(read.students.size(), 3);
     EXPECT_EQ(read.students.last().number, 3);
@@ -198,7 +198,7 @@ TEST_F(EokulImportTest, RowsBeyondTheAnnouncedTotalAreLeftOut)
 
 TEST_F(EokulImportTest, BadRowsNameTheirRowAndText)
 {
-    const QList<EokulClass> known{{u"9/A"_s, u"2"_s, {}, {}, 2}, {u"9/B"_s, u"2"_s, {}, {}, 2}};
+    const QList<EokulClass> known{{u"9/A"_s, u"2"_s, {}, {}, 2, {}}, {u"9/B"_s, u"2"_s, {}, {}, 2, {}}};
     auto withBadNumber = eokulStudentList({2, 2});
     withBadNumber[4][1] = u"12a"_s;
     const QString badNumber = errorOf([&] { students(known, withBadNumber); });
@@ -216,7 +216,7 @@ TEST_F(EokulImportTest, BlocksOfTheWrongSizeAreListedInTheQuestion)
 {
     // The class list swapped the two counts: 10/A's block is one short, 9/A's one long.
     const QList<EokulClass> known{
-        {u"10/A"_s, u"3"_s, {}, {}, 3}, {u"9/A"_s, u"2"_s, {}, {}, 2}, {u"9/B"_s, u"1"_s, {}, {}, 1}};
+        {u"10/A"_s, u"3"_s, {}, {}, 3, {}}, {u"9/A"_s, u"2"_s, {}, {}, 2, {}}, {u"9/B"_s, u"1"_s, {}, {}, 1, {}}};
     const auto read = students(known, eokulStudentList({2, 3, 1}));
     EXPECT_EQ(read.blockSizes, (QList<int>{2, 3, 1}));
     const QString question = blockMismatchQuestion(known, read.blockSizes);

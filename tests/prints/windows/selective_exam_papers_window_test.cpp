@@ -450,8 +450,9 @@ TEST_F(SelectiveWindowTest, ALandscapePaperThatCannotBePreparedIsNamedAndTheOthe
     tablo.seat(u"Salon 1"_s, u"10/B"_s, 201, u"DİKEY KAĞIT"_s, 2);
     QTemporaryDir program;
     for (const QString &name : QDir(services.programFolder).entryList({u"*.fr3"_s}, QDir::Files)) {
-        if (!name.startsWith(u"yazili_kagidi_yatay"_s))
+        if (!name.startsWith(u"yazili_kagidi_yatay"_s)) {
             ASSERT_TRUE(QFile::copy(QDir(services.programFolder).filePath(name), program.filePath(name)));
+        }
     }
     services.programFolder = program.path();
     SelectiveExamPapersWindow window(services);
