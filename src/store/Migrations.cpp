@@ -22,6 +22,23 @@ Migration originalSchema()
     return migration;
 }
 
+// What was printed or saved as PDF, one row per hall, so the home page ticks
+// a step from what happened rather than from a distribution existing.
+Migration printLog()
+{
+    return {2,
+            {
+                u"CREATE TABLE yazdirma_kaydi ("
+                u"tur TEXT NOT NULL, "
+                u"dagitim_adi TEXT NOT NULL DEFAULT '', "
+                u"salon TEXT NOT NULL DEFAULT '', "
+                u"zaman TEXT NOT NULL, "
+                u"hedef TEXT NOT NULL, "
+                u"aciklama TEXT NOT NULL DEFAULT '')"_s,
+                u"CREATE INDEX yazdirma_kaydi_dagitim_tur ON yazdirma_kaydi (dagitim_adi, tur)"_s,
+            }};
+}
+
 int pragmaNumber(Store &store, const QString &pragma)
 {
     return int(store.query(u"PRAGMA "_s + pragma).number(0));
@@ -37,7 +54,7 @@ void setPragma(Store &store, const QString &pragma, int value)
 
 const QList<Migration> &schemaMigrations()
 {
-    static const QList<Migration> migrations = {originalSchema()};
+    static const QList<Migration> migrations = {originalSchema(), printLog()};
     return migrations;
 }
 
