@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -116,10 +117,14 @@ TEST_F(Package, InstalledProgramKeepsItsDatabaseInTheUsersDataFolder)
     // The program has no way to quit on its own: it runs until the schema is
     // written, then it is stopped.
     const QString database = home.filePath(u".local/share/KORVEL/korveldb.mdb"_s);
+    // Later schema versions add tables of their own; the school's eight are there from the first start.
     const QStringList eightTables{u"ogrenciler"_s,   u"okul_bilgisi"_s, u"salon"_s,        u"sinav_takvimi"_s,
                                   u"sinif_duzeni"_s, u"siniflar"_s,     u"snf_siralama"_s, u"tablo"_s};
+    const auto holdsTheEight = [&](const QStringList &tables) {
+        return std::ranges::all_of(eightTables, [&](const QString &table) { return tables.contains(table); });
+    };
     QStringList tables;
-    for (int waited = 0; tables != eightTables && waited < 60'000; waited += 100) {
+    for (int waited = 0; !holdsTheEight(tables) && waited < 60'000; waited += 100) {
         if (program.waitForFinished(100))
             break;
         if (QFileInfo::exists(database))
@@ -131,7 +136,7 @@ TEST_F(Package, InstalledProgramKeepsItsDatabaseInTheUsersDataFolder)
     const std::string output = QString::fromUtf8(program.readAll()).toStdString();
 
     EXPECT_TRUE(stillRunning) << "the first start ended on its own: " << output;
-    EXPECT_EQ(tables, eightTables) << output;
+    EXPECT_TRUE(holdsTheEight(tables)) << tables.join(u", "_s).toStdString() << "\n" << output;
     const auto entries = [](const QString &folder) {
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     };
