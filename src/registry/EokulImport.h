@@ -51,17 +51,21 @@ QList<EokulClass> readEokulClasses(const sheets::Workbook &book, const std::func
 // Sorts the classes in the order of their blocks in the student list.
 void sortEokulClasses(QList<EokulClass> &classes);
 
-// The student rows below the header row (from row 2 when there is none). A
-// row without a school number ends the current block; the next block belongs
-// to the next class in the sorted order that has students, unless a heading
-// row above it ("9. Sınıf / A Şubesi") names its class. A list without
+// The student rows below the header row (from row 2 when there is none).
+// Once a heading row ("9. Sınıf / A Şubesi") has named a class, every student
+// row up to the next heading belongs to it, whatever blank, title, header and
+// footer rows a page break puts between them. Before any heading, a row
+// without a school number ends the current block, and the next block belongs
+// to the next class in the sorted order that has students. A list without
 // heading rows is read as far as the class list's counts reach (students +
 // one row per class); a list with them to its end. Throws a Turkish error
 // naming the row for a school number that is not a whole number beside a
-// name (without one, the row is a footer and ends the block), a gender
-// that is not "Erkek" or "Kız", a heading naming a class the class list does
-// not hold, and a student after the last class's block. onRow(row, lastRow)
-// runs after every row; lastRow is the last row that can be read.
+// name (without one, the row is a footer), a gender that is not "Erkek" or
+// "Kız", a heading naming a class the class list does not hold, and a student
+// after the last class's block; naming both rows for a school number read
+// twice; and when no student is found while the class list counts some.
+// onRow(row, lastRow) runs after every row; lastRow is the last row that can
+// be read.
 EokulStudents readEokulStudents(const sheets::Workbook &book, const QList<EokulClass> &classes,
     const std::function<void(int row, int lastRow)> &onRow);
 

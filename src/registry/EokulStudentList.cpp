@@ -1,5 +1,6 @@
 #include "registry/EokulCaption.h"
 #include "registry/EokulImport.h"
+#include "registry/ImportNumbers.h"
 #include "registry/ImportRefusal.h"
 #include "sheets/Workbook.h"
 #include "store/Values.h"
@@ -68,6 +69,10 @@ public:
             refuseImport(
                 u"Öğrenci listesi dosyasının %1. satırında okul numarası \"%2\" bir tam sayı değil."_s.arg(row).arg(
                     number));
+        // Under a heading only the next heading moves on: a page break
+        // repeats blank, title, header and footer rows inside a block.
+        if (m_led)
+            return;
         // The row ends the block; between a heading and its block, rows
         // belong to nothing.
         if (!m_named)
@@ -82,9 +87,12 @@ public:
         const auto heading = headingOf(m_book, row);
         if (!heading)
             return false;
-        m_next = classNamed(*heading, row);
+        if (!continuesBlock(*heading)) {
+            m_next = classNamed(*heading, row);
+            m_inBlock = false;
+        }
         m_named = true;
-        m_inBlock = false;
+        m_led = true;
         return true;
     }
 
@@ -119,8 +127,26 @@ private:
                          "\"Kız\" bekleniyordu."_s.arg(row)
                              .arg(columnLetters(columns.gender), gender));
         m_read.students.append(
-            {m_classes[m_next].caption, number, store::wholeNumber(number), name(row), surname(row), gender});
+            {m_classes[m_next].caption, number, store::wholeNumber(number), name(row), surname(row), gender, row});
         ++m_read.blockSizes[m_next];
+    }
+
+    // A page break may repeat the heading of the class being read: it goes
+    // on while that class has fewer students than its count, or when no
+    // other class carries the same caption.
+    bool continuesBlock(const EokulCaption &heading) const
+    {
+        if (!m_led || m_next >= m_classes.size() || m_classes[m_next].key != heading.key())
+            return false;
+        if (m_read.blockSizes[m_next] < m_classes[m_next].count)
+            return true;
+        return m_headingUses.value(heading.key()) >= classesKeyed(heading.key());
+    }
+
+    qsizetype classesKeyed(const QString &key) const
+    {
+        return std::count_if(
+            m_classes.cbegin(), m_classes.cend(), [&key](const EokulClass &c) { return c.key == key; });
     }
 
     // The class list's class that a heading names: by its full caption
@@ -148,6 +174,8 @@ private:
     qsizetype m_next = 0;
     // A heading has named the class of the coming block.
     bool m_named = false;
+    // Some heading has named a class: from here on blocks are led by them.
+    bool m_led = false;
     bool m_inBlock = false;
     QHash<QString, int> m_headingUses;
 };
@@ -180,6 +208,12 @@ EokulStudents readEokulStudents(const sheets::Workbook &book, const QList<EokulC
             --left;
         onRow(row, lastRow);
     }
+    const qint64 counted = announced + 1 - classes.size();
+    if (read.students.isEmpty() && counted > 0)
+        refuseImport(u"Öğrenci listesinde öğrenci bulunamadı: sınıf listesi %1 öğrenci bildiriyor, öğrenci listesi "
+                     "dosyasında okul numarası olan hiçbir satır yok. Öğrenci listesi olarak doğru dosyanın "
+                     "seçildiğini denetleyiniz."_s.arg(counted));
+    refuseRepeatedNumbers(read.students, u"Öğrenci listesi dosyasında"_s);
     return read;
 }
 

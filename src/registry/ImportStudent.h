@@ -15,6 +15,8 @@ struct ImportStudent
     QString name;
     QString surname;
     QString gender;
+    // The sheet row it was read from, counted from 1.
+    int row = 0;
 };
 
 } // namespace korvel::registry

@@ -11,6 +11,19 @@ namespace {
 
 const QString numberLabel = u"Okul NO"_s;
 
+// What tells one stored row from another with the same class and number.
+// SQLite's rowid; the one place to change for an engine that has none.
+const QString rowKey = u"rowid"_s;
+
+// The listed row, as long as it still carries the class and number it was
+// listed with: a key left over from before an import names no other student.
+const QString listedRow = rowKey + u" = ? and sinif = ? and ogr_no = ?"_s;
+
+QVariantList listedValues(const ListedStudent &listed)
+{
+    return {listed.key, listed.className, listed.number};
+}
+
 void insertStudent(store::Store &store, const StudentEntry &entry, qint64 number)
 {
     store.exec(u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) values (?, ?, ?, ?, ?)"_s,
@@ -58,17 +71,28 @@ std::optional<Refusal> addStudent(store::Store &store, const StudentEntry &typed
     return std::nullopt;
 }
 
-QStringList classNumbers(store::Store &store, const QString &className)
+QList<ListedStudent> classStudents(store::Store &store, const QString &className)
 {
-    return store.query(u"select ogr_no from ogrenciler where sinif = ? order by ogr_no, rowid"_s, {className})
-        .firstColumn();
+    const store::Rows rows = store.query(u"select "_s + rowKey
+            + u", ogr_no, ogr_adi, ogr_soyadi, (select count(*) from ogrenciler o where o.ogr_no = s.ogr_no) "
+              "from ogrenciler s where sinif = ? order by ogr_no, "_s
+            + rowKey,
+        {className});
+    QList<ListedStudent> students;
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        const auto number = [&](int column) { return rows.at(row, column).toLongLong(); };
+        ListedStudent student{number(0), className, number(1), rows.textAt(row, 1)};
+        if (number(4) > 1)
+            student.text += u" (%1, %2 %3)"_s.arg(className, rows.textAt(row, 2), rows.textAt(row, 3));
+        students.append(student);
+    }
+    return students;
 }
 
-std::optional<Student> findStudent(store::Store &store, qint64 number)
+std::optional<Student> findStudent(store::Store &store, const ListedStudent &listed)
 {
     const store::Rows rows = store.query(
-        u"select sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti from ogrenciler where ogr_no = ? order by rowid limit 1"_s,
-        {number});
+        u"select sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti from ogrenciler where "_s + listedRow, listedValues(listed));
     if (rows.isEmpty())
         return std::nullopt;
     return Student{rows.text(0), rows.number(1), rows.text(2), rows.text(3), rows.text(4)};
@@ -79,32 +103,39 @@ QString shownGender(const QString &gender)
     return gender == u"Erkek"_s ? u"Erkek"_s : u"Kız"_s;
 }
 
-std::optional<Refusal> updateStudents(store::Store &store, const QString &selectedNo, const StudentEntry &changed)
+Refusal studentGoneRefusal(qint64 number)
 {
-    if (selectedNo.isEmpty())
+    return {u"%1 Numaralı Öğrenci Bulunamadı"_s.arg(number)};
+}
+
+std::optional<Refusal> updateStudent(
+    store::Store &store, const std::optional<ListedStudent> &listed, const StudentEntry &changed)
+{
+    if (!listed)
         return Refusal{u"Lütfen Önce Bir Öğrenci Seçiniz"_s};
     if (changed.className.isEmpty())
         return Refusal{u"Lütfen Öğrencinin Sınıfını Seçiniz"_s};
-    const qint64 oldNo = typedNumber(selectedNo, numberLabel);
     const qint64 newNo = typedNumber(changed.number, numberLabel);
-    if (newNo != oldNo && numberInUse(store, newNo))
+    if (newNo != listed->number && numberInUse(store, newNo))
         return numberInUseRefusal();
-    store.exec(u"update ogrenciler set ogr_no = ?, ogr_adi = ?, ogr_soyadi = ?, cinsiyeti = ?, sinif = ? "
-               "where ogr_no = ?"_s,
-        {newNo, changed.name, changed.surname, changed.gender, changed.className, oldNo});
+    store::Transaction transaction(store);
+    if (!findStudent(store, *listed))
+        return studentGoneRefusal(listed->number);
+    store.exec(u"update ogrenciler set ogr_no = ?, ogr_adi = ?, ogr_soyadi = ?, cinsiyeti = ?, sinif = ? where "_s
+            + listedRow,
+        QVariantList{newNo, changed.name, changed.surname, changed.gender, changed.className} + listedValues(*listed));
+    transaction.commit();
     return std::nullopt;
 }
 
-int deleteStudents(store::Store &store, const QString &className, const QString &selectedNo)
+bool deleteStudent(store::Store &store, const ListedStudent &listed)
 {
-    if (selectedNo.isEmpty())
-        return 0;
-    const QVariantList shown{typedNumber(selectedNo, numberLabel), className};
     store::Transaction transaction(store);
-    const auto count = int(store.query(u"select count(*) from ogrenciler where ogr_no = ? and sinif = ?"_s, shown).number(0));
-    store.exec(u"delete from ogrenciler where ogr_no = ? and sinif = ?"_s, shown);
+    if (!findStudent(store, listed))
+        return false;
+    store.exec(u"delete from ogrenciler where "_s + listedRow, listedValues(listed));
     transaction.commit();
-    return count;
+    return true;
 }
 
 } // namespace korvel::registry

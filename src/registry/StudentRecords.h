@@ -3,6 +3,7 @@
 #include "registry/Refusal.h"
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <optional>
 
@@ -38,25 +39,38 @@ StudentEntry trimmed(StudentEntry entry);
 // number, name or surname is empty, no class is given, or the number is in use.
 std::optional<Refusal> addStudent(store::Store &store, const StudentEntry &entry);
 
-// The school numbers of the class's students, smallest first.
-QStringList classNumbers(store::Store &store, const QString &className);
+// One stored row of a class as the number list offers it: the row's key,
+// the class and number it was listed with, and its entry's text.
+struct ListedStudent {
+    qint64 key = 0;
+    QString className;
+    qint64 number = 0;
+    // The number; where some other row carries it too, followed by the
+    // class and name that tell the two apart: "1101 (9/A, Ali Kaya)".
+    QString text;
+};
 
-// The first student stored with this number.
-std::optional<Student> findStudent(store::Store &store, qint64 number);
+// The class's students, smallest number first.
+QList<ListedStudent> classStudents(store::Store &store, const QString &className);
+
+// The listed student's row; nothing when it is gone or no longer carries the
+// class and number it was listed with.
+std::optional<Student> findStudent(store::Store &store, const ListedStudent &listed);
 
 // The gender choice that shows a stored gender: only the exact text "Erkek"
 // shows as "Erkek", anything else as "Kız".
 QString shownGender(const QString &gender);
 
-// Writes the changed boxes into every student stored with the selected number
-// (two students sharing a number change together). Changing the number to
-// one in use by another student is refused; an empty selection or class too.
-std::optional<Refusal> updateStudents(store::Store &store, const QString &selectedNo, const StudentEntry &changed);
+// Writes the changed boxes into the listed student's row alone, never into
+// another row with the same number. Refused when nothing is chosen, no class
+// is given, the new number is another student's, or the row is gone.
+std::optional<Refusal> updateStudent(store::Store &store, const std::optional<ListedStudent> &listed, const StudentEntry &changed);
 
-// Deletes the students stored with the selected number in the chosen class:
-// those the window shows, not a student of another class who shares the
-// number. Returns how many were deleted; none when no number is selected.
-int deleteStudents(store::Store &store, const QString &className, const QString &selectedNo);
+// Deletes the listed student's row alone; false when it is gone.
+bool deleteStudent(store::Store &store, const ListedStudent &listed);
+
+// "%1 Numaralı Öğrenci Bulunamadı": the list is older than the store.
+Refusal studentGoneRefusal(qint64 number);
 
 // "Bütün Alanların Doldurulması Gerekli", which adding a class shares.
 Refusal emptyFieldsRefusal();

@@ -12,7 +12,9 @@ namespace korvel::sheets {
 class SheetError : public std::runtime_error
 {
 public:
-    enum class Kind { Unreadable, NotASpreadsheet };
+    // Unopened: refused before its content was read (missing, a folder, not
+    // a regular file, empty); the reason reads on after the file's name.
+    enum class Kind { Unreadable, NotASpreadsheet, Unopened };
 
     explicit SheetError(const QString &reason, Kind kind = Kind::Unreadable);
 

@@ -7,6 +7,10 @@
 #include "sheets/ZipArchive.h"
 
 #include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -73,13 +77,61 @@ CellGrid readText(const QByteArray &bytes)
     return cells;
 }
 
+SheetError unopened(const QString &reason)
+{
+    return SheetError(reason, SheetError::Kind::Unopened);
+}
+
+QString notAFile(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return u"adlandırılmış bir boru (FIFO)"_s;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return u"bir aygıt"_s;
+    if (S_ISSOCK(mode))
+        return u"bir soket"_s;
+    return u"bilinmeyen türde bir sistem nesnesi"_s;
+}
+
+// Anything but a regular file (a FIFO, a device, a socket, or a link to one)
+// could block the read or never end: it is refused before it is opened. The
+// file is opened without waiting and checked again, should it have been
+// swapped in between.
+void openRegularFile(QFile &file, const QString &filePath)
+{
+    const QByteArray path = QFile::encodeName(filePath);
+    struct stat info = {};
+    if (::stat(path.constData(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw unopened(u"dosyası bulunamadı."_s);
+        throw unopened(u"dosyası açılamadı; okuma izni olmayabilir."_s);
+    }
+    if (S_ISDIR(info.st_mode))
+        throw unopened(u"bir klasör; bir hesap tablosu dosyası seçin."_s);
+    const QString notRegular = u"bir dosya değil, %1; okunmadı. Diskte kayıtlı bir hesap tablosu dosyası seçin."_s;
+    if (!S_ISREG(info.st_mode))
+        throw unopened(notRegular.arg(notAFile(info.st_mode)));
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw unopened(u"dosyası açılamadı; okuma izni olmayabilir."_s);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw unopened(notRegular.arg(notAFile(info.st_mode)));
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw unopened(u"dosyası açılamadı; okuma izni olmayabilir."_s);
+    }
+    if (info.st_size == 0)
+        throw unopened(u"dosyası boş."_s);
+}
+
 } // namespace
 
 CellGrid readSheetFile(const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw SheetError(u"dosya açılamadı; okuma izni olmayabilir."_s);
+    QFile file;
+    openRegularFile(file, filePath);
     if (file.size() > sheetFileBytes)
         throw SheetError(u"okunamayacak kadar büyük: %1 MB'ı geçiyor."_s.arg(sheetFileBytes / (1024 * 1024)));
     const QByteArray bytes = file.readAll();

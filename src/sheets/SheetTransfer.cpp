@@ -64,8 +64,10 @@ CellGrid readHandedBack(const QByteArray &bytes)
         stream >> kind >> reason;
         if (stream.status() != QDataStream::Ok)
             throw readerStopped();
-        throw SheetError(reason, SheetError::Kind(kind) == SheetError::Kind::NotASpreadsheet
-                ? SheetError::Kind::NotASpreadsheet
+        const auto known = SheetError::Kind(kind);
+        throw SheetError(reason,
+            known == SheetError::Kind::NotASpreadsheet || known == SheetError::Kind::Unopened
+                ? known
                 : SheetError::Kind::Unreadable);
     }
 

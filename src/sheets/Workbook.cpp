@@ -4,8 +4,6 @@
 #include "sheets/ReaderProcess.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -38,21 +36,15 @@ Workbook Workbook::open(const QString &filePath)
     if (filePath.trimmed().isEmpty())
         fail(u"Okunacak dosya seçilmedi."_s);
     const QString shown = QDir::toNativeSeparators(filePath);
-    const QFileInfo info(filePath);
-    if (!info.exists())
-        fail(u"\"%1\" dosyası bulunamadı."_s.arg(shown));
-    if (info.isDir())
-        fail(u"\"%1\" bir klasör; bir hesap tablosu dosyası seçin."_s.arg(shown));
-    if (!QFile(filePath).open(QIODevice::ReadOnly))
-        fail(u"\"%1\" dosyası açılamadı; okuma izni olmayabilir."_s.arg(shown));
-    if (info.size() == 0)
-        fail(u"\"%1\" dosyası boş."_s.arg(shown));
-
+    // Even a look at the file (a stalled network share blocks that too) is
+    // left to the reader process, under its time limit.
     try {
         return Workbook(filePath, readInReaderProcess(filePath));
     } catch (const SheetError &error) {
         if (error.kind() == SheetError::Kind::NotASpreadsheet)
             fail(notASpreadsheet(shown));
+        if (error.kind() == SheetError::Kind::Unopened)
+            fail(u"\"%1\" %2"_s.arg(shown, error.reason()));
         fail(u"\"%1\" dosyası okunamadı: %2"_s.arg(shown, error.reason()));
     }
 }

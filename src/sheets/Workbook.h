@@ -24,7 +24,8 @@ class Workbook
 {
 public:
     // Throws std::runtime_error with a Turkish text naming the file when it
-    // is missing, unreadable or not a spreadsheet.
+    // is missing, not a regular file (a FIFO, a device), unreadable or not a
+    // spreadsheet. The file is looked at and read only by the reader process.
     static Workbook open(const QString &filePath);
 
     // Row and column counted from 1; empty text outside the sheet.

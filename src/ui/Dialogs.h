@@ -15,7 +15,8 @@ public:
 
     // A plain message with an OK button.
     virtual void message(QWidget *parent, const QString &text, const QString &title = {}) = 0;
-    // A Yes/No question; true for Yes.
+    // A Yes/No question; true for Yes. A text taller than the screen
+    // scrolls, its last paragraph (the question) kept in view.
     virtual bool question(QWidget *parent, const QString &title, const QString &text) = 0;
     // The standard error box.
     virtual void error(QWidget *parent, const QString &text) = 0;

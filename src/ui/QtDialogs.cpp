@@ -1,10 +1,11 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/ScrollingQuestion.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -35,11 +36,7 @@ void QtDialogs::message(QWidget *parent, const QString &text, const QString &tit
 bool QtDialogs::question(QWidget *parent, const QString &title, const QString &text)
 {
     // The questions are plain Yes/No boxes, without an icon.
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.button(QMessageBox::Yes)->setText(u"Evet"_s);
-    box.button(QMessageBox::No)->setText(u"Hayır"_s);
-    box.setDefaultButton(QMessageBox::No);
-    const bool yes = box.exec() == QMessageBox::Yes;
+    const bool yes = askFittingTheScreen(parent, title, text);
     giveFocusBack(parent);
     return yes;
 }

@@ -138,8 +138,34 @@ void header(ExportSheet &sheet, int row, const ListLayout &layout)
     sheet.text(row, layout.gender, u"Cinsiyeti"_s);
 }
 
-// School numbers alternate between number cells and texts with a leading zero ("0215").
-ExportSheet studentList(const ListLayout &layout)
+// What a page break inside a class's block repeats before the block goes on.
+enum class PageBreak { None, BlankAndHeader, TitlesAndHeader, HeaderAlone, BlankHeaderAndHeading };
+
+QString headingOf(const ExportClass &c)
+{
+    // The heading leaves out the class list's "AL - " and "(ALANI YOK)".
+    return c.caption.mid(c.caption.indexOf(u'-') + 1).section(u'(', 0, 0).trimmed();
+}
+
+void breakPage(ExportSheet &sheet, int &row, const ListLayout &layout, const ExportClass &c, PageBreak kind)
+{
+    if (kind == PageBreak::BlankAndHeader || kind == PageBreak::BlankHeaderAndHeading)
+        ++row;
+    if (kind == PageBreak::TitlesAndHeader) {
+        for (const QString &title : {u"T.C."_s, u"MERKEZ İLÇE MİLLİ EĞİTİM MÜDÜRLÜĞÜ"_s,
+                 u"ŞEHİT JANDARMA ER MUSTAFA YILDIRIM MESLEKİ VE TEKNİK ANADOLU LİSESİ"_s, u"Sınıf Listesi"_s,
+                 u"2025-2026 Eğitim Öğretim Yılı"_s})
+            sheet.text(row++, 1, title);
+    }
+    if (kind == PageBreak::BlankHeaderAndHeading)
+        sheet.text(row++, 1, headingOf(c));
+    header(sheet, row++, layout);
+}
+
+// School numbers alternate between number cells and texts with a leading
+// zero ("0215"). A page break, where asked, follows the first student of
+// every class with more than one.
+ExportSheet studentList(const ListLayout &layout, PageBreak pageBreak = PageBreak::None)
 {
     ExportSheet sheet;
     sheet.text(1, 1, u"ŞEHİT JANDARMA ER MUSTAFA YILDIRIM MESLEKİ VE TEKNİK ANADOLU LİSESİ"_s);
@@ -157,12 +183,13 @@ ExportSheet studentList(const ListLayout &layout)
         if (c->pupils.isEmpty() && !layout.emptyBlocks)
             continue;
         if (layout.headings) {
-            // The heading leaves out the class list's "AL - " and "(ALANI YOK)".
-            sheet.text(row++, 1, c->caption.mid(c->caption.indexOf(u'-') + 1).section(u'(', 0, 0).trimmed());
+            sheet.text(row++, 1, headingOf(*c));
             header(sheet, row++, layout);
         }
         int order = 0;
         for (const Pupil &p : c->pupils) {
+            if (order == 1 && pageBreak != PageBreak::None)
+                breakPage(sheet, row, layout, *c, pageBreak);
             sheet.number(row, layout.running, ++order);
             if (++written % 2)
                 sheet.text(row, layout.number, u"%1"_s.arg(p.number, 4, 10, QChar(u'0')));
@@ -313,6 +340,15 @@ TEST_F(EokulRefusalTest, RowsThatCannotBeRightStopTheImport)
                 s.text(3, plain.surname, u"Baba Adı"_s);
             },
             u"3. satırındaki başlıkta ad ve soyad bir sütunda"_s},
+        {"a school number twice in one class", [&](ExportSheet &s) { s.number(17, plain.number, 216); },
+            u"Öğrenci listesi dosyasında aynı okul numarası (216) iki satırda var: 16. satır (9/A, \"216\", Ayşe Nur "
+            "Demir) ve 17. satır (9/A, \"216\", Can Öztürk)."_s},
+        {"a school number in two classes", [&](ExportSheet &s) { s.number(19, plain.number, 1002); },
+            u"aynı okul numarası (1002) iki satırda var: 5. satır (10/A, \"1002\", Gökhan Arslan) ve 19. satır (9/B, "
+            "\"1002\", Deniz Şahin)."_s},
+        {"a number cell against a text with a leading zero", [&](ExportSheet &s) { s.number(22, plain.number, 215); },
+            u"aynı okul numarası (215) iki satırda var: 15. satır (9/A, \"0215\", Ali Kaya) ve 22. satır "
+            "(HAZIRLIK/C, \"215\", Mert Polat)."_s},
     };
     for (const auto &c : cases) {
         ExportSheet students = studentList(plain);
@@ -321,6 +357,29 @@ TEST_F(EokulRefusalTest, RowsThatCannotBeRightStopTheImport)
         EXPECT_TRUE(error.contains(c.error)) << c.why << ": " << error.toStdString();
         EXPECT_TRUE(error.endsWith(u"Kayıtlı öğrenciler değiştirilmedi."_s)) << c.why;
         EXPECT_EQ(stored(), QStringList{u"12/C|900|Eski|Öğrenci|Erkek"_s}) << c.why;
+    }
+}
+
+// A list printed over several pages repeats rows inside a class's block:
+// under a heading every student stays in the heading's class.
+TEST_F(EokulExportsTest, PageBreaksInsideABlockKeepEveryStudentInItsClass)
+{
+    const struct
+    {
+        const char *shape;
+        PageBreak pageBreak;
+    } cases[] = {
+        {"blank row and header", PageBreak::BlankAndHeader},
+        {"title rows and header", PageBreak::TitlesAndHeader},
+        {"header alone", PageBreak::HeaderAlone},
+        {"blank row, header and the heading again", PageBreak::BlankHeaderAndHeading},
+    };
+    const QString classFile = save(classList(), u"sinif_listesi"_s, Format::Biff);
+    for (const auto &c : cases) {
+        for (const Format format : {Format::Biff, Format::Html}) {
+            import(classFile, save(studentList(layouts[2], c.pageBreak), u"ogrenci_listesi"_s, format));
+            EXPECT_EQ(stored(), expectedStore()) << c.shape;
+        }
     }
 }
 

@@ -61,15 +61,45 @@ TEST_F(PlainImportTest, AtMostTenThousandRowsAreRead)
     EXPECT_EQ(students.last().number, 10000);
 }
 
-TEST_F(PlainImportTest, AHeaderRowIsReportedWithItsRowAndText)
+TEST_F(PlainImportTest, AHeaderRowIsReportedWithItsRowTextAndTheLayoutExpected)
 {
     try {
         read({{u"Sınıf"_s, u"Numara"_s, u"Adı"_s, u"Soyadı"_s, u"Cinsiyeti"_s}, {u"9/A"_s, u"1"_s}});
         FAIL() << "a header row was imported";
     } catch (const std::runtime_error &error) {
         EXPECT_EQ(QString::fromUtf8(error.what()),
-            u"1. satırda okul numarası (2. sütun) \"Numara\" bir tam sayı değil. Kayıtlı öğrenciler "
-            "değiştirilmedi."_s);
+            u"1. satırda okul numarası (2. sütun) \"Numara\" bir tam sayı değil. Dosya başlık satırı olmadan, her "
+            "satırda bir öğrenci ve beş sütun olmalı: A sınıfı (9/A gibi), B okul numarası, C adı, D soyadı, E "
+            "cinsiyeti (Erkek ya da Kız). Böyle bir dosyanın örneğini \"Dosya Örneği Göster\" düğmesi gösterir. "
+            "Kayıtlı öğrenciler değiştirilmedi."_s);
+    }
+}
+
+TEST_F(PlainImportTest, ANumberReadTwiceNamesBothRows)
+{
+    const struct
+    {
+        const char *why;
+        QList<QStringList> rows;
+        QString error;
+    } cases[] = {
+        {"one class",
+            {{u"9/A"_s, u"1101"_s, u"Ali"_s, u"Kaya"_s, u"Erkek"_s}, {u"9/A"_s, u"1102"_s, u"Can"_s, u"Ak"_s, u"Erkek"_s},
+                {u"9/A"_s, u"1101"_s, u"Veli"_s, u"Can"_s, u"Erkek"_s}},
+            u"Dosyada aynı okul numarası (1101) iki satırda var: 1. satır (9/A, \"1101\", Ali Kaya) ve 3. satır "
+            "(9/A, \"1101\", Veli Can)."_s},
+        {"two classes, with a leading zero",
+            {{u"9/A"_s, u"0215"_s, u"Ali"_s, u"Kaya"_s, u"Erkek"_s}, {u"10/B"_s, u"215"_s, u"Ece"_s, u"Su"_s, u"Kız"_s}},
+            u"Dosyada aynı okul numarası (215) iki satırda var: 1. satır (9/A, \"0215\", Ali Kaya) ve 2. satır "
+            "(10/B, \"215\", Ece Su)."_s},
+    };
+    for (const auto &c : cases) {
+        try {
+            read(c.rows);
+            ADD_FAILURE() << c.why << ": imported";
+        } catch (const std::runtime_error &error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(c.error)) << c.why << ": " << error.what();
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 #include "SheetFixtures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using namespace korvel::testing;
@@ -44,4 +46,28 @@ TEST(WorkbookErrors, NameTheFileAndSayWhatIsWrong)
         EXPECT_TRUE(error.contains(c.says)) << error.toStdString();
     }
     EXPECT_EQ(workbookOpenError(QString()), u"Okunacak dosya seçilmedi."_s);
+}
+
+// Reading them could block or never end: each is refused before it is opened.
+TEST(WorkbookErrors, AnythingButARegularFileIsRefusedUnopened)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(u"boru.xls"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = dir.filePath(u"bag.xls"_s);
+    ASSERT_TRUE(QFile::link(fifo, link));
+    const struct
+    {
+        QString file;
+        QString says;
+    } cases[] = {
+        {fifo, u"bir dosya değil, adlandırılmış bir boru (FIFO); okunmadı. Diskte kayıtlı bir hesap tablosu dosyası "
+               "seçin."_s},
+        {link, u"bir dosya değil, adlandırılmış bir boru (FIFO)"_s},
+        {u"/dev/zero"_s, u"bir dosya değil, bir aygıt;"_s},
+    };
+    for (const auto &c : cases) {
+        const QString error = workbookOpenError(c.file);
+        EXPECT_TRUE(error.startsWith(u"\""_s + c.file + u"\" "_s + c.says)) << error.toStdString();
+    }
 }

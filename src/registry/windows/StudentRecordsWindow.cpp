@@ -169,12 +169,23 @@ void StudentRecordsWindow::listChosenClassNumbers()
     {
         const QSignalBlocker quiet(m_chosenNumber);
         m_chosenNumber->clear();
+        m_listed.clear();
         if (chosen >= 0)
-            m_chosenNumber->addItems(classNumbers(store(), m_chosenClass->currentText()));
+            m_listed = classStudents(store(), m_chosenClass->currentText());
+        for (const ListedStudent &listed : std::as_const(m_listed))
+            m_chosenNumber->addItem(listed.text);
         m_chosenNumber->setCurrentIndex(m_chosenNumber->count() > 0 ? 0 : -1);
     }
     m_changedClass->setCurrentIndex(chosen);
     fillChosenStudentBoxes();
+}
+
+std::optional<ListedStudent> StudentRecordsWindow::chosenStudent() const
+{
+    const int chosen = m_chosenNumber->currentIndex();
+    if (chosen < 0 || chosen >= m_listed.size())
+        return std::nullopt;
+    return m_listed[chosen];
 }
 
 void StudentRecordsWindow::showChosenStudent()
@@ -184,13 +195,13 @@ void StudentRecordsWindow::showChosenStudent()
 
 void StudentRecordsWindow::fillChosenStudentBoxes()
 {
-    const QString selected = m_chosenNumber->currentText();
-    if (selected.isEmpty())
+    const std::optional<ListedStudent> listed = chosenStudent();
+    if (!listed)
         return;
-    const std::optional<Student> student = findStudent(store(), selected.toLongLong());
+    const std::optional<Student> student = findStudent(store(), *listed);
     if (!student)
         return;
-    m_changedNumber->setText(selected);
+    m_changedNumber->setText(QString::number(student->number));
     m_changedName->setText(student->name);
     m_changedSurname->setText(student->surname);
     m_changedGender->setCurrentText(shownGender(student->gender));
@@ -200,7 +211,7 @@ void StudentRecordsWindow::updateChosenStudent()
 {
     const StudentEntry changed{
         m_changedClass->currentText(), m_changedNumber->text(), m_changedName->text(), m_changedSurname->text(), m_changedGender->currentText()};
-    if (const auto refusal = updateStudents(store(), m_chosenNumber->currentText(), changed)) {
+    if (const auto refusal = updateStudent(store(), chosenStudent(), changed)) {
         refuse(*refusal, m_changedNumber);
         return;
     }
@@ -211,13 +222,13 @@ void StudentRecordsWindow::updateChosenStudent()
 // be older than the store (another window changed it since).
 void StudentRecordsWindow::deleteChosenStudent()
 {
-    const QString number = m_chosenNumber->currentText();
-    if (number.isEmpty())
+    const std::optional<ListedStudent> listed = chosenStudent();
+    if (!listed)
         return;
-    if (deleteStudents(store(), m_chosenClass->currentText(), number) == 0)
-        message(u"%1 Numaralı Öğrenci Bulunamadı"_s.arg(number));
-    else
+    if (deleteStudent(store(), *listed))
         message(u"Öğrenci Kaydı Silindi"_s);
+    else
+        message(studentGoneRefusal(listed->number).text);
     listChosenClassNumbers();
 }
 

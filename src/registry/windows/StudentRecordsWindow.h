@@ -33,6 +33,8 @@ private:
     QWidget *changePage();
     void refreshClassLists();
     void fillChosenStudentBoxes();
+    // The student chosen in the number list, as it was listed.
+    std::optional<ListedStudent> chosenStudent() const;
     void refuse(const Refusal &refusal, QLineEdit *numberBox);
 
     QComboBox *m_newStudentClass;
@@ -54,6 +56,8 @@ private:
     QComboBox *m_changedGender;
     QPushButton *m_updateButton;
     QPushButton *m_deleteButton;
+    // The rows behind the number list's entries, in its order.
+    QList<ListedStudent> m_listed;
 };
 
 } // namespace korvel::registry

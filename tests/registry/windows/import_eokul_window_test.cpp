@@ -8,12 +8,53 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using korvel::registry::EokulImportWindow;
 using namespace korvel::testing;
 
 namespace {
+
+// Opens the FIFO for a moment once `after` has passed (unless the test ended
+// first), so that whoever is blocked opening it goes on.
+class FifoUnblocker
+{
+public:
+    FifoUnblocker(const QString &fifo, std::chrono::milliseconds after)
+        : m_thread([this, path = QFile::encodeName(fifo), after] {
+            std::unique_lock lock(m_mutex);
+            if (m_ended.wait_for(lock, after, [this] { return m_done; }))
+                return;
+            const int fd = ::open(path.constData(), O_RDWR | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        })
+    {
+    }
+
+    ~FifoUnblocker()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_ended.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_done = false;
+    std::thread m_thread;
+};
 
 class EokulWindowTest : public WindowFixture
 {
@@ -193,4 +234,46 @@ TEST_F(EokulWindowTest, TheSummaryComesBeforeAnythingIsDeleted)
                   .firstColumn(),
         (QStringList{u"10/A|215|Kaya"_s, u"9/B|301|Şahin"_s}));
     EXPECT_EQ(step(), u"Kayıtlar Eklendi"_s);
+}
+
+// The class list counts 5 students; a student list whose numbers are in no
+// column the header names holds none of them.
+TEST_F(EokulWindowTest, AStudentListWithoutStudentsIsRefusedUnasked)
+{
+    writeFiles({cells({{1, u"Sıra"_s}, {2, u"Öğrenci No"_s}}), cells({{1, u"Toplam"_s}})});
+    import();
+
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].startsWith(u"Öğrenci listesinde öğrenci bulunamadı: sınıf listesi 5 öğrenci "
+                                               "bildiriyor"_s))
+        << dialogs.errors()[0].toStdString();
+    EXPECT_EQ(numbers(), (QStringList{u"900"_s, u"0"_s}));
+    EXPECT_TRUE(backupOperations().isEmpty());
+    expectIdle();
+}
+
+// A FIFO blocks whoever opens it until a writer comes. Should the import open
+// it, the writer that comes after a second unblocks it, and the import then
+// reports something other than the refusal.
+TEST_F(EokulWindowTest, AFifoIsRefusedBeforeItIsOpened)
+{
+    writeFiles(eokulStudentList({2, 3}, 101));
+    const QString fifo = db.folder() + u"/boru.xls"_s;
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    control<QLineEdit>(&window, u"sinif_listesi"_s)->setText(fifo);
+    const FifoUnblocker unblocker(fifo, std::chrono::seconds(1));
+    window.show();
+    import();
+
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_EQ(dialogs.errors()[0], u"\"%1\" bir dosya değil, adlandırılmış bir boru (FIFO); okunmadı. Diskte kayıtlı "
+                                    "bir hesap tablosu dosyası seçin."_s.arg(fifo));
+    EXPECT_EQ(numbers(), (QStringList{u"900"_s, u"0"_s}));
+    expectIdle();
+    // The window answers: the next import with real files goes through.
+    control<QLineEdit>(&window, u"sinif_listesi"_s)->setText(classFile);
+    dialogs.answerQuestion(true);
+    import();
+    EXPECT_EQ(numbers(), (QStringList{u"101"_s, u"102"_s, u"103"_s, u"104"_s, u"105"_s}));
 }

@@ -67,6 +67,19 @@ TEST_F(PlainWindowTest, AHeaderRowStopsTheImportBeforeAnythingIsDeleted)
     EXPECT_TRUE(control<QPushButton>(&window, u"aktar"_s)->isVisibleTo(&window));
 }
 
+TEST_F(PlainWindowTest, ANumberReadTwiceStopsTheImportBeforeAnythingIsDeleted)
+{
+    importSheet({{u"9/A"_s, u"0215"_s, u"Ali"_s, u"Kaya"_s, u"Erkek"_s},
+        {u"9/B"_s, u"215"_s, u"Ayşe"_s, u"Şahin"_s, u"Kız"_s}});
+
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].startsWith(u"Dosyada aynı okul numarası (215) iki satırda var: 1. satır"_s))
+        << dialogs.errors()[0].toStdString();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(stored(), (QStringList{u"12/C|900|AD|Erkek"_s}));
+    EXPECT_TRUE(backupOperations().isEmpty());
+}
+
 TEST_F(PlainWindowTest, SampleButtonShowsTheProgramsSampleWindow)
 {
     PlainImportSampleWindow sample(services);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using korvel::registry::StudentRecordsWindow;
@@ -267,27 +268,70 @@ TEST_F(StudentsWindow, UpdateRefusesANumberThatAnotherStudentCarries)
     EXPECT_TRUE(box(u"ogr_nosu"_s)->hasFocus());
 }
 
-TEST_F(StudentsWindow, StudentsSharingANumberAreShownAsTheFirstAndChangedAndDeletedTogether)
+// An older store may hold one number twice, in one class or in two: the list
+// tells the rows apart and every change reaches the chosen row alone.
+TEST_F(StudentsWindow, StudentsSharingANumberAreListedApartAndChangedOneByOne)
 {
-    db.addStudent(u"9/A"_s, 7, u"Ali"_s, u"Kaya"_s);
-    db.addStudent(u"9/A"_s, 7, u"Veli"_s, u"Can"_s, u"Kız"_s);
-    db.addStudent(u"9/A"_s, 9);
+    const struct
+    {
+        const char *change;
+        QString entry;
+        std::function<void()> act;
+        QStringList stored;
+        QString message;
+    } cases[] = {
+        {"Güncelle", u"7 (9/A, Veli Can)"_s,
+            [&] {
+                type(u"soyadi"_s, u"Candan"_s);
+                click(u"guncelle"_s);
+            },
+            {u"9/A 7 Ali Kaya Erkek"_s, u"9/A 7 Veli Candan Kız"_s, u"9/B 7 Ece Su Kız"_s, u"9/A 9 AD SOYAD Erkek"_s},
+            u"Öğrenci Bilgileri Güncellendi."_s},
+        {"Taşı", u"7 (9/A, Ali Kaya)"_s,
+            [&] {
+                choose(u"sinifi"_s, u"9/B"_s);
+                type(u"ogr_nosu"_s, u"70"_s);
+                click(u"guncelle"_s);
+            },
+            {u"9/B 70 Ali Kaya Erkek"_s, u"9/A 7 Veli Can Kız"_s, u"9/B 7 Ece Su Kız"_s, u"9/A 9 AD SOYAD Erkek"_s},
+            u"Öğrenci Bilgileri Güncellendi."_s},
+        {"Sil", u"7 (9/A, Veli Can)"_s, [&] { click(u"sil"_s); },
+            {u"9/A 7 Ali Kaya Erkek"_s, u"9/B 7 Ece Su Kız"_s, u"9/A 9 AD SOYAD Erkek"_s}, u"Öğrenci Kaydı Silindi"_s},
+    };
+    for (const auto &c : cases) {
+        db.store().exec(u"delete from ogrenciler"_s);
+        db.addStudent(u"9/A"_s, 7, u"Ali"_s, u"Kaya"_s);
+        db.addStudent(u"9/A"_s, 7, u"Veli"_s, u"Can"_s, u"Kız"_s);
+        db.addStudent(u"9/B"_s, 7, u"Ece"_s, u"Su"_s, u"Kız"_s);
+        db.addStudent(u"9/A"_s, 9);
+        dialogs.clear();
+        window.hide();
+        show();
+        choose(u"sinif_sec"_s, u"9/A"_s);
+        EXPECT_EQ(items(list(u"ogr_no_sec"_s)), (QStringList{u"7 (9/A, Ali Kaya)"_s, u"7 (9/A, Veli Can)"_s, u"9"_s}));
+        choose(u"ogr_no_sec"_s, c.entry);
+        EXPECT_EQ(box(u"ogr_nosu"_s)->text(), u"7"_s) << c.change;
+        EXPECT_EQ(box(u"adi"_s)->text(), c.entry.section(u' ', 2, 2)) << c.change;
+        c.act();
+        EXPECT_EQ(stored(), c.stored) << c.change;
+        EXPECT_EQ(dialogs.messages(), QStringList{c.message}) << c.change;
+    }
+}
+
+// A list shown before an import names rows the import has replaced: the
+// key of a row now holding another student changes nothing.
+TEST_F(StudentsWindow, ARowReplacedSinceItWasListedIsNotChanged)
+{
+    db.addStudent(u"9/A"_s, 5, u"Mert"_s, u"Öz"_s);
     show();
     choose(u"sinif_sec"_s, u"9/A"_s);
-    EXPECT_EQ(items(list(u"ogr_no_sec"_s)), (QStringList{u"7"_s, u"7"_s, u"9"_s}));
-    EXPECT_EQ(shown(), u"9/A 7 Ali Kaya Erkek"_s);
-
-    type(u"ogr_nosu"_s, u"70"_s);
+    db.store().exec(u"delete from ogrenciler"_s);
+    db.addStudent(u"9/A"_s, 6, u"Ece"_s, u"Su"_s, u"Kız"_s);
+    type(u"adi"_s, u"Başka"_s);
     click(u"guncelle"_s);
-    EXPECT_EQ(
-        stored(), (QStringList{u"9/A 70 Ali Kaya Erkek"_s, u"9/A 70 Ali Kaya Erkek"_s, u"9/A 9 AD SOYAD Erkek"_s}));
 
-    window.hide();
-    show();
-    choose(u"sinif_sec"_s, u"9/A"_s);
-    choose(u"ogr_no_sec"_s, u"70"_s);
-    click(u"sil"_s);
-    EXPECT_EQ(stored(), QStringList{u"9/A 9 AD SOYAD Erkek"_s});
+    EXPECT_EQ(stored(), QStringList{u"9/A 6 Ece Su Kız"_s});
+    EXPECT_EQ(dialogs.messages(), QStringList{u"5 Numaralı Öğrenci Bulunamadı"_s});
 }
 
 TEST_F(StudentsWindow, UpdateWithAnEmptyNumberShowsTheErrorAndWritesNothing)

@@ -4,6 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -59,4 +65,57 @@ TEST(QtDialogs, ChoosersOpenInTheFolderLastChosen)
     });
     dialogs.saveFile(nullptr, u"PDF olarak kaydet"_s, u"PDF dosyaları (*.pdf)"_s, u"Kapı Listesi - Kütüphane.pdf"_s);
     EXPECT_EQ(suggested, QDir(exports.path()).filePath(u"Kapı Listesi - Kütüphane.pdf"_s));
+}
+
+namespace {
+
+// Answers the question box once it is open, after `look` has seen it.
+void whenTheQuestionOpens(const std::function<void(QDialog &)> &look)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, look] {
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            look(*box);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+        }
+    });
+    timer->start(20);
+}
+
+} // namespace
+
+// A short question is the plain box; one taller than the screen keeps its
+// last paragraph and the buttons on it. Enter answers "Hayır" in both.
+TEST(QtDialogs, AQuestionTallerThanTheScreenScrollsAboveTheQuestion)
+{
+    korvel::ui::QtDialogs dialogs;
+    bool plain = false;
+    whenTheQuestionOpens([&plain](QDialog &box) { plain = qobject_cast<QMessageBox *>(&box) != nullptr; });
+    EXPECT_FALSE(dialogs.question(nullptr, u"Öğrenci Aktar"_s, u"Öğrenciler aktarılsın mı?"_s));
+    EXPECT_TRUE(plain);
+
+    QStringList lines;
+    for (int i = 1; i <= 80; ++i)
+        lines.append(u"%1/A: mevcut 30, öğrenci listesinde 29"_s.arg(i));
+    const QString question = u"Öğrenciler yine de aktarılsın mı?"_s;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QString seenQuestion;
+    int boxHeight = 0;
+    whenTheQuestionOpens([&](QDialog &box) {
+        boxHeight = box.height();
+        for (const QLabel *label : box.findChildren<QLabel *>()) {
+            if (label->text() == question && label->isVisible())
+                seenQuestion = label->text();
+        }
+        const auto *details = box.findChild<QScrollArea *>();
+        ASSERT_NE(details, nullptr);
+        EXPECT_TRUE(details->verticalScrollBar()->isVisible());
+    });
+    EXPECT_FALSE(dialogs.question(nullptr, u"Öğrenci Aktar"_s, lines.join(u'\n') + u"\n\n"_s + question));
+    EXPECT_EQ(seenQuestion, question);
+    EXPECT_GT(boxHeight, 0);
+    EXPECT_LE(boxHeight, screen.height());
 }
