@@ -78,15 +78,19 @@ public:
     // A swap can only lower the weight when one of its seats has a
     // neighbour of its own level, or is empty before a student's seat, so
     // only those seats start a swap.
-    void descend(SeatCost floor)
+    // `work` counts down the swaps judged, so that a big school that cannot
+    // reach the floor still ends in a fixed, short time, the same every run.
+    void descend(SeatCost floor, qint64 &work)
     {
         bool improved = true;
-        while (improved && m_cost > floor) {
+        while (improved && m_cost > floor && work > 0) {
             improved = false;
-            for (int a = 0; a < m_graph->seats; ++a) {
+            for (int a = 0; a < m_graph->seats && work > 0; ++a) {
                 if (!sharesLevel(a) && !emptyEarly(a))
                     continue;
-                for (int b = sharesLevel(a) ? 0 : a + 1; b < m_graph->seats; ++b) {
+                const int from = sharesLevel(a) ? 0 : a + 1;
+                work -= m_graph->seats - from;
+                for (int b = from; b < m_graph->seats; ++b) {
                     if (m_colours[a] != m_colours[b] && swapDelta(a, b) < 0) {
                         swapSeats(a, b);
                         improved = true;
@@ -324,18 +328,20 @@ private:
 };
 
 constexpr int mostKicks = 96;
+constexpr qint64 mostWork = 40'000'000; // swaps judged: about half a second
 constexpr int kicksWithoutGain = 24;
 constexpr int swapsPerKick = 3;
 
 // From the best seating found, a few random swaps and a new descent; a
 // result no worse is kept, so the search can also walk along plateaus.
 // It gives up after two dozen kicks that found nothing better.
-Descent kicked(const SeatGraph &graph, Descent best, SeatCost floor)
+Descent kicked(const SeatGraph &graph, Descent best, SeatCost floor, qint64 &work)
 {
     Shuffler shuffler(0x9E3779B97F4A7C15ull ^ quint64(graph.seats));
     Descent current = best;
     int lastGain = 0;
-    for (int kick = 0; kick < mostKicks && kick - lastGain < kicksWithoutGain && best.cost() > floor; ++kick) {
+    for (int kick = 0;
+         kick < mostKicks && kick - lastGain < kicksWithoutGain && best.cost() > floor && work > 0; ++kick) {
         Descent trial = current;
         for (int i = 0; i < swapsPerKick; ++i) {
             const int a = shuffler.below(graph.seats);
@@ -343,7 +349,7 @@ Descent kicked(const SeatGraph &graph, Descent best, SeatCost floor)
             if (trial.colours()[a] != trial.colours()[b])
                 trial.swapSeats(a, b);
         }
-        trial.descend(floor);
+        trial.descend(floor, work);
         if (trial.cost() <= current.cost())
             current = trial;
         if (current.cost() < best.cost()) {
@@ -358,16 +364,22 @@ Descent kicked(const SeatGraph &graph, Descent best, SeatCost floor)
 
 Colours searchColouring(const SeatGraph &graph, const Colours &asSeated, const QList<int> &sizes, SeatCost floor)
 {
+    QList<Colours> starts = startingSeatings(graph, sizes, asSeated);
+    // Each start gets an equal share of the work, the kicks what is left.
+    qint64 work = 0;
+    const qint64 share = mostWork / (starts.size() + 1);
     std::optional<Descent> best;
-    for (Colours &start : startingSeatings(graph, sizes, asSeated)) {
+    for (Colours &start : starts) {
         Descent descent(graph, std::move(start), int(sizes.size()));
-        descent.descend(floor);
+        work += share;
+        descent.descend(floor, work);
         if (!best || descent.cost() < best->cost())
             best = descent;
         if (best->cost() <= floor)
             break;
     }
-    return kicked(graph, *best, floor).colours();
+    work += share;
+    return kicked(graph, *best, floor, work).colours();
 }
 
 } // namespace korvel::distribution
