@@ -18,7 +18,7 @@ public:
     QString key() const override { return u"neighbour"_s; }
     QString title() const override { return u"wizard run, neighbour rule"_s; }
     QString floorTitle() const override { return u"wizard run"_s; }
-    Target target() const override { return {Target::Kind::SecondsOverFloor, 0.2}; }
+    Target target() const override { return {Target::Kind::SecondsOverFloor, 1.0}; }
 
     double runJob(const SchoolData &data) override { return timedRun(data, true); }
     double runFloor(const SchoolData &data) override { return timedRun(data, false); }

@@ -4,6 +4,9 @@
 #include "store/Rows.h"
 #include "store/Store.h"
 
+#include <algorithm>
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace korvel::distribution {
@@ -15,6 +18,8 @@ struct StoredSeat {
     int seat = 0;
     QString level; // empty for a placeholder
     QString student;
+    QString className;
+    QString studentNumber;
 };
 
 QList<StoredSeat> storedSeats(store::Store &store, const QString &dagitim)
@@ -27,42 +32,70 @@ QList<StoredSeat> storedSeats(store::Store &store, const QString &dagitim)
     for (int r = 0; r < rows.recordCount(); ++r) {
         const QString sinif = rows.textAt(r, 2);
         seats.append({rows.textAt(r, 0), int(rows.at(r, 1).toLongLong()), auditedLevel(sinif, rows.textAt(r, 3)),
-            sinif + u' ' + rows.textAt(r, 4)});
+            sinif + u' ' + rows.textAt(r, 4), sinif, rows.textAt(r, 4)});
     }
     return seats;
 }
 
-std::optional<rooms::DeskLayout> layoutOfHall(store::Store &store, const QString &hall)
+} // namespace
+
+std::optional<rooms::DeskLayout> storedLayout(store::Store &store, const QString &hall)
 {
     const std::optional<rooms::Hall> row = rooms::findHall(store, hall);
     return row ? rooms::hallLayout(*row) : std::nullopt;
 }
 
-} // namespace
+HallPairs storedHallPairs(store::Store &store)
+{
+    auto pairsByHall = std::make_shared<QHash<QString, QList<NeighbourPair>>>();
+    return [&store, pairsByHall](const QString &hall) {
+        auto found = pairsByHall->constFind(hall);
+        if (found == pairsByHall->cend()) {
+            const std::optional<rooms::DeskLayout> layout = storedLayout(store, hall);
+            found = pairsByHall->insert(hall, layout ? neighbourPairs(*layout) : QList<NeighbourPair>());
+        }
+        return *found;
+    };
+}
 
 QList<HallAudit> auditDistribution(store::Store &store, const QString &dagitim)
 {
     QStringList halls;
-    QHash<QString, QStringList> levelsByHall;
+    QHash<QString, QHash<int, StoredSeat>> seatsByHall; // hall -> seat -> student
     for (const StoredSeat &s : storedSeats(store, dagitim)) {
-        if (!levelsByHall.contains(s.hall))
+        if (!seatsByHall.contains(s.hall))
             halls.append(s.hall);
-        QStringList &levels = levelsByHall[s.hall];
-        if (s.seat < 1)
-            continue;
-        if (levels.size() < s.seat)
-            levels.resize(s.seat);
-        levels[s.seat - 1] = s.level;
+        if (s.seat >= 1)
+            seatsByHall[s.hall].insert(s.seat, s);
     }
+    auto audited = [](const StoredSeat &s) { return AuditedSeat {s.seat, s.className, s.studentNumber}; };
     QList<HallAudit> audits;
     for (const QString &hall : halls) {
-        const QStringList &levels = levelsByHall[hall];
+        const QHash<int, StoredSeat> &seats = seatsByHall[hall];
+        QStringList levels;
+        QList<int> numbers = seats.keys();
+        std::sort(numbers.begin(), numbers.end());
+        for (int seat : numbers) {
+            if (levels.size() < seat)
+                levels.resize(seat);
+            levels[seat - 1] = seats[seat].level;
+        }
         HallAudit audit;
         audit.hall = hall;
         audit.students = int(std::count_if(levels.begin(), levels.end(), [](const QString &l) { return !l.isEmpty(); }));
-        if (const std::optional<rooms::DeskLayout> layout = layoutOfHall(store, hall)) {
+        if (const std::optional<rooms::DeskLayout> layout = storedLayout(store, hall)) {
             audit.laidOut = true;
-            audit.counts = auditHall(*layout, levels);
+            const QList<NeighbourPair> pairs = neighbourPairs(*layout);
+            audit.counts = auditHall(pairs, levels);
+            for (const NeighbourPair &pair : pairs) {
+                const QString level = levels.value(pair.first - 1);
+                if (!level.isEmpty() && level == levels.value(pair.second - 1))
+                    audit.sameLevelPairs.append({pair.kind, audited(seats[pair.first]), audited(seats[pair.second])});
+            }
+            for (int seat : numbers) {
+                if (seat > layout->capacity() && !seats[seat].level.isEmpty())
+                    audit.outsideLayout.append(audited(seats[seat]));
+            }
         }
         audits.append(audit);
     }
@@ -81,16 +114,7 @@ QList<SeatedStudent> seatedStudents(store::Store &store, const QString &dagitim)
 
 RotationFigures compareDistributions(store::Store &store, const QString &first, const QString &second)
 {
-    QHash<QString, QList<NeighbourPair>> pairsByHall;
-    const HallPairs pairsOf = [&](const QString &hall) {
-        auto found = pairsByHall.constFind(hall);
-        if (found == pairsByHall.cend()) {
-            const std::optional<rooms::DeskLayout> layout = layoutOfHall(store, hall);
-            found = pairsByHall.insert(hall, layout ? neighbourPairs(*layout) : QList<NeighbourPair>());
-        }
-        return *found;
-    };
-    return compareSeatings(seatedStudents(store, first), seatedStudents(store, second), pairsOf);
+    return compareSeatings(seatedStudents(store, first), seatedStudents(store, second), storedHallPairs(store));
 }
 
 } // namespace korvel::distribution

@@ -1,7 +1,5 @@
 #include "distribution/NeighbourMessage.h"
 
-#include "distribution/SeatArrangement.h"
-
 using namespace Qt::StringLiterals;
 
 namespace korvel::distribution {
@@ -23,14 +21,6 @@ QString sameLevelLine(NeighbourKind kind, int pairs)
     return {};
 }
 
-QString weightsText()
-{
-    QStringList parts;
-    for (NeighbourKind kind : neighbourKinds)
-        parts << u"%1 %2"_s.arg(neighbourKindText(kind)).arg(neighbourWeight(kind));
-    return parts.join(u", "_s);
-}
-
 } // namespace
 
 QString neighbourKindText(NeighbourKind kind)
@@ -48,28 +38,37 @@ QString neighbourKindText(NeighbourKind kind)
     return {};
 }
 
+QStringList rotationLines(const QString &earlier, const RotationFigures &f)
+{
+    return {
+        u"Önceki dağıtımla karşılaştırma: %1"_s.arg(earlier),
+        u"İki dağıtımda da oturan öğrenci: %1"_s.arg(f.inBoth),
+        u"Aynı salonda oturan: %1, aynı salonda aynı yerde oturan: %2"_s.arg(f.sameHall).arg(f.sameSeat),
+        u"Aynı komşusuyla yine komşu oturan: %1"_s.arg(f.sameNeighbour),
+    };
+}
+
 QStringList neighbourLines(const SeatingOutcome &outcome)
 {
+    QStringList lines;
+    if (outcome.arranged) {
+        for (NeighbourKind kind : neighbourKinds) {
+            lines << u"%1: Kuralı bozan %2 çift (en az %3 olabilirdi)"_s.arg(neighbourKindText(kind))
+                         .arg(outcome.counts.sameLevelOf(kind))
+                         .arg(outcome.lowerBound[int(kind)]);
+        }
+        if (!outcome.earlier.isEmpty())
+            lines << rotationLines(outcome.earlier, outcome.rotation);
+        return lines;
+    }
     if (outcome.halls == 0)
         return {};
-    QStringList lines;
     for (NeighbourKind kind : neighbourKinds) {
         if (const int pairs = outcome.counts.sameLevelOf(kind))
             lines << sameLevelLine(kind, pairs);
     }
     if (lines.isEmpty())
         lines << u"Komşu kuralı sağlandı: aynı seviyeden yan yana, önlü arkalı veya çapraz oturan öğrenci yok."_s;
-    if (outcome.arranged == 0)
-        return lines;
-    if (outcome.atBound == outcome.arranged) {
-        lines << u"Komşu kuralına göre yerleştirildi: her salonda olabilecek en iyi oturma düzeni bulundu."_s;
-    } else {
-        lines << u"Komşu kuralına göre yerleştirildi: %1 salonun %2 tanesinde olabilecek en iyi düzen bulundu; "
-                 "kalan salonlar en iyi olasıdan en çok %3 puan uzakta (puanlar: %4)."_s.arg(outcome.arranged)
-                     .arg(outcome.atBound)
-                     .arg(outcome.beyondBound)
-                     .arg(weightsText());
-    }
     return lines;
 }
 

@@ -1,9 +1,8 @@
 #include "distribution/NeighbourSeating.h"
 
-#include "distribution/SeatArrangement.h"
-#include "rooms/HallLayout.h"
-
+#include "distribution/DistributionAudit.h"
 #include <QHash>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -11,58 +10,121 @@ namespace korvel::distribution {
 
 namespace {
 
-QStringList levelsOf(const QList<Seat> &seats, qsizetype first, qsizetype end)
+QString studentKey(const Seat &seat)
 {
-    QStringList levels;
-    levels.reserve(end - first);
-    for (qsizetype i = first; i < end; ++i)
-        levels << auditedLevel(seats[i].className, seats[i].student.name);
-    return levels;
+    return seat.className + u' ' + seat.student.studentNumber.toString();
 }
 
-// The run fills a hall from seat 1 on, so its seats stand in order: the
-// i-th seat of the hall's run is seat number i + 1.
-void moveStudents(QList<Seat> &seats, qsizetype first, const QList<int> &fromSeat)
+QList<SeatedStudent> seatedOf(const QList<Seat> &seats)
 {
-    QList<Seat> before = seats.mid(first, fromSeat.size());
-    for (qsizetype i = 0; i < fromSeat.size(); ++i) {
-        seats[first + i].className = before[fromSeat[i]].className;
-        seats[first + i].student = before[fromSeat[i]].student;
+    QList<SeatedStudent> seated;
+    for (const Seat &s : seats) {
+        if (!auditedLevel(s.className, s.student.name).isEmpty())
+            seated.append({studentKey(s), s.hall, int(s.seatNo)});
     }
+    return seated;
+}
+
+// Where each of the run's students sat in the earlier distribution, and
+// who sat beside them there.
+EarlierSitting earlierSitting(const QList<Seat> &seats, const QList<SeatedStudent> &earlier, const HallPairs &pairsOf)
+{
+    QHash<QString, int> indexOf;
+    for (int i = 0; i < seats.size(); ++i)
+        indexOf.insert(studentKey(seats[i]), i);
+    EarlierSitting sitting;
+    sitting.places.resize(seats.size());
+    sitting.neighbours.resize(seats.size());
+    QHash<QString, QHash<int, int>> byHall; // hall -> seat -> student of this run
+    for (const SeatedStudent &s : earlier) {
+        const auto found = indexOf.constFind(s.student);
+        if (found == indexOf.cend())
+            continue;
+        sitting.places[*found] = EarlierPlace {s.hall, s.seat};
+        byHall[s.hall].insert(s.seat, *found);
+    }
+    for (auto hall = byHall.cbegin(); hall != byHall.cend(); ++hall) {
+        for (const NeighbourPair &pair : pairsOf(hall.key())) {
+            const int a = hall->value(pair.first, -1);
+            const int b = hall->value(pair.second, -1);
+            if (a < 0 || b < 0)
+                continue;
+            sitting.neighbours[a].append(b);
+            sitting.neighbours[b].append(a);
+        }
+    }
+    return sitting;
+}
+
+QList<Seat> rearranged(const QList<Seat> &seats, const QList<HallSeats> &halls, const DistributionArrangement &arrangement)
+{
+    QList<int> order(seats.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&arrangement](int a, int b) {
+        const SeatPlace &x = arrangement.placeOf[a];
+        const SeatPlace &y = arrangement.placeOf[b];
+        return std::tie(x.hall, x.seat) < std::tie(y.hall, y.seat);
+    });
+    QList<Seat> result;
+    result.reserve(seats.size());
+    for (int i : order) {
+        Seat seat = seats[i];
+        seat.hall = halls[arrangement.placeOf[i].hall].name;
+        seat.seatNo = arrangement.placeOf[i].seat;
+        seat.runningNo = result.size() + 1;
+        result.append(seat);
+    }
+    return result;
 }
 
 } // namespace
 
-SeatingOutcome applyNeighbourRule(store::Store &store, QList<Seat> &seats, bool rearrange)
+QList<HallSeats> hallSeatsOf(store::Store &store, const QList<WizardHall> &halls)
 {
-    // Halls of one layout holding the same levels in the same order, as a
-    // run gives many, are arranged once.
-    QHash<QString, SeatArrangement> arranged;
+    QList<HallSeats> seats;
+    for (const WizardHall &hall : halls) {
+        seats.append({hall.place, storedLayout(store, hall.place), seatsUpTo(hall.openSeats)});
+    }
+    return seats;
+}
+
+SeatingOutcome applyNeighbourRule(
+    store::Store &store, QList<Seat> &seats, const QList<HallSeats> &halls, const NeighbourOptions &options)
+{
     SeatingOutcome outcome;
-    for (qsizetype first = 0; first < seats.size();) {
-        qsizetype end = first;
-        while (end < seats.size() && seats[end].hall == seats[first].hall)
-            ++end;
-        const std::optional<rooms::Hall> hall = rooms::findHall(store, seats[first].hall);
-        const std::optional<rooms::DeskLayout> layout = hall ? rooms::hallLayout(*hall) : std::nullopt;
-        if (layout) {
-            ++outcome.halls;
-            if (rearrange) {
-                const QStringList levels = levelsOf(seats, first, end);
-                const QString key = u"%1 %2 %3|"_s.arg(hall->capacity).arg(hall->desksPerRow).arg(hall->type)
-                    + levels.join(u'|');
-                auto found = arranged.constFind(key);
-                if (found == arranged.cend())
-                    found = arranged.insert(key, arrangeSeats(*layout, levels));
-                const SeatArrangement &arrangement = *found;
-                moveStudents(seats, first, arrangement.fromSeat);
-                ++outcome.arranged;
-                outcome.atBound += arrangement.perfect() ? 1 : 0;
-                outcome.beyondBound += arrangement.cost - arrangement.lowerBound;
-            }
-            outcome.counts += auditHall(*layout, levelsOf(seats, first, end));
-        }
-        first = end;
+    const HallPairs pairsOf = storedHallPairs(store);
+    if (options.rearrange) {
+        QStringList levels;
+        for (const Seat &seat : seats)
+            levels << auditedLevel(seat.className, seat.student.name);
+        const QList<SeatedStudent> earlier
+            = options.earlier.isEmpty() ? QList<SeatedStudent>() : seatedStudents(store, options.earlier);
+        const EarlierSitting sitting = earlierSitting(seats, earlier, pairsOf);
+        const DistributionArrangement arrangement
+            = arrangeDistribution(halls, levels, options.earlier.isEmpty() ? nullptr : &sitting);
+        seats = rearranged(seats, halls, arrangement);
+        outcome.arranged = true;
+        outcome.lowerBound = arrangement.lowerBound;
+        outcome.earlier = options.earlier;
+        if (!options.earlier.isEmpty())
+            outcome.rotation = compareSeatings(earlier, seatedOf(seats), pairsOf);
+    }
+    // The audit reads the halls' own layouts, not the arrangement's graph.
+    QHash<QString, QStringList> levelsByHall;
+    QStringList hallOrder;
+    for (const Seat &seat : seats) {
+        if (!levelsByHall.contains(seat.hall))
+            hallOrder << seat.hall;
+        QStringList &levels = levelsByHall[seat.hall];
+        if (levels.size() < seat.seatNo)
+            levels.resize(seat.seatNo);
+        levels[seat.seatNo - 1] = auditedLevel(seat.className, seat.student.name);
+    }
+    for (const QString &hall : hallOrder) {
+        if (!storedLayout(store, hall))
+            continue;
+        ++outcome.halls;
+        outcome.counts += auditHall(pairsOf(hall), levelsByHall[hall]);
     }
     return outcome;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "distribution/DistributionArrangement.h"
 #include "distribution/NeighbourMessage.h"
 #include "distribution/WizardSeating.h"
 
@@ -9,11 +10,20 @@ class Store;
 
 namespace korvel::distribution {
 
+struct NeighbourOptions {
+    bool rearrange = false; // "Komşu Kuralına Göre Yerleştir"
+    QString earlier; // "Önceki Sınavdan Farklı Yer": the earlier distribution, empty for none
+};
+
+// The chosen halls as the neighbour rule sees them: each laid out by its
+// `salon` row, with the seats the run may fill (1 to its open seats).
+QList<HallSeats> hallSeatsOf(store::Store &store, const QList<WizardHall> &halls);
+
 // Audits the seats of a run hall by hall, each hall laid out by its `salon`
-// row. With `rearrange`, first moves each hall's students among the seats
-// the run gave that hall so that as few neighbours as possible share a
-// level: the seat numbers, running numbers and halls stay, only who sits
-// where changes. Halls that cannot be laid out keep their seats.
-SeatingOutcome applyNeighbourRule(store::Store &store, QList<Seat> &seats, bool rearrange);
+// row. With `rearrange`, first gives the run's students any of `halls`'
+// seats (arrangeDistribution) and numbers them afresh, hall by hall in
+// seat order; with an earlier distribution, away from where they sat then.
+SeatingOutcome applyNeighbourRule(
+    store::Store &store, QList<Seat> &seats, const QList<HallSeats> &halls, const NeighbourOptions &options);
 
 } // namespace korvel::distribution

@@ -1,7 +1,6 @@
 #include "distribution/SeatArrangement.h"
 
 #include "distribution/SeatGraph.h"
-#include "distribution/SeatLowerBound.h"
 
 #include <QHash>
 #include <algorithm>
@@ -14,14 +13,7 @@ namespace korvel::distribution {
 
 namespace {
 
-// Levels as numbers by seat index: 0 for nobody, levels from 1 in order of
-// first appearance.
-using Colours = QList<int>;
-
-struct ColouredSeats {
-    Colours colours;
-    QList<int> sizes; // students per level, level 1 first
-};
+} // namespace
 
 ColouredSeats colourSeats(const QStringList &levelBySeat, int seats)
 {
@@ -44,29 +36,34 @@ ColouredSeats colourSeats(const QStringList &levelBySeat, int seats)
     return result;
 }
 
+namespace {
+
 // Swap descent: two seats of different levels change students while that
-// lowers the weight of same-level neighbours. Each seat keeps the weight of
-// its links to every level, so a swap is judged without walking links.
+// lowers the weight of same-level neighbours and of seats left empty early.
+// Each seat keeps the weight of its links to every level, so a swap is
+// judged without walking links.
 class Descent {
 public:
     Descent(const SeatGraph &graph, Colours colours, int levels)
         : m_graph(&graph)
         , m_colours(std::move(colours))
         , m_levels(levels + 1)
-        , m_pull(graph.seats * m_levels, 0)
+        , m_pull(qsizetype(graph.seats) * m_levels, 0)
     {
         for (const NeighbourPair &pair : graph.pairs) {
             const int a = pair.first - 1;
             const int b = pair.second - 1;
-            const int weight = neighbourWeight(pair.kind);
+            const qint64 weight = graph.kindWeights[int(pair.kind)];
             pull(a, m_colours[b]) += weight;
             pull(b, m_colours[a]) += weight;
             if (m_colours[a] != 0 && m_colours[a] == m_colours[b])
                 m_cost += weight;
         }
+        for (int seat = 0; seat < graph.seats; ++seat)
+            m_cost += m_colours[seat] == 0 ? graph.emptyCost[seat] : 0;
     }
 
-    qint64 cost() const { return m_cost; }
+    SeatCost cost() const { return m_cost; }
     const Colours &colours() const { return m_colours; }
 
     void swapSeats(int a, int b)
@@ -79,17 +76,26 @@ public:
     }
 
     // A swap can only lower the weight when one of its seats has a
-    // neighbour of its own level, so only those seats start a swap.
-    void descend(qint64 floor)
+    // neighbour of its own level, or is empty before a student's seat, so
+    // only those seats start a swap.
+    // `work` counts down the swaps judged, so that a big school that cannot
+    // reach the floor still ends in a fixed, short time, the same every run.
+    void descend(SeatCost floor, qint64 &work)
     {
         bool improved = true;
-        while (improved && m_cost > floor) {
+        while (improved && m_cost > floor && work > 0) {
             improved = false;
-            for (int a = 0; a < m_graph->seats; ++a) {
-                for (int b = 0; b < m_graph->seats && sharesLevel(a); ++b) {
+            for (int a = 0; a < m_graph->seats && work > 0; ++a) {
+                if (!sharesLevel(a) && !emptyEarly(a))
+                    continue;
+                const int from = sharesLevel(a) ? 0 : a + 1;
+                work -= m_graph->seats - from;
+                for (int b = from; b < m_graph->seats; ++b) {
                     if (m_colours[a] != m_colours[b] && swapDelta(a, b) < 0) {
                         swapSeats(a, b);
                         improved = true;
+                        if (!sharesLevel(a) && !emptyEarly(a))
+                            break;
                     }
                 }
             }
@@ -97,10 +103,14 @@ public:
     }
 
 private:
-    int &pull(int seat, int level) { return m_pull[seat * m_levels + level]; }
-    int pullOf(int seat, int level) const { return level == 0 ? 0 : m_pull[seat * m_levels + level]; }
+    qint64 &pull(int seat, int level) { return m_pull[qsizetype(seat) * m_levels + level]; }
+    qint64 pullOf(int seat, int level) const
+    {
+        return level == 0 ? 0 : m_pull[qsizetype(seat) * m_levels + level];
+    }
 
     bool sharesLevel(int seat) const { return pullOf(seat, m_colours[seat]) > 0; }
+    bool emptyEarly(int seat) const { return m_colours[seat] == 0 && m_graph->emptyCost[seat] > 0; }
 
     void moveLevel(int seat, int from, int to)
     {
@@ -114,20 +124,25 @@ private:
 
     // Each seat's pull towards the other's level counts their own link,
     // which joins two different levels before and after.
-    qint64 swapDelta(int a, int b) const
+    SeatCost swapDelta(int a, int b) const
     {
         const int ca = m_colours[a];
         const int cb = m_colours[b];
-        const int between = m_graph->weightBetween(a, b);
-        return pullOf(a, cb) - pullOf(a, ca) + pullOf(b, ca) - pullOf(b, cb) - (cb != 0 ? between : 0)
-            - (ca != 0 ? between : 0);
+        const qint64 between = m_graph->weightBetween(a, b);
+        SeatCost delta = SeatCost(pullOf(a, cb)) - pullOf(a, ca) + pullOf(b, ca) - pullOf(b, cb)
+            - (cb != 0 ? between : 0) - (ca != 0 ? between : 0);
+        if (ca == 0)
+            delta += m_graph->emptyCost[b] - m_graph->emptyCost[a];
+        if (cb == 0)
+            delta += m_graph->emptyCost[a] - m_graph->emptyCost[b];
+        return delta;
     }
 
     const SeatGraph *m_graph;
     Colours m_colours;
     int m_levels; // levels + 1: index 0 is the empty seat
-    QList<int> m_pull; // by seat, then level: weight of the links to that level
-    qint64 m_cost = 0;
+    QList<qint64> m_pull; // by seat, then level: weight of the links to that level
+    SeatCost m_cost = 0;
 };
 
 // Largest level first, the empty seats last.
@@ -158,8 +173,9 @@ Colours patterned(const SeatGraph &graph, const QList<int> &sizes, const Pattern
     QList<int> seats(graph.seats);
     std::iota(seats.begin(), seats.end(), 0);
     auto rank = [&](int seat) {
-        const rooms::DeskPlace &p = graph.places[seat];
-        return std::tuple(-classSize.value(key(p)), key(p), p.row, p.column);
+        const SeatGraph::Node &n = graph.nodes[seat];
+        const rooms::DeskPlace &p = n.place;
+        return std::tuple(!n.hasDesk, -classSize.value(key(p)), key(p), n.hall, p.row, p.column);
     };
     std::stable_sort(seats.begin(), seats.end(), [&](int x, int y) { return rank(x) < rank(y); });
     Colours colours(graph.seats, 0);
@@ -180,19 +196,20 @@ Colours greedy(const SeatGraph &graph, const QList<int> &sizes)
     QList<int> seats(graph.seats);
     std::iota(seats.begin(), seats.end(), 0);
     std::stable_sort(seats.begin(), seats.end(), [&graph](int x, int y) {
-        const rooms::DeskPlace &a = graph.places[x];
-        const rooms::DeskPlace &b = graph.places[y];
-        return std::tie(a.row, a.column) < std::tie(b.row, b.column);
+        const SeatGraph::Node &a = graph.nodes[x];
+        const SeatGraph::Node &b = graph.nodes[y];
+        return std::tuple(!a.hasDesk, a.hall, a.place.row, a.place.column)
+            < std::tuple(!b.hasDesk, b.hall, b.place.row, b.place.column);
     });
     QList<int> left = QList<int> {emptySeats(graph, sizes)} + sizes; // by colour, 0 = empty
     Colours colours(graph.seats, -1);
     for (int seat : seats) {
         int best = -1;
-        qint64 bestAdded = 0;
+        SeatCost bestAdded = 0;
         for (int colour = 0; colour < left.size(); ++colour) {
             if (left[colour] == 0)
                 continue;
-            qint64 added = 0;
+            SeatCost added = colour == 0 ? graph.emptyCost[seat] : 0;
             for (int i = graph.firstLink[seat]; colour != 0 && i < graph.firstLink[seat + 1]; ++i)
                 added += colours[graph.links[i].other] == colour ? graph.links[i].weight : 0;
             if (best < 0 || added < bestAdded || (added == bestAdded && left[colour] > left[best])) {
@@ -206,6 +223,76 @@ Colours greedy(const SeatGraph &graph, const QList<int> &sizes)
     return colours;
 }
 
+// Hall by hall, the four classes of seats that share no link of any kind
+// (odd or even column, odd or even row), the largest first, each go to the
+// level with most students left that the hall has not got yet, so that
+// the levels take turns at the large classes over the halls. Where a hall
+// has more classes than levels, a spare seat stays empty while the spare
+// seats last; then a level takes the class diagonally across from its own.
+Colours classesByHall(const SeatGraph &graph, const QList<int> &sizes)
+{
+    auto keyOf = [](const rooms::DeskPlace &p) { return p.column % 2 + 2 * (p.row % 2); };
+    QList<int> left = QList<int> {0} + sizes; // by colour
+    int spare = emptySeats(graph, sizes);
+    Colours colours(graph.seats, 0);
+    QList<std::array<QList<int>, 4>> classes; // by hall
+    QList<int> deskless;
+    for (int node = 0; node < graph.seats; ++node) {
+        const SeatGraph::Node &n = graph.nodes[node];
+        if (!n.hasDesk) {
+            deskless.append(node);
+            continue;
+        }
+        if (classes.size() <= n.hall)
+            classes.resize(n.hall + 1);
+        classes[n.hall][keyOf(n.place)].append(node);
+    }
+    auto mostLeft = [&left](const std::function<bool(int)> &allowed) {
+        int best = 0;
+        for (int colour = 1; colour < left.size(); ++colour) {
+            if (left[colour] > 0 && allowed(colour) && (best == 0 || left[colour] > left[best]))
+                best = colour;
+        }
+        return best;
+    };
+    for (std::array<QList<int>, 4> &hall : classes) {
+        std::array<int, 4> order {0, 1, 2, 3};
+        std::stable_sort(order.begin(), order.end(), [&hall](int a, int b) { return hall[a].size() > hall[b].size(); });
+        QList<bool> present(left.size(), false);
+        std::array<int, 4> levelOfClass {};
+        for (int key : order) {
+            std::stable_sort(hall[key].begin(), hall[key].end(), [&graph](int a, int b) {
+                return std::tie(graph.places[a].row, graph.places[a].column)
+                    < std::tie(graph.places[b].row, graph.places[b].column);
+            });
+            int colour = 0;
+            for (int node : hall[key]) {
+                if (colour == 0 || left[colour] == 0) {
+                    colour = mostLeft([&present](int c) { return !present[c]; });
+                    if (colour == 0 && spare == 0) {
+                        colour = left.value(levelOfClass[key ^ 3]) > 0
+                            ? levelOfClass[key ^ 3]
+                            : mostLeft([](int) { return true; });
+                    }
+                }
+                colours[node] = colour;
+                if (colour == 0) {
+                    --spare;
+                    continue;
+                }
+                --left[colour];
+                present[colour] = true;
+                levelOfClass[key] = levelOfClass[key] == 0 ? colour : levelOfClass[key];
+            }
+        }
+    }
+    for (int node : deskless) {
+        colours[node] = mostLeft([](int) { return true; });
+        --left[colours[node]];
+    }
+    return colours;
+}
+
 QList<Colours> startingSeatings(const SeatGraph &graph, const QList<int> &sizes, const Colours &asSeated)
 {
     const PatternKey keys[] = {
@@ -215,7 +302,7 @@ QList<Colours> startingSeatings(const SeatGraph &graph, const QList<int> &sizes,
         [](const rooms::DeskPlace &p) { return p.column % 2 + 2 * (p.row % 2); }, // no two alike touch
         [](const rooms::DeskPlace &p) { return (p.column + 2 * p.row) % 5; },
     };
-    QList<Colours> starts {asSeated, greedy(graph, sizes)};
+    QList<Colours> starts {classesByHall(graph, sizes), asSeated, greedy(graph, sizes)};
     for (const PatternKey &key : keys)
         starts.append(patterned(graph, sizes, key));
     return starts;
@@ -241,18 +328,20 @@ private:
 };
 
 constexpr int mostKicks = 96;
+constexpr qint64 mostWork = 40'000'000; // swaps judged: about half a second
 constexpr int kicksWithoutGain = 24;
 constexpr int swapsPerKick = 3;
 
 // From the best seating found, a few random swaps and a new descent; a
 // result no worse is kept, so the search can also walk along plateaus.
 // It gives up after two dozen kicks that found nothing better.
-Descent kicked(const SeatGraph &graph, Descent best, qint64 floor)
+Descent kicked(const SeatGraph &graph, Descent best, SeatCost floor, qint64 &work)
 {
     Shuffler shuffler(0x9E3779B97F4A7C15ull ^ quint64(graph.seats));
     Descent current = best;
     int lastGain = 0;
-    for (int kick = 0; kick < mostKicks && kick - lastGain < kicksWithoutGain && best.cost() > floor; ++kick) {
+    for (int kick = 0;
+         kick < mostKicks && kick - lastGain < kicksWithoutGain && best.cost() > floor && work > 0; ++kick) {
         Descent trial = current;
         for (int i = 0; i < swapsPerKick; ++i) {
             const int a = shuffler.below(graph.seats);
@@ -260,7 +349,7 @@ Descent kicked(const SeatGraph &graph, Descent best, qint64 floor)
             if (trial.colours()[a] != trial.colours()[b])
                 trial.swapSeats(a, b);
         }
-        trial.descend(floor);
+        trial.descend(floor, work);
         if (trial.cost() <= current.cost())
             current = trial;
         if (current.cost() < best.cost()) {
@@ -271,42 +360,26 @@ Descent kicked(const SeatGraph &graph, Descent best, qint64 floor)
     return best;
 }
 
-// Each level's students (and the empty seats) keep their seat order.
-QList<int> movesFor(const Colours &before, const Colours &after, int allSeats)
-{
-    QList<int> fromSeat(allSeats);
-    std::iota(fromSeat.begin(), fromSeat.end(), 0);
-    QHash<int, QList<int>> oldSeats;
-    for (int seat = 0; seat < before.size(); ++seat)
-        oldSeats[before[seat]].append(seat);
-    QHash<int, int> taken;
-    for (int seat = 0; seat < after.size(); ++seat)
-        fromSeat[seat] = oldSeats[after[seat]][taken[after[seat]]++];
-    return fromSeat;
-}
-
 } // namespace
 
-SeatArrangement arrangeSeats(const rooms::DeskLayout &layout, const QStringList &levelBySeat)
+Colours searchColouring(const SeatGraph &graph, const Colours &asSeated, const QList<int> &sizes, SeatCost floor)
 {
-    const SeatGraph graph(layout, int(levelBySeat.size()));
-    const ColouredSeats seated = colourSeats(levelBySeat, graph.seats);
-
-    SeatArrangement arrangement;
-    arrangement.lowerBound = seatingLowerBound(graph, seated.sizes);
+    QList<Colours> starts = startingSeatings(graph, sizes, asSeated);
+    // Each start gets an equal share of the work, the kicks what is left.
+    qint64 work = 0;
+    const qint64 share = mostWork / (starts.size() + 1);
     std::optional<Descent> best;
-    for (Colours &start : startingSeatings(graph, seated.sizes, seated.colours)) {
-        Descent descent(graph, std::move(start), int(seated.sizes.size()));
-        descent.descend(arrangement.lowerBound);
+    for (Colours &start : starts) {
+        Descent descent(graph, std::move(start), int(sizes.size()));
+        work += share;
+        descent.descend(floor, work);
         if (!best || descent.cost() < best->cost())
             best = descent;
-        if (best->cost() == arrangement.lowerBound)
+        if (best->cost() <= floor)
             break;
     }
-    const Descent found = kicked(graph, *best, arrangement.lowerBound);
-    arrangement.cost = found.cost();
-    arrangement.fromSeat = movesFor(seated.colours, found.colours(), int(levelBySeat.size()));
-    return arrangement;
+    work += share;
+    return kicked(graph, *best, floor, work).colours();
 }
 
 } // namespace korvel::distribution

@@ -27,7 +27,7 @@ struct Chains {
     }
 };
 
-Chains chainsOf(const SeatGraph &graph, NeighbourKind kind)
+Chains chainsOf(const SeatGraph &graph, const std::function<bool(const NeighbourPair &)> &inChains)
 {
     QList<int> root(graph.seats);
     std::iota(root.begin(), root.end(), 0);
@@ -37,7 +37,7 @@ Chains chainsOf(const SeatGraph &graph, NeighbourKind kind)
         return seat;
     };
     for (const NeighbourPair &pair : graph.pairs) {
-        if (pair.kind == kind)
+        if (inChains(pair))
             root[find(pair.first - 1)] = find(pair.second - 1);
     }
     QList<int> length(graph.seats, 0);
@@ -51,36 +51,55 @@ Chains chainsOf(const SeatGraph &graph, NeighbourKind kind)
     return chains;
 }
 
+qint64 forcedPairs(
+    const SeatGraph &graph, const QList<int> &levelSizes, const std::function<bool(const NeighbourPair &)> &inChains)
+{
+    const Chains chains = chainsOf(graph, inChains);
+    qint64 forced = 0;
+    for (int n : levelSizes)
+        forced += chains.forcedLinks(n);
+    return forced;
+}
+
 // Groups of mutually neighbouring seats: every 2 x 2 block, and for a
 // diagonal pair outside any block (at a short row) a triangle with one of
-// the two seats beside it.
+// the two seats beside it. Each diagonal pair lies in one group at most.
 struct Cliques {
     qint64 count = 0;
     qint64 places = 0; // seats summed over the groups
     QList<int> bySeat; // groups each seat is in
-    QHash<NeighbourKind, int> mostPerPair; // groups the busiest pair of each kind is in
 };
 
 Cliques cliquesOf(const SeatGraph &graph)
 {
-    QHash<std::pair<int, int>, int> seatAt;
-    for (int seat = 0; seat < graph.seats; ++seat)
-        seatAt.insert({graph.places[seat].column, graph.places[seat].row}, seat);
-    auto at = [&seatAt](int column, int row) { return seatAt.value({column, row}, -1); };
+    auto keyOf = [](int hall, int column, int row) { return (qint64(hall) << 32) | (column << 16) | row; };
+    QHash<qint64, int> seatAt;
+    for (int seat = 0; seat < graph.seats; ++seat) {
+        const SeatGraph::Node &n = graph.nodes[seat];
+        if (n.hasDesk)
+            seatAt.insert(keyOf(n.hall, n.place.column, n.place.row), seat);
+    }
+    auto at = [&](int hall, int column, int row) { return seatAt.value(keyOf(hall, column, row), -1); };
 
     QList<QList<int>> groups;
-    for (const auto &[column, row] : graph.places) {
-        const int corners[] = {at(column, row), at(column + 1, row), at(column, row + 1), at(column + 1, row + 1)};
+    for (const SeatGraph::Node &n : graph.nodes) {
+        if (!n.hasDesk)
+            continue;
+        const auto [column, row] = n.place;
+        const int h = n.hall;
+        const int corners[]
+            = {at(h, column, row), at(h, column + 1, row), at(h, column, row + 1), at(h, column + 1, row + 1)};
         if (std::find(std::begin(corners), std::end(corners), -1) == std::end(corners))
             groups.append({corners[0], corners[1], corners[2], corners[3]});
     }
     for (const NeighbourPair &pair : graph.pairs) {
         if (pair.kind != NeighbourKind::Diagonal)
             continue;
+        const int h = graph.nodes[pair.first - 1].hall;
         const rooms::DeskPlace a = graph.places[pair.first - 1];
         const rooms::DeskPlace b = graph.places[pair.second - 1];
-        const int besideA = at(b.column, a.row);
-        const int besideB = at(a.column, b.row);
+        const int besideA = at(h, b.column, a.row);
+        const int besideB = at(h, a.column, b.row);
         if (besideA >= 0 && besideB >= 0)
             continue; // in a block already
         if (besideA >= 0 || besideB >= 0)
@@ -90,19 +109,12 @@ Cliques cliquesOf(const SeatGraph &graph)
     Cliques cliques;
     cliques.count = groups.size();
     cliques.bySeat.fill(0, graph.seats);
-    QHash<std::pair<int, int>, int> perPair;
     for (const QList<int> &group : groups) {
         cliques.places += group.size();
-        for (int i = 0; i < group.size(); ++i) {
-            ++cliques.bySeat[group[i]];
-            for (int j = i + 1; j < group.size(); ++j)
-                ++perPair[{std::min(group[i], group[j]), std::max(group[i], group[j])}];
-        }
+        for (int seat : group)
+            ++cliques.bySeat[seat];
     }
-    for (const NeighbourPair &pair : graph.pairs) {
-        int &most = cliques.mostPerPair[pair.kind];
-        most = std::max(most, perPair.value({pair.first - 1, pair.second - 1}));
-    }
+    std::sort(cliques.bySeat.begin(), cliques.bySeat.end(), std::greater<>());
     return cliques;
 }
 
@@ -115,34 +127,32 @@ qint64 reachOf(const QList<int> &groupsBySeat, int n)
 
 } // namespace
 
-qint64 seatingLowerBound(const SeatGraph &graph, const QList<int> &levelSizes)
+int diagonalsWithoutSideOrFront(const SeatGraph &graph, const QList<int> &levelSizes)
 {
-    constexpr NeighbourKind chainKinds[] = {
-        NeighbourKind::DeskMate, NeighbourKind::FrontBack, NeighbourKind::AcrossAisle};
-    const qint64 diagonal = neighbourWeight(NeighbourKind::Diagonal);
-    Cliques cliques = cliquesOf(graph);
-
-    // A pair lies in at most two blocks and a few triangles, and every kind
-    // but the diagonal weighs ten diagonals or more: each same-level pair
-    // inside the groups costs at least one diagonal per group it is in.
-    qint64 sideAndFront = 0; // each kind at its own weight
-    qint64 beyondCliques = 0; // each kind at what it weighs past its group shares
-    for (NeighbourKind kind : chainKinds) {
-        const Chains chains = chainsOf(graph, kind);
-        qint64 forced = 0;
-        for (int n : levelSizes)
-            forced += chains.forcedLinks(n);
-        sideAndFront += neighbourWeight(kind) * forced;
-        beyondCliques += (neighbourWeight(kind) - cliques.mostPerPair.value(kind) * diagonal) * forced;
-    }
-
-    std::sort(cliques.bySeat.begin(), cliques.bySeat.end(), std::greater<>());
+    const Cliques cliques = cliquesOf(graph);
     const int occupied = std::accumulate(levelSizes.begin(), levelSizes.end(), 0);
     qint64 reach = reachOf(cliques.bySeat, graph.seats - occupied); // the empty seats
     for (int n : levelSizes)
         reach += std::min(cliques.count, reachOf(cliques.bySeat, n));
-    const qint64 inCliques = std::max<qint64>(0, cliques.places - reach);
-    return std::max(sideAndFront, beyondCliques + diagonal * inCliques);
+    return int(std::max<qint64>(0, cliques.places - reach));
+}
+
+std::array<int, neighbourKindCount> pairLowerBounds(const SeatGraph &graph, const QList<int> &levelSizes)
+{
+    std::array<int, neighbourKindCount> bounds {};
+    for (NeighbourKind kind : {NeighbourKind::DeskMate, NeighbourKind::FrontBack, NeighbourKind::AcrossAisle})
+        bounds[int(kind)] = int(forcedPairs(graph, levelSizes, [kind](const NeighbourPair &p) { return p.kind == kind; }));
+    // The diagonals between rows 1 and 2, 3 and 4, ... zigzag along the two
+    // rows in separate chains; so do those between rows 2 and 3, 4 and 5.
+    for (int offset : {0, 1}) {
+        auto zigzag = [&graph, offset](const NeighbourPair &p) {
+            const int front = std::min(graph.places[p.first - 1].row, graph.places[p.second - 1].row);
+            return p.kind == NeighbourKind::Diagonal && (front + offset) % 2 == 1;
+        };
+        bounds[int(NeighbourKind::Diagonal)]
+            = std::max(bounds[int(NeighbourKind::Diagonal)], int(forcedPairs(graph, levelSizes, zigzag)));
+    }
+    return bounds;
 }
 
 } // namespace korvel::distribution

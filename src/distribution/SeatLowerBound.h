@@ -4,16 +4,19 @@
 
 namespace korvel::distribution {
 
-// No seating of groups of these sizes (one per level; the other seats of
-// the graph stay empty) on these seats weighs less than this, in the
-// weights of neighbourWeight(). Two bounds, the larger taken:
-// - side by side and front/back alone: each level, placed on its own, has
-//   to fill some desks, rows or columns with two of its students;
-// - every 2 x 2 block of seats is four mutually neighbouring seats (and
-//   at a short row, a diagonal pair with a seat beside it is three), so
-//   it holds at least (occupied seats - levels in it) same-level pairs,
-//   and a level (or the empty seats) of n seats reaches no more groups
-//   than the n seats that are in most groups.
-qint64 seatingLowerBound(const SeatGraph &graph, const QList<int> &levelSizes);
+// For each kind on its own, the fewest same-level pairs of that kind that
+// groups of these sizes leave on these seats: the links of a kind split the
+// seats into chains (desks, columns, the pairs across an aisle, the zigzag
+// of diagonals between two rows), and a level fills some chains with two of
+// its students once it has more students than every other seat of them.
+std::array<int, neighbourKindCount> pairLowerBounds(const SeatGraph &graph, const QList<int> &levelSizes);
+
+// The fewest diagonal pairs of one level in a seating with no other pair of
+// one level: every 2 x 2 block of seats (and at a short row, a diagonal pair
+// with a seat beside it) holds its seats' neighbours of every kind, so it
+// holds (occupied seats - levels in it) pairs of one level, and without the
+// other kinds these are its diagonals. A level (or the empty seats) of n
+// seats reaches no more groups than the n seats that are in most groups.
+int diagonalsWithoutSideOrFront(const SeatGraph &graph, const QList<int> &levelSizes);
 
 } // namespace korvel::distribution

@@ -83,7 +83,8 @@ std::optional<QList<WizardClass>> runWizard(
         hooks.message(ranOutMessage(seating.seats.size(), target));
         return std::nullopt;
     }
-    const SeatingOutcome outcome = applyNeighbourRule(store, seating.seats, request.neighbourRule);
+    const SeatingOutcome outcome = applyNeighbourRule(store, seating.seats, hallSeatsOf(store, request.halls),
+        {request.neighbourRule, request.neighbourRule ? request.earlierDistribution : QString()});
     writeRun(store, pools, seating.seats, request.name);
     transaction.commit();
     hooks.message((QStringList {u"Dağıtım İşlemi Bitti"_s} + neighbourLines(outcome)).join(u'\n'));

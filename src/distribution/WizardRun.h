@@ -18,7 +18,8 @@ struct WizardRequest {
     QString name; // stored exactly as typed
     bool genderGrouped = false; // "Kız-Kız / Erkek - Erkek" rather than "Karışık"
     bool newMethod = false; // fill the spare seats with placeholder students
-    bool neighbourRule = false; // "Komşu Kuralına Göre Yerleştir": rearrange each hall's seats
+    bool neighbourRule = false; // "Komşu Kuralına Göre Yerleştir": any seat of the chosen halls
+    QString earlierDistribution {}; // "Önceki Sınavdan Farklı Yer": seat away from it; empty for none
 };
 
 // What the run tells the window while it works.

@@ -122,17 +122,60 @@ void addTitle(report::Band &band, const QString &dagitim, const NeighbourSheetHe
 
 void addRotation(report::Band &band, store::Store &store, const QString &dagitim, const QString &second, qreal top)
 {
-    const distribution::RotationFigures f = distribution::compareDistributions(store, second, dagitim);
-    const QString lines[] = {
-        u"Önceki dağıtımla karşılaştırma: %1"_s.arg(second),
-        u"İki dağıtımda da oturan öğrenci: %1"_s.arg(f.inBoth),
-        u"Aynı salonda oturan: %1, aynı salonda aynı yerde oturan: %2"_s.arg(f.sameHall).arg(f.sameSeat),
-        u"Aynı komşusuyla yine komşu oturan: %1"_s.arg(f.sameNeighbour),
-    };
-    for (int i = 0; i < 4; ++i) {
+    const QStringList lines
+        = distribution::rotationLines(second, distribution::compareDistributions(store, second, dagitim));
+    for (int i = 0; i < lines.size(); ++i) {
         band.addText(QRectF(0, top + i * 22, pageWidth, 22), lines[i])
             .setFont(10, i == 0)
             .setAlignment(HAlign::Left, VAlign::Center);
+    }
+}
+
+constexpr qreal listRowHeight = 20;
+constexpr int listRowsPerPage = int((pageHeight - 60) / listRowHeight) - 1;
+
+// What the audit could not avoid, one row per pair or seat, so that a
+// teacher can move the students by hand.
+QList<QStringList> leftOverRows(const QList<HallAudit> &audits)
+{
+    auto student = [](const distribution::AuditedSeat &s) { return u"%1 / %2"_s.arg(s.className, s.studentNumber); };
+    QList<QStringList> rows;
+    for (const HallAudit &audit : audits) {
+        for (const distribution::SameLevelPair &pair : audit.sameLevelPairs) {
+            rows << QStringList {audit.hall, distribution::neighbourKindText(pair.kind),
+                u"%1 - %2"_s.arg(pair.first.seat).arg(pair.second.seat), student(pair.first), student(pair.second)};
+        }
+        for (const distribution::AuditedSeat &seat : audit.outsideLayout) {
+            rows << QStringList {
+                audit.hall, u"Salon düzeninde yok"_s, QString::number(seat.seat), student(seat), QString()};
+        }
+    }
+    return rows;
+}
+
+void addLeftOverPages(report::Report &report, const QString &dagitim, const QList<QStringList> &rows)
+{
+    const qreal widths[] = {0.22, 0.2, 0.14, 0.22, 0.22};
+    const QStringList headings {
+        u"Salon"_s, u"Komşuluk"_s, u"Yerler"_s, u"Öğrenci (Sınıf / Okul No)"_s, u"Öğrenci (Sınıf / Okul No)"_s};
+    for (qsizetype first = 0; first < rows.size(); first += listRowsPerPage) {
+        report::Band &band = report.addPage({report::Paper::A4}).addTitleBand();
+        band.addText(QRectF(0, 0, pageWidth, 30), u"KURALI BOZAN KOMŞU ÇİFTLERİ VE DÜZEN DIŞI YERLER: "_s + dagitim)
+            .setFont(11, true)
+            .setAlignment(HAlign::Center, VAlign::Center);
+        auto addRow = [&](qreal top, const QStringList &cells, bool bold) {
+            qreal x = 0;
+            for (int c = 0; c < cells.size(); ++c) {
+                band.addText(QRectF(x, top, pageWidth * widths[c], listRowHeight), cells[c])
+                    .setFont(8, bold)
+                    .setAlignment(c == 0 ? HAlign::Left : HAlign::Center, VAlign::Center)
+                    .setFrame(FrameLine::All);
+                x += pageWidth * widths[c];
+            }
+        };
+        addRow(40, headings, true);
+        for (qsizetype r = first; r < std::min<qsizetype>(first + listRowsPerPage, rows.size()); ++r)
+            addRow(40 + (r - first + 1) * listRowHeight, rows[r], false);
     }
 }
 
@@ -145,10 +188,11 @@ void buildNeighbourSheet(report::Report &report, store::Store &store, const QStr
     report::Band &band = report.addPage({report::Paper::A4}).addTitleBand();
     addTitle(band, dagitim, header);
     const qreal tableHeight = pageHeight - titleHeight - (secondDagitim.isEmpty() ? 0 : rotationHeight);
-    const qreal tableEnd
-        = addTable(band, tableOf(distribution::auditDistribution(store, dagitim)), titleHeight, tableHeight);
+    const QList<HallAudit> audits = distribution::auditDistribution(store, dagitim);
+    const qreal tableEnd = addTable(band, tableOf(audits), titleHeight, tableHeight);
     if (!secondDagitim.isEmpty())
         addRotation(band, store, dagitim, secondDagitim, tableEnd + 15);
+    addLeftOverPages(report, dagitim, leftOverRows(audits));
 }
 
 } // namespace korvel::prints

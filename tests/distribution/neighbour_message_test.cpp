@@ -34,19 +34,22 @@ TEST(NeighbourLines, SayNothingWithoutAHallToLayOut)
     EXPECT_TRUE(neighbourLines(SeatingOutcome {}).isEmpty());
 }
 
-TEST(NeighbourLines, TellHowCloseTheRearrangedSeatingCame)
+TEST(NeighbourLines, AnArrangedRunListsEveryKindAgainstTheFewestPossible)
 {
-    SeatingOutcome outcome = withSameLevel({0, 0, 0, 40});
-    outcome.arranged = 2;
-    outcome.atBound = 2;
-    EXPECT_EQ(neighbourLines(outcome).last(),
-        u"Komşu kuralına göre yerleştirildi: her salonda olabilecek en iyi oturma düzeni bulundu."_s);
-    outcome.atBound = 1;
-    outcome.beyondBound = 3;
-    EXPECT_EQ(neighbourLines(outcome).last(),
-        u"Komşu kuralına göre yerleştirildi: 2 salonun 1 tanesinde olabilecek en iyi düzen bulundu; kalan salonlar "
-        "en iyi olasıdan en çok 3 puan uzakta (puanlar: Sıra arkadaşı 1000, Önlü arkalı 100, Koridorun iki yanı 10, "
-        "Çapraz 1)."_s);
+    SeatingOutcome outcome = withSameLevel({0, 0, 2, 7});
+    outcome.arranged = true;
+    outcome.lowerBound = {0, 0, 1, 7};
+    EXPECT_EQ(neighbourLines(outcome),
+        QStringList({u"Sıra arkadaşı: Kuralı bozan 0 çift (en az 0 olabilirdi)"_s,
+            u"Önlü arkalı: Kuralı bozan 0 çift (en az 0 olabilirdi)"_s,
+            u"Koridorun iki yanı: Kuralı bozan 2 çift (en az 1 olabilirdi)"_s,
+            u"Çapraz: Kuralı bozan 7 çift (en az 7 olabilirdi)"_s}));
+    outcome.earlier = u"Birinci Sınav"_s;
+    outcome.rotation = {40, 3, 0, 2};
+    EXPECT_EQ(neighbourLines(outcome).mid(4),
+        QStringList({u"Önceki dağıtımla karşılaştırma: Birinci Sınav"_s, u"İki dağıtımda da oturan öğrenci: 40"_s,
+            u"Aynı salonda oturan: 3, aynı salonda aynı yerde oturan: 0"_s,
+            u"Aynı komşusuyla yine komşu oturan: 2"_s}));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ protected:
         prints::buildNeighbourSheet(sheet, db.store(), tablo.distribution, second,
             {u"ATATÜRK LİSESİ"_s, u"2026 - 2027"_s, u"I. DÖNEM"_s});
         sheet.prepare();
-        EXPECT_EQ(sheet.prepared().pageCount(), 1);
+        EXPECT_GE(sheet.prepared().pageCount(), 1);
         return sheet.prepared().pages.first();
     }
 
@@ -80,6 +80,26 @@ TEST_F(NeighbourSheet, ComparesWithASecondDistribution)
     EXPECT_NE(page.findText(u"İki dağıtımda da oturan öğrenci: 2"_s), nullptr);
     EXPECT_NE(page.findText(u"Aynı salonda oturan: 2, aynı salonda aynı yerde oturan: 1"_s), nullptr);
     EXPECT_NE(page.findText(u"Aynı komşusuyla yine komşu oturan: 0"_s), nullptr); // desk-mates, then 1 and 3
+}
+
+TEST_F(NeighbourSheet, ListsEveryPairOfOneLevelAndEverySeatOutsideTheLayout)
+{
+    // 1 2 | 3 4 in one row; the hall was saved with four seats after a
+    // student had been seated on seat 6.
+    tablo.hall(u"Salon 1"_s, 4, 4, u"B"_s);
+    tablo.seat(u"Salon 1"_s, u"9/A"_s, 11, u"A"_s, 1);
+    tablo.seat(u"Salon 1"_s, u"9/B"_s, 12, u"B"_s, 2);
+    tablo.seat(u"Salon 1"_s, u"10/A"_s, 13, u"C"_s, 3);
+    tablo.seat(u"Salon 1"_s, u"11/A"_s, 14, u"D"_s, 6);
+
+    build();
+    ASSERT_EQ(sheet.prepared().pageCount(), 2);
+    const report::PreparedPage &list = sheet.prepared().pages[1];
+    EXPECT_EQ(row(list, u"Sıra arkadaşı"_s),
+        QStringList({u"Sıra arkadaşı"_s, u"1 - 2"_s, u"9/A / 11"_s, u"9/B / 12"_s, QString()}).first(4));
+    EXPECT_EQ(row(list, u"Salon düzeninde yok"_s).first(3),
+        QStringList({u"Salon düzeninde yok"_s, u"6"_s, u"11/A / 14"_s}));
+    EXPECT_EQ(list.findText(u"10/A / 13"_s), nullptr) << "seat 3 has no neighbour of its level";
 }
 
 TEST_F(NeighbourSheet, AHundredHallsStayOnOnePage)

@@ -1,5 +1,7 @@
 #include "distribution/windows/DistributionWizard.h"
 
+#include "distribution/DistributionDelete.h"
+
 #include "distribution/RankDraw.h"
 #include "distribution/WizardCaptions.h"
 #include "distribution/WizardCounts.h"
@@ -13,6 +15,7 @@
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -134,6 +137,8 @@ void DistributionWizard::refreshOnShow()
     showStep(1);
     fillClassList();
     fillHallList();
+    m_earlierDistribution->clear();
+    m_earlierDistribution->addItems(distributionNames(store()));
 }
 
 void DistributionWizard::closeEvent(QCloseEvent *event)
@@ -372,10 +377,22 @@ void DistributionWizard::showLevelCounts()
     }
 }
 
+void DistributionWizard::showEarlierChoice()
+{
+    m_earlierRule->setEnabled(m_neighbourRule->isChecked());
+    m_earlierDistribution->setEnabled(m_neighbourRule->isChecked() && m_earlierRule->isChecked());
+}
+
 void DistributionWizard::startDistribution()
 {
+    const bool awayFromEarlier = m_neighbourRule->isChecked() && m_earlierRule->isChecked();
+    if (awayFromEarlier && m_earlierDistribution->currentText().isEmpty()) {
+        message(u"Önceki Sınavdan Farklı Yer için önceki dağıtımı seçin."_s);
+        return;
+    }
     const WizardRequest request{classRows(m_chosenClasses), hallRows(m_chosenHalls), m_distributionName->text(),
-        m_genderGrouped->isChecked(), m_newMethod->isChecked(), m_neighbourRule->isChecked()};
+        m_genderGrouped->isChecked(), m_newMethod->isChecked(), m_neighbourRule->isChecked(),
+        awayFromEarlier ? m_earlierDistribution->currentText() : QString()};
     WizardHooks hooks;
     hooks.step = [this](const QString &text) {
         m_stepState->setText(text);

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -70,6 +71,8 @@ private:
     void showClassTotals();
     void showHallTotals();
     void showLevelCounts();
+    // The earlier distribution counts only for a run by the neighbour rule.
+    void showEarlierChoice();
 
     std::unique_ptr<ExemptPickerWindow> m_picker;
     int m_step = 1;
@@ -124,6 +127,8 @@ private:
     QRadioButton *m_mixed;
     QCheckBox *m_newMethod;
     QCheckBox *m_neighbourRule;
+    QCheckBox *m_earlierRule;
+    QComboBox *m_earlierDistribution;
     QLabel *m_seatedCount;
     QLabel *m_stepState;
     QPushButton *m_startButton;

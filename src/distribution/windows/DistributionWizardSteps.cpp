@@ -5,6 +5,7 @@
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -229,8 +230,18 @@ QWidget *DistributionWizard::settingsStep()
     m_newMethod->setObjectName(u"yeni_yontem"_s);
     m_neighbourRule = new QCheckBox(u"Komşu Kuralına Göre Yerleştir"_s);
     m_neighbourRule->setObjectName(u"komsu_kurali"_s);
-    m_neighbourRule->setToolTip(u"Her salonun öğrencileri, aynı seviyeden öğrenciler yan yana, önlü arkalı veya "
-                                 "çapraz oturmayacak biçimde salonun kendi yerleri arasında yer değiştirir."_s);
+    m_neighbourRule->setToolTip(u"Öğrenciler, aynı seviyeden öğrenciler yan yana, önlü arkalı veya çapraz "
+                                 "oturmayacak biçimde seçili salonların bütün yerlerine dağıtılır; boş yerler de "
+                                 "araya girer."_s);
+    m_earlierRule = new QCheckBox(u"Önceki Sınavdan Farklı Yer"_s);
+    m_earlierRule->setObjectName(u"onceki_sinavdan_farkli"_s);
+    m_earlierRule->setToolTip(u"Komşu kuralından sonra: hiçbir öğrenci önceki dağıtımdaki yerine, olabildiğince "
+                               "aynı salona ve eski komşusunun yanına oturmaz."_s);
+    m_earlierDistribution = ui::fixedList(u"onceki_dagitim"_s, {});
+    QLabel *earlierLabel = ui::labelFor(u"Önceki Dağıtım"_s, m_earlierDistribution);
+    connect(m_neighbourRule, &QCheckBox::toggled, this, &DistributionWizard::showEarlierChoice);
+    connect(m_earlierRule, &QCheckBox::toggled, this, &DistributionWizard::showEarlierChoice);
+    showEarlierChoice();
     m_startButton = ui::button(u"dagitimi_yap"_s, u"Dağıtım İşlemini Başlat"_s);
     m_startButton->setStyleSheet(red);
     m_classProgress = ui::progressBar(u"genel_ilerleme"_s);
@@ -246,6 +257,9 @@ QWidget *DistributionWizard::settingsStep()
     right->addWidget(group(u"Sıralama"_s, {m_genderGrouped, m_mixed}));
     right->addWidget(m_newMethod);
     right->addWidget(m_neighbourRule);
+    right->addWidget(m_earlierRule);
+    right->addWidget(earlierLabel);
+    right->addWidget(m_earlierDistribution);
     right->addWidget(m_startButton);
     right->addWidget(m_classProgress);
     right->addWidget(m_studentProgress);

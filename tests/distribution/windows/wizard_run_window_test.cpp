@@ -3,6 +3,7 @@
 #include "distribution/windows/DistributionWizard.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -143,8 +144,51 @@ TEST_F(WizardRunWindowTest, TheNeighbourRuleIsUntickedAndWhenTickedSeparatesTheL
     control<QLineEdit>(&wizard, u"dagitim_adi"_s)->setText(u"İkinci Yazılı"_s);
     click(u"dagitimi_yap"_s);
     EXPECT_EQ(dialogs.lastMessage(),
-        u"Dağıtım İşlemi Bitti\nAynı seviyeden çapraz oturan: 40 çift\nKomşu kuralına göre yerleştirildi: her "
-        "salonda olabilecek en iyi oturma düzeni bulundu."_s);
+        u"Dağıtım İşlemi Bitti\nSıra arkadaşı: Kuralı bozan 0 çift (en az 0 olabilirdi)\n"
+        "Önlü arkalı: Kuralı bozan 0 çift (en az 0 olabilirdi)\n"
+        "Koridorun iki yanı: Kuralı bozan 0 çift (en az 0 olabilirdi)\n"
+        "Çapraz: Kuralı bozan 40 çift (en az 40 olabilirdi)"_s);
+}
+
+TEST_F(WizardRunWindowTest, AnotherSittingAwayFromAnEarlierDistributionNeedsTheRuleAndTheEarlierOne)
+{
+    addStudents(u"9/A"_s, 12);
+    addStudents(u"10/A"_s, 12);
+    for (int h = 1; h <= 2; ++h) {
+        db.store().exec(u"insert into salon (salon_no, salon_yeri, kapasitesi, tipi, ilk_sira_sayisi) "
+                        "values (?, ?, 12, 'A', 4)"_s,
+            {h, u"Salon %1"_s.arg(h)});
+    }
+    auto *rule = control<QCheckBox>(&wizard, u"komsu_kurali"_s);
+    auto *away = control<QCheckBox>(&wizard, u"onceki_sinavdan_farkli"_s);
+    auto *earlier = control<QComboBox>(&wizard, u"onceki_dagitim"_s);
+    EXPECT_EQ(away->text(), u"Önceki Sınavdan Farklı Yer"_s);
+    EXPECT_FALSE(away->isChecked());
+    EXPECT_FALSE(away->isEnabled());
+    rule->setChecked(true);
+    EXPECT_TRUE(away->isEnabled());
+    away->setChecked(true);
+    EXPECT_TRUE(earlier->isEnabled());
+    runThroughTheSteps(u"Birinci Yazılı"_s);
+    EXPECT_EQ(dialogs.lastMessage(), u"Önceki Sınavdan Farklı Yer için önceki dağıtımı seçin."_s);
+    EXPECT_EQ(db.count(u"tablo"_s), 0);
+
+    away->setChecked(false);
+    click(u"dagitimi_yap"_s);
+    wizard.close();
+    wizard.show(); // the earlier distributions are read again on showing
+    ASSERT_EQ(earlier->findText(u"Birinci Yazılı"_s), 0);
+    click(u"hepsini_ekle"_s);
+    click(u"ileri"_s);
+    click(u"salon_hepsini_ekle"_s);
+    click(u"ileri"_s);
+    away->setChecked(true);
+    control<QLineEdit>(&wizard, u"dagitim_adi"_s)->setText(u"İkinci Yazılı"_s);
+    click(u"dagitimi_yap"_s);
+    EXPECT_TRUE(dialogs.lastMessage().contains(u"Önceki dağıtımla karşılaştırma: Birinci Yazılı\n"
+                                               "İki dağıtımda da oturan öğrenci: 24\n"
+                                               "Aynı salonda oturan: 0, aynı salonda aynı yerde oturan: 0"_s))
+        << dialogs.lastMessage().toStdString();
 }
 
 TEST_F(WizardRunWindowTest, AStudentAddedWhileTheWizardIsOpenStopsTheRunWithNothingWritten)

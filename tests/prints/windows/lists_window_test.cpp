@@ -239,7 +239,8 @@ TEST_F(ListsWindowTest, NeighbourAuditTablesEveryHallAndComparesWithAnEarlierDis
     choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
     click(&window, u"komsu_denetimi"_s);
     ASSERT_EQ(preview.shownCount(), 1);
-    EXPECT_EQ(preview.last().pageCount(), 1);
+    // The table on the first page; the pairs of one level left follow on the next.
+    EXPECT_GT(preview.last().pageCount(), 1);
     EXPECT_NE(previewPage().findText(u"KOMŞU DENETİMİ: Ortak Sınav"_s), nullptr);
     for (const QString &hall : {u"Salon 2"_s, u"Salon 1"_s, u"Kimya Lab."_s, u"Toplam"_s})
         EXPECT_NE(previewPage().findText(hall), nullptr) << hall.toStdString();
@@ -247,7 +248,7 @@ TEST_F(ListsWindowTest, NeighbourAuditTablesEveryHallAndComparesWithAnEarlierDis
 
     choose(&window, u"onceki_dagitim"_s, u"Başka Dağıtım"_s);
     click(&window, u"komsu_denetimi"_s);
-    EXPECT_EQ(preview.last().pageCount(), 1);
+    EXPECT_GT(preview.last().pageCount(), 1);
     EXPECT_NE(previewPage().findText(u"Önceki dağıtımla karşılaştırma: Başka Dağıtım"_s), nullptr);
     EXPECT_NE(previewPage().findText(u"İki dağıtımda da oturan öğrenci: 0"_s), nullptr);
     EXPECT_TRUE(printers.jobs().isEmpty());
