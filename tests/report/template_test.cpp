@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,7 +14,7 @@ namespace {
 
 QString testFolder()
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath();
+    return QStringLiteral(KORVEL_REPORT_TESTS_DIR);
 }
 
 QString errorOf(const std::function<void()> &action)
