@@ -27,6 +27,7 @@ const QList<StepText> &examDaySteps()
         {u"Sınav salonlarını sıra düzenleriyle tanımlayın."_s, u"Salonlar"_s, u"TForm16"_s},
         {u"Öğrencileri salonlara dağıtın."_s, u"Öğrenci Dağıtımı-2"_s, u"TForm17"_s},
         {u"Kapı listelerini, oturma planlarını ve kontrol listelerini yazdırın."_s, u"Listeleri Göster"_s, u"TForm4"_s},
+        {u"Gerekirse bir salonda yer değiştirin, geç gelen öğrenciyi ekleyin."_s, u"Salon Düzenle"_s, u"TForm33"_s},
         {u"Yazılı kağıtlarını salon salon yazdırın."_s, u"Yazılı Kağıdı Yazdır"_s, u"TForm9"_s},
     };
     return steps;
@@ -98,7 +99,7 @@ void HomePage::showSchool(const QString &schoolName, const SchoolCounts &counts)
     m_counts->setText(u"Öğrenci: %1    Sınıf: %2    Salon: %3    Dağıtım: %4"_s.arg(turkish.toString(counts.students),
         turkish.toString(counts.classes), turkish.toString(counts.halls), turkish.toString(counts.distributions)));
     const bool distributed = counts.distributions > 0;
-    const QList<bool> done{counts.students > 0, counts.halls > 0, distributed, distributed, distributed};
+    const QList<bool> done{counts.students > 0, counts.halls > 0, distributed, distributed, distributed, distributed};
     for (qsizetype i = 0; i < m_steps.size(); ++i)
         showTick(m_steps[i].tick, done[i]);
 }

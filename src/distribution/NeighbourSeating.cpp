@@ -20,8 +20,26 @@ QStringList levelsOf(const QList<Seat> &seats, qsizetype first, qsizetype end)
     return levels;
 }
 
-// The run fills a hall from seat 1 on, so its seats stand in order: the
-// i-th seat of the hall's run is seat number i + 1.
+// Where the run left gaps (desks out of use, every other seat) the levels
+// stand at their seat numbers, the gaps empty.
+QStringList levelsBySeatNumber(const QList<Seat> &seats, qsizetype first, qsizetype end)
+{
+    QStringList levels;
+    for (qsizetype i = first; i < end; ++i) {
+        if (levels.size() < seats[i].seatNo)
+            levels.resize(seats[i].seatNo);
+        levels[seats[i].seatNo - 1] = auditedLevel(seats[i].className, seats[i].student.name);
+    }
+    return levels;
+}
+
+// The run fills a hall from seat 1 on, so without gaps its seats stand in
+// order: the i-th seat of the hall's run is seat number i + 1.
+bool withoutGaps(const QList<Seat> &seats, qsizetype first, qsizetype end)
+{
+    return seats[end - 1].seatNo == end - first;
+}
+
 void moveStudents(QList<Seat> &seats, qsizetype first, const QList<int> &fromSeat)
 {
     QList<Seat> before = seats.mid(first, fromSeat.size());
@@ -47,7 +65,7 @@ SeatingOutcome applyNeighbourRule(store::Store &store, QList<Seat> &seats, bool 
         const std::optional<rooms::DeskLayout> layout = hall ? rooms::hallLayout(*hall) : std::nullopt;
         if (layout) {
             ++outcome.halls;
-            if (rearrange) {
+            if (rearrange && withoutGaps(seats, first, end)) {
                 const QStringList levels = levelsOf(seats, first, end);
                 const QString key = u"%1 %2 %3|"_s.arg(hall->capacity).arg(hall->desksPerRow).arg(hall->type)
                     + levels.join(u'|');
@@ -60,7 +78,7 @@ SeatingOutcome applyNeighbourRule(store::Store &store, QList<Seat> &seats, bool 
                 outcome.atBound += arrangement.perfect() ? 1 : 0;
                 outcome.beyondBound += arrangement.cost - arrangement.lowerBound;
             }
-            outcome.counts += auditHall(*layout, levelsOf(seats, first, end));
+            outcome.counts += auditHall(*layout, levelsBySeatNumber(seats, first, end));
         }
         first = end;
     }

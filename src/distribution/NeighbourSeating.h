@@ -13,7 +13,8 @@ namespace korvel::distribution {
 // row. With `rearrange`, first moves each hall's students among the seats
 // the run gave that hall so that as few neighbours as possible share a
 // level: the seat numbers, running numbers and halls stay, only who sits
-// where changes. Halls that cannot be laid out keep their seats.
+// where changes. Halls that cannot be laid out, or whose run left seats
+// out (desks out of use, every other seat), keep their seats.
 SeatingOutcome applyNeighbourRule(store::Store &store, QList<Seat> &seats, bool rearrange);
 
 } // namespace korvel::distribution

@@ -19,6 +19,7 @@ struct WizardRequest {
     bool genderGrouped = false; // "Kız-Kız / Erkek - Erkek" rather than "Karışık"
     bool newMethod = false; // fill the spare seats with placeholder students
     bool neighbourRule = false; // "Komşu Kuralına Göre Yerleştir": rearrange each hall's seats
+    bool everyOtherSeat = false; // "Bir Boş Bir Dolu": no desk-mates, at most half of each hall
 };
 
 // What the run tells the window while it works.
@@ -31,7 +32,7 @@ struct WizardHooks {
 };
 
 // Seats the chosen students in the chosen halls under a new distribution
-// name. Placeholders, ranks, `islem` flags and the distribution's rows are
+// name, on the usable seats of each hall (rooms/UsableSeats.h). Placeholders, ranks, `islem` flags and the distribution's rows are
 // written together or not at all. The closing message adds the neighbour
 // audit of the seating. Returns the chosen class list as it
 // stands after the run (with the new method's "YOK" rows), or nothing when

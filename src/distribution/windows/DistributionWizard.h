@@ -124,6 +124,7 @@ private:
     QRadioButton *m_mixed;
     QCheckBox *m_newMethod;
     QCheckBox *m_neighbourRule;
+    QCheckBox *m_everyOtherSeat;
     QLabel *m_seatedCount;
     QLabel *m_stepState;
     QPushButton *m_startButton;

@@ -231,6 +231,9 @@ QWidget *DistributionWizard::settingsStep()
     m_neighbourRule->setObjectName(u"komsu_kurali"_s);
     m_neighbourRule->setToolTip(u"Her salonun öğrencileri, aynı seviyeden öğrenciler yan yana, önlü arkalı veya "
                                  "çapraz oturmayacak biçimde salonun kendi yerleri arasında yer değiştirir."_s);
+    m_everyOtherSeat = new QCheckBox(u"Bir Boş Bir Dolu"_s);
+    m_everyOtherSeat->setObjectName(u"bir_bos_bir_dolu"_s);
+    m_everyOtherSeat->setToolTip(u"Her öğrencinin yanındaki sıra boş kalır; salonlar en çok yarısı kadar öğrenci alır."_s);
     m_startButton = ui::button(u"dagitimi_yap"_s, u"Dağıtım İşlemini Başlat"_s);
     m_startButton->setStyleSheet(red);
     m_classProgress = ui::progressBar(u"genel_ilerleme"_s);
@@ -246,6 +249,7 @@ QWidget *DistributionWizard::settingsStep()
     right->addWidget(group(u"Sıralama"_s, {m_genderGrouped, m_mixed}));
     right->addWidget(m_newMethod);
     right->addWidget(m_neighbourRule);
+    right->addWidget(m_everyOtherSeat);
     right->addWidget(m_startButton);
     right->addWidget(m_classProgress);
     right->addWidget(m_studentProgress);
