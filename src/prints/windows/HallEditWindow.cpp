@@ -3,9 +3,12 @@
 #include "distribution/DistributionAudit.h"
 #include "distribution/NeighbourMessage.h"
 #include "prints/DistributionRows.h"
+#include "prints/SchoolYear.h"
 #include "prints/SeatingSheet.h"
 #include "prints/windows/SeatBoard.h"
 #include "rooms/Halls.h"
+#include "rooms/UsableSeats.h"
+#include "store/SchoolName.h"
 #include "ui/Widgets.h"
 
 #include <QComboBox>
@@ -92,9 +95,7 @@ HallEditWindow::HallEditWindow(ui::Services &services, QWidget *parent)
     connect(m_hall, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { showHall(); }); });
     connect(m_board, &SeatBoard::studentDropped, this,
             [this](int from, int to) { guarded([this, from, to] { dropStudent(from, to); }); });
-    connect(m_board, &SeatBoard::deskChosen, this, [this](int seat) {
-        m_chosenDesk->setText(u"Seçili sıra: %1"_s.arg(seat));
-    });
+    connect(m_board, &SeatBoard::deskChosen, this, &HallEditWindow::chooseDesk);
 }
 
 void HallEditWindow::refreshOnShow()
@@ -143,9 +144,11 @@ void HallEditWindow::showHall()
 
     const QString hall = hallName();
     const QString refusal = hall.isEmpty() ? QString()
-        : buildSeatingSheet(m_sheet, store(), distributionName(), hall, {}, ScratchTable::Skip);
+        : buildSeatingSheet(m_sheet, store(), distributionName(), hall,
+                            {distributionName(), store::schoolName(store()), schoolYearLabel(services().today()), {}},
+                            ScratchTable::Skip);
     if (hall.isEmpty() || !refusal.isEmpty()) {
-        m_board->showSheet({}, 1, {}, {});
+        m_board->showSheet({}, 1, {}, {}, {});
         m_audit->setText(refusal);
         return;
     }
@@ -155,7 +158,8 @@ void HallEditWindow::showHall()
     QStringList levels;
     for (int s = 0; s < byDesk.recordCount(); ++s)
         levels << distribution::auditedLevel(byDesk.textAt(s, 1), byDesk.textAt(s, 0));
-    m_board->showSheet(m_sheet.renderPageToImage(0, sheetDpi), sheetDpi / 96, desks, levels);
+    m_board->showSheet(m_sheet.renderPageToImage(0, sheetDpi), sheetDpi / 96, desks, levels,
+                       rooms::desksOutOfUse(store(), hall));
     showAudit();
 }
 
@@ -184,13 +188,19 @@ void HallEditWindow::apply(const distribution::HandChange &change)
     showHall();
 }
 
+void HallEditWindow::chooseDesk(int seat)
+{
+    m_board->choose(seat);
+    m_chosenDesk->setText(seat > 0 ? u"Seçili sıra: %1"_s.arg(seat) : u"Sıra seçilmedi"_s);
+}
+
 void HallEditWindow::dropStudent(int fromSeat, int toSeat)
 {
     const distribution::SeatRef from{hallName(), fromSeat};
     const distribution::SeatRef to{hallName(), toSeat};
     apply(distribution::studentOnSeat(store(), distributionName(), to) ? distribution::swapStudents(store(), distributionName(), from, to)
                 : distribution::moveStudent(store(), distributionName(), from, to));
-    m_board->choose(toSeat);
+    chooseDesk(toSeat);
 }
 
 void HallEditWindow::moveToOtherHall()
@@ -226,7 +236,7 @@ void HallEditWindow::addChosenStudent()
     }
     apply(distribution::addStudent(store(), distributionName(), className, student[1].toLongLong(),
                                    {hallName(), seat}));
-    m_board->choose(seat);
+    chooseDesk(seat);
 }
 
 void HallEditWindow::removeChosenStudent()

@@ -41,6 +41,7 @@ protected:
 
 private:
     void apply(const distribution::HandChange &change);
+    void chooseDesk(int seat);
     void showAudit();
     QString distributionName() const;
     QString hallName() const;

@@ -23,8 +23,9 @@ SeatBoard::SeatBoard(QWidget *parent)
 }
 
 void SeatBoard::showSheet(const QImage &sheet, qreal dotsPerUnit, const QList<QRectF> &desks,
-                          const QStringList &levels)
+                          const QStringList &levels, const QList<int> &outOfUse)
 {
+    m_outOfUse = outOfUse;
     m_sheet = sheet;
     m_scale = dotsPerUnit;
     m_desks = desks;
@@ -75,6 +76,16 @@ void SeatBoard::paintEvent(QPaintEvent *)
         if (m_levels[seat - 1].isEmpty())
             continue;
         painter.fillRect(boxOf(seat), levelTints[order.indexOf(m_levels[seat - 1]) % levelTints.size()]);
+    }
+    for (int seat : std::as_const(m_outOfUse)) {
+        if (seat < 1 || seat > m_desks.size())
+            continue;
+        const QRectF box = boxOf(seat);
+        painter.fillRect(box, QColor(120, 120, 120, 110));
+        painter.setPen(QPen(QColor(70, 70, 70), 2));
+        painter.drawLine(box.topLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomLeft());
+        painter.drawText(box.adjusted(0, 4, 0, 0), Qt::AlignHCenter | Qt::AlignTop, u"Kullanılmıyor"_s);
     }
     if (m_chosen > 0) {
         painter.setPen(QPen(QColor(0, 90, 200), 3));

@@ -19,8 +19,10 @@ public:
     explicit SeatBoard(QWidget *parent = nullptr);
 
     // `sheet` drawn at `dotsPerUnit` pixels a report unit; `desks` in report
-    // units; `levels` by desk, empty for a free desk.
-    void showSheet(const QImage &sheet, qreal dotsPerUnit, const QList<QRectF> &desks, const QStringList &levels);
+    // units; `levels` by desk, empty for a free desk; the desks out of use
+    // greyed and crossed.
+    void showSheet(const QImage &sheet, qreal dotsPerUnit, const QList<QRectF> &desks, const QStringList &levels,
+                   const QList<int> &outOfUse);
     void choose(int seat);
     int chosen() const { return m_chosen; }
     const QImage &sheet() const { return m_sheet; }
@@ -45,6 +47,7 @@ private:
     qreal m_scale = 1;
     QList<QRectF> m_desks;
     QStringList m_levels;
+    QList<int> m_outOfUse;
     int m_chosen = 0;
     int m_pressed = 0;
 };
