@@ -2,12 +2,20 @@
 
 namespace korvel::report {
 
-void RecordingPreview::show(const PreparedReport &prepared, const QString &title, const QString &fileName)
+void RecordingPreview::show(const PreparedReport &prepared, const QString &title, const QString &fileName,
+                            Delivered delivered)
 {
     ++m_shown;
     m_last = prepared;
     m_lastTitle = title;
     m_lastFileName = fileName;
+    m_lastDelivered = std::move(delivered);
+}
+
+void RecordingPreview::deliverLast(const QString &target) const
+{
+    if (m_lastDelivered)
+        m_lastDelivered(target);
 }
 
 } // namespace korvel::report

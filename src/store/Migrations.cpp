@@ -22,6 +22,23 @@ Migration originalSchema()
     return migration;
 }
 
+// What was printed or saved as PDF, one row per hall, so the home page ticks
+// a step from what happened rather than from a distribution existing.
+Migration printLog()
+{
+    return {2,
+            {
+                u"CREATE TABLE yazdirma_kaydi ("
+                u"tur TEXT NOT NULL, "
+                u"dagitim_adi TEXT NOT NULL DEFAULT '', "
+                u"salon TEXT NOT NULL DEFAULT '', "
+                u"zaman TEXT NOT NULL, "
+                u"hedef TEXT NOT NULL, "
+                u"aciklama TEXT NOT NULL DEFAULT '')"_s,
+                u"CREATE INDEX yazdirma_kaydi_dagitim_tur ON yazdirma_kaydi (dagitim_adi, tur)"_s,
+            }};
+}
+
 // Desks a hall cannot use, and when each hall of a distribution was last
 // changed by hand; `salon` and `tablo` keep the columns every print reads.
 Migration desksOutOfUseAndHallChanges()
@@ -51,7 +68,7 @@ void setPragma(Store &store, const QString &pragma, int value)
 
 const QList<Migration> &schemaMigrations()
 {
-    static const QList<Migration> migrations = {originalSchema(), desksOutOfUseAndHallChanges()};
+    static const QList<Migration> migrations = {originalSchema(), printLog(), desksOutOfUseAndHallChanges()};
     return migrations;
 }
 

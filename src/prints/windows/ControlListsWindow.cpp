@@ -127,13 +127,13 @@ void ControlListsWindow::printControlList(const QString &hall, Output output)
 {
     buildControlList(m_controlReport, services().programFolder, m_paper->currentText(),
                      hallRows(store(), chosenDistribution(), hall), hall, controlHeader(), m_logoPicture);
-    deliver(m_controlReport, services(), output, u"Kontrol Listesi - "_s + hall);
+    deliver(m_controlReport, services(), output, {PrintKind::ControlList, chosenDistribution(), {hall}, {}, u"Kontrol Listesi - "_s + hall, {}});
 }
 
 void ControlListsWindow::printCountedList(const QString &hall, Output output, ScratchTable scratch)
 {
     buildCountedList(m_countedReport, store(), chosenDistribution(), hall, controlHeader(), scratch);
-    deliver(m_countedReport, services(), output, u"Öğrenci Sayılı Kontrol Listesi - "_s + hall);
+    deliver(m_countedReport, services(), output, {PrintKind::CountedList, chosenDistribution(), {hall}, {}, u"Öğrenci Sayılı Kontrol Listesi - "_s + hall, {}});
 }
 
 void ControlListsWindow::chooseLogo()

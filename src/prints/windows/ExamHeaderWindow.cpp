@@ -93,7 +93,7 @@ void ExamHeaderWindow::printHeaderSheets()
     PaperHeader header = paperHeaderFrom(m_header, m_paper.logoPicture);
     header.lessonLine = lessonLine(m_lesson->currentText(), m_header.term->currentText());
     buildHeaderSheets(m_report, services().programFolder, m_paper.firstSheetTemplate(), rows, header);
-    deliver(m_report, services(), Output::Preview, title);
+    deliver(m_report, services(), Output::Preview, {PrintKind::HeaderPrint, chosen(m_distribution), {}, {}, title, {}});
 }
 
 } // namespace korvel::prints

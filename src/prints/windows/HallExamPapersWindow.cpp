@@ -3,7 +3,9 @@
 #include "prints/DistributionRows.h"
 #include "prints/HallPapers.h"
 #include "prints/PaperJob.h"
+#include "prints/PrintLog.h"
 #include "prints/windows/CheckList.h"
+#include "report/Printers.h"
 #include "ui/Widgets.h"
 
 #include <QComboBox>
@@ -143,6 +145,7 @@ void HallExamPapersWindow::printHallPapers()
             continue;
         const PaperSheets sheets = preparePapers(m_report, services().programFolder, batch.papers);
         printPapers(sheets.prepared, services().printers, {}, title + u" - "_s + hall);
+        logPrint(store(), {PrintKind::ExamPapers, choices.distribution, {hall}, services().printers.defaultPrinter(), title + u" - "_s + hall, {}});
         for (const QString &notice : batch.notices + sheets.notices) {
             if (!notices.contains(notice))
                 notices.append(notice);

@@ -154,6 +154,14 @@ void ListsWindow::buildList(const QString &entry)
     buildDoorList(m_listReport, services().programFolder, system, seats, entry, listHeader(), logo);
 }
 
+// A door list is of a hall, an exam-place list of a class.
+PrintEntry ListsWindow::listEntry(const QString &kind, const QString &entry) const
+{
+    if (isExamPlaceList(kind))
+        return {PrintKind::ExamPlaceList, chosenDistribution(), {}, {}, kind + u" - "_s + entry, {}};
+    return {PrintKind::DoorList, chosenDistribution(), {entry}, {}, kind + u" - "_s + entry, {}};
+}
+
 void ListsWindow::printLists()
 {
     const QString kind = m_listKind->currentText();
@@ -161,7 +169,7 @@ void ListsWindow::printLists()
         for (int i = 1; i < m_entries->count(); ++i) {
             m_entries->setCurrentIndex(i);
             buildList(m_entries->itemText(i));
-            deliver(m_listReport, services(), Output::Printer, kind + u" - "_s + m_entries->itemText(i));
+            deliver(m_listReport, services(), Output::Printer, listEntry(kind, m_entries->itemText(i)));
         }
         return;
     }
@@ -169,7 +177,7 @@ void ListsWindow::printLists()
     buildList(entry);
     // What a school calls the door list, rather than the list kind's caption.
     const QString fileName = isExamPlaceList(kind) ? QString() : u"Kapı Listesi - "_s + entry;
-    deliver(m_listReport, services(), Output::Preview, kind + u" - "_s + entry, fileName);
+    deliver(m_listReport, services(), Output::Preview, listEntry(kind, entry), fileName);
 }
 
 void ListsWindow::printSeatingSheets()
@@ -200,7 +208,7 @@ void ListsWindow::printSeatingSheet(const QString &hall, Output output, ScratchT
         message(refused);
         return;
     }
-    deliver(m_seatingReport, services(), output, u"Oturma Planı - "_s + hall);
+    deliver(m_seatingReport, services(), output, {PrintKind::SeatingSheet, chosenDistribution(), {hall}, {}, u"Oturma Planı - "_s + hall, {}});
 }
 
 // The audit of every hall of the chosen distribution on one page, and how
@@ -214,7 +222,7 @@ void ListsWindow::printNeighbourAudit()
     }
     buildNeighbourSheet(m_neighbourReport, store(), distribution, m_earlierDistribution->currentText(),
                         {m_header.schoolName->text(), m_header.schoolYear->currentText(), m_header.term->currentText()});
-    deliver(m_neighbourReport, services(), Output::Preview, u"Komşu Denetimi - "_s + distribution);
+    deliver(m_neighbourReport, services(), Output::Preview, {PrintKind::NeighbourAudit, distribution, {}, {}, u"Komşu Denetimi - "_s + distribution, {}});
 }
 
 void ListsWindow::deleteChosenDistribution()

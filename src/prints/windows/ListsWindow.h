@@ -40,6 +40,7 @@ protected:
 private:
     void fillEntries(bool classes);
     void buildList(const QString &entry);
+    PrintEntry listEntry(const QString &kind, const QString &entry) const;
     void printSeatingSheet(const QString &hall, Output output, ScratchTable scratch);
     ListHeader listHeader() const;
     QString chosenDistribution() const;

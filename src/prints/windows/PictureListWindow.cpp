@@ -153,7 +153,7 @@ void PictureListWindow::buildPoster()
             files << QDir::toNativeSeparators(file);
         message(u"Şu resim okunamadığı için liste onsuz hazırlandı:\n"_s + files.join(u'\n'), title);
     }
-    deliver(m_report, services(), Output::Preview, title + u" - "_s + className);
+    deliver(m_report, services(), Output::Preview, {PrintKind::PictureList, {}, {}, {}, title + u" - "_s + className, {}});
 }
 
 void PictureListWindow::chooseLogo()

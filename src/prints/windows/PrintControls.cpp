@@ -1,6 +1,7 @@
 #include "prints/windows/PrintControls.h"
 
 #include "prints/Logo.h"
+#include "report/Printers.h"
 #include "report/PreviewService.h"
 #include "report/Report.h"
 #include "ui/Dialogs.h"
@@ -39,15 +40,30 @@ void pickLogo(ui::Dialogs &dialogs, QWidget *parent, QLineEdit *logo, QImage &pi
     logo->setText(path);
 }
 
-void deliver(report::Report &report, ui::Services &services, Output output, const QString &title,
+namespace {
+
+void logDelivered(store::Store &store, PrintEntry entry, const QString &target)
+{
+    entry.target = target;
+    entry.when = QDateTime::currentDateTime();
+    logPrint(store, entry);
+}
+
+} // namespace
+
+void deliver(report::Report &report, ui::Services &services, Output output, const PrintEntry &entry,
              const QString &fileName)
 {
+    const QString &title = entry.description;
     report.prepare(report::Preparation::Afresh);
     if (output == Output::Preview) {
-        services.preview.show(report.prepared(), title, fileName);
+        services.preview.show(report.prepared(), title, fileName, [&store = services.store, entry](const QString &target) {
+            logDelivered(store, entry, target);
+        });
         return;
     }
     report.print(services.printers, {}, title);
+    logDelivered(services.store, entry, services.printers.defaultPrinter());
     // No preview shows them: a sheet that does not fit its paper is still said.
     if (const QStringList &problems = report.prepared().problems; !problems.isEmpty())
         services.dialogs.message(nullptr, title + u":\n"_s + problems.join(u'\n'));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "prints/PrintLog.h"
+
 #include <QString>
 
 class QComboBox;
@@ -35,8 +37,10 @@ enum class Output {
 
 // Prepares the report afresh, so only this print's sheets are shown or sent. Sent
 // straight to the printer, the problems of its sheets are said in a message.
+// `entry` says what the print is; its description is the title. Every print and
+// PDF save of it, here or from the preview, goes into the print log.
 // `fileName` is what the preview suggests when saved as PDF; empty: the title.
-void deliver(report::Report &report, ui::Services &services, Output output, const QString &title,
+void deliver(report::Report &report, ui::Services &services, Output output, const PrintEntry &entry,
              const QString &fileName = {});
 
 } // namespace korvel::prints

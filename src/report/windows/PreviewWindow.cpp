@@ -40,11 +40,12 @@ const QList<std::pair<QString, qreal>> &zoomChoices()
 } // namespace
 
 PreviewWindow::PreviewWindow(PreparedReport prepared, const QString &title, const QString &fileName,
-                             ui::Dialogs &dialogs, QWidget *parent)
+                             ui::Dialogs &dialogs, QWidget *parent, PreviewService::Delivered delivered)
     : QWidget(parent, parent ? ui::ownedWindowFlags(Qt::Window) : Qt::Window)
     , m_prepared(std::move(prepared))
     , m_fileName(pdfFileName(fileName))
     , m_dialogs(dialogs)
+    , m_delivered(std::move(delivered))
     , m_print(new QPushButton(u"Yazdır"_s))
     , m_savePdf(new QPushButton(u"PDF olarak kaydet"_s))
     , m_zoom(new QComboBox)
@@ -149,6 +150,8 @@ void PreviewWindow::printWithDialog()
     if (dialog.exec() != QDialog::Accepted)
         return;
     printOn(printer, m_prepared);
+    if (m_delivered)
+        m_delivered(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName());
 }
 
 void PreviewWindow::saveAsPdf()
@@ -159,6 +162,8 @@ void PreviewWindow::saveAsPdf()
     if (!path.endsWith(u".pdf"_s, Qt::CaseInsensitive))
         path += u".pdf"_s;
     exportPdf(m_prepared, path);
+    if (m_delivered)
+        m_delivered(path);
     m_status->showMessage(u"Kaydedildi: "_s + QDir::toNativeSeparators(path));
 }
 

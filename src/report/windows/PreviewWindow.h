@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/Prepared.h"
+#include "report/PreviewService.h"
 
 #include <QWidget>
 
@@ -27,7 +28,7 @@ class PreviewWindow : public QWidget
 public:
     // `fileName` is what saving as PDF suggests, in the folder last saved to.
     PreviewWindow(PreparedReport prepared, const QString &title, const QString &fileName, ui::Dialogs &dialogs,
-                  QWidget *parent = nullptr);
+                  QWidget *parent = nullptr, PreviewService::Delivered delivered = {});
 
     void printWithDialog();
     void saveAsPdf();
@@ -42,6 +43,7 @@ private:
     PreparedReport m_prepared;
     QString m_fileName;
     ui::Dialogs &m_dialogs;
+    PreviewService::Delivered m_delivered;
     QPushButton *m_print;
     QPushButton *m_savePdf;
     QComboBox *m_zoom;

@@ -14,7 +14,8 @@ class WindowPreview final : public PreviewService
 public:
     explicit WindowPreview(ui::Dialogs &dialogs);
 
-    void show(const PreparedReport &prepared, const QString &title, const QString &fileName = {}) override;
+    void show(const PreparedReport &prepared, const QString &title, const QString &fileName = {},
+              Delivered delivered = {}) override;
 
 private:
     ui::Dialogs &m_dialogs;

@@ -1,4 +1,5 @@
 #include "ListWindowFixture.h"
+#include "prints/PrintLog.h"
 #include "prints/windows/ListsWindow.h"
 
 #include <QFile>
@@ -253,3 +254,26 @@ TEST_F(ListsWindowTest, NeighbourAuditTablesEveryHallAndComparesWithAnEarlierDis
 }
 
 } // namespace
+
+TEST_F(ListsWindowTest, PrintsAndPreviewSavesGoIntoThePrintLog)
+{
+    ListsWindow window(services);
+    window.show();
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    choose(&window, u"salon"_s, u"Hepsi"_s);
+    click(&window, u"yazdir"_s);
+    EXPECT_EQ(korvel::prints::printedHalls(db.store(), korvel::prints::PrintKind::DoorList, u"Ortak Sınav"_s),
+              QStringList({u"Kimya Lab."_s, u"Salon 1"_s, u"Salon 2"_s}));
+
+    choose(&window, u"salon"_s, u"Salon 1"_s);
+    click(&window, u"olustur"_s);
+    EXPECT_TRUE(korvel::prints::printedHalls(db.store(), korvel::prints::PrintKind::SeatingSheet, u"Ortak Sınav"_s)
+                    .isEmpty())
+        << "a preview alone is no print";
+    preview.deliverLast(u"/tmp/Oturma Planı - Salon 1.pdf"_s);
+    EXPECT_EQ(korvel::prints::printedHalls(db.store(), korvel::prints::PrintKind::SeatingSheet, u"Ortak Sınav"_s),
+              QStringList({u"Salon 1"_s}));
+    const auto rows = db.store().query(u"SELECT hedef, aciklama FROM yazdirma_kaydi WHERE tur = 'oturma_plani'"_s);
+    EXPECT_EQ(rows.text(0), u"/tmp/Oturma Planı - Salon 1.pdf"_s);
+    EXPECT_EQ(rows.text(1), u"Oturma Planı - Salon 1"_s);
+}
