@@ -46,6 +46,7 @@ HomePage::HomePage(QWidget *parent)
     : QWidget(parent)
     , m_school(new QLabel)
     , m_counts(new QLabel)
+    , m_outOfDate(new QLabel)
 {
     setObjectName(u"anaSayfa"_s);
     setAttribute(Qt::WA_StyledBackground);
@@ -55,6 +56,9 @@ HomePage::HomePage(QWidget *parent)
     m_school->setStyleSheet(u"font-size: 20px; font-weight: bold; color: #1f2d3d;"_s);
     m_counts->setObjectName(u"sayilar"_s);
     m_counts->setStyleSheet(u"font-size: 14px; color: #37414d;"_s);
+    m_outOfDate->setObjectName(u"eski_baskilar"_s);
+    m_outOfDate->setStyleSheet(u"font-size: 14px; color: #b00020;"_s);
+    m_outOfDate->hide();
 
     auto *steps = new QGroupBox(u"Sınav günü adımları"_s);
     steps->setObjectName(u"adimlar"_s);
@@ -83,6 +87,7 @@ HomePage::HomePage(QWidget *parent)
     auto *column = new QVBoxLayout;
     column->addWidget(m_school);
     column->addWidget(m_counts);
+    column->addWidget(m_outOfDate);
     column->addSpacing(12);
     column->addWidget(steps);
     column->addStretch();
@@ -102,6 +107,12 @@ void HomePage::showSchool(const QString &schoolName, const SchoolCounts &counts)
     const QList<bool> done{counts.students > 0, counts.halls > 0, distributed, distributed, distributed, distributed};
     for (qsizetype i = 0; i < m_steps.size(); ++i)
         showTick(m_steps[i].tick, done[i]);
+}
+
+void HomePage::showOutOfDatePrints(const QStringList &lines)
+{
+    m_outOfDate->setText(lines.join(u'\n'));
+    m_outOfDate->setVisible(!lines.isEmpty());
 }
 
 void HomePage::enableSteps(const std::function<bool(const QString &)> &windowExists)

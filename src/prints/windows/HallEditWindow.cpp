@@ -3,6 +3,7 @@
 #include "distribution/DistributionAudit.h"
 #include "distribution/NeighbourMessage.h"
 #include "prints/DistributionRows.h"
+#include "prints/OutOfDatePrints.h"
 #include "prints/SchoolYear.h"
 #include "prints/SeatingSheet.h"
 #include "prints/windows/SeatBoard.h"
@@ -45,11 +46,14 @@ HallEditWindow::HallEditWindow(ui::Services &services, QWidget *parent)
     , m_changes(new QListWidget)
     , m_audit(ui::label(u"komsu_denetimi"_s, {}))
     , m_chosenDesk(ui::label(u"secili_sira"_s, u"Sıra seçilmedi"_s))
+    , m_outOfDate(ui::label(u"eski_baskilar"_s, {}))
     , m_boardArea(new QScrollArea)
     , m_board(new SeatBoard)
 {
     m_changes->setObjectName(u"degisiklikler"_s);
     m_audit->setWordWrap(true);
+    m_outOfDate->setWordWrap(true);
+    m_outOfDate->setStyleSheet(u"color: #b00020;"_s);
     m_addButton->setToolTip(u"Boş bir sıra seçiliyse oraya, değilse komşu kuralını en az bozan boş sıraya oturtur."_s);
     m_moveButton->setToolTip(u"Öğrenci seçilen salonda komşu kuralını en az bozan boş sıraya oturur."_s);
 
@@ -73,6 +77,7 @@ HallEditWindow::HallEditWindow(ui::Services &services, QWidget *parent)
     left->addWidget(m_changes, 1);
     left->addWidget(m_undoButton);
     left->addWidget(m_audit);
+    left->addWidget(m_outOfDate);
 
     m_boardArea->setObjectName(u"plan_alani"_s);
     m_boardArea->setAccessibleName(u"Oturma Planı"_s);
@@ -137,6 +142,7 @@ void HallEditWindow::listHalls()
 
 void HallEditWindow::showHall()
 {
+    m_outOfDate->setText(outOfDateLines(store(), distributionName()).join(u'\n'));
     m_lateStudent->clear();
     for (const distribution::UnseatedStudent &s : distribution::unseatedStudents(store(), distributionName()))
         m_lateStudent->addItem(u"%1 %2 %3"_s.arg(s.className).arg(s.studentNumber).arg(s.name),

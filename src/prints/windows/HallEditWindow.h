@@ -57,6 +57,7 @@ private:
     QListWidget *m_changes;
     QLabel *m_audit;
     QLabel *m_chosenDesk;
+    QLabel *m_outOfDate;
     QScrollArea *m_boardArea;
     SeatBoard *m_board;
 
