@@ -7,6 +7,7 @@
 #include "prints/SeatingMarks.h"
 #include "report/Report.h"
 #include "rooms/Halls.h"
+#include "rooms/UsableSeats.h"
 #include "store/Rows.h"
 
 #include <cmath>
@@ -170,8 +171,13 @@ QString buildSeatingSheet(report::Report &report, store::Store &store, const QSt
     addTitleBlock(band, hall, header, plan->title);
     addCounts(band, plan->classes, plan->levels);
     const store::Rows byDesk = seatsByDesk(plan->students, int(grid.desks.size()));
-    for (int s = 0; s < grid.desks.size(); ++s)
-        addDesk(band, grid, s + 1, {byDesk.textAt(s, 0), byDesk.textAt(s, 1), byDesk.textAt(s, 2)});
+    const QList<int> outOfUse = rooms::desksOutOfUse(store, hall);
+    for (int s = 0; s < grid.desks.size(); ++s) {
+        // A free desk out of use says so, so nobody is sent to it on the day.
+        const QString name = byDesk.textAt(s, 0).isEmpty() && outOfUse.contains(s + 1) ? u"Kullanılmıyor"_s
+                                                                                         : byDesk.textAt(s, 0);
+        addDesk(band, grid, s + 1, {name, byDesk.textAt(s, 1), byDesk.textAt(s, 2)});
+    }
     markSameLevelNeighbours(band, plan->hall, grid, plan->title.top + titleHeight, byDesk);
     return {};
 }

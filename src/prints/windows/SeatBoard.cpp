@@ -85,7 +85,6 @@ void SeatBoard::paintEvent(QPaintEvent *)
         painter.setPen(QPen(QColor(70, 70, 70), 2));
         painter.drawLine(box.topLeft(), box.bottomRight());
         painter.drawLine(box.topRight(), box.bottomLeft());
-        painter.drawText(box.adjusted(0, 4, 0, 0), Qt::AlignHCenter | Qt::AlignTop, u"Kullanılmıyor"_s);
     }
     if (m_chosen > 0) {
         painter.setPen(QPen(QColor(0, 90, 200), 3));

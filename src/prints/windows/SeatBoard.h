@@ -20,7 +20,7 @@ public:
 
     // `sheet` drawn at `dotsPerUnit` pixels a report unit; `desks` in report
     // units; `levels` by desk, empty for a free desk; the desks out of use
-    // greyed and crossed.
+    // greyed and crossed (the sheet names them).
     void showSheet(const QImage &sheet, qreal dotsPerUnit, const QList<QRectF> &desks, const QStringList &levels,
                    const QList<int> &outOfUse);
     void choose(int seat);
