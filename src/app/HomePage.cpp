@@ -27,6 +27,7 @@ const QList<StepText> &examDaySteps()
         {u"Sınav salonlarını sıra düzenleriyle tanımlayın."_s, u"Salonlar"_s, u"TForm16"_s},
         {u"Öğrencileri salonlara dağıtın."_s, u"Öğrenci Dağıtımı-2"_s, u"TForm17"_s},
         {u"Kapı listelerini, oturma planlarını ve kontrol listelerini yazdırın."_s, u"Listeleri Göster"_s, u"TForm4"_s},
+        {u"Gerekirse bir salonda yer değiştirin, geç gelen öğrenciyi ekleyin."_s, u"Salon Düzenle"_s, u"TForm33"_s},
         {u"Yazılı kağıtlarını salon salon yazdırın."_s, u"Yazılı Kağıdı Yazdır"_s, u"TForm9"_s},
     };
     return steps;
@@ -45,6 +46,7 @@ HomePage::HomePage(QWidget *parent)
     : QWidget(parent)
     , m_school(new QLabel)
     , m_counts(new QLabel)
+    , m_outOfDate(new QLabel)
 {
     setObjectName(u"anaSayfa"_s);
     setAttribute(Qt::WA_StyledBackground);
@@ -54,6 +56,9 @@ HomePage::HomePage(QWidget *parent)
     m_school->setStyleSheet(u"font-size: 20px; font-weight: bold; color: #1f2d3d;"_s);
     m_counts->setObjectName(u"sayilar"_s);
     m_counts->setStyleSheet(u"font-size: 14px; color: #37414d;"_s);
+    m_outOfDate->setObjectName(u"eski_baskilar"_s);
+    m_outOfDate->setStyleSheet(u"font-size: 14px; color: #b00020;"_s);
+    m_outOfDate->hide();
 
     auto *steps = new QGroupBox(u"Sınav günü adımları"_s);
     steps->setObjectName(u"adimlar"_s);
@@ -82,6 +87,7 @@ HomePage::HomePage(QWidget *parent)
     auto *column = new QVBoxLayout;
     column->addWidget(m_school);
     column->addWidget(m_counts);
+    column->addWidget(m_outOfDate);
     column->addSpacing(12);
     column->addWidget(steps);
     column->addStretch();
@@ -98,9 +104,15 @@ void HomePage::showSchool(const QString &schoolName, const SchoolCounts &counts)
     m_counts->setText(u"Öğrenci: %1    Sınıf: %2    Salon: %3    Dağıtım: %4"_s.arg(turkish.toString(counts.students),
         turkish.toString(counts.classes), turkish.toString(counts.halls), turkish.toString(counts.distributions)));
     const bool distributed = counts.distributions > 0;
-    const QList<bool> done{counts.students > 0, counts.halls > 0, distributed, distributed, distributed};
+    const QList<bool> done{counts.students > 0, counts.halls > 0, distributed, distributed, distributed, distributed};
     for (qsizetype i = 0; i < m_steps.size(); ++i)
         showTick(m_steps[i].tick, done[i]);
+}
+
+void HomePage::showOutOfDatePrints(const QStringList &lines)
+{
+    m_outOfDate->setText(lines.join(u'\n'));
+    m_outOfDate->setVisible(!lines.isEmpty());
 }
 
 void HomePage::enableSteps(const std::function<bool(const QString &)> &windowExists)

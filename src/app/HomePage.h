@@ -20,6 +20,8 @@ public:
     explicit HomePage(QWidget *parent = nullptr);
 
     void showSchool(const QString &schoolName, const SchoolCounts &counts);
+    // Prints made before their halls' seats were changed by hand, a line a kind.
+    void showOutOfDatePrints(const QStringList &lines);
     // Enables each step whose window exists.
     void enableSteps(const std::function<bool(const QString &)> &windowExists);
 
@@ -35,6 +37,7 @@ private:
 
     QLabel *m_school;
     QLabel *m_counts;
+    QLabel *m_outOfDate;
     QList<Step> m_steps;
 };
 

@@ -5,6 +5,7 @@
 #include "app/RibbonIcons.h"
 #include "app/HomePage.h"
 #include "app/SchoolCounts.h"
+#include "prints/OutOfDatePrints.h"
 #include "store/SchoolName.h"
 #include "store/Store.h"
 #include "ui/Guard.h"
@@ -95,6 +96,7 @@ void MainWindow::enableWindowButtons(const std::function<bool(const QString &)> 
 void MainWindow::refreshHomePage()
 {
     m_home->showSchool(store::schoolName(m_services.store), countSchool(m_services.store));
+    m_home->showOutOfDatePrints(prints::outOfDateLines(m_services.store));
 }
 
 QRect MainWindow::workArea() const

@@ -13,6 +13,7 @@ QList<RibbonTab> ribbonTabs()
              {u"dxBarLargeButton14"_s, u"Öğrenci Dağıtımı-2"_s, u"TForm17"_s, Pictogram::Wizard},
              {u"dxBarLargeButton15"_s, u"Salonlar"_s, u"TForm16"_s, Pictogram::Halls},
              {u"dxBarLargeButton3"_s, u"Listeleri Göster"_s, u"TForm4"_s, Pictogram::Lists},
+             {u"dxBarLargeButton33"_s, u"Salon Düzenle"_s, u"TForm33"_s, Pictogram::Halls},
              {u"dxBarLargeButton4"_s, u"Yazılı Kağıdı Başlığı Yazdır"_s, u"TForm5"_s, Pictogram::Header},
              {u"dxBarLargeButton5"_s, u"Kontrol Listeleri"_s, u"TForm6"_s, Pictogram::Control},
              {u"dxBarLargeButton6"_s, u"Sınav Sonuç Listeleri"_s, u"TForm7"_s, Pictogram::Results},

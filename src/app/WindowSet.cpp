@@ -8,6 +8,7 @@
 #include "prints/windows/ListsWindow.h"
 #include "prints/windows/ControlListsWindow.h"
 #include "prints/windows/ExamHeaderWindow.h"
+#include "prints/windows/HallEditWindow.h"
 #include "prints/windows/HallExamPapersWindow.h"
 #include "prints/windows/PictureListWindow.h"
 #include "prints/windows/QuestionFilingWindow.h"
@@ -117,6 +118,7 @@ void WindowSet::createAll()
     add<registry::ExamCalendarWindow>(u"TForm23"_s);
     add<registry::PlainImportWindow>(u"TForm24"_s);
     add<registry::PlainImportSampleWindow>(u"TForm26"_s);
+    add<prints::HallEditWindow>(u"TForm33"_s);
 
     auto *selective = qobject_cast<prints::SelectiveExamPapersWindow *>(window(u"TForm13"_s));
     selective->setProgressDisplay(qobject_cast<StatusWindow *>(window(u"TForm21"_s)));

@@ -51,7 +51,7 @@ QList<ClassicSeat> placeStudents(QList<ClassicLevel> levels, const QList<Classic
             }
             ClassicBranch &branch = takeBranch(level);
             --level.left;
-            seats.append({branch.className, ++branch.placed, n, rooms[room].name, seat});
+            seats.append({branch.className, ++branch.placed, n, rooms[room].name, rooms[room].seats[seat - 1]});
             ++seat;
             ++n;
         }

@@ -1,5 +1,7 @@
 #include "distribution/ClassicPlan.h"
 
+#include "rooms/UsableSeats.h"
+
 namespace korvel::distribution {
 
 namespace {
@@ -34,10 +36,18 @@ QList<ClassicRoom> ClassicPlan::roomList() const
     QList<ClassicRoom> list;
     int cumulative = 0;
     for (const QString &room : rooms) {
-        cumulative += roomCapacity(classes, room);
-        list.append({room, cumulative});
+        QList<int> seats = rooms::usableSeats(roomCapacity(classes, room), desksOutOfUse.value(room), spacing);
+        cumulative += int(seats.size());
+        list.append({room, cumulative, std::move(seats)});
     }
     return list;
+}
+
+void loadDesksOutOfUse(store::Store &store, ClassicPlan &plan)
+{
+    plan.desksOutOfUse.clear();
+    for (const QString &room : std::as_const(plan.rooms))
+        plan.desksOutOfUse.insert(room, rooms::desksOutOfUse(store, room));
 }
 
 } // namespace korvel::distribution

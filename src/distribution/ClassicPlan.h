@@ -1,5 +1,8 @@
 #pragma once
 
+#include "rooms/UsableSeats.h"
+
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,6 +22,7 @@ struct ChosenClass {
 struct ClassicRoom {
     QString name;
     int cumulative = 0;
+    QList<int> seats; // the seat numbers it gives out, in order
 };
 
 // What the classic window holds when a run starts.
@@ -27,10 +31,26 @@ struct ClassicPlan {
     // The checked rooms, in list order; each is the name of a chosen class.
     QStringList rooms;
     QString name;
+    rooms::SeatSpacing spacing = rooms::SeatSpacing::EverySeat;
+    // By room: the desks marked out of use in the hall of the same place name.
+    QHash<QString, QList<int>> desksOutOfUse = {};
 
     int students() const;
+    // The seats the rooms give out: their capacities less the desks out of
+    // use, spaced as asked.
     int capacity() const;
     QList<ClassicRoom> roomList() const;
 };
+
+} // namespace korvel::distribution
+
+namespace korvel::store {
+class Store;
+}
+
+namespace korvel::distribution {
+
+// Reads the desks out of use of every checked room into the plan.
+void loadDesksOutOfUse(store::Store &store, ClassicPlan &plan);
 
 } // namespace korvel::distribution

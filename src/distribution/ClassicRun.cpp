@@ -48,10 +48,11 @@ QString countChanged(const ChosenClass &chosen, qsizetype found)
 
 } // namespace
 
-ClassicRun::ClassicRun(store::Store &store, const ClassicPlan &plan, const std::function<int()> &nextRank)
+ClassicRun::ClassicRun(store::Store &store, ClassicPlan plan, const std::function<int()> &nextRank)
     : m_name(plan.name)
-    , m_refusal(classicRefusal(store, plan))
 {
+    loadDesksOutOfUse(store, plan);
+    m_refusal = classicRefusal(store, plan);
     if (m_refusal.isEmpty())
         place(store, plan, StudentRanks::draw(store, nextRank));
 }

@@ -18,7 +18,8 @@ namespace korvel::distribution {
 // changed; write() then stores the ranks and the tablo rows in one transaction.
 class ClassicRun {
 public:
-    ClassicRun(store::Store &store, const ClassicPlan &plan, const std::function<int()> &nextRank);
+    // The rooms' desks out of use are read afresh, whatever the plan holds.
+    ClassicRun(store::Store &store, ClassicPlan plan, const std::function<int()> &nextRank);
 
     // Empty when the run can be written, otherwise why it cannot.
     const QString &refusal() const { return m_refusal; }

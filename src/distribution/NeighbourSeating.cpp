@@ -83,7 +83,8 @@ QList<HallSeats> hallSeatsOf(store::Store &store, const QList<WizardHall> &halls
 {
     QList<HallSeats> seats;
     for (const WizardHall &hall : halls) {
-        seats.append({hall.place, storedLayout(store, hall.place), seatsUpTo(hall.openSeats)});
+        seats.append({hall.place, storedLayout(store, hall.place),
+                      hall.seats.isEmpty() ? seatsUpTo(hall.openSeats) : hall.seats});
     }
     return seats;
 }

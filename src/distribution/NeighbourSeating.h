@@ -16,7 +16,8 @@ struct NeighbourOptions {
 };
 
 // The chosen halls as the neighbour rule sees them: each laid out by its
-// `salon` row, with the seats the run may fill (1 to its open seats).
+// `salon` row, with the seats the run may fill: its usable seats where the
+// run worked them out, else 1 to its open seats.
 QList<HallSeats> hallSeatsOf(store::Store &store, const QList<WizardHall> &halls);
 
 // Audits the seats of a run hall by hall, each hall laid out by its `salon`

@@ -10,6 +10,9 @@ class Store;
 
 namespace korvel::distribution {
 
+// The refusal when the halls have fewer open seats than students.
+QString tooFewOpenSeats();
+
 // The message of the first check a wizard run fails, in the order the user
 // is told; empty text when the run may start. The name is judged by its
 // trimmed length but looked up exactly as typed.

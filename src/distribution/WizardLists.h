@@ -22,6 +22,9 @@ struct WizardHall {
     QString place; // salon_yeri, written into every seat's row
     qint64 capacity = 0;
     qint64 openSeats = 0;
+    // The seat numbers a run gives out here, in order: the first open seats
+    // of the hall's usable seats. Filled by the run.
+    QList<int> seats = {};
 };
 
 // A class name split at its first "/"; without one the level is empty and

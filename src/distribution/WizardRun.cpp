@@ -5,6 +5,7 @@
 #include "distribution/WizardLevels.h"
 #include "distribution/WizardPlaceholders.h"
 #include "distribution/WizardSeating.h"
+#include "rooms/UsableSeats.h"
 #include "store/Store.h"
 
 using namespace Qt::StringLiterals;
@@ -39,13 +40,37 @@ QString ranOutMessage(qint64 seated, qint64 target)
                .arg(seated);
 }
 
+// Open seats past the capacity have no desk, and so none out of use.
+QList<WizardHall> withUsableSeats(store::Store &store, QList<WizardHall> halls, bool everyOtherSeat)
+{
+    const rooms::SeatSpacing spacing = everyOtherSeat ? rooms::SeatSpacing::EveryOtherSeat : rooms::SeatSpacing::EverySeat;
+    for (WizardHall &hall : halls) {
+        hall.seats = rooms::usableSeats(store, hall.place, int(qMax(hall.capacity, hall.openSeats)), spacing);
+        if (hall.seats.size() > hall.openSeats)
+            hall.seats.resize(hall.openSeats);
+        hall.openSeats = hall.seats.size();
+    }
+    return halls;
+}
+
+QString withUsableCount(const QString &refusal, qint64 asked, qint64 usable)
+{
+    if (asked == usable || refusal != tooFewOpenSeats())
+        return refusal;
+    return refusal + u"\nKullanılmayan sıralar ve \"Bir Boş Bir Dolu\" ile seçili salonlarda %1 açık yerden %2 "
+                     "tanesi kullanılabilir."_s.arg(asked).arg(usable);
+}
+
 } // namespace
 
 std::optional<QList<WizardClass>> runWizard(
     store::Store &store, const WizardRequest &request, const RankSource &rank, const WizardHooks &hooks)
 {
-    const qint64 openSeats = hallTotals(request.halls).openSeats;
-    const QString refusal = refusalToRun(store, request.name, openSeats, classTotals(request.classes).seated);
+    const QList<WizardHall> halls = withUsableSeats(store, request.halls, request.everyOtherSeat);
+    const qint64 openSeats = hallTotals(halls).openSeats;
+    const QString refusal = withUsableCount(
+        refusalToRun(store, request.name, openSeats, classTotals(request.classes).seated),
+        hallTotals(request.halls).openSeats, openSeats);
     if (!refusal.isEmpty()) {
         hooks.message(refusal);
         return std::nullopt;
@@ -78,12 +103,12 @@ std::optional<QList<WizardClass>> runWizard(
     if (request.newMethod)
         hooks.message(u"Kontrol"_s);
 
-    Seating seating = seatStudents(levels, pools, request.halls, target, hooks.seated);
+    Seating seating = seatStudents(levels, pools, halls, target, hooks.seated);
     if (!seating.complete) {
         hooks.message(ranOutMessage(seating.seats.size(), target));
         return std::nullopt;
     }
-    const SeatingOutcome outcome = applyNeighbourRule(store, seating.seats, hallSeatsOf(store, request.halls),
+    const SeatingOutcome outcome = applyNeighbourRule(store, seating.seats, hallSeatsOf(store, halls),
         {request.neighbourRule, request.neighbourRule ? request.earlierDistribution : QString()});
     writeRun(store, pools, seating.seats, request.name);
     transaction.commit();

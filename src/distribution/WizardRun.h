@@ -20,6 +20,7 @@ struct WizardRequest {
     bool newMethod = false; // fill the spare seats with placeholder students
     bool neighbourRule = false; // "Komşu Kuralına Göre Yerleştir": any seat of the chosen halls
     QString earlierDistribution {}; // "Önceki Sınavdan Farklı Yer": seat away from it; empty for none
+    bool everyOtherSeat = false; // "Bir Boş Bir Dolu": no desk-mates, at most half of each hall
 };
 
 // What the run tells the window while it works.
@@ -32,7 +33,7 @@ struct WizardHooks {
 };
 
 // Seats the chosen students in the chosen halls under a new distribution
-// name. Placeholders, ranks, `islem` flags and the distribution's rows are
+// name, on the usable seats of each hall (rooms/UsableSeats.h). Placeholders, ranks, `islem` flags and the distribution's rows are
 // written together or not at all. The closing message adds the neighbour
 // audit of the seating. Returns the chosen class list as it
 // stands after the run (with the new method's "YOK" rows), or nothing when

@@ -40,14 +40,14 @@ Seating seatStudents(QList<RunLevel> levels, ClassPools &pools, const QList<Wiza
             break;
         orderRunLevels(levels);
         qsizetype current = 0;
-        for (qint64 seatNo = 1; seatNo <= hall.openSeats && running < target; ++seatNo) {
+        for (qsizetype seat = 0; seat < hall.seats.size() && running < target; ++seat) {
             const Candidate candidate = findCandidate(levels, current, pools);
             if (!candidate.pool)
                 return seating;
             current = (candidate.level + 1) % levels.size();
             --levels[candidate.level].left;
             ++running;
-            seating.seats.append({candidate.className, hall.place, seatNo, running, candidate.pool->take()});
+            seating.seats.append({candidate.className, hall.place, hall.seats[seat], running, candidate.pool->take()});
             seated(running);
         }
     }

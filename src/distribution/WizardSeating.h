@@ -20,7 +20,7 @@ struct Seating {
     bool complete = false; // false when every class ran out before the target
 };
 
-// Fills the halls in list order, seat by seat. Every hall starts with the
+// Fills the halls in list order, seat by seat over each hall's `seats`. Every hall starts with the
 // level that has most students left; the levels then take the seats in
 // turn, each level's branches in turn, passing over a branch or a level
 // with nobody left. Stops at `target` seats, or as soon as no class has

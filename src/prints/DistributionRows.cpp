@@ -41,10 +41,21 @@ store::Rows hallSeats(store::Store &store, const QString &distribution, const QS
                        {hall, distribution});
 }
 
+store::Rows seatsByDesk(const store::Rows &hallSeats, int desks)
+{
+    QList<QVariantList> rows(qMax(desks, 0), QVariantList{QString(), QString(), QString(), QVariant()});
+    for (int r = 0; r < hallSeats.recordCount(); ++r) {
+        const qint64 seat = hallSeats.at(r, 3).toLongLong();
+        if (seat >= 1 && seat <= desks && rows[seat - 1][3].isNull())
+            rows[seat - 1] = {hallSeats.at(r, 0), hallSeats.at(r, 1), hallSeats.at(r, 2), hallSeats.at(r, 3)};
+    }
+    return store::Rows({u"ogr_adi"_s, u"sinif"_s, u"ogr_no"_s, u"yer_no"_s}, rows);
+}
+
 store::Rows hallPlacements(store::Store &store, const QString &distribution, const QString &hall)
 {
     return store.query(u"select ogr_adi, sinif, ogr_no from tablo "
-                       "where salon = ? and dagitim_adi = ? order by dagitim_no"_s,
+                       "where salon = ? and dagitim_adi = ? order by dagitim_no, yer_no"_s,
                        {hall, distribution});
 }
 

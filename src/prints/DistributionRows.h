@@ -24,7 +24,12 @@ QStringList classesOf(store::Store &store, const QString &distribution);
 
 // ogr_adi, sinif, ogr_no, yer_no of a hall, in seat order.
 store::Rows hallSeats(store::Store &store, const QString &distribution, const QString &hall);
-// ogr_adi, sinif, ogr_no of a hall, in placement order.
+// The same, one row per desk of `desks` (index 0 = seat 1): each student on
+// the desk of its seat number, empty rows for free desks; seats past the
+// last desk have none.
+store::Rows seatsByDesk(const store::Rows &hallSeats, int desks);
+// ogr_adi, sinif, ogr_no of a hall, in placement order (a seat changed by
+// hand may share its running number with the seat before it).
 store::Rows hallPlacements(store::Store &store, const QString &distribution, const QString &hall);
 // Every column of a hall's rows, in seat order.
 store::Rows hallRows(store::Store &store, const QString &distribution, const QString &hall);

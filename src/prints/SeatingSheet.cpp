@@ -7,6 +7,7 @@
 #include "prints/SeatingMarks.h"
 #include "report/Report.h"
 #include "rooms/Halls.h"
+#include "rooms/UsableSeats.h"
 #include "store/Rows.h"
 
 #include <cmath>
@@ -121,35 +122,77 @@ void addDesk(report::Band &band, const PlacedDesks &grid, int seat, const Seated
 
 } // namespace
 
+namespace {
+
+// Everything the sheet of a hall is laid out from.
+struct SheetPlan
+{
+    rooms::Hall hall;
+    store::Rows students;
+    QList<ClassCount> classes;
+    QList<LevelTotal> levels;
+    report::PageSetup page;
+    TitlePlace title;
+    PlacedDesks grid;
+};
+
+std::optional<SheetPlan> planSheet(store::Store &store, const QString &distribution, const QString &hall,
+                                   ScratchTable scratch)
+{
+    const std::optional<rooms::Hall> storedHall = rooms::findHall(store, hall);
+    if (!storedHall)
+        return std::nullopt;
+    SheetPlan plan;
+    plan.hall = *storedHall;
+    plan.students = hallSeats(store, distribution, hall);
+    plan.classes = sortedClassCounts(store, plan.students, scratch);
+    plan.levels = levelTotals(plan.classes, LevelKey::Text);
+    const SeatingGeometry geometry = seatingGeometry(*storedHall);
+    plan.page = seatingPage(geometry.orientation);
+    plan.title = titlePlace(plan.classes.size(), plan.levels.size());
+    plan.grid = placeDesks(geometry, plan.page.printableRect().size(), plan.title.top + gridOffset);
+    return plan;
+}
+
+} // namespace
+
 QString buildSeatingSheet(report::Report &report, store::Store &store, const QString &distribution,
                           const QString &hall, const SeatingHeader &header, ScratchTable scratch)
 {
-    const std::optional<rooms::Hall> storedHall = rooms::findHall(store, hall);
-    if (!storedHall) {
+    const std::optional<SheetPlan> plan = planSheet(store, distribution, hall, scratch);
+    if (!plan) {
         return u"\"%1\" adında bir sınav salonu tanımlı değil; oturma planı hazırlanamadı. "
                "Salonu önce Sınav Salonları penceresinde kaydedin."_s
             .arg(hall);
     }
-    const store::Rows students = hallSeats(store, distribution, hall);
-    const QList<ClassCount> sorted = sortedClassCounts(store, students, scratch);
-    const QList<LevelTotal> levels = levelTotals(sorted, LevelKey::Text);
-    const SeatingGeometry geometry = seatingGeometry(*storedHall);
-    const report::PageSetup page = seatingPage(geometry.orientation);
-    const TitlePlace title = titlePlace(sorted.size(), levels.size());
-    const PlacedDesks grid = placeDesks(geometry, page.printableRect().size(), title.top + gridOffset);
-
+    const PlacedDesks &grid = plan->grid;
     report.clear();
-    report::Band &band = report.addPage(page).addTitleBand();
-    addTitleBlock(band, hall, header, title);
-    addCounts(band, sorted, levels);
+    report::Band &band = report.addPage(plan->page).addTitleBand();
+    addTitleBlock(band, hall, header, plan->title);
+    addCounts(band, plan->classes, plan->levels);
+    const store::Rows byDesk = seatsByDesk(plan->students, int(grid.desks.size()));
+    const QList<int> outOfUse = rooms::desksOutOfUse(store, hall);
     for (int s = 0; s < grid.desks.size(); ++s) {
-        const Seated student = s < students.recordCount()
-            ? Seated{students.textAt(s, 0), students.textAt(s, 1), students.textAt(s, 2)}
-            : Seated{};
-        addDesk(band, grid, s + 1, student);
+        // A free desk out of use says so, so nobody is sent to it on the day.
+        const QString name = byDesk.textAt(s, 0).isEmpty() && outOfUse.contains(s + 1) ? u"Kullanılmıyor"_s
+                                                                                         : byDesk.textAt(s, 0);
+        addDesk(band, grid, s + 1, {name, byDesk.textAt(s, 1), byDesk.textAt(s, 2)});
     }
-    markSameLevelNeighbours(band, *storedHall, grid, title.top + titleHeight, students);
+    markSameLevelNeighbours(band, plan->hall, grid, plan->title.top + titleHeight, byDesk);
     return {};
+}
+
+QList<QRectF> seatingSheetDesks(store::Store &store, const QString &distribution, const QString &hall)
+{
+    const std::optional<SheetPlan> plan = planSheet(store, distribution, hall, ScratchTable::Skip);
+    if (!plan)
+        return {};
+    const QPointF origin = plan->page.printableRect().topLeft();
+    const QSizeF desk(plan->grid.width, plan->grid.nameHeight + 3 * plan->grid.lineHeight);
+    QList<QRectF> boxes;
+    for (const QPointF &at : plan->grid.desks)
+        boxes.append(QRectF(origin + at, desk));
+    return boxes;
 }
 
 } // namespace korvel::prints

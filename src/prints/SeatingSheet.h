@@ -2,6 +2,8 @@
 
 #include "prints/ClassCounts.h"
 
+#include <QList>
+#include <QRectF>
 #include <QString>
 
 namespace korvel::report {
@@ -29,5 +31,9 @@ struct SeatingHeader
 QString buildSeatingSheet(report::Report &report, store::Store &store, const QString &distribution,
                           const QString &hall, const SeatingHeader &header,
                           ScratchTable scratch = ScratchTable::Keep);
+
+// Where that sheet puts each desk (index 0 = seat 1), in report units from
+// the paper's top-left corner; none when the hall has no `salon` row.
+QList<QRectF> seatingSheetDesks(store::Store &store, const QString &distribution, const QString &hall);
 
 } // namespace korvel::prints

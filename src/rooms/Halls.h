@@ -44,7 +44,8 @@ int storeEveryPlace(store::Store &store, const QStringList &places, const Hall &
 // Every hall, by hall number.
 QList<Hall> allHalls(store::Store &store);
 
-// Deletes every hall stored under one of these place names. All or nothing.
+// Deletes every hall stored under one of these place names, with its desks
+// out of use. All or nothing.
 void deleteHalls(store::Store &store, const QStringList &places);
 
 // The class names of the stored students, in ascending order.

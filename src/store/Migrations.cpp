@@ -39,6 +39,20 @@ Migration printLog()
             }};
 }
 
+// Desks a hall cannot use, and when each hall of a distribution was last
+// changed by hand; `salon` and `tablo` keep the columns every print reads.
+Migration desksOutOfUseAndHallChanges()
+{
+    return {3,
+            {
+                u"CREATE TABLE IF NOT EXISTS kullanilmayan_sira (salon_yeri TEXT NOT NULL, yer_no INTEGER NOT NULL)"_s,
+                u"CREATE INDEX IF NOT EXISTS kullanilmayan_sira_salon ON kullanilmayan_sira (salon_yeri)"_s,
+                u"CREATE TABLE IF NOT EXISTS salon_degisikligi "
+                "(dagitim_adi TEXT NOT NULL, salon TEXT NOT NULL, zaman TEXT NOT NULL)"_s,
+                u"CREATE INDEX IF NOT EXISTS salon_degisikligi_dagitim ON salon_degisikligi (dagitim_adi, salon)"_s,
+            }};
+}
+
 int pragmaNumber(Store &store, const QString &pragma)
 {
     return int(store.query(u"PRAGMA "_s + pragma).number(0));
@@ -54,7 +68,7 @@ void setPragma(Store &store, const QString &pragma, int value)
 
 const QList<Migration> &schemaMigrations()
 {
-    static const QList<Migration> migrations = {originalSchema(), printLog()};
+    static const QList<Migration> migrations = {originalSchema(), printLog(), desksOutOfUseAndHallChanges()};
     return migrations;
 }
 

@@ -1,6 +1,7 @@
 #include "Placements.h"
 #include "TempStore.h"
 #include "prints/SeatingSheet.h"
+#include "rooms/UsableSeats.h"
 #include "report/Report.h"
 #include "report/TextBlock.h"
 
@@ -230,6 +231,22 @@ TEST_F(SeatingSheet, StudentsPastTheCapacityAreCountedButGetNoDesk)
     EXPECT_NE(page.findText(u"Öğrenci 9/A 4"_s), nullptr);
     EXPECT_EQ(page.findText(u"Öğrenci 9/A 5"_s), nullptr);
     EXPECT_EQ(page.findText(u"5"_s), nullptr);
+}
+
+TEST_F(SeatingSheet, EachStudentSitsOnTheDeskOfItsSeatNumberAndDesksOutOfUseSaySo)
+{
+    tablo.hall(u"Salon 1"_s, 30, 6, u"A"_s);
+    tablo.seat(u"Salon 1"_s, u"9/A"_s, 1, u"Birinci"_s, 1);
+    tablo.seat(u"Salon 1"_s, u"9/A"_s, 2, u"Üçüncü"_s, 3);
+    rooms::setDeskOutOfUse(db.store(), u"Salon 1"_s, 2, true);
+    const report::PreparedPage &page = build(u"Salon 1"_s);
+    const Primitive *third = page.findText(u"Üçüncü"_s);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->box.left(), desk(page, 3).left());
+    EXPECT_EQ(third->box.bottom() + 2 * desk(page, 3).height(), desk(page, 3).top());
+    const Primitive *unused = page.findText(u"Kullanılmıyor"_s);
+    ASSERT_NE(unused, nullptr);
+    EXPECT_EQ(unused->box.left(), desk(page, 2).left());
 }
 
 TEST_F(SeatingSheet, AHallWithoutItsRowIsRefused)

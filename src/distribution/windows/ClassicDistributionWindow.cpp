@@ -72,6 +72,7 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
     , m_levelCount(ui::label(u"sin_sev_sayisi"_s, u"0"_s))
     , m_mostBranches(ui::label(u"sube_sayisi"_s, u"0"_s))
     , m_newMethod(new QCheckBox(u"Yeni Yönteme Göre Dağıt"_s))
+    , m_everyOtherSeat(new QCheckBox(u"Bir Boş Bir Dolu"_s))
     , m_distributionName(ui::textBox(u"dagitim_adi"_s))
     , m_startButton(ui::button(u"Button6"_s, u"Dağıtma İşlemini Başlat"_s))
 {
@@ -110,6 +111,9 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
     m_rooms->setObjectName(u"sinav_yerleri"_s);
     m_rooms->setFixedWidth(140);
     m_newMethod->setObjectName(u"yeni_yontem"_s);
+    m_everyOtherSeat->setObjectName(u"bir_bos_bir_dolu"_s);
+    m_everyOtherSeat->setToolTip(u"Her öğrencinin yanındaki sıra boş kalır; sınıflar kapasitelerinin en çok "
+                                 "yarısı kadar öğrenci alır."_s);
 
     auto *moves = new QVBoxLayout;
     moves->addStretch();
@@ -170,6 +174,7 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
 
     auto *start = new QVBoxLayout;
     start->addWidget(m_newMethod);
+    start->addWidget(m_everyOtherSeat);
     start->addStretch();
     start->addWidget(nameLabel);
     start->addWidget(m_distributionName);
@@ -188,7 +193,7 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
     layout->addWidget(ui::statusBar());
 
     const QList<QWidget *> tabOrder = {m_classList, m_addButton, m_addAllButton, m_removeButton, m_removeAllButton,
-        m_chosenClasses, m_capacity, m_rooms, m_checkAllButton, m_newMethod, m_distributionName, m_startButton};
+        m_chosenClasses, m_capacity, m_rooms, m_checkAllButton, m_newMethod, m_everyOtherSeat, m_distributionName, m_startButton};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -198,6 +203,7 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
     onClick(m_removeAllButton, &ClassicDistributionWindow::removeAllClasses);
     onClick(m_checkAllButton, &ClassicDistributionWindow::checkAllRooms);
     onClick(m_startButton, &ClassicDistributionWindow::startDistribution);
+    onClick(m_everyOtherSeat, &ClassicDistributionWindow::recountCheckedRooms);
     connect(m_classList, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { addChosenClass(); }); });
     // A check mark changed by mouse or keyboard: the totals never go stale.
     connect(m_rooms, &QListWidget::itemChanged, this, [this] { guarded([this] { recountCheckedRooms(); }); });
@@ -338,7 +344,8 @@ void ClassicDistributionWindow::setRemovingEnabled(bool enabled)
 
 void ClassicDistributionWindow::showRoomTotals()
 {
-    const ClassicPlan plan = currentPlan();
+    ClassicPlan plan = currentPlan();
+    loadDesksOutOfUse(store(), plan);
     m_roomCount->setText(QString::number(plan.rooms.size()));
     m_averageStudents->setText(average(studentCount(), int(plan.rooms.size())));
     m_totalCapacity->setText(QString::number(plan.capacity()));
@@ -357,8 +364,9 @@ void ClassicDistributionWindow::showLevelCounts(const ClassicPlan &plan)
     m_mostBranches->setText(QString::number(mostBranches(levels)));
 }
 
-void ClassicDistributionWindow::runNewMethod(const ClassicPlan &plan, const std::function<int()> &nextRank)
+void ClassicDistributionWindow::runNewMethod(ClassicPlan plan, const std::function<int()> &nextRank)
 {
+    loadDesksOutOfUse(store(), plan);
     const QString refusal = classicRefusal(store(), plan);
     if (!refusal.isEmpty())
         return message(refusal);
@@ -380,6 +388,7 @@ ClassicPlan ClassicDistributionWindow::currentPlan() const
             plan.rooms.append(room->text());
     }
     plan.name = m_distributionName->text();
+    plan.spacing = m_everyOtherSeat->isChecked() ? rooms::SeatSpacing::EveryOtherSeat : rooms::SeatSpacing::EverySeat;
     return plan;
 }
 

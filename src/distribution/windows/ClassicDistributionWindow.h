@@ -42,7 +42,7 @@ private:
     void showRoomTotals();
     void clearTotals();
     void showLevelCounts(const ClassicPlan &plan);
-    void runNewMethod(const ClassicPlan &plan, const std::function<int()> &nextRank);
+    void runNewMethod(ClassicPlan plan, const std::function<int()> &nextRank);
     ClassicPlan currentPlan() const;
     int studentCount() const;
 
@@ -62,6 +62,7 @@ private:
     QLabel *m_levelCount;
     QLabel *m_mostBranches;
     QCheckBox *m_newMethod;
+    QCheckBox *m_everyOtherSeat;
     QLineEdit *m_distributionName;
     QPushButton *m_startButton;
 };

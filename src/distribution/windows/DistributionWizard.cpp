@@ -392,7 +392,8 @@ void DistributionWizard::startDistribution()
     }
     const WizardRequest request{classRows(m_chosenClasses), hallRows(m_chosenHalls), m_distributionName->text(),
         m_genderGrouped->isChecked(), m_newMethod->isChecked(), m_neighbourRule->isChecked(),
-        awayFromEarlier ? m_earlierDistribution->currentText() : QString()};
+        awayFromEarlier ? m_earlierDistribution->currentText() : QString(),
+        m_everyOtherSeat->isChecked()};
     WizardHooks hooks;
     hooks.step = [this](const QString &text) {
         m_stepState->setText(text);

@@ -129,6 +129,7 @@ private:
     QCheckBox *m_neighbourRule;
     QCheckBox *m_earlierRule;
     QComboBox *m_earlierDistribution;
+    QCheckBox *m_everyOtherSeat;
     QLabel *m_seatedCount;
     QLabel *m_stepState;
     QPushButton *m_startButton;

@@ -242,6 +242,9 @@ QWidget *DistributionWizard::settingsStep()
     connect(m_neighbourRule, &QCheckBox::toggled, this, &DistributionWizard::showEarlierChoice);
     connect(m_earlierRule, &QCheckBox::toggled, this, &DistributionWizard::showEarlierChoice);
     showEarlierChoice();
+    m_everyOtherSeat = new QCheckBox(u"Bir Boş Bir Dolu"_s);
+    m_everyOtherSeat->setObjectName(u"bir_bos_bir_dolu"_s);
+    m_everyOtherSeat->setToolTip(u"Her öğrencinin yanındaki sıra boş kalır; salonlar en çok yarısı kadar öğrenci alır."_s);
     m_startButton = ui::button(u"dagitimi_yap"_s, u"Dağıtım İşlemini Başlat"_s);
     m_startButton->setStyleSheet(red);
     m_classProgress = ui::progressBar(u"genel_ilerleme"_s);
@@ -260,6 +263,7 @@ QWidget *DistributionWizard::settingsStep()
     right->addWidget(m_earlierRule);
     right->addWidget(earlierLabel);
     right->addWidget(m_earlierDistribution);
+    right->addWidget(m_everyOtherSeat);
     right->addWidget(m_startButton);
     right->addWidget(m_classProgress);
     right->addWidget(m_studentProgress);

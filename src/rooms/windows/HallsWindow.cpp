@@ -1,5 +1,8 @@
 #include "rooms/windows/HallsWindow.h"
 
+#include "rooms/HallLayout.h"
+#include "rooms/UsableSeats.h"
+#include "rooms/windows/DeskMarkPicture.h"
 #include "rooms/windows/DeskPreview.h"
 #include "rooms/windows/PlaceItems.h"
 #include "rooms/windows/StepBox.h"
@@ -13,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,11 +66,14 @@ HallsWindow::HallsWindow(ui::Services &services, QWidget *parent)
     , m_deleteChosenButton(ui::button(u"salon_ekle"_s, u"Seçili Olanı Sil"_s))
     , m_deleteAllButton(ui::button(u"salon_hepsini_ekle"_s, u"Hepsini Sil"_s))
     , m_closeButton(ui::button(u"kapat"_s, u"Kapat"_s))
+    , m_outOfUseHall(ui::fixedList(u"kullanilmayan_salon"_s, {}))
+    , m_outOfUsePicture(new DeskMarkPicture)
 {
     auto *pages = new QTabWidget;
     pages->setObjectName(u"PageControl1"_s);
     pages->addTab(newHallPage(), u"Yeni Salon Oluştur"_s);
     pages->addTab(deletePage(), u"Salon Sil"_s);
+    pages->addTab(outOfUsePage(), u"Kullanılmayan Sıralar"_s);
 
     auto *closeRow = new QHBoxLayout;
     closeRow->addStretch();
@@ -85,6 +92,9 @@ HallsWindow::HallsWindow(ui::Services &services, QWidget *parent)
     onClick(m_typeB, &HallsWindow::relayDesks);
     connect(m_capacity, &QSpinBox::valueChanged, this, [this] { guarded([this] { fitDesksToCapacity(); }); });
     connect(m_desksPerRow, &QSpinBox::valueChanged, this, [this] { guarded([this] { relayDesks(); }); });
+    connect(m_outOfUseHall, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { showDesksOutOfUse(); }); });
+    connect(m_outOfUsePicture, &DeskMarkPicture::deskClicked, this,
+        [this](int seat) { guarded([this, seat] { turnDesk(seat); }); });
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
@@ -156,6 +166,54 @@ QWidget *HallsWindow::deletePage()
     return page;
 }
 
+QWidget *HallsWindow::outOfUsePage()
+{
+    auto *area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setWidget(m_outOfUsePicture);
+    auto *hallRow = new QHBoxLayout;
+    hallRow->addWidget(ui::labelFor(u"Salon"_s, m_outOfUseHall));
+    hallRow->addWidget(m_outOfUseHall, 1);
+    auto *hint = new QLabel(u"Bir sıraya tıklayınca sıra \"Kullanılmıyor\" olarak işaretlenir (gri, çarpılı); "
+                            "yeniden tıklayınca kullanılır. Dağıtımlar kullanılmayan sıralara öğrenci oturtmaz."_s);
+    hint->setWordWrap(true);
+
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(hallRow);
+    layout->addWidget(hint);
+    layout->addWidget(area, 1);
+    return page;
+}
+
+void HallsWindow::listOutOfUseHalls()
+{
+    const QString chosen = m_outOfUseHall->currentText();
+    const QSignalBlocker quiet(m_outOfUseHall);
+    m_outOfUseHall->clear();
+    for (const Hall &hall : allHalls(store()))
+        m_outOfUseHall->addItem(hall.place);
+    m_outOfUseHall->setCurrentIndex(qMax(0, m_outOfUseHall->findText(chosen)));
+}
+
+void HallsWindow::showDesksOutOfUse()
+{
+    const QString place = m_outOfUseHall->currentText();
+    const std::optional<Hall> hall = place.isEmpty() ? std::nullopt : findHall(store(), place);
+    m_outOfUsePicture->showHall(hall ? hallLayout(*hall) : std::nullopt, desksOutOfUse(store(), place));
+}
+
+void HallsWindow::turnDesk(int seat)
+{
+    const QString place = m_outOfUseHall->currentText();
+    if (!findHall(store(), place)) {
+        message(u"\"%1\" salonu artık kayıtlı değil."_s.arg(place));
+        return listHalls();
+    }
+    setDeskOutOfUse(store(), place, seat, !desksOutOfUse(store(), place).contains(seat));
+    showDesksOutOfUse();
+}
+
 void HallsWindow::fillPlaces()
 {
     m_place->addItems(classNames(store()));
@@ -207,6 +265,8 @@ void HallsWindow::listHalls()
         new QTreeWidgetItem(
             m_hallList, {QString::number(hall.number), hall.place, QString::number(hall.capacity), hall.floor});
     }
+    listOutOfUseHalls();
+    showDesksOutOfUse();
 }
 
 Hall HallsWindow::hallFromControls() const

@@ -14,6 +14,7 @@ class QTreeWidget;
 
 namespace korvel::rooms {
 
+class DeskMarkPicture;
 class DeskPreview;
 
 // "Sınav Salonları": defines the exam halls with a live preview of their
@@ -29,6 +30,8 @@ public:
     void deleteChosenHalls();
     void deleteAllHalls();
     void fitDesksToCapacity();
+    void showDesksOutOfUse();
+    void turnDesk(int seat);
 
 protected:
     void refreshOnShow() override;
@@ -36,6 +39,8 @@ protected:
 private:
     QWidget *newHallPage();
     QWidget *deletePage();
+    QWidget *outOfUsePage();
+    void listOutOfUseHalls();
     void fillPlaces();
 
     void rebuildPreview();
@@ -63,6 +68,8 @@ private:
     QPushButton *m_deleteChosenButton;
     QPushButton *m_deleteAllButton;
     QPushButton *m_closeButton;
+    QComboBox *m_outOfUseHall;
+    DeskMarkPicture *m_outOfUsePicture;
 };
 
 } // namespace korvel::rooms
