@@ -5,10 +5,13 @@
 #include "prints/SeatingGeometry.h"
 #include "prints/SeatingLayout.h"
 #include "prints/SeatingMarks.h"
+#include "prints/SeatingParts.h"
 #include "report/Report.h"
+#include "report/TextFit.h"
 #include "rooms/Halls.h"
 #include "store/Rows.h"
 
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -21,18 +24,23 @@ using report::FrameLine;
 using report::HAlign;
 using report::VAlign;
 
-// The report's default 10 points, made smaller where a crowded hall leaves
-// less line height than its letters need.
-qreal lineFontSize(qreal lineHeight)
-{
-    return qBound(4.0, std::floor(lineHeight * 65 / 100), 10.0);
-}
-
 // The sizes below which titles, count cells and desk texts are cut rather
-// than shrunk further.
+// than shrunk further. A hall whose desks would need less goes over more
+// sheets instead.
 constexpr qreal titleFloor = 8;
 constexpr qreal countFloor = 6;
-constexpr qreal nameFloor = 4;
+constexpr qreal deskFloor = 6;
+
+// The report's default 10 points, made smaller where a crowded hall leaves
+// less line height than its letters need, never below what can be read.
+qreal lineFontSize(qreal lineHeight)
+{
+    return qBound(deskFloor, std::floor(lineHeight * 65 / 100), 10.0);
+}
+
+// Above the desks of a plan over several sheets: which rows the sheet holds
+// and where the board is.
+constexpr qreal boardLineHeight = 16;
 
 void addTitleBlock(report::Band &band, const QString &hall, const SeatingHeader &header, const TitlePlace &place)
 {
@@ -86,37 +94,80 @@ struct Seated
     QString number;
 };
 
-// One desk: the name, the class and number lines and the seat number,
-// stacked from its top-left.
-void addDesk(report::Band &band, const PlacedDesks &grid, int seat, const Seated &student)
+Seated seatedAt(const store::Rows &students, int seat)
 {
-    const report::FrameLines open = FrameLine::Left | FrameLine::Right | FrameLine::Top;
-    const QPointF at = grid.desks[seat - 1];
+    const int k = seat - 1;
+    return k < students.recordCount() ? Seated{students.textAt(k, 0), students.textAt(k, 1), students.textAt(k, 2)}
+                                      : Seated{};
+}
+
+// The four cells of a desk from its top-left: name, class line, number
+// line, seat number.
+struct DeskCell
+{
+    QRectF box;
+    QString text;
+    report::TextStyle style;
+};
+
+std::array<DeskCell, 4> deskCells(const PlacedDesks &grid, QPointF at, int seat, const Seated &student)
+{
     const qreal w = grid.width;
     const qreal q = grid.nameHeight;
     const qreal p = grid.lineHeight;
-    band.addText(QRectF(at.x(), at.y(), w, q), student.name)
-        .setFont(8)
+    report::TextStyle name;
+    name.fontSize = 8;
+    name.hAlign = HAlign::Center;
+    name.vAlign = VAlign::Center;
+    name.shrinkFloor = deskFloor;
+    report::TextStyle line = name;
+    line.fontSize = lineFontSize(p);
+    line.hAlign = HAlign::Left;
+    report::TextStyle number = line;
+    number.hAlign = HAlign::Center;
+    return {{
+        {QRectF(at.x(), at.y(), w, q), student.name, name},
+        {QRectF(at.x(), at.y() + q, w, p), u"Sınıfı:"_s + student.className, line},
+        {QRectF(at.x(), at.y() + q + p, w, p), u"Okul No:"_s + student.number, line},
+        {QRectF(at.x(), at.y() + q + 2 * p, w, p), QString::number(seat), number},
+    }};
+}
+
+void addDesk(report::Band &band, const PlacedDesks &grid, qsizetype index, const Seated &student)
+{
+    const report::FrameLines open = FrameLine::Left | FrameLine::Right | FrameLine::Top;
+    const std::array<DeskCell, 4> cells = deskCells(grid, grid.desks[index], grid.seatAt(index), student);
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        report::ReportObject &cell = band.addText(cells[c].box, cells[c].text).setFrame(c == 3 ? FrameLine::All : open);
+        cell.style = cells[c].style;
+    }
+}
+
+// Every text of every desk set whole at 6 points or more.
+bool readable(const PlacedDesks &grid, const store::Rows &students)
+{
+    for (qsizetype k = 0; k < grid.desks.size(); ++k) {
+        const int seat = grid.seatAt(k);
+        for (const DeskCell &cell : deskCells(grid, QPointF(), seat, seatedAt(students, seat))) {
+            if (!cell.text.isEmpty() && report::fitText(cell.text, cell.box, cell.style).cut)
+                return false;
+        }
+    }
+    return true;
+}
+
+void addBoardLine(report::Band &band, qreal top, const SeatingPart &part, int sheet, int sheets)
+{
+    const QString rows = part.firstRow == part.lastRow ? u"%1. sıra"_s.arg(part.firstRow)
+                                                       : u"%1. - %2. sıralar"_s.arg(part.firstRow).arg(part.lastRow);
+    const QString where = sheet == 1 ? u"Ön sıralar"_s : sheet == sheets ? u"Arka sıralar"_s : u"Orta sıralar"_s;
+    band.addText(QRectF(0, top, titleWidth, boardLineHeight),
+                 u"▲ TAHTA TARAFI ▲    %1: %2 (sayfa %3 / %4)"_s.arg(where, rows).arg(sheet).arg(sheets))
+        .setFont(9, true)
         .setAlignment(HAlign::Center, VAlign::Center)
-        .setFrame(open)
-        .shrinkToFit(nameFloor);
-    const qreal font = lineFontSize(p);
-    const qreal floor = std::min(font, nameFloor);
-    band.addText(QRectF(at.x(), at.y() + q, w, p), u"Sınıfı:"_s + student.className)
-        .setFont(font)
-        .setAlignment(HAlign::Left, VAlign::Center)
-        .setFrame(open)
-        .shrinkToFit(floor);
-    band.addText(QRectF(at.x(), at.y() + q + p, w, p), u"Okul No:"_s + student.number)
-        .setFont(font)
-        .setAlignment(HAlign::Left, VAlign::Center)
-        .setFrame(open)
-        .shrinkToFit(floor);
-    band.addText(QRectF(at.x(), at.y() + q + 2 * p, w, p), QString::number(seat))
-        .setFont(font)
-        .setAlignment(HAlign::Center, VAlign::Center)
+        .setFill(QColor(0xE0, 0xE0, 0xE0))
         .setFrame(FrameLine::All)
-        .shrinkToFit(floor);
+        .shrinkToFit(deskFloor);
 }
 
 } // namespace
@@ -136,19 +187,23 @@ QString buildSeatingSheet(report::Report &report, store::Store &store, const QSt
     const SeatingGeometry geometry = seatingGeometry(*storedHall);
     const report::PageSetup page = seatingPage(geometry.orientation);
     const TitlePlace title = titlePlace(sorted.size(), levels.size());
-    const PlacedDesks grid = placeDesks(geometry, page.printableRect().size(), title.top + gridOffset);
+    const qreal gridTop = title.top + gridOffset;
+    const QList<SeatingPart> parts
+        = seatingParts(geometry, page.printableRect().size(), gridTop, gridTop + boardLineHeight + 4,
+                       [&students](const PlacedDesks &grid) { return readable(grid, students); });
 
     report.clear();
-    report::Band &band = report.addPage(page).addTitleBand();
-    addTitleBlock(band, hall, header, title);
-    addCounts(band, sorted, levels);
-    for (int s = 0; s < grid.desks.size(); ++s) {
-        const Seated student = s < students.recordCount()
-            ? Seated{students.textAt(s, 0), students.textAt(s, 1), students.textAt(s, 2)}
-            : Seated{};
-        addDesk(band, grid, s + 1, student);
+    for (int sheet = 1; sheet <= parts.size(); ++sheet) {
+        const PlacedDesks &grid = parts[sheet - 1].grid;
+        report::Band &band = report.addPage(page).addTitleBand();
+        addTitleBlock(band, hall, header, title);
+        addCounts(band, sorted, levels);
+        if (parts.size() > 1)
+            addBoardLine(band, gridTop, parts[sheet - 1], sheet, int(parts.size()));
+        for (qsizetype k = 0; k < grid.desks.size(); ++k)
+            addDesk(band, grid, k, seatedAt(students, grid.seatAt(k)));
+        markSameLevelNeighbours(band, *storedHall, grid, title.top + titleHeight, students);
     }
-    markSameLevelNeighbours(band, *storedHall, grid, title.top + titleHeight, students);
     return {};
 }
 

@@ -173,6 +173,22 @@ FittedText fitText(const QString &text, const QRectF &box, const TextStyle &styl
     return {floor, out, true};
 }
 
+qreal textWidth(const QString &line, const TextStyle &style)
+{
+    return Measure(style, style.fontSize).width(line);
+}
+
+qreal heightAtFloor(const QString &text, qreal boxWidth, const TextStyle &style)
+{
+    QString normal = text;
+    normal.replace(u"\r\n"_s, u"\n"_s);
+    const qreal width = textArea(QRectF(0, 0, boxWidth, 100), style).width() - 0.5;
+    const Measure measure(style, style.shrinkFloor > 0 ? std::min(style.shrinkFloor, style.fontSize) : style.fontSize);
+    QStringList lines;
+    wrapAtWords(normal.split(u'\n'), width, measure, lines);
+    return blockHeight(lines.size(), measure, style) + 2 * textGapY;
+}
+
 qreal linesHeight(const TextStyle &style, qsizetype lines)
 {
     return blockHeight(lines, Measure(style, style.fontSize), style);
