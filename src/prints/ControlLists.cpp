@@ -32,10 +32,10 @@ struct Column
 };
 
 const Column columns[] = {
-    // The class column has the room of "HAZIRLIK/A" at 8 points, taken from
-    // the name's.
-    {u"S.N."_s, 0, 35},     {u"SINIF"_s, 35, 75},    {u"O.N."_s, 110, 40},      {u"ÖĞRENCİ ADI SOYADI"_s, 150, 230},
-    {u"GİRDİ"_s, 380, 65}, {u"GİRMEDİ"_s, 445, 65}, {u"AÇIKLAMA"_s, 510, 240},
+    // The class column has the room of "HAZIRLIK/A" at 8 points, the name
+    // that of forty letters at 8, both taken from the remarks.
+    {u"S.N."_s, 0, 35},     {u"SINIF"_s, 35, 75},    {u"O.N."_s, 110, 40},      {u"ÖĞRENCİ ADI SOYADI"_s, 150, 300},
+    {u"GİRDİ"_s, 450, 65}, {u"GİRMEDİ"_s, 515, 65}, {u"AÇIKLAMA"_s, 580, 170},
 };
 constexpr int rowHeight = countedRowHeight;
 constexpr qreal listWidth = 750;
@@ -201,8 +201,8 @@ void addCounts(report::Band &band, const QList<ClassCount> &classes, const QList
 
 void addTickSquares(report::Band &band, int rowTop)
 {
-    band.addRectangle(QRectF(405, rowTop + 3, 15, 15));
-    band.addRectangle(QRectF(470, rowTop + 3, 15, 15));
+    band.addRectangle(QRectF(475, rowTop + 3, 15, 15));
+    band.addRectangle(QRectF(540, rowTop + 3, 15, 15));
 }
 
 } // namespace

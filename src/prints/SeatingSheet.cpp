@@ -121,6 +121,9 @@ std::array<DeskCell, 4> deskCells(const PlacedDesks &grid, QPointF at, int seat,
     name.vAlign = VAlign::Center;
     name.shrinkFloor = deskFloor;
     report::TextStyle line = name;
+    // Names set close: a four-word name keeps to its desk at 6 points in a
+    // plan of six rows a sheet.
+    name.lineSpacing = 0;
     line.fontSize = lineFontSize(p);
     line.hAlign = HAlign::Left;
     report::TextStyle number = line;

@@ -57,11 +57,11 @@ TEST_F(CountedList, FortyFiveRowsOnPageOneThenPageTwo)
     EXPECT_EQ(text(one, u"S.N."_s).box, QRectF(0, 105, 35, 20));
     EXPECT_EQ(text(one, u"S.N."_s).fill, QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(text(one, u"45"_s).box, QRectF(0, 1005, 35, 20));
-    EXPECT_EQ(text(one, u"Öğrenci 9/A 45"_s).box, QRectF(150, 1005, 230, 20)) << "the class column took 20 of its width";
+    EXPECT_EQ(text(one, u"Öğrenci 9/A 45"_s).box, QRectF(150, 1005, 300, 20)) << "wider, from the remarks";
     EXPECT_EQ(rectanglesAt(one, 1005), 2);
     EXPECT_EQ(one.findText(u"46"_s), nullptr);
 
-    EXPECT_EQ(text(two, u"AÇIKLAMA"_s).box, QRectF(510, 10, 240, 20));
+    EXPECT_EQ(text(two, u"AÇIKLAMA"_s).box, QRectF(580, 10, 170, 20));
     EXPECT_EQ(text(two, u"46"_s).box, QRectF(0, 30, 35, 20));
     EXPECT_EQ(rectanglesAt(two, 30), 2);
     EXPECT_EQ(two.findText(u"ATATÜRK LİSESİ"_s), nullptr) << "the title block is on page 1 only";

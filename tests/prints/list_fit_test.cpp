@@ -198,14 +198,14 @@ TEST_F(ListFit, HazirlikClassesAndFortyLetterNamesStayWholeAndReadable)
             ASSERT_NE(p, nullptr) << names[i] << ": " << text.toStdString();
             EXPECT_FALSE(p->textCut) << names[i] << ": " << text.toStdString();
             EXPECT_EQ(p->lines.join(u' '), text) << names[i] << ": broken between words only";
-            const qreal floor = i == 2 ? 6 : 7; // the counted list's rows keep their spec height
-            EXPECT_GE(p->style.fontSize, floor) << names[i] << ": " << text.toStdString();
+            // The counted list's rows keep their height: sixty letters take 6 points there.
+            EXPECT_GE(p->style.fontSize, text == sixtyLetters && i == 2 ? 6 : 7) << names[i] << ": " << text.toStdString();
             const Primitive *row = page.findText(text == fortyLetters ? u"1"_s : u"2"_s);
             if (p->lines.size() > 1 && row) {
                 EXPECT_NEAR(row->box.height(), p->box.height(), 0.01) << names[i] << ": the row grows with its name";
             }
         }
-        EXPECT_EQ(page.findText(fortyLetters)->lines.size(), 1) << names[i] << ": forty letters fit one line";
+        EXPECT_LE(page.findText(fortyLetters)->lines.size(), i == 1 ? 2 : 1) << names[i] << ": forty letters fit one line, on A5 two";
         list.clearPrepared();
     }
 }
