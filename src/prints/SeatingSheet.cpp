@@ -152,7 +152,7 @@ bool readable(const PlacedDesks &grid, const store::Rows &students)
     for (qsizetype k = 0; k < grid.desks.size(); ++k) {
         const int seat = grid.seatAt(k);
         for (const DeskCell &cell : deskCells(grid, QPointF(), seat, seatedAt(students, seat))) {
-            if (!cell.text.isEmpty() && report::fitText(cell.text, cell.box, cell.style).cut)
+            if (!cell.text.isEmpty() && !report::fitsAtFloor(cell.text, cell.box, cell.style))
                 return false;
         }
     }
@@ -165,7 +165,7 @@ void addBoardLine(report::Band &band, qreal top, const SeatingPart &part, int sh
                                                        : u"%1. - %2. sıralar"_s.arg(part.firstRow).arg(part.lastRow);
     const QString where = sheet == 1 ? u"Ön sıralar"_s : sheet == sheets ? u"Arka sıralar"_s : u"Orta sıralar"_s;
     band.addText(QRectF(0, top, titleWidth, boardLineHeight),
-                 u"▲ TAHTA TARAFI ▲    %1: %2 (sayfa %3 / %4)"_s.arg(where, rows).arg(sheet).arg(sheets))
+                 u"TAHTA BU YANDA - %1: %2 (sayfa %3 / %4)"_s.arg(where, rows).arg(sheet).arg(sheets))
         .setFont(9, true)
         .setAlignment(HAlign::Center, VAlign::Center)
         .setFill(QColor(0xE0, 0xE0, 0xE0))

@@ -23,6 +23,10 @@ struct FittedText
 // kept ends in an ellipsis. Words are never broken.
 FittedText fitText(const QString &text, const QRectF &box, const TextStyle &style);
 
+// Whether fitText sets the text whole, found at the floor alone: cheaper
+// where only the answer matters.
+bool fitsAtFloor(const QString &text, const QRectF &box, const TextStyle &style);
+
 // The width of one line of text set in the style, at its own size.
 qreal textWidth(const QString &line, const TextStyle &style);
 

@@ -205,7 +205,7 @@ TEST_F(SeatingSheet, CrowdedHallsGoOverTwoSheetsAtReadableSizes)
             EXPECT_NE(page.findText(u"HAZIRLIK/A:%1"_s.arg(capacity / 5)), nullptr) << "counts on sheet " << i + 1;
             bool board = false;
             for (const Primitive &p : page.primitives) {
-                board = board || p.text.startsWith(u"▲ TAHTA TARAFI ▲"_s);
+                board = board || p.text.startsWith(u"TAHTA BU YANDA - "_s);
                 if (p.kind == report::PrimitiveKind::Text && !p.text.isEmpty()) {
                     EXPECT_GE(p.style.fontSize, 6) << capacity << ": " << p.text.toStdString();
                     EXPECT_FALSE(p.textCut) << capacity << ": " << p.text.toStdString();
@@ -216,7 +216,7 @@ TEST_F(SeatingSheet, CrowdedHallsGoOverTwoSheetsAtReadableSizes)
             EXPECT_TRUE(board) << "the board side is marked on sheet " << i + 1;
         }
         if (capacity == 90) {
-            EXPECT_NE(prepared.pages[0].findText(u"▲ TAHTA TARAFI ▲    Ön sıralar: 1. - 5. sıralar (sayfa 1 / 2)"_s),
+            EXPECT_NE(prepared.pages[0].findText(u"TAHTA BU YANDA - Ön sıralar: 1. - 5. sıralar (sayfa 1 / 2)"_s),
                       nullptr);
         }
         for (int seat = 1; seat <= capacity; ++seat)
@@ -242,7 +242,7 @@ TEST_F(SeatingSheet, CountCellsNeverCoverTheTitle)
         QList<const Primitive *> counts;
         QList<QRectF> titleTexts;
         for (const Primitive &p : page.primitives) {
-            if (p.text.startsWith(u"▲"_s))
+            if (p.text.startsWith(u"TAHTA BU YANDA"_s))
                 continue; // the board line of a plan over two sheets
             if (p.text.contains(u':') && !p.text.startsWith(u"Sınıfı:"_s) && !p.text.startsWith(u"Okul No:"_s))
                 counts.append(&p);

@@ -55,6 +55,7 @@ TEST(TextFit, ShrinksThenWrapsAtWordsThenCutsOnlyBelowTheFloor)
         EXPECT_GE(fitted.fontSize, c.style.shrinkFloor) << c.why;
         EXPECT_EQ(fitted.lines.size(), c.lines) << c.why << ": " << fitted.lines.join(u'|').toStdString();
         EXPECT_EQ(fitted.cut, c.cut) << c.why;
+        EXPECT_EQ(report::fitsAtFloor(c.text, c.box, c.style), !c.cut) << c.why << ": the quick answer agrees";
         if (!c.cut) {
             EXPECT_EQ(fitted.lines.join(u' '), c.text) << c.why << ": words are never broken";
             report::TextStyle asSet = c.style;
