@@ -128,8 +128,8 @@ TEST_F(PictureList, PhotographsOfAnyExtensionCaseAtPrintSizeAndOneNoticeListingW
     const QDir folder(photos.path());
     QImage phone(4000, 3000, QImage::Format_RGB32);
     phone.fill(Qt::darkYellow);
-    ASSERT_TRUE(phone.save(folder.filePath(u"101.JPG"_s), "JPG"));
-    writePhoto(folder.filePath(u"102.png"_s));
+    ASSERT_TRUE(phone.save(folder.filePath(u"102.JPG"_s), "JPG")); // as cameras name them
+    writePhoto(folder.filePath(u"101.png"_s));
     writePhoto(folder.filePath(u"103.Jpeg"_s));
     QFile broken(folder.filePath(u"105.jpg"_s));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -141,9 +141,9 @@ TEST_F(PictureList, PhotographsOfAnyExtensionCaseAtPrintSizeAndOneNoticeListingW
     ASSERT_EQ(grid.size(), 5);
     for (int i : {0, 1, 2})
         EXPECT_FALSE(grid[i]->picture.isNull()) << "student " << 101 + i;
-    EXPECT_LE(grid[0]->picture.width(), prints::printPixels(grid[0]->box.size()).width());
-    EXPECT_LE(grid[0]->picture.height(), prints::printPixels(grid[0]->box.size()).height());
-    EXPECT_GE(grid[0]->picture.width(), 300) << "still sharp at 300 dots per inch";
+    EXPECT_LE(grid[1]->picture.width(), prints::printPixels(grid[1]->box.size()).width());
+    EXPECT_LE(grid[1]->picture.height(), prints::printPixels(grid[1]->box.size()).height());
+    EXPECT_GE(grid[1]->picture.width(), 300) << "still sharp at 300 dots per inch";
     EXPECT_TRUE(grid[3]->picture.isNull());
     EXPECT_TRUE(grid[4]->picture.isNull());
 
