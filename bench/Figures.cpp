@@ -77,6 +77,14 @@ void printSize(QTextStream &out, const SizeFigures &size)
     for (const JobFigures &f : size.jobs)
         row({f.title, seconds(f.job), seconds(f.floor), f.floorTitle, ratio(f), f.target.text(), timeVerdict(f),
              peak(f.job), memoryVerdict(f.job)});
+    for (const JobFigures &f : size.jobs) {
+        if (f.job.ok() && f.job.outputBytes > 0) {
+            out << u"%1: output %2 MB (floor %3 MB), target %4: %5\n"_s.arg(f.title)
+                       .arg(double(f.job.outputBytes) / (1024.0 * 1024.0), 0, 'f', 2)
+                       .arg(double(f.floor.outputBytes) / (1024.0 * 1024.0), 0, 'f', 2)
+                       .arg(f.job.outputTarget, f.job.outputMet ? u"PASS"_s : u"MISS"_s);
+        }
+    }
     out.flush();
 }
 

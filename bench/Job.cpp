@@ -38,6 +38,7 @@ std::vector<std::unique_ptr<Job>> allJobs()
     jobs.push_back(classicJob());
     jobs.push_back(importJob());
     jobs.push_back(backupJob());
+    jobs.push_back(pictureListJob());
     for (auto &job : listJobs())
         jobs.push_back(std::move(job));
     for (auto &job : examPaperJobs())

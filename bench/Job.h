@@ -36,6 +36,12 @@ public:
     // Seconds of one run.
     virtual double runJob(const SchoolData &data) = 0;
     virtual double runFloor(const SchoolData &data) = 0;
+
+    // A job that writes a file: its size after the last run, and what it is
+    // held to; 0 bytes for the others.
+    virtual qint64 outputBytes() const { return 0; }
+    virtual QString outputTarget() const { return {}; }
+    virtual bool outputMet() const { return true; }
 };
 
 // Every job, in the order they are reported.
@@ -46,6 +52,7 @@ std::unique_ptr<Job> neighbourJob();
 std::unique_ptr<Job> classicJob();
 std::unique_ptr<Job> importJob();
 std::unique_ptr<Job> backupJob();
+std::unique_ptr<Job> pictureListJob();
 std::vector<std::unique_ptr<Job>> listJobs();
 std::vector<std::unique_ptr<Job>> examPaperJobs();
 std::vector<std::unique_ptr<Job>> selectiveJobs();

@@ -77,6 +77,12 @@ private:
             m_result.seconds.append(rest.toDouble());
         else if (word == u"peak-kb"_s)
             m_result.peakKb = rest.toLongLong();
+        else if (word == u"output-bytes"_s)
+            m_result.outputBytes = rest.toLongLong();
+        else if (word == u"output-met"_s)
+            m_result.outputMet = rest == u"1"_s;
+        else if (word == u"output-target"_s)
+            m_result.outputTarget = rest;
         else if (word == u"problem"_s)
             m_result.problem = rest;
     }
@@ -128,6 +134,11 @@ int serveRuns(Job &job, Part part, const SchoolData &data)
         return 1;
     }
     out << "peak-kb " << peakResidentKb() << Qt::endl;
+    if (job.outputBytes() > 0) {
+        out << "output-bytes " << job.outputBytes() << Qt::endl;
+        out << "output-met " << (job.outputMet() ? 1 : 0) << Qt::endl;
+        out << "output-target " << job.outputTarget() << Qt::endl;
+    }
     return 0;
 }
 

@@ -17,6 +17,9 @@ struct Measurement
 {
     QList<double> seconds;
     qint64 peakKb = 0; // the process's peak resident memory
+    qint64 outputBytes = 0; // the file the last run wrote, for jobs that say
+    QString outputTarget;
+    bool outputMet = true;
     QString problem;   // why the runs failed
 
     bool ok() const { return problem.isEmpty() && !seconds.isEmpty(); }

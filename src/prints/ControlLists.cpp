@@ -6,6 +6,8 @@
 #include "prints/Logo.h"
 #include "prints/SchoolYear.h"
 #include "report/Report.h"
+#include "report/TextBlock.h"
+#include "report/TextFit.h"
 #include "store/Rows.h"
 
 #include <algorithm>
@@ -30,19 +32,30 @@ struct Column
 };
 
 const Column columns[] = {
-    {u"S.N."_s, 0, 35},     {u"SINIF"_s, 35, 55},    {u"O.N."_s, 90, 40},       {u"ÖĞRENCİ ADI SOYADI"_s, 130, 250},
-    {u"GİRDİ"_s, 380, 65}, {u"GİRMEDİ"_s, 445, 65}, {u"AÇIKLAMA"_s, 510, 240},
+    // The class column has the room of "HAZIRLIK/A" at 8 points, the name
+    // that of forty letters at 8, both taken from the remarks.
+    {u"S.N."_s, 0, 35},     {u"SINIF"_s, 35, 75},    {u"O.N."_s, 110, 40},      {u"ÖĞRENCİ ADI SOYADI"_s, 150, 300},
+    {u"GİRDİ"_s, 450, 65}, {u"GİRMEDİ"_s, 515, 65}, {u"AÇIKLAMA"_s, 580, 170},
 };
 constexpr int rowHeight = countedRowHeight;
 constexpr qreal listWidth = 750;
-// Class cells stand 6 to a column of 50 from the left, level cells at 670.
+// Class cells stand 6 to a column of 50 from the left, level cells at 670,
+// one below the other.
 constexpr int cellsPerColumn = 6;
 constexpr qreal classColumnWidth = 50;
+constexpr qreal classCellHeight = 16;
+constexpr qreal classCellSize = 8;
 constexpr qreal levelLeft = 670;
+constexpr qreal levelCellHeight = 24;
+constexpr qreal headerTop = 105;
+// The count cells keep this far above the header row.
+constexpr qreal cellsGap = 5;
 // The narrowest room the title texts keep between the count columns.
 constexpr qreal narrowestTitle = 360;
 constexpr qreal titleFloor = 8;
 constexpr qreal cellFloor = 6;
+// A class cell shrinks to this size at most before its column is made wider.
+constexpr qreal classCellFloor = 7;
 
 // A4 with side margins narrowed to what keeps the 750 units of the list
 // between equal margins.
@@ -56,30 +69,48 @@ report::PageSetup countedPage()
 }
 
 // The title texts keep clear of the count columns at the ends of the title
-// block; when those leave too little room, page 1 moves down below them.
+// block; when those leave too little room, the title moves down below them.
+// The header row and the rows of page 1 move down by whole rows below the
+// title and the cells.
 struct TitleRoom
 {
     int shiftRows = 0;
+    qreal titleTop = 0;
     qreal insetLeft = 0;
     qreal insetRight = 0;
 };
 
-// 50 × 16, six a column, as many columns as stop short of the level cells.
-CountGrid classCells()
+QString classCellText(const ClassCount &count)
 {
-    return {cellsPerColumn, int(levelLeft / classColumnWidth), QSizeF(classColumnWidth, 16)};
+    return count.className + u':' + count.count;
 }
 
-TitleRoom titleRoom(qsizetype classCellCount, qsizetype levelCells)
+// 50 × 16, six a column, as many columns as stop short of the level cells;
+// wider when a class name such as HAZIRLIK/A would not fit at 7 points, so
+// that every cell stays whole, the columns then going on in rows below.
+CountGrid classCells(const QList<ClassCount> &classes)
 {
-    const qsizetype usedColumns = (classCellCount + cellsPerColumn - 1) / cellsPerColumn;
-    const qreal left = classColumnWidth * qreal(std::min<qsizetype>(usedColumns, classCells().columns));
+    report::TextStyle style;
+    style.fontSize = classCellFloor;
+    qreal width = classColumnWidth;
+    for (const ClassCount &c : classes)
+        width = std::max(width, std::ceil(report::textWidth(classCellText(c), style) + 2 * report::textGapX + 1));
+    return {cellsPerColumn, std::max(1, int(levelLeft / width)), QSizeF(width, classCellHeight)};
+}
+
+TitleRoom titleRoom(const QList<ClassCount> &classes, qsizetype levelCells)
+{
+    const CountGrid grid = classCells(classes);
+    const qsizetype usedColumns = (classes.size() + cellsPerColumn - 1) / cellsPerColumn;
+    const qreal left = grid.cell.width() * qreal(std::min<qsizetype>(usedColumns, grid.columns));
     const qreal right = levelCells > 0 ? listWidth - levelLeft : 0;
-    if (listWidth - left - right >= narrowestTitle)
-        return {0, left, right};
-    const qreal cellsBottom = std::max(classCells().bottom(classCellCount),
-                                       24.0 * qreal(std::min<qsizetype>(levelCells, cellsPerColumn)));
-    return {int(std::ceil((cellsBottom + 5) / rowHeight)), 0, 0};
+    const qreal cellsBottom = std::max(grid.bottom(classes.size()), levelCellHeight * qreal(levelCells));
+    if (listWidth - left - right >= narrowestTitle) {
+        const qreal below = std::max<qreal>(0, cellsBottom + cellsGap - headerTop);
+        return {int(std::ceil(below / rowHeight)), 0, left, right};
+    }
+    const int shiftRows = int(std::ceil((cellsBottom + cellsGap) / rowHeight));
+    return {shiftRows, qreal(rowHeight * shiftRows), 0, 0};
 }
 
 // A page of the list with its footer: the hall and the sheet number, so a
@@ -98,9 +129,9 @@ report::Band &addListPage(report::Report &report, const QString &hall)
     return page.addTitleBand();
 }
 
-void addTitleBlock(report::Band &band, const QString &hall, const ControlHeader &header, int top,
-                   const TitleRoom &room)
+void addTitleBlock(report::Band &band, const QString &hall, const ControlHeader &header, const TitleRoom &room)
 {
+    qreal top = room.titleTop;
     const struct
     {
         QString text;
@@ -145,18 +176,21 @@ void addHeaderRow(report::Band &band, int top)
     addRow(band, top, captions, QColor(0xC0, 0xC0, 0xC0));
 }
 
+// A level cell wraps "HAZIRLIK. Sınıf : 13" onto two lines rather than cut it.
 void addCounts(report::Band &band, const QList<ClassCount> &classes, const QList<LevelTotal> &levels)
 {
     const report::FrameLines sides = FrameLine::Left | FrameLine::Right | FrameLine::Bottom;
+    const CountGrid grid = classCells(classes);
     for (int m = 0; m < classes.size(); ++m) {
-        band.addText(classCells().cellBox(m), classes[m].className + u':' + classes[m].count)
-            .setFont(8)
+        band.addText(grid.cellBox(m), classCellText(classes[m]))
+            .setFont(classCellSize)
             .setAlignment(HAlign::Left, VAlign::Center)
             .setFrame(sides)
+            .setWordWrap(false)
             .shrinkToFit(cellFloor);
     }
     for (int e = 0; e < levels.size(); ++e) {
-        band.addText(QRectF(levelLeft, 24 * (e % 6), 80, 24),
+        band.addText(QRectF(levelLeft, levelCellHeight * e, listWidth - levelLeft, levelCellHeight),
                      levels[e].level + u". Sınıf : "_s + QString::number(levels[e].total))
             .setFont(10)
             .setAlignment(HAlign::Left, VAlign::Center)
@@ -167,8 +201,8 @@ void addCounts(report::Band &band, const QList<ClassCount> &classes, const QList
 
 void addTickSquares(report::Band &band, int rowTop)
 {
-    band.addRectangle(QRectF(405, rowTop + 3, 15, 15));
-    band.addRectangle(QRectF(470, rowTop + 3, 15, 15));
+    band.addRectangle(QRectF(475, rowTop + 3, 15, 15));
+    band.addRectangle(QRectF(540, rowTop + 3, 15, 15));
 }
 
 } // namespace
@@ -206,13 +240,13 @@ void buildCountedList(report::Report &report, store::Store &store, const QString
     const QList<ClassCount> sorted = sortedClassCounts(store, students, scratch);
 
     const QList<LevelTotal> levels = levelTotals(sorted, LevelKey::WholeNumber);
-    const TitleRoom room = students.isEmpty() ? TitleRoom{} : titleRoom(sorted.size(), levels.size());
+    const TitleRoom room = students.isEmpty() ? TitleRoom{} : titleRoom(sorted, levels.size());
     const int shift = rowHeight * room.shiftRows;
 
     report.clear();
     std::vector<report::Band *> bands{&addListPage(report, hall)};
-    addTitleBlock(*bands.front(), hall, header, shift, room);
-    addHeaderRow(*bands.front(), 105 + shift);
+    addTitleBlock(*bands.front(), hall, header, room);
+    addHeaderRow(*bands.front(), int(headerTop) + shift);
     if (students.isEmpty())
         return;
     addCounts(*bands.front(), sorted, levels);

@@ -85,7 +85,7 @@ QString doorListTemplate(const QString &seatSystem)
 QString doorListWarning(const QString &seatSystem, int students)
 {
     if (seatSystem == seats26 && students > 26)
-        return u"Dağıtılan Öğrenci Sayısı 26 öğrenciden fazla bazı öğrenciler listede görünmeyecektir."_s;
+        return u"Dağıtılan Öğrenci Sayısı 26 öğrenciden fazla: salonun listesi bir sonraki sayfada devam ediyor, 27. ve sonraki öğrenciler oradadır."_s;
     return {};
 }
 

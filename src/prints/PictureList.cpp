@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -39,7 +40,6 @@ constexpr int bandHeight = 1200;
 constexpr int largestSize = 200;
 const QColor frameColour(247, 148, 30);
 constexpr qreal captionSize = 6;
-constexpr qreal smallestCaptionSize = 4.5;
 
 // Heading texts keep the size chosen while they fit and shrink down to 8
 // points when they do not; a size chosen below 8 never grows.
@@ -67,23 +67,43 @@ bool isBlank(const QString &text)
     return text.trimmed().isEmpty();
 }
 
-QImage readPicture(const QString &file, QStringList &unreadable)
+// Decoded straight to the size its box prints at: a phone photograph of
+// 4000 × 3000 never stands whole in memory or in the PDF.
+QImage readForBox(const QString &file, const QSizeF &box)
 {
     QImageReader reader(file);
     reader.setAutoTransform(true);
-    QImage picture = reader.read();
+    QSize size = reader.size();
+    if (size.isValid()) {
+        if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+            size.transpose();
+        const QSize fitted = size.scaled(printPixels(box), Qt::KeepAspectRatio);
+        if (fitted.width() < size.width()) {
+            if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+                reader.setScaledSize(fitted.transposed());
+            else
+                reader.setScaledSize(fitted);
+        }
+    }
+    return reader.read();
+}
+
+QImage readPicture(const QString &file, const QSizeF &box, QStringList &unreadable)
+{
+    QImage picture = readForBox(file, box);
     if (picture.isNull())
         unreadable << file;
     return picture;
 }
 
-QImage readPhotograph(const QString &path)
+const QRectF logoBox(625, 50, 150, 150);
+
+// A heading text beside the logo keeps its letters clear of it.
+qreal roomForLogo(const QRectF &box, const QImage &logo)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return {};
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
+    if (logo.isNull() || box.bottom() <= logoBox.top() || box.top() >= logoBox.bottom())
+        return 0;
+    return std::max<qreal>(0, box.right() - logoBox.left() + 5);
 }
 
 // What every page of the poster carries above its grid.
@@ -99,13 +119,13 @@ Heading readHeading(const PictureListDesign &design, QStringList &unreadable)
 {
     Heading heading;
     if (!isBlank(design.backgroundFile))
-        heading.background = readPicture(design.backgroundFile, unreadable);
+        heading.background = readPicture(design.backgroundFile, report::PageSetup().paperSize(), unreadable);
     if (!isBlank(design.schoolName.text) || !isBlank(design.schoolYear.text))
         heading.schoolNameSize = fontSize(design.schoolName, schoolNameSizeBox);
     if (!isBlank(design.schoolYear.text))
         heading.schoolYearSize = fontSize(design.schoolYear, schoolYearSizeBox);
     if (!isBlank(design.logoFile))
-        heading.logo = readPicture(design.logoFile, unreadable);
+        heading.logo = readPicture(design.logoFile, logoBox.size(), unreadable);
     heading.titleSize = fontSize(design.title, titleSizeBox);
     return heading;
 }
@@ -115,7 +135,9 @@ void addHeading(report::Band &band, qreal pageWidth, const Heading &heading, con
     if (!heading.background.isNull())
         band.addPicture(QRectF(0, 0, pageWidth, band.height()), heading.background, report::PictureFit::Stretch);
     if (!isBlank(design.schoolName.text)) {
-        band.addText(QRectF(20, 10, 750, 3 * heading.schoolNameSize), design.schoolName.text)
+        const QRectF box(20, 10, 750, 3 * heading.schoolNameSize);
+        band.addText(box, design.schoolName.text)
+            .setInsets(0, roomForLogo(box, heading.logo))
             .setFontFamily(posterFontFamily)
             .setFont(heading.schoolNameSize)
             .shrinkToFit(smallestSize(heading.schoolNameSize))
@@ -123,7 +145,9 @@ void addHeading(report::Band &band, qreal pageWidth, const Heading &heading, con
             .setAlignment(HAlign::Center, VAlign::Center);
     }
     if (!isBlank(design.schoolYear.text)) {
-        band.addText(QRectF(20, 3 * heading.schoolNameSize, 725, 3 * heading.schoolYearSize), design.schoolYear.text)
+        const QRectF box(20, 3 * heading.schoolNameSize, 725, 3 * heading.schoolYearSize);
+        band.addText(box, design.schoolYear.text)
+            .setInsets(0, roomForLogo(box, heading.logo))
             .setFontFamily(posterScriptFamily)
             .setFont(heading.schoolYearSize)
             .shrinkToFit(smallestSize(heading.schoolYearSize))
@@ -131,10 +155,12 @@ void addHeading(report::Band &band, qreal pageWidth, const Heading &heading, con
             .setAlignment(HAlign::Center, VAlign::Center);
     }
     if (!heading.logo.isNull())
-        band.addPicture(QRectF(625, 50, 150, 150), heading.logo, report::PictureFit::Center);
+        band.addPicture(logoBox, heading.logo, report::PictureFit::Center);
     // Left 100 as designed, and as far from the right edge, so the title
     // stands in the middle of the sheet.
-    band.addText(QRectF(100, 120, pageWidth - 200, 100), design.title.text + u" SINIFI ÖĞRENCİ LİSTESİ"_s)
+    const QRectF titleBox(100, 120, pageWidth - 200, 100);
+    band.addText(titleBox, design.title.text + u" SINIFI ÖĞRENCİ LİSTESİ"_s)
+        .setInsets(0, roomForLogo(titleBox, heading.logo))
         .setFontFamily(posterFontFamily)
         .setFont(heading.titleSize, true)
         .shrinkToFit(smallestSize(heading.titleSize))
@@ -142,20 +168,25 @@ void addHeading(report::Band &band, qreal pageWidth, const Heading &heading, con
         .setAlignment(HAlign::Center, VAlign::Center);
 }
 
-void addStudent(report::Band &band, int place, const store::Rows &students, int row, const QString &photoFolder)
+void addStudent(report::Band &band, int place, const store::Rows &students, int row, const PhotoFolder &photos,
+                PictureListNotes &notes)
 {
     const qreal left = gridLeft + (place % columns) * columnPitch;
     const qreal top = gridTop + (place / columns) * rowPitch;
     const QString number = students.textAt(row, u"ogr_no"_s);
-    band.addPicture(QRectF(left, top, photoWidth, photoHeight), readPhotograph(photographPath(photoFolder, number)),
-            report::PictureFit::Center)
-        .setFrame(FrameLine::All, frameWidth, frameColour);
     const QString caption
         = number + u' ' + students.textAt(row, u"ogr_adi"_s) + u' ' + students.textAt(row, u"ogr_soyadi"_s);
+    const QRectF box(left, top, photoWidth, photoHeight);
+    QImage photo;
+    if (const QString path = photos.find(number); !path.isEmpty())
+        photo = readPicture(path, box.size(), notes.unreadablePhotos);
+    else if (photos.chosen())
+        notes.withoutPhoto << caption;
+    band.addPicture(box, photo, report::PictureFit::Center).setFrame(FrameLine::All, frameWidth, frameColour);
     band.addText(QRectF(left, top + photoHeight, photoWidth, captionHeight), caption)
         .setFontFamily(posterFontFamily)
         .setFont(captionSize, true)
-        .shrinkToFit(smallestCaptionSize)
+        .shrinkToFit(captionSize)
         .setAlignment(HAlign::Left, VAlign::Center)
         .setFrame(FrameLine::All, frameWidth, frameColour);
 }
@@ -186,10 +217,64 @@ QString photographPath(const QString &folder, const QString &studentNumber)
     return path;
 }
 
-QStringList buildPictureList(report::Report &report, const store::Rows &students, const PictureListDesign &design)
+PhotoFolder::PhotoFolder(const QString &folder)
 {
-    QStringList unreadable;
-    const Heading heading = readHeading(design, unreadable);
+    if (folder.trimmed().isEmpty())
+        return;
+    m_chosen = true;
+    // Of two files of one number, .jpg wins over .jpeg and .jpeg over .png.
+    static const QStringList suffixes{u"png"_s, u"jpeg"_s, u"jpg"_s};
+    QHash<QString, int> rank;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
+    for (const QFileInfo &file : files) {
+        const int r = int(suffixes.indexOf(file.suffix().toLower()));
+        const QString number = file.completeBaseName();
+        if (r >= 0 && rank.value(number, -1) < r) {
+            rank.insert(number, r);
+            m_files.insert(number, file.absoluteFilePath());
+        }
+    }
+}
+
+QString PhotoFolder::find(const QString &studentNumber) const
+{
+    return m_files.value(studentNumber);
+}
+
+QString PictureListNotes::message() const
+{
+    QStringList parts;
+    const auto native = [](const QStringList &files) {
+        QStringList out;
+        for (const QString &file : files)
+            out << QDir::toNativeSeparators(file);
+        return out.join(u'\n');
+    };
+    if (!unreadablePictures.isEmpty())
+        parts << u"Şu resim okunamadığı için liste onsuz hazırlandı:\n"_s + native(unreadablePictures);
+    if (!photoFolderChosen)
+        parts << u"Öğrenci resimlerinin klasörü seçilmediği için liste fotoğrafsız hazırlandı."_s;
+    if (!withoutPhoto.isEmpty())
+        parts << u"Fotoğrafı klasörde bulunamayan öğrenciler (%1):\n"_s.arg(withoutPhoto.size()) + withoutPhoto.join(u'\n');
+    if (!unreadablePhotos.isEmpty())
+        parts << u"Okunamayan öğrenci fotoğrafları (%1), kutuları boş kaldı:\n"_s.arg(unreadablePhotos.size())
+                + native(unreadablePhotos);
+    return parts.join(u"\n\n"_s);
+}
+
+QSize printPixels(const QSizeF &box)
+{
+    constexpr qreal printDpi = 300;
+    return QSize(int(std::ceil(box.width() * printDpi / 96)), int(std::ceil(box.height() * printDpi / 96)));
+}
+
+PictureListNotes buildPictureList(report::Report &report, const store::Rows &students,
+                                  const PictureListDesign &design)
+{
+    PictureListNotes notes;
+    const Heading heading = readHeading(design, notes.unreadablePictures);
+    const PhotoFolder photos(design.photoFolder);
+    notes.photoFolderChosen = photos.chosen() || students.isEmpty();
 
     report.clear();
     const int pages = std::max(1, (students.recordCount() + studentsPerPage - 1) / studentsPerPage);
@@ -202,9 +287,9 @@ QStringList buildPictureList(report::Report &report, const store::Rows &students
         const int first = page * studentsPerPage;
         const int last = std::min(students.recordCount(), first + studentsPerPage);
         for (int row = first; row < last; ++row)
-            addStudent(band, row - first, students, row, design.photoFolder);
+            addStudent(band, row - first, students, row, photos, notes);
     }
-    return unreadable;
+    return notes;
 }
 
 } // namespace korvel::prints

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -45,11 +48,44 @@ store::Rows pictureListStudents(store::Store &store, const QString &className);
 // out of the folder.
 QString photographPath(const QString &folder, const QString &studentNumber);
 
+// The photographs of a folder by school number, whatever the case of their
+// extension, as cameras and phones write them: 102.jpg, 102.JPG, 102.jpeg,
+// 102.png. The folder is listed once.
+class PhotoFolder
+{
+public:
+    explicit PhotoFolder(const QString &folder);
+    bool chosen() const { return m_chosen; }
+    // The photograph of the number; empty text when there is none.
+    QString find(const QString &studentNumber) const;
+
+private:
+    bool m_chosen = false;
+    QHash<QString, QString> m_files; // school number -> path
+};
+
+// What the user is told once the poster is built: each list apart.
+struct PictureListNotes
+{
+    QStringList unreadablePictures; // background and logo, left out
+    bool photoFolderChosen = true;
+    QStringList withoutPhoto;     // "101 ALİ KAYA": no photograph in the folder
+    QStringList unreadablePhotos; // photograph files found that could not be read
+
+    // The one Turkish notice; empty when there is nothing to say.
+    QString message() const;
+};
+
 // Builds the poster into the report (emptied first). A size box that does
 // not hold a whole number from 1 to 200 stops the build with a Turkish error
-// naming the box. Returns the background and logo files that could not be
-// read: the poster is built without them.
-QStringList buildPictureList(report::Report &report, const store::Rows &students, const PictureListDesign &design);
+// naming the box. Every picture is read at the resolution its box prints at
+// (300 dots per inch), however large its file. Pictures that could not be
+// read and students without a photograph are left out and returned.
+PictureListNotes buildPictureList(report::Report &report, const store::Rows &students,
+                                  const PictureListDesign &design);
+
+// The pixel size a box of this many report units prints at 300 dots per inch.
+QSize printPixels(const QSizeF &box);
 
 // The families that stand in for the poster's "Calibre" and "Lucida
 // Handwriting": Carlito (metric-compatible with Calibri) and Z003 (URW's

@@ -33,14 +33,17 @@ SeatingGeometry seatingGeometry(const rooms::Hall &hall)
     const rooms::DeskLayout layout(capacity, int(hall.desksPerRow), *type);
     int sizingRows = 0;
     if (*type == rooms::DeskType::A) {
+        g.sizedByRows = true;
         sizingRows = layout.rows();
         if (layout.desksPerRow() > 6)
             g.orientation = Orientation::Landscape;
     }
     g.desk = deskSize(g.orientation, sizingRows);
     g.desks.reserve(capacity);
-    for (const rooms::DeskPlace &place : layout.places())
+    for (const rooms::DeskPlace &place : layout.places()) {
         g.desks.append(deskTopLeft(place.column, place.row, g.desk));
+        g.places.append(QPoint(place.column, place.row));
+    }
     return g;
 }
 

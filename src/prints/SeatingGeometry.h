@@ -29,6 +29,10 @@ struct SeatingGeometry
     Orientation orientation = Orientation::Portrait;
     DeskSize desk;
     QList<QPoint> desks; // top-left of each desk, index 0 = seat 1; one per seat of the capacity
+    // The column and row (from 1, row 1 at the front) of each desk; empty
+    // for a type without a layout.
+    QList<QPoint> places;
+    bool sizedByRows = false; // type "A": the desk size follows the row count
 };
 
 // Type "A" halls follow the hall desk layout rule and turn landscape past six

@@ -49,7 +49,10 @@ struct PlacedDesks
     qreal width = 0;
     qreal nameHeight = 0;
     qreal lineHeight = 0;
-    QList<QPointF> desks; // top-left, index 0 = seat 1
+    QList<QPointF> desks; // top-left, index 0 = seat 1 unless seats says otherwise
+    QList<int> seats;     // the seat number of each desk when the sheet holds only some
+
+    int seatAt(qsizetype index) const { return seats.isEmpty() ? int(index) + 1 : seats[index]; }
 };
 
 PlacedDesks placeDesks(const SeatingGeometry &geometry, const QSizeF &area, qreal gridTop);

@@ -5,6 +5,10 @@
 #include "rooms/HallLayout.h"
 #include "store/Rows.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace korvel::prints {
@@ -30,16 +34,23 @@ void markSameLevelNeighbours(report::Band &band, const rooms::Hall &hall, const 
     const std::optional<rooms::DeskLayout> layout = rooms::hallLayout(hall);
     if (!layout)
         return;
-    const QStringList levels = levelByDesk(students, grid.desks.size());
+    QHash<int, QPointF> deskOfSeat;
+    int lastSeat = 0;
+    for (qsizetype k = 0; k < grid.desks.size(); ++k) {
+        deskOfSeat.insert(grid.seatAt(k), grid.desks[k]);
+        lastSeat = std::max(lastSeat, grid.seatAt(k));
+    }
+    const QStringList levels = levelByDesk(students, lastSeat);
     const QSizeF desk(grid.width, grid.nameHeight + 3 * grid.lineHeight);
     const qreal markSize = std::max<qreal>(4, fullMarkSize * grid.scale);
     int marks = 0;
     for (const distribution::NeighbourPair &pair : distribution::neighbourPairs(*layout)) {
-        if (pair.second > levels.size() || levels[pair.first - 1].isEmpty()
-            || levels[pair.first - 1] != levels[pair.second - 1])
+        if (pair.second > levels.size() || pair.first > levels.size() || levels[pair.first - 1].isEmpty()
+            || levels[pair.first - 1] != levels[pair.second - 1] || !deskOfSeat.contains(pair.first)
+            || !deskOfSeat.contains(pair.second))
             continue;
-        const QPointF a = QRectF(grid.desks[pair.first - 1], desk).center();
-        const QPointF b = QRectF(grid.desks[pair.second - 1], desk).center();
+        const QPointF a = QRectF(deskOfSeat.value(pair.first), desk).center();
+        const QPointF b = QRectF(deskOfSeat.value(pair.second), desk).center();
         const QPointF middle = (a + b) / 2;
         band.addRectangle(QRectF(middle.x() - markSize / 2, middle.y() - markSize / 2, markSize, markSize))
             .setFill(markColour)

@@ -5,11 +5,14 @@
 #include "prints/SeatingGeometry.h"
 #include "prints/SeatingLayout.h"
 #include "prints/SeatingMarks.h"
+#include "prints/SeatingParts.h"
 #include "report/Report.h"
+#include "report/TextFit.h"
 #include "rooms/Halls.h"
 #include "rooms/UsableSeats.h"
 #include "store/Rows.h"
 
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -22,18 +25,23 @@ using report::FrameLine;
 using report::HAlign;
 using report::VAlign;
 
-// The report's default 10 points, made smaller where a crowded hall leaves
-// less line height than its letters need.
-qreal lineFontSize(qreal lineHeight)
-{
-    return qBound(4.0, std::floor(lineHeight * 65 / 100), 10.0);
-}
-
 // The sizes below which titles, count cells and desk texts are cut rather
-// than shrunk further.
+// than shrunk further. A hall whose desks would need less goes over more
+// sheets instead.
 constexpr qreal titleFloor = 8;
 constexpr qreal countFloor = 6;
-constexpr qreal nameFloor = 4;
+constexpr qreal deskFloor = 6;
+
+// The report's default 10 points, made smaller where a crowded hall leaves
+// less line height than its letters need, never below what can be read.
+qreal lineFontSize(qreal lineHeight)
+{
+    return qBound(deskFloor, std::floor(lineHeight * 65 / 100), 10.0);
+}
+
+// Above the desks of a plan over several sheets: which rows the sheet holds
+// and where the board is.
+constexpr qreal boardLineHeight = 16;
 
 void addTitleBlock(report::Band &band, const QString &hall, const SeatingHeader &header, const TitlePlace &place)
 {
@@ -87,111 +95,174 @@ struct Seated
     QString number;
 };
 
-// One desk: the name, the class and number lines and the seat number,
-// stacked from its top-left.
-void addDesk(report::Band &band, const PlacedDesks &grid, int seat, const Seated &student)
+Seated seatedAt(const store::Rows &students, int seat)
 {
-    const report::FrameLines open = FrameLine::Left | FrameLine::Right | FrameLine::Top;
-    const QPointF at = grid.desks[seat - 1];
+    const int k = seat - 1;
+    return k < students.recordCount() ? Seated{students.textAt(k, 0), students.textAt(k, 1), students.textAt(k, 2)}
+                                      : Seated{};
+}
+
+// The four cells of a desk from its top-left: name, class line, number
+// line, seat number.
+struct DeskCell
+{
+    QRectF box;
+    QString text;
+    report::TextStyle style;
+};
+
+std::array<DeskCell, 4> deskCells(const PlacedDesks &grid, QPointF at, int seat, const Seated &student)
+{
     const qreal w = grid.width;
     const qreal q = grid.nameHeight;
     const qreal p = grid.lineHeight;
-    band.addText(QRectF(at.x(), at.y(), w, q), student.name)
-        .setFont(8)
-        .setAlignment(HAlign::Center, VAlign::Center)
-        .setFrame(open)
-        .shrinkToFit(nameFloor);
-    const qreal font = lineFontSize(p);
-    const qreal floor = std::min(font, nameFloor);
-    band.addText(QRectF(at.x(), at.y() + q, w, p), u"Sınıfı:"_s + student.className)
-        .setFont(font)
-        .setAlignment(HAlign::Left, VAlign::Center)
-        .setFrame(open)
-        .shrinkToFit(floor);
-    band.addText(QRectF(at.x(), at.y() + q + p, w, p), u"Okul No:"_s + student.number)
-        .setFont(font)
-        .setAlignment(HAlign::Left, VAlign::Center)
-        .setFrame(open)
-        .shrinkToFit(floor);
-    band.addText(QRectF(at.x(), at.y() + q + 2 * p, w, p), QString::number(seat))
-        .setFont(font)
-        .setAlignment(HAlign::Center, VAlign::Center)
-        .setFrame(FrameLine::All)
-        .shrinkToFit(floor);
+    report::TextStyle name;
+    name.fontSize = 8;
+    name.hAlign = HAlign::Center;
+    name.vAlign = VAlign::Center;
+    name.shrinkFloor = deskFloor;
+    report::TextStyle line = name;
+    // Names set close: a four-word name keeps to its desk at 6 points in a
+    // plan of six rows a sheet.
+    name.lineSpacing = 0;
+    line.fontSize = lineFontSize(p);
+    line.hAlign = HAlign::Left;
+    report::TextStyle number = line;
+    number.hAlign = HAlign::Center;
+    return {{
+        {QRectF(at.x(), at.y(), w, q), student.name, name},
+        {QRectF(at.x(), at.y() + q, w, p), u"Sınıfı:"_s + student.className, line},
+        {QRectF(at.x(), at.y() + q + p, w, p), u"Okul No:"_s + student.number, line},
+        {QRectF(at.x(), at.y() + q + 2 * p, w, p), QString::number(seat), number},
+    }};
 }
 
-} // namespace
+void addDesk(report::Band &band, const PlacedDesks &grid, qsizetype index, const Seated &student)
+{
+    const report::FrameLines open = FrameLine::Left | FrameLine::Right | FrameLine::Top;
+    const std::array<DeskCell, 4> cells = deskCells(grid, grid.desks[index], grid.seatAt(index), student);
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        report::ReportObject &cell = band.addText(cells[c].box, cells[c].text).setFrame(c == 3 ? FrameLine::All : open);
+        cell.style = cells[c].style;
+    }
+}
 
-namespace {
+// Every text of every desk set whole at 6 points or more.
+bool readable(const PlacedDesks &grid, const store::Rows &students)
+{
+    for (qsizetype k = 0; k < grid.desks.size(); ++k) {
+        const int seat = grid.seatAt(k);
+        for (const DeskCell &cell : deskCells(grid, QPointF(), seat, seatedAt(students, seat))) {
+            if (!cell.text.isEmpty() && !report::fitsAtFloor(cell.text, cell.box, cell.style))
+                return false;
+        }
+    }
+    return true;
+}
 
-// Everything the sheet of a hall is laid out from.
+void addBoardLine(report::Band &band, qreal top, const SeatingPart &part, int sheet, int sheets)
+{
+    const QString rows = part.firstRow == part.lastRow ? u"%1. sıra"_s.arg(part.firstRow)
+                                                       : u"%1. - %2. sıralar"_s.arg(part.firstRow).arg(part.lastRow);
+    const QString where = sheet == 1 ? u"Ön sıralar"_s : sheet == sheets ? u"Arka sıralar"_s : u"Orta sıralar"_s;
+    band.addText(QRectF(0, top, titleWidth, boardLineHeight),
+                 u"TAHTA BU YANDA - %1: %2 (sayfa %3 / %4)"_s.arg(where, rows).arg(sheet).arg(sheets))
+        .setFont(9, true)
+        .setAlignment(HAlign::Center, VAlign::Center)
+        .setFill(QColor(0xE0, 0xE0, 0xE0))
+        .setFrame(FrameLine::All)
+        .shrinkToFit(deskFloor);
+}
+
+// Everything the sheets of a hall are laid out from.
 struct SheetPlan
 {
     rooms::Hall hall;
-    store::Rows students;
+    store::Rows bySeat; // row k: the student on seat k + 1, empty where nobody sits
+    QList<int> outOfUse;
     QList<ClassCount> classes;
     QList<LevelTotal> levels;
     report::PageSetup page;
     TitlePlace title;
-    PlacedDesks grid;
+    QList<SeatingPart> parts;
 };
 
-std::optional<SheetPlan> planSheet(store::Store &store, const QString &distribution, const QString &hall,
-                                   ScratchTable scratch)
+Seated seatedOn(const SheetPlan &plan, int seat)
+{
+    Seated student = seatedAt(plan.bySeat, seat);
+    // A free desk out of use says so, so nobody is sent to it on the day.
+    if (student.name.isEmpty() && plan.outOfUse.contains(seat))
+        student.name = u"Kullanılmıyor"_s;
+    return student;
+}
+
+std::optional<SheetPlan> planSheets(store::Store &store, const QString &distribution, const QString &hall,
+                                    ScratchTable scratch, SheetSplit split)
 {
     const std::optional<rooms::Hall> storedHall = rooms::findHall(store, hall);
     if (!storedHall)
         return std::nullopt;
     SheetPlan plan;
     plan.hall = *storedHall;
-    plan.students = hallSeats(store, distribution, hall);
-    plan.classes = sortedClassCounts(store, plan.students, scratch);
+    const store::Rows students = hallSeats(store, distribution, hall);
+    plan.classes = sortedClassCounts(store, students, scratch);
     plan.levels = levelTotals(plan.classes, LevelKey::Text);
     const SeatingGeometry geometry = seatingGeometry(*storedHall);
     plan.page = seatingPage(geometry.orientation);
     plan.title = titlePlace(plan.classes.size(), plan.levels.size());
-    plan.grid = placeDesks(geometry, plan.page.printableRect().size(), plan.title.top + gridOffset);
+    const qreal gridTop = plan.title.top + gridOffset;
+    const QSizeF area = plan.page.printableRect().size();
+    const PlacedDesks whole = placeDesks(geometry, area, gridTop);
+    plan.bySeat = seatsByDesk(students, int(whole.desks.size()));
+    plan.outOfUse = rooms::desksOutOfUse(store, hall);
+    if (split == SheetSplit::OneSheet) {
+        plan.parts = {SeatingPart{1, 1, whole}};
+    } else {
+        plan.parts = seatingParts(geometry, area, gridTop, gridTop + boardLineHeight + 4,
+                                  [&plan](const PlacedDesks &grid) { return readable(grid, plan.bySeat); });
+    }
     return plan;
 }
 
 } // namespace
 
 QString buildSeatingSheet(report::Report &report, store::Store &store, const QString &distribution,
-                          const QString &hall, const SeatingHeader &header, ScratchTable scratch)
+                          const QString &hall, const SeatingHeader &header, ScratchTable scratch, SheetSplit split)
 {
-    const std::optional<SheetPlan> plan = planSheet(store, distribution, hall, scratch);
+    const std::optional<SheetPlan> plan = planSheets(store, distribution, hall, scratch, split);
     if (!plan) {
         return u"\"%1\" adında bir sınav salonu tanımlı değil; oturma planı hazırlanamadı. "
                "Salonu önce Sınav Salonları penceresinde kaydedin."_s
             .arg(hall);
     }
-    const PlacedDesks &grid = plan->grid;
     report.clear();
-    report::Band &band = report.addPage(plan->page).addTitleBand();
-    addTitleBlock(band, hall, header, plan->title);
-    addCounts(band, plan->classes, plan->levels);
-    const store::Rows byDesk = seatsByDesk(plan->students, int(grid.desks.size()));
-    const QList<int> outOfUse = rooms::desksOutOfUse(store, hall);
-    for (int s = 0; s < grid.desks.size(); ++s) {
-        // A free desk out of use says so, so nobody is sent to it on the day.
-        const QString name = byDesk.textAt(s, 0).isEmpty() && outOfUse.contains(s + 1) ? u"Kullanılmıyor"_s
-                                                                                         : byDesk.textAt(s, 0);
-        addDesk(band, grid, s + 1, {name, byDesk.textAt(s, 1), byDesk.textAt(s, 2)});
+    const qsizetype sheets = plan->parts.size();
+    for (int sheet = 1; sheet <= sheets; ++sheet) {
+        const PlacedDesks &grid = plan->parts[sheet - 1].grid;
+        report::Band &band = report.addPage(plan->page).addTitleBand();
+        addTitleBlock(band, hall, header, plan->title);
+        addCounts(band, plan->classes, plan->levels);
+        if (sheets > 1)
+            addBoardLine(band, plan->title.top + gridOffset, plan->parts[sheet - 1], sheet, int(sheets));
+        for (qsizetype k = 0; k < grid.desks.size(); ++k)
+            addDesk(band, grid, k, seatedOn(*plan, grid.seatAt(k)));
+        markSameLevelNeighbours(band, plan->hall, grid, plan->title.top + titleHeight, plan->bySeat);
     }
-    markSameLevelNeighbours(band, plan->hall, grid, plan->title.top + titleHeight, byDesk);
     return {};
 }
 
 QList<QRectF> seatingSheetDesks(store::Store &store, const QString &distribution, const QString &hall)
 {
-    const std::optional<SheetPlan> plan = planSheet(store, distribution, hall, ScratchTable::Skip);
+    const std::optional<SheetPlan> plan
+        = planSheets(store, distribution, hall, ScratchTable::Skip, SheetSplit::OneSheet);
     if (!plan)
         return {};
+    const PlacedDesks &grid = plan->parts.first().grid;
     const QPointF origin = plan->page.printableRect().topLeft();
-    const QSizeF desk(plan->grid.width, plan->grid.nameHeight + 3 * plan->grid.lineHeight);
-    QList<QRectF> boxes;
-    for (const QPointF &at : plan->grid.desks)
-        boxes.append(QRectF(origin + at, desk));
+    const QSizeF desk(grid.width, grid.nameHeight + 3 * grid.lineHeight);
+    QList<QRectF> boxes(grid.desks.size());
+    for (qsizetype k = 0; k < grid.desks.size(); ++k)
+        boxes[grid.seatAt(k) - 1] = QRectF(origin + grid.desks[k], desk);
     return boxes;
 }
 

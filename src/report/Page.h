@@ -35,6 +35,11 @@ public:
     // only on the sheets a data band runs over to.
     bool onFirstSheet() const { return m_onFirstSheet; }
     void setOnFirstSheet(bool print) { m_onFirstSheet = print; }
+    // A data band that grows: a row whose text would be cut at its shrink
+    // floor is made as much taller as that text needs, and so are the
+    // objects that reach down to the band's bottom (the row's cells).
+    bool grows() const { return m_grows; }
+    void setGrows(bool grows) { m_grows = grows; }
     // The stated height, or the bottom of the lowest visible object when none is set.
     qreal effectiveHeight() const;
 
@@ -52,6 +57,7 @@ private:
     BandKind m_kind;
     qreal m_height;
     bool m_onFirstSheet = true;
+    bool m_grows = false;
     QString m_dataSet;
     std::deque<ReportObject> m_objects;
 };

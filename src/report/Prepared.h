@@ -59,8 +59,9 @@ struct PreparedReport
     QList<PreparedPage> pages;
     std::shared_ptr<documents::Library> documents;
     // One Turkish message per document that could not be shown (its view
-    // stays empty), per object that lies outside the printable area and per
-    // text cut to fit its box, each naming its sheet.
+    // stays empty), per object that lies outside the printable area, per
+    // text cut to fit its box and per text set below 6 points, each naming its
+    // sheet.
     QStringList problems;
 
     int pageCount() const { return int(pages.size()); }

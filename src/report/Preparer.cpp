@@ -3,6 +3,9 @@
 #include "report/TextFill.h"
 #include "report/TextFit.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace korvel::report {
 
 namespace {
@@ -30,8 +33,9 @@ QHash<QString, QString> variablesOf(const Page &page, QHash<QString, QString> va
 }
 
 // Lays one page of the design out on sheets. Without an output list it only
-// counts them: band heights never depend on their texts, so the count is
-// known before the first sheet says "Sayfa 1 / N".
+// counts them: band heights depend on texts only in growing data bands, whose
+// rows the count measures the same way, so the count is known before the
+// first sheet says "Sayfa 1 / N".
 class PageLayout
 {
 public:
@@ -72,14 +76,33 @@ private:
         const auto rows = m_dataSets.constFind(band.dataSet());
         if (rows == m_dataSets.constEnd())
             return;
-        const qreal height = band.effectiveHeight();
         for (int row = 0; row < rows->recordCount(); ++row) {
+            const FillSource source{&m_variables, &*rows, row};
+            const qreal height = band.grows() ? grownHeight(band, source) : band.effectiveHeight();
             if (m_y + height > m_bottom && m_y > m_headerHeight) {
                 finishSheet();
                 startSheet(false);
             }
-            place(band, FillSource{&m_variables, &*rows, row});
+            place(band, source, height);
         }
+    }
+
+    // The height of one row of a growing band: tall enough for every text
+    // of the row that would be cut at its floor in the stated height.
+    qreal grownHeight(const Band &band, const FillSource &source) const
+    {
+        const qreal stated = band.effectiveHeight();
+        qreal height = stated;
+        for (const ReportObject &object : band.objects()) {
+            if (!object.visible || object.kind != ObjectKind::Text || object.style.shrinkFloor <= 0)
+                continue;
+            const QString text = fillText(object.text, source);
+            if (text.isEmpty() || !fitText(text, object.box, object.style).cut)
+                continue;
+            const qreal below = stated - object.box.bottom();
+            height = std::max(height, object.box.top() + heightAtFloor(text, object.box.width(), object.style) + below);
+        }
+        return height;
     }
 
     void startSheet(bool first)
@@ -110,25 +133,33 @@ private:
         ++m_sheets;
     }
 
-    void place(const Band &band, FillSource source)
+    // A band taller than stated (a grown row) stretches the objects that
+    // reach its stated bottom.
+    void place(const Band &band, FillSource source, qreal height = -1)
     {
+        const qreal stated = band.effectiveHeight();
+        if (height < 0)
+            height = stated;
         if (m_out) {
             source.page = int(m_out->size()) + 1;
             source.pageCount = m_pageCount;
             for (const ReportObject &object : band.objects()) {
                 if (object.visible)
-                    m_sheet.primitives.append(primitiveOf(object, source));
+                    m_sheet.primitives.append(primitiveOf(object, source, height - stated, stated));
             }
         }
-        m_y += band.effectiveHeight();
+        m_y += height;
     }
 
-    Primitive primitiveOf(const ReportObject &object, const FillSource &source) const
+    Primitive primitiveOf(const ReportObject &object, const FillSource &source, qreal grown = 0,
+                          qreal bandBottom = 0) const
     {
         Primitive p;
         p.kind = primitiveKind(object.kind);
         p.name = object.name;
         p.box = object.box.translated(0, m_y);
+        if (grown > 0 && std::abs(object.box.bottom() - bandBottom) < 0.01)
+            p.box.setBottom(p.box.bottom() + grown);
         p.style = object.style;
         if (object.kind == ObjectKind::Text) {
             p.text = fillText(object.text, source);

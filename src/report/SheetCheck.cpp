@@ -1,5 +1,7 @@
 #include "report/SheetCheck.h"
 
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 
 namespace korvel::report {
@@ -51,6 +53,14 @@ QStringList sheetProblems(const QList<PreparedPage> &pages, int firstNumber)
             if (!inside(p.box, area)) {
                 problems.append(u"Sayfa %1: %2 kağıdın yazdırılabilir alanının dışına taşıyor."_s.arg(number).arg(
                     objectTitle(p)));
+            }
+            if (p.kind == PrimitiveKind::Text && !p.text.trimmed().isEmpty()
+                && p.style.fontSize < readableFontSize - tolerance) {
+                problems.append(u"Sayfa %1: \"%2\" yazısı %3 puntoya küçüldü; %4 puntonun altındaki yazı "
+                                "okunamayabilir."_s.arg(number)
+                                    .arg(shortened(p.text))
+                                    .arg(QLocale(QLocale::Turkish).toString(p.style.fontSize, 'g', 3))
+                                    .arg(int(readableFontSize)));
             }
             if (p.textCut) {
                 problems.append(u"Sayfa %1: \"%2\" yazısı kutusuna sığmadı, sonu kesildi."_s.arg(number).arg(

@@ -175,6 +175,7 @@ private:
             if (dataSet.isEmpty())
                 fail(u"veri bandının \"dataset\" özelliği yok"_s);
             band = &page.addDataBand(dataSet, height);
+            band->setGrows(flag("grow"_L1, false));
             break;
         }
         }

@@ -2,10 +2,12 @@
 
 #include "report/TextBlock.h"
 
+#include <QHash>
 #include <QImage>
 #include <QTextLayout>
 
 #include <cmath>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -171,6 +173,47 @@ FittedText fitText(const QString &text, const QRectF &box, const TextStyle &styl
             out[i] = elided(last ? out[i] + u' ' + lines[kept] : out[i], width, measure);
     }
     return {floor, out, true};
+}
+
+// A sheet asks this of every desk in the same few styles: their measures are
+// made once.
+const Measure &measureAt(const TextStyle &style, qreal size)
+{
+    thread_local QHash<QString, std::shared_ptr<Measure>> measures;
+    const QString key = u"%1|%2|%3|%4"_s.arg(style.fontFamily).arg(size).arg(style.bold).arg(style.italic);
+    std::shared_ptr<Measure> &measure = measures[key];
+    if (!measure)
+        measure = std::make_shared<Measure>(style, size);
+    return *measure;
+}
+
+bool fitsAtFloor(const QString &text, const QRectF &box, const TextStyle &style)
+{
+    QString normal = text;
+    normal.replace(u"\r\n"_s, u"\n"_s);
+    const Measure &measure = measureAt(style, sizesToTry(style).last());
+    const qreal width = textArea(box, style).width() - 0.5;
+    const qreal height = box.height() + 0.01;
+    if (!normal.contains(u'\n') && blockHeight(1, measure, style) <= height && measure.width(normal) <= width)
+        return true;
+    QStringList lines;
+    return wrapAtWords(normal.split(u'\n'), width, measure, lines) && blockHeight(lines.size(), measure, style) <= height;
+}
+
+qreal textWidth(const QString &line, const TextStyle &style)
+{
+    return Measure(style, style.fontSize).width(line);
+}
+
+qreal heightAtFloor(const QString &text, qreal boxWidth, const TextStyle &style)
+{
+    QString normal = text;
+    normal.replace(u"\r\n"_s, u"\n"_s);
+    const qreal width = textArea(QRectF(0, 0, boxWidth, 100), style).width() - 0.5;
+    const Measure measure(style, style.shrinkFloor > 0 ? std::min(style.shrinkFloor, style.fontSize) : style.fontSize);
+    QStringList lines;
+    wrapAtWords(normal.split(u'\n'), width, measure, lines);
+    return blockHeight(lines.size(), measure, style) + 2 * textGapY;
 }
 
 qreal linesHeight(const TextStyle &style, qsizetype lines)

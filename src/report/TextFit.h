@@ -23,6 +23,17 @@ struct FittedText
 // kept ends in an ellipsis. Words are never broken.
 FittedText fitText(const QString &text, const QRectF &box, const TextStyle &style);
 
+// Whether fitText sets the text whole, found at the floor alone: cheaper
+// where only the answer matters.
+bool fitsAtFloor(const QString &text, const QRectF &box, const TextStyle &style);
+
+// The width of one line of text set in the style, at its own size.
+qreal textWidth(const QString &line, const TextStyle &style);
+
+// The least box height, gaps included, at which the text is set whole at its
+// shrink floor in a box of this width (wrapped at words).
+qreal heightAtFloor(const QString &text, qreal boxWidth, const TextStyle &style);
+
 // The height that this many lines take at the style's size, spacing included.
 qreal linesHeight(const TextStyle &style, qsizetype lines);
 

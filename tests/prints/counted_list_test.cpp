@@ -57,11 +57,11 @@ TEST_F(CountedList, FortyFiveRowsOnPageOneThenPageTwo)
     EXPECT_EQ(text(one, u"S.N."_s).box, QRectF(0, 105, 35, 20));
     EXPECT_EQ(text(one, u"S.N."_s).fill, QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(text(one, u"45"_s).box, QRectF(0, 1005, 35, 20));
-    EXPECT_EQ(text(one, u"Öğrenci 9/A 45"_s).box, QRectF(130, 1005, 250, 20));
+    EXPECT_EQ(text(one, u"Öğrenci 9/A 45"_s).box, QRectF(150, 1005, 300, 20)) << "wider, from the remarks";
     EXPECT_EQ(rectanglesAt(one, 1005), 2);
     EXPECT_EQ(one.findText(u"46"_s), nullptr);
 
-    EXPECT_EQ(text(two, u"AÇIKLAMA"_s).box, QRectF(510, 10, 240, 20));
+    EXPECT_EQ(text(two, u"AÇIKLAMA"_s).box, QRectF(580, 10, 170, 20));
     EXPECT_EQ(text(two, u"46"_s).box, QRectF(0, 30, 35, 20));
     EXPECT_EQ(rectanglesAt(two, 30), 2);
     EXPECT_EQ(two.findText(u"ATATÜRK LİSESİ"_s), nullptr) << "the title block is on page 1 only";
@@ -100,10 +100,57 @@ TEST_F(CountedList, ClassAndLevelCells)
         {u"9. Sınıf : 22"_s, {670, 24, 80, 24}},
         {u"HAZIRLIK. Sınıf : 2"_s, {670, 48, 80, 24}}, // no number, still counted
     };
-    for (const auto &c : cells)
-        EXPECT_EQ(text(page, c.text).box, c.box) << c.text.toStdString();
+    // HAZIRLIK/A:2 would not fit 50 units at 7 points: every class cell
+    // widens alike, and the text stays whole.
+    const qreal classWidth = text(page, u"HAZIRLIK/A:2"_s).box.width();
+    EXPECT_GT(classWidth, 50);
+    for (const auto &c : cells) {
+        const Primitive &cell = text(page, c.text);
+        const QRectF expected = c.box.left() < 670 ? QRectF(c.box.left(), c.box.top(), classWidth, 16) : c.box;
+        EXPECT_EQ(cell.box, expected) << c.text.toStdString();
+        EXPECT_FALSE(cell.textCut) << c.text.toStdString();
+        EXPECT_GE(cell.style.fontSize, 7) << c.text.toStdString();
+    }
     EXPECT_EQ(db.store().query(u"select sinif_adi from snf_siralama order by sinif_adi"_s).firstColumn(),
               QStringList({u"10/A"_s, u"9/A"_s, u"9/B"_s, u"HAZIRLIK/A"_s}));
+}
+
+// Five levels reach past the header row's place: the header and the rows move
+// down below them, and HAZIRLIK's cells stay whole.
+TEST_F(CountedList, FiveLevelsNeverMeetTheHeaderRow)
+{
+    int seat = 1;
+    for (const QString &className : {u"9/A"_s, u"10/A"_s, u"11/A1"_s, u"12/A"_s, u"HAZIRLIK/A"_s}) {
+        tablo.fill(u"Salon 1"_s, className, className == u"HAZIRLIK/A"_s ? 13 : 6, seat);
+        seat += 13;
+    }
+    const report::PreparedReport &prepared = build();
+    EXPECT_TRUE(prepared.problems.isEmpty()) << prepared.problems.join(u'\n').toStdString();
+    const report::PreparedPage &page = prepared.pages[0];
+    const Primitive &header = text(page, u"S.N."_s);
+    int levels = 0;
+    for (const Primitive &p : page.primitives) {
+        if (!p.text.contains(u". Sınıf : "_s) && !(p.text.contains(u':') && p.box.top() < header.box.top()))
+            continue;
+        if (p.text.startsWith(u"Salon: "_s))
+            continue;
+        levels += p.text.contains(u". Sınıf : "_s);
+        EXPECT_LT(p.box.bottom(), header.box.top()) << p.text.toStdString();
+        EXPECT_FALSE(p.textCut) << p.text.toStdString();
+        EXPECT_GE(p.style.fontSize, 6) << p.text.toStdString();
+    }
+    EXPECT_EQ(levels, 5);
+    const Primitive &hazirlik = text(page, u"HAZIRLIK. Sınıf : 13"_s);
+    EXPECT_EQ(hazirlik.lines.join(u' '), hazirlik.text) << "wrapped at its blanks, never cut";
+    EXPECT_FALSE(text(page, u"HAZIRLIK/A:13"_s).textCut);
+    EXPECT_FALSE(text(page, u"11/A1:6"_s).textCut);
+    EXPECT_GT(text(page, u"1"_s).box.top(), header.box.top()) << "row 1 below the header";
+    int rows = 0;
+    for (const report::PreparedPage &sheet : prepared.pages) {
+        for (int n = 1; n <= 37; ++n)
+            rows += sheet.findText(QString::number(n)) != nullptr;
+    }
+    EXPECT_EQ(rows, 37) << "every student keeps a row";
 }
 
 TEST_F(CountedList, AnEmptyHallPrintsTheHeaderOnly)

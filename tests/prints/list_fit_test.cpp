@@ -169,6 +169,47 @@ TEST_F(ListFit, ALongSchoolNameFitsEveryPrint)
     }
 }
 
+// A class of the preparatory level and a name of 40 letters stand whole in
+// every list a hall gets: at 7 points or more, on a second line when need be.
+TEST_F(ListFit, HazirlikClassesAndFortyLetterNamesStayWholeAndReadable)
+{
+    const QString fortyLetters = u"MUHAMMED ABDULKADİR EMİRHAN KARAAĞAÇOĞLU"_s;
+    ASSERT_EQ(fortyLetters.size(), 40);
+    const QString sixtyLetters = fortyLetters + u" YILDIRIMBEYAZITOĞLU"_s;
+    tablo.seat(u"Spor Salonu"_s, u"HAZIRLIK/A"_s, 1, fortyLetters, 1);
+    tablo.seat(u"Spor Salonu"_s, u"11/A1"_s, 2, sixtyLetters, 2);
+    tablo.seat(u"Spor Salonu"_s, u"9/A"_s, 3, u"ALİ KAYA"_s, 3);
+    const prints::ControlHeader control{u"2026 - 2027"_s, longSchool, u"I. DÖNEM"_s, u"I.  YAZILI"_s};
+    const std::function<void()> prints[] = {
+        [&] { prints::buildControlList(list, templates, u"A4"_s, prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control, {}); },
+        [&] { prints::buildControlList(list, templates, u"A5"_s, prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control, {}); },
+        [&] { prints::buildCountedList(list, db.store(), tablo.distribution, u"Spor Salonu"_s, control); },
+        [&] { prints::buildDoorList(list, templates, u"6x5=30"_s, seats(), u"Spor Salonu"_s, {}, {}); },
+        [&] { prints::buildDoorList(list, templates, u"6x4+2=26"_s, seats(), u"Spor Salonu"_s, {}, {}); },
+    };
+    const char *names[] = {"A4 control list", "A5 control list", "counted list", "door list", "4 x 3 door list"};
+    for (int i = 0; i < 5; ++i) {
+        prints[i]();
+        const report::PreparedReport &out = prepared();
+        expectInside(out, names[i]);
+        const report::PreparedPage &page = out.pages.first();
+        for (const QString &text : {u"HAZIRLIK/A"_s, u"11/A1"_s, fortyLetters, sixtyLetters}) {
+            const Primitive *p = page.findText(text);
+            ASSERT_NE(p, nullptr) << names[i] << ": " << text.toStdString();
+            EXPECT_FALSE(p->textCut) << names[i] << ": " << text.toStdString();
+            EXPECT_EQ(p->lines.join(u' '), text) << names[i] << ": broken between words only";
+            // The counted list's rows keep their height: sixty letters take 6 points there.
+            EXPECT_GE(p->style.fontSize, text == sixtyLetters && i == 2 ? 6 : 7) << names[i] << ": " << text.toStdString();
+            const Primitive *row = page.findText(text == fortyLetters ? u"1"_s : u"2"_s);
+            if (p->lines.size() > 1 && row) {
+                EXPECT_NEAR(row->box.height(), p->box.height(), 0.01) << names[i] << ": the row grows with its name";
+            }
+        }
+        EXPECT_LE(page.findText(fortyLetters)->lines.size(), i == 1 ? 2 : 1) << names[i] << ": forty letters fit one line, on A5 two";
+        list.clearPrepared();
+    }
+}
+
 TEST_F(ListFit, LongStudentNamesShrinkOrEndInAnEllipsisNeverSilently)
 {
     const QString longName = u"MUHAMMED ABDULKADİR EMİRHAN KARAAĞAÇOĞLU YILDIRIMBEYAZIT"_s;

@@ -79,7 +79,7 @@ TEST_F(ListPrints, DoorListFillsTheSeatsOfItsTemplate)
 TEST_F(ListPrints, TwentySixSeatTemplate)
 {
     EXPECT_EQ(prints::doorListWarning(u"6x4+2=26"_s, 27),
-              u"Dağıtılan Öğrenci Sayısı 26 öğrenciden fazla bazı öğrenciler listede görünmeyecektir."_s);
+              u"Dağıtılan Öğrenci Sayısı 26 öğrenciden fazla: salonun listesi bir sonraki sayfada devam ediyor, 27. ve sonraki öğrenciler oradadır."_s);
     EXPECT_TRUE(prints::doorListWarning(u"6x4+2=26"_s, 26).isEmpty());
     EXPECT_TRUE(prints::doorListWarning(u"6x5=30"_s, 35).isEmpty());
 

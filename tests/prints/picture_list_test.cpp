@@ -37,12 +37,12 @@ protected:
         ASSERT_TRUE(photo.save(path, "JPG"));
     }
 
-    QStringList build()
+    prints::PictureListNotes build()
     {
-        const QStringList unreadable
+        const prints::PictureListNotes notes
             = prints::buildPictureList(poster, prints::pictureListStudents(db.store(), u"9/A"_s), design);
         poster.prepare();
-        return unreadable;
+        return notes;
     }
 
     // Photo boxes of a sheet: the pictures framed in the list's orange.
@@ -65,7 +65,7 @@ protected:
 TEST_F(PictureList, ThirteenStudentsFillTwoRowsAndOnePhoto)
 {
     addStudents(13);
-    EXPECT_TRUE(build().isEmpty());
+    EXPECT_TRUE(build().unreadablePictures.isEmpty());
     ASSERT_EQ(poster.prepared().pageCount(), 1);
     const report::PreparedPage &page = poster.prepared().pages[0];
     EXPECT_EQ(page.setup.marginsMm, QMarginsF(0, 0, 0, 0));
@@ -120,6 +120,76 @@ TEST_F(PictureList, APhotographIsReadFromTheFolderAndAMissingOneLeavesAnEmptyFra
     EXPECT_EQ(grid[0]->fit, report::PictureFit::Center);
     EXPECT_TRUE(grid[1]->picture.isNull()) << "102.jpg is missing";
     EXPECT_EQ(grid[1]->frame.lines, report::FrameLines(report::FrameLine::All));
+}
+
+TEST_F(PictureList, PhotographsOfAnyExtensionCaseAtPrintSizeAndOneNoticeListingWhatIsMissing)
+{
+    addStudents(5);
+    const QDir folder(photos.path());
+    QImage phone(4000, 3000, QImage::Format_RGB32);
+    phone.fill(Qt::darkYellow);
+    ASSERT_TRUE(phone.save(folder.filePath(u"102.JPG"_s), "JPG")); // as cameras name them
+    writePhoto(folder.filePath(u"101.png"_s));
+    writePhoto(folder.filePath(u"103.Jpeg"_s));
+    QFile broken(folder.filePath(u"105.jpg"_s));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("kırık dosya");
+    broken.close();
+    const prints::PictureListNotes notes = build();
+
+    const auto grid = photoBoxes(poster.prepared().pages[0]);
+    ASSERT_EQ(grid.size(), 5);
+    for (int i : {0, 1, 2})
+        EXPECT_FALSE(grid[i]->picture.isNull()) << "student " << 101 + i;
+    EXPECT_LE(grid[1]->picture.width(), prints::printPixels(grid[1]->box.size()).width());
+    EXPECT_LE(grid[1]->picture.height(), prints::printPixels(grid[1]->box.size()).height());
+    EXPECT_GE(grid[1]->picture.width(), 300) << "still sharp at 300 dots per inch";
+    EXPECT_TRUE(grid[3]->picture.isNull());
+    EXPECT_TRUE(grid[4]->picture.isNull());
+
+    EXPECT_EQ(notes.withoutPhoto, QStringList{u"104 ÖĞRENCİ 4"_s});
+    EXPECT_EQ(notes.unreadablePhotos, QStringList{folder.filePath(u"105.jpg"_s)});
+    const QString notice = notes.message();
+    EXPECT_TRUE(notice.contains(u"Fotoğrafı klasörde bulunamayan öğrenciler (1):\n104 ÖĞRENCİ 4"_s))
+        << notice.toStdString();
+    EXPECT_TRUE(notice.contains(u"Okunamayan öğrenci fotoğrafları (1), kutuları boş kaldı:\n"_s
+                                + QDir::toNativeSeparators(folder.filePath(u"105.jpg"_s))))
+        << notice.toStdString();
+
+    design.photoFolder.clear();
+    EXPECT_EQ(build().message(), u"Öğrenci resimlerinin klasörü seçilmediği için liste fotoğrafsız hazırlandı."_s);
+}
+
+TEST_F(PictureList, TheLogoStandsClearOfTheHeadingAtEveryOfferedSize)
+{
+    addStudents(1);
+    const QString logo = QDir(photos.path()).filePath(u"logo.png"_s);
+    QImage(300, 300, QImage::Format_RGB32).save(logo);
+    design.logoFile = logo;
+    design.schoolYear.text = u"2026 - 2027 EĞİTİM ÖĞRETİM YILI"_s;
+    design.schoolName.text = u"ŞEHİT JANDARMA ER MUSTAFA YILDIRIM MESLEKİ VE TEKNİK ANADOLU LİSESİ"_s;
+    for (const QString &size : prints::posterFontSizeItems()) {
+        design.schoolName.size = design.schoolYear.size = design.title.size = size;
+        build();
+        const report::PreparedPage &page = poster.prepared().pages[0];
+        const Primitive *logoBox = nullptr;
+        for (const Primitive &p : page.primitives) {
+            if (p.kind == report::PrimitiveKind::Picture && p.frame.lines == report::FrameLines())
+                logoBox = &p;
+        }
+        ASSERT_NE(logoBox, nullptr);
+        for (const QString &text : {design.schoolName.text, design.schoolYear.text,
+                 u"9/A SINIFI ÖĞRENCİ LİSTESİ"_s}) {
+            const Primitive *heading = page.findText(text);
+            ASSERT_NE(heading, nullptr) << text.toStdString();
+            const bool beside = heading->box.bottom() > logoBox->box.top() && heading->box.top() < logoBox->box.bottom();
+            if (beside) {
+                EXPECT_LE(heading->box.right() - heading->style.insetRight, logoBox->box.left())
+                    << "size " << size.toStdString() << ": " << text.toStdString();
+            }
+            EXPECT_FALSE(heading->textCut) << "size " << size.toStdString() << ": " << text.toStdString();
+        }
+    }
 }
 
 TEST_F(PictureList, APhotographPathStaysInsideItsFolder)
@@ -181,7 +251,7 @@ TEST_F(PictureList, AnUnreadableBackgroundOrLogoIsReportedAndLeftOut)
     QImage(30, 30, QImage::Format_RGB32).save(logo);
     design.backgroundFile = broken;
     design.logoFile = logo;
-    EXPECT_EQ(build(), QStringList{broken});
+    EXPECT_EQ(build().unreadablePictures, QStringList{broken});
     const report::PreparedPage &page = poster.prepared().pages[0];
     int pictures = 0;
     for (const Primitive &p : page.primitives) {

@@ -53,6 +53,29 @@ TEST_F(ResultList, AClassOfLevel11ByNumberWithTheSameTemplateAndItsHeader)
         EXPECT_FALSE(text.contains(u'[')) << text.toStdString();
 }
 
+// A teacher writing marks on a loose sheet still knows the class and the columns.
+TEST_F(ResultList, EverySheetOfALongClassCarriesTitleHeadersAndItsNumber)
+{
+    for (int n = 1; n <= 62; ++n)
+        db.addStudent(u"11/B"_s, 100 + n, u"ÖĞRENCİ"_s, u"NO "_s + QString::number(n));
+    prints::buildResultList(list, templates, prints::resultListStudents(db.store(), u"11/B"_s), header);
+    list.prepare();
+    const QList<report::PreparedPage> &pages = list.prepared().pages;
+    ASSERT_EQ(pages.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        for (const QString &expected : {u"ATATÜRK LİSESİ"_s, u"II. DÖNEM 11/B SINIFI SINAV SONUÇ LİSTESİ"_s, u"Sıra"_s,
+                 u"Okul No"_s, u"Adı Soyadı"_s, u"Rakamla"_s, u"Yazıyla"_s, u"Açıklama"_s,
+                 u"Sayfa %1 / 2"_s.arg(i + 1)})
+            EXPECT_NE(pages[i].findText(expected), nullptr) << "sheet " << i + 1 << ": " << expected.toStdString();
+        const report::Primitive *captions = pages[i].findText(u"Rakamla"_s);
+        const report::Primitive *firstRow = pages[i].findText(i == 0 ? u"1"_s : u"62"_s);
+        ASSERT_NE(firstRow, nullptr);
+        EXPECT_LT(captions->box.bottom(), firstRow->box.bottom()) << "captions above the rows";
+    }
+    EXPECT_NE(pages[1].findText(u"ÖĞRENCİ NO 62"_s), nullptr);
+    EXPECT_TRUE(list.prepared().problems.isEmpty()) << list.prepared().problems.join(u'\n').toStdString();
+}
+
 TEST_F(ResultList, NoClassChosenPrintsTheHeadingWithoutStudents)
 {
     db.addStudent(u"9/A"_s, 7, u"CAN"_s, u"EREN"_s);

@@ -23,7 +23,6 @@ protected:
                                                            u"2026 - 2027"_s, u"I. DÖNEM"_s});
         EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
         sheet.prepare();
-        EXPECT_EQ(sheet.prepared().pageCount(), 1);
         return sheet.prepared().pages.first();
     }
 
@@ -83,13 +82,16 @@ TEST_F(SeatingSheet, WideHallsTurnLandscape)
     tablo.hall(u"Sekizli"_s, 32, 8, u"A"_s);
     const report::PreparedPage &ninety = build(u"Konferans"_s);
     EXPECT_EQ(ninety.setup.orientation, report::Orientation::Landscape);
-    // ten rows: Q = 28, P = 9, pitch 60; nine desks a row are 1110 wide, so
-    // the grid shrinks to the 277 mm between the margins
+    // Ten rows would give Q = 28 and P = 9, lines too low to read once nine
+    // desks a row (1110 wide) shrink to the 277 mm between the margins: the
+    // five front rows take sheet 1 as a hall of five rows (Q = 50, P = 20,
+    // pitch 115), below the line that marks the board.
+    ASSERT_EQ(sheet.prepared().pageCount(), 2);
     const qreal scale = ninety.setup.printableRect().width() / 1110;
-    EXPECT_NEAR(desk(ninety, 1).top(), 150 + (28 + 18) * scale, 1e-9);
+    EXPECT_NEAR(desk(ninety, 1).top(), 150 + 20 + (50 + 40) * scale, 1e-9);
     EXPECT_NEAR(desk(ninety, 1).width(), 110 * scale, 1e-9);
-    EXPECT_NEAR(desk(ninety, 1).height(), 9 * scale, 1e-9);
-    EXPECT_NEAR(desk(ninety, 3).top() - desk(ninety, 1).top(), 60 * scale, 1e-9);
+    EXPECT_NEAR(desk(ninety, 1).height(), 20 * scale, 1e-9);
+    EXPECT_NEAR(desk(ninety, 3).top() - desk(ninety, 1).top(), 115 * scale, 1e-9);
 
     const report::PreparedPage &eight = build(u"Sekizli"_s);
     EXPECT_EQ(eight.setup.orientation, report::Orientation::Landscape);
@@ -140,34 +142,88 @@ TEST_F(SeatingSheet, EveryDeskOfABigHallIsInsideThePrintableArea)
         int capacity;
         int perRow;
         const char *type;
+        int sheets;
         const char *why;
     } halls[] = {
-        {40, 8, "B", "a lab: columns 7 and 8 ran past the portrait page"},
-        {42, 6, "B", "row 7 ran off the bottom"},
-        {36, 6, "B", "six rows of the small-hall desk are taller than A4"},
-        {90, 9, "A", "column 9 was cut at the paper's edge"},
-        {90, 9, "B", "nine columns and ten rows on portrait paper"},
-        {30, 6, "A", "fits as it is"},
+        {40, 8, "B", 1, "a lab: columns 7 and 8 ran past the portrait page"},
+        {42, 6, "B", 1, "row 7 ran off the bottom"},
+        {36, 6, "B", 1, "six rows of the small-hall desk are taller than A4"},
+        {90, 9, "A", 2, "column 9 was cut at the paper's edge; ten rows set the lines at 5 points"},
+        {90, 9, "B", 1, "nine columns and ten rows on portrait paper"},
+        {30, 6, "A", 1, "fits as it is"},
     };
     for (const auto &h : halls) {
         const QString name = u"Salon %1%2%3"_s.arg(h.capacity).arg(h.perRow).arg(QString::fromLatin1(h.type));
         tablo.hall(name, h.capacity, h.perRow, QString::fromLatin1(h.type));
         tablo.fill(name, u"9/A"_s, h.capacity);
-        const report::PreparedPage &page = build(name);
-        EXPECT_TRUE(sheet.prepared().problems.isEmpty()) << h.why << ": " << sheet.prepared().problems.join(u'\n').toStdString();
-        const QRectF area = QRectF(QPointF(0, 0), page.setup.printableRect().size()).adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
-        for (const Primitive &p : page.primitives)
-            EXPECT_TRUE(area.contains(p.box)) << h.why << ": " << p.text.toStdString();
-        EXPECT_EQ(page.setup.marginsMm.left(), page.setup.marginsMm.right()) << h.why;
-
-        const qreal seatLine = desk(page, 1).height();
-        for (int n = 1; n <= h.capacity; ++n) {
-            const QRectF box = desk(page, n);
-            EXPECT_NEAR(box.height(), seatLine, 1e-9) << h.why << ", seat " << n;
-            EXPECT_NEAR(box.width() / box.height(), desk(page, 1).width() / seatLine, 1e-9) << "proportions kept";
-            EXPECT_NE(page.findText(u"Öğrenci 9/A %1"_s.arg(n)), nullptr) << h.why << ", seat " << n;
+        build(name);
+        const report::PreparedReport &prepared = sheet.prepared();
+        EXPECT_EQ(prepared.pageCount(), h.sheets) << h.why;
+        EXPECT_TRUE(prepared.problems.isEmpty()) << h.why << ": " << prepared.problems.join(u'\n').toStdString();
+        for (const report::PreparedPage &page : prepared.pages) {
+            const QRectF area
+                = QRectF(QPointF(0, 0), page.setup.printableRect().size()).adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+            for (const Primitive &p : page.primitives)
+                EXPECT_TRUE(area.contains(p.box)) << h.why << ": " << p.text.toStdString();
+            EXPECT_EQ(page.setup.marginsMm.left(), page.setup.marginsMm.right()) << h.why;
         }
-        EXPECT_GE(desk(page, 1).top(), 150) << "below the title block";
+        for (int n = 1; n <= h.capacity; ++n) {
+            int found = 0;
+            for (const report::PreparedPage &page : prepared.pages) {
+                if (page.findText(u"Öğrenci 9/A %1"_s.arg(n))) {
+                    ++found;
+                    EXPECT_GE(desk(page, n).top(), 150) << "below the title block";
+                }
+            }
+            EXPECT_EQ(found, 1) << h.why << ", seat " << n;
+        }
+        sheet.clearPrepared();
+    }
+}
+
+// A crowded hall goes over two sheets rather than print below 6 points:
+// each sheet has the title, the counts and the board side, every desk stands
+// on one sheet, front rows first, and no name is cut.
+TEST_F(SeatingSheet, CrowdedHallsGoOverTwoSheetsAtReadableSizes)
+{
+    const QString longName = u"MUHAMMED ABDULKADİR KARAAĞAÇOĞLU"_s;
+    for (const auto &[capacity, perRow] : {std::pair{90, 9}, std::pair{120, 10}}) {
+        const QString hall = u"Salon %1"_s.arg(capacity);
+        tablo.hall(hall, capacity, perRow, u"A"_s);
+        const QString classes[] = {u"HAZIRLIK/A"_s, u"9/A"_s, u"10/B"_s, u"11/A1"_s, u"12/C"_s};
+        for (int seat = 1; seat <= capacity; ++seat) {
+            const QString name = seat % 3 == 0 ? longName + u' ' + QString::number(seat) : u"Öğrenci %1"_s.arg(seat);
+            tablo.seat(hall, classes[seat % 5], 10000 + seat, name, seat);
+        }
+        build(hall);
+        const report::PreparedReport &prepared = sheet.prepared();
+        ASSERT_EQ(prepared.pageCount(), 2) << capacity;
+        EXPECT_TRUE(prepared.problems.isEmpty()) << capacity << ": " << prepared.problems.join(u'\n').toStdString();
+        QList<int> sheetOfSeat(capacity + 1, -1);
+        for (int i = 0; i < 2; ++i) {
+            const report::PreparedPage &page = prepared.pages[i];
+            EXPECT_NE(page.findText(u"GİRECEK ÖĞRENCİ LİSTESİ"_s), nullptr) << "title on sheet " << i + 1;
+            EXPECT_NE(page.findText(u"HAZIRLIK/A:%1"_s.arg(capacity / 5)), nullptr) << "counts on sheet " << i + 1;
+            bool board = false;
+            for (const Primitive &p : page.primitives) {
+                board = board || p.text.startsWith(u"TAHTA BU YANDA - "_s);
+                if (p.kind == report::PrimitiveKind::Text && !p.text.isEmpty()) {
+                    EXPECT_GE(p.style.fontSize, 6) << capacity << ": " << p.text.toStdString();
+                    EXPECT_FALSE(p.textCut) << capacity << ": " << p.text.toStdString();
+                }
+                if (p.text.startsWith(u"Okul No:1"_s))
+                    sheetOfSeat[p.text.mid(8).toInt() - 10000] = i;
+            }
+            EXPECT_TRUE(board) << "the board side is marked on sheet " << i + 1;
+        }
+        if (capacity == 90) {
+            EXPECT_NE(prepared.pages[0].findText(u"TAHTA BU YANDA - Ön sıralar: 1. - 5. sıralar (sayfa 1 / 2)"_s),
+                      nullptr);
+        }
+        for (int seat = 1; seat <= capacity; ++seat)
+            EXPECT_GE(sheetOfSeat[seat], 0) << capacity << ": seat " << seat << " is on no sheet";
+        EXPECT_EQ(sheetOfSeat[1], 0) << "the front row comes first";
+        EXPECT_EQ(sheetOfSeat[capacity], 1);
         sheet.clearPrepared();
     }
 }
@@ -187,6 +243,8 @@ TEST_F(SeatingSheet, CountCellsNeverCoverTheTitle)
         QList<const Primitive *> counts;
         QList<QRectF> titleTexts;
         for (const Primitive &p : page.primitives) {
+            if (p.text.startsWith(u"TAHTA BU YANDA"_s))
+                continue; // the board line of a plan over two sheets
             if (p.text.contains(u':') && !p.text.startsWith(u"Sınıfı:"_s) && !p.text.startsWith(u"Okul No:"_s))
                 counts.append(&p);
             if (p.box.width() == 725)

@@ -3,6 +3,7 @@
 #include "report/TextFit.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ TEST(TextFit, ShrinksThenWrapsAtWordsThenCutsOnlyBelowTheFloor)
         EXPECT_GE(fitted.fontSize, c.style.shrinkFloor) << c.why;
         EXPECT_EQ(fitted.lines.size(), c.lines) << c.why << ": " << fitted.lines.join(u'|').toStdString();
         EXPECT_EQ(fitted.cut, c.cut) << c.why;
+        EXPECT_EQ(report::fitsAtFloor(c.text, c.box, c.style), !c.cut) << c.why << ": the quick answer agrees";
         if (!c.cut) {
             EXPECT_EQ(fitted.lines.join(u' '), c.text) << c.why << ": words are never broken";
             report::TextStyle asSet = c.style;
@@ -103,6 +105,58 @@ TEST(SheetCheck, AnObjectPastThePrintableAreaIsNamedWithItsSheet)
     EXPECT_TRUE(problems.contains(u"Sayfa 2: \"kutu\" nesnesi kağıdın yazdırılabilir alanının dışına taşıyor."_s))
         << problems.join(u'\n').toStdString();
     EXPECT_EQ(problems.size(), 4) << "once per object and sheet";
+}
+
+TEST(SheetCheck, ATextBelowSixPointsIsNamedWhetherSetSoOrShrunkSo)
+{
+    report::Report r;
+    report::Band &band = r.addPage({}).addTitleBand(200);
+    band.addText({0, 0, 300, 20}, u"küçük dipnot"_s).setFont(5.5);
+    band.addText({0, 30, 300, 20}, u"altı punto"_s).setFont(6);
+    band.addText({0, 60, 30, 20}, u"UZUN BİR ÖĞRENCİ ADI"_s).setFont(10).shrinkToFit(4);
+    band.addText({0, 90, 300, 20}, u"   "_s).setFont(4);
+    r.prepare();
+    const QStringList &problems = r.prepared().problems;
+    EXPECT_TRUE(problems.contains(
+        u"Sayfa 1: \"küçük dipnot\" yazısı 5,5 puntoya küçüldü; 6 puntonun altındaki yazı okunamayabilir."_s))
+        << problems.join(u'\n').toStdString();
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                            [](const QString &p) { return p.startsWith(u"Sayfa 1: \"UZUN BİR ÖĞRENCİ ADI\" yazısı 4"_s); }))
+        << problems.join(u'\n').toStdString();
+    EXPECT_FALSE(problems.join(u'\n').contains(u"altı punto"_s)) << "6 points is still readable";
+    EXPECT_EQ(problems.size(), 3) << "the two small texts and the cut one; a blank text says nothing";
+}
+
+// A row whose name would be cut at its floor grows to more lines, its cells
+// with it; the tick square keeps its place and the other rows their height.
+TEST(Prepare, AGrowingDataBandMakesRoomForALongTextInItsRowOnly)
+{
+    report::Report r;
+    report::Page &page = r.addPage({report::Paper::A5});
+    report::Band &rows = page.addDataBand(u"veri"_s, 18);
+    rows.setGrows(true);
+    rows.addText({0, 0, 30, 18}, u"[n]"_s);
+    rows.addText({30, 0, 150, 18}, u"[ad]"_s).setFont(8).setWordWrap(false).shrinkToFit(7);
+    rows.addRectangle({190, 3, 11, 11});
+    const QString longName = u"MUHAMMED ABDULKADİR EMİRHAN KARAAĞAÇOĞLU YILDIRIM"_s;
+    r.setDataSet(u"veri"_s, store::Rows({u"n"_s, u"ad"_s}, {{1, u"ALİ KAYA"_s}, {2, longName}, {3, u"CAN EREN"_s}}));
+    r.prepare();
+    const report::PreparedPage &sheet = r.prepared().pages[0];
+    const Primitive *grown = sheet.findText(longName);
+    ASSERT_NE(grown, nullptr);
+    EXPECT_FALSE(grown->textCut);
+    EXPECT_GE(grown->lines.size(), 2);
+    EXPECT_EQ(grown->lines.join(u' '), longName);
+    EXPECT_GE(grown->style.fontSize, 7);
+    EXPECT_GT(grown->box.height(), 18);
+    EXPECT_EQ(sheet.findText(u"2"_s)->box.height(), grown->box.height()) << "the row's cells grow together";
+    EXPECT_EQ(sheet.findText(u"1"_s)->box.height(), 18);
+    EXPECT_EQ(sheet.findText(u"3"_s)->box.top(), grown->box.bottom()) << "the next row starts below the grown one";
+    int squares = 0;
+    for (const Primitive &p : sheet.primitives)
+        squares += p.kind == report::PrimitiveKind::Rectangle && p.box.height() == 11;
+    EXPECT_EQ(squares, 3);
+    EXPECT_TRUE(r.prepared().problems.isEmpty()) << r.prepared().problems.join(u'\n').toStdString();
 }
 
 // The header that leaves sheet 1 to the title, the footer on every sheet, and

@@ -152,7 +152,7 @@ void HallEditWindow::showHall()
     const QString refusal = hall.isEmpty() ? QString()
         : buildSeatingSheet(m_sheet, store(), distributionName(), hall,
                             {distributionName(), store::schoolName(store()), schoolYearLabel(services().today()), {}},
-                            ScratchTable::Skip);
+                            ScratchTable::Skip, SheetSplit::OneSheet);
     if (hall.isEmpty() || !refusal.isEmpty()) {
         m_board->showSheet({}, 1, {}, {}, {});
         m_audit->setText(refusal);

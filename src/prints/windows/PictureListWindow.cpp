@@ -7,7 +7,6 @@
 #include "ui/Widgets.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -146,13 +145,9 @@ void PictureListWindow::buildPoster()
         message(u"Sınıf Seçilmemiş"_s);
         return;
     }
-    const QStringList unreadable = buildPictureList(m_report, pictureListStudents(store(), className), design());
-    if (!unreadable.isEmpty()) {
-        QStringList files;
-        for (const QString &file : unreadable)
-            files << QDir::toNativeSeparators(file);
-        message(u"Şu resim okunamadığı için liste onsuz hazırlandı:\n"_s + files.join(u'\n'), title);
-    }
+    const PictureListNotes notes = buildPictureList(m_report, pictureListStudents(store(), className), design());
+    if (const QString notice = notes.message(); !notice.isEmpty())
+        message(notice, title);
     deliver(m_report, services(), Output::Preview, {PrintKind::PictureList, {}, {}, {}, title + u" - "_s + className, {}});
 }
 

@@ -110,7 +110,7 @@ TEST_F(ListsWindowTest, TwentySixSeatsWarnOnlyWhenTheHallHasMore)
     choose(&window, u"salon"_s, u"Salon 2"_s);
     click(&window, u"yazdir"_s);
     EXPECT_EQ(dialogs.messages(),
-              QStringList({u"Dağıtılan Öğrenci Sayısı 26 öğrenciden fazla bazı öğrenciler listede görünmeyecektir."_s}));
+              QStringList({u"Dağıtılan Öğrenci Sayısı 26 öğrenciden fazla: salonun listesi bir sonraki sayfada devam ediyor, 27. ve sonraki öğrenciler oradadır."_s}));
     EXPECT_EQ(preview.shownCount(), 2) << "the list is printed all the same";
     EXPECT_NE(previewPage().findText(u"Öğrenci 10/A 26"_s), nullptr);
     EXPECT_EQ(previewPage().findText(u"Öğrenci 10/A 27"_s), nullptr);
