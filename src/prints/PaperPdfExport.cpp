@@ -1,5 +1,7 @@
 #include "prints/PaperPdfExport.h"
 
+#include "prints/HallPapers.h"
+
 #include "prints/ExamPaperPrint.h"
 #include "report/Report.h"
 
@@ -62,6 +64,27 @@ void addHeaderBlock(report::Band &band, const PdfExportChoices &choices, const P
 QString pdfExamLine(const QString &term, const QString &exam)
 {
     return term + u' ' + exam + u" SORULARI"_s;
+}
+
+QList<ExamPaper> pdfPaperSources(const QuestionTree &tree, const PdfExportChoices &choices,
+                                 const QList<PdfStudent> &students)
+{
+    const QString folder = tree.examFolder(choices.exam);
+    QList<ExamPaper> out;
+    for (const PdfStudent &student : students) {
+        const QString code = classCode(student.className);
+        ExamPaper paper;
+        paper.source.className = student.className;
+        paper.source.examNumber = choices.exam.examNumber;
+        paper.source.hall = choices.hall;
+        paper.source.folder = folder;
+        paper.source.pages = {findQuestionPage(folder, code, 1, QuestionReader::PdfExport),
+                              findQuestionPage(folder, code, 2, QuestionReader::PdfExport)};
+        paper.source.pageOneNames = pageNames(folder, student.className, QuestionReader::PdfExport);
+        paper.firstSheet.views = {{u"nesne"_s, paper.source.pages[0]}, {u"nesne2"_s, paper.source.pages[1]}};
+        out.append(std::move(paper));
+    }
+    return out;
 }
 
 void buildPaperPdf(report::Report &report, const QuestionTree &tree, const PdfExportChoices &choices,

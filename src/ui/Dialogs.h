@@ -17,6 +17,11 @@ public:
     virtual void message(QWidget *parent, const QString &text, const QString &title = {}) = 0;
     // A Yes/No question; true for Yes.
     virtual bool question(QWidget *parent, const QString &title, const QString &text) = 0;
+    // A question answered "Devam Et" (true) or "İptal".
+    virtual bool proceed(QWidget *parent, const QString &title, const QString &text)
+    {
+        return question(parent, title, text);
+    }
     // The standard error box.
     virtual void error(QWidget *parent, const QString &text) = 0;
 

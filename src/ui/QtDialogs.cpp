@@ -44,6 +44,18 @@ bool QtDialogs::question(QWidget *parent, const QString &title, const QString &t
     return yes;
 }
 
+bool QtDialogs::proceed(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    QPushButton *go = box.addButton(u"Devam Et"_s, QMessageBox::AcceptRole);
+    QPushButton *stop = box.addButton(u"İptal"_s, QMessageBox::RejectRole);
+    box.setDefaultButton(stop);
+    box.setEscapeButton(stop);
+    box.exec();
+    giveFocusBack(parent);
+    return box.clickedButton() == go;
+}
+
 void QtDialogs::error(QWidget *parent, const QString &text)
 {
     QMessageBox::critical(parent, programName, text);

@@ -75,6 +75,7 @@ TEST_F(HallExamPapersWindowTest, OneJobPerTickedHallPapersInSeatOrderWithTheirLe
     choose(&window, u"ders_12"_s, u"TARİH"_s);
     choose(&window, u"donem"_s, u"II. DÖNEM"_s);
     click(&window, u"Button3"_s);
+    dialogs.answerQuestion(true);
     click(&window, u"Button1"_s);
 
     ASSERT_EQ(printers.jobs().size(), 2);
@@ -92,9 +93,12 @@ TEST_F(HallExamPapersWindowTest, OneJobPerTickedHallPapersInSeatOrderWithTheirLe
     }
     EXPECT_TRUE(printers.jobs()[1].pageTexts[0].contains(u"TARİH DERSİ II. DÖNEM"_s));
 
-    // Neither question pages nor bos.docx exist: the views stay empty, and that is said once.
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.lastMessage().contains(u"bos.docx"_s)) << dialogs.lastMessage().toStdString();
+    // Neither question pages nor bos.docx exist: the check said so once before the run, the
+    // user went on, the views stay empty, and the run ends saying what went where.
+    ASSERT_EQ(dialogs.questions().size(), 1);
+    EXPECT_EQ(dialogs.questions().first().count(u"bos.docx"_s), 1) << dialogs.questions().first().toStdString();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList({u"2 salonun 5 kağıdı yazıcıya gönderildi (Yazıcı 1: 5 kağıt)."_s}));
 }
 
 TEST_F(HallExamPapersWindowTest, NoTickedHallPrintsNothingAndAMissingTemplateIsNamed)
@@ -109,6 +113,7 @@ TEST_F(HallExamPapersWindowTest, NoTickedHallPrintsNothingAndAMissingTemplateIsN
     QTemporaryDir empty;
     services.programFolder = empty.path();
     tick(&window, u"Salon 2"_s);
+    dialogs.answerQuestion(true);
     click(&window, u"Button1"_s);
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors().first().contains(u"yazili_kagidi.fr3"_s)) << dialogs.errors().first().toStdString();
