@@ -166,6 +166,13 @@ QStringList checkPapers(report::Report &work, const QString &templateFolder, con
                                 u"%1, %2. sayfa: %3 Bu sayfa boş basılacak."_s.arg(label).arg(page + 1).arg(problem)});
         }
     }
+    // What the papers show besides their pages: the blank document.
+    for (const QString &document : documents) {
+        if (officeMissing || documentsSeen.contains(document))
+            continue;
+        if (const QString problem = library.problemOf(document); !problem.isEmpty())
+            general.append(u"Boş sayfa belgesi: %1 Eksik sayfaların yeri boş kalacak."_s.arg(problem));
+    }
     for (auto it = groupSeats.cbegin(); it != groupSeats.cend(); ++it) {
         const PaperSource &source = groupSource[it.key()];
         groupEntry(source, classLabel(source, many), it.value(), entries);

@@ -40,9 +40,11 @@ void addHeaderBlock(report::Band &band, const PdfExportChoices &choices, const P
     text(band, {0, 0, 200, 20}, student.name).setWordWrap(false);
     text(band, {0, 20, 100, 20}, u"Sınıfı: "_s + student.className).setWordWrap(false);
     text(band, {100, 20, 100, 20}, u"No: "_s + student.studentNumber).setWordWrap(false);
-    text(band, {0, 40, 100, 20}, u"Salon: "_s + choices.hall).setWordWrap(false);
-    text(band, {100, 40, 100, 20}, u"Yer No: "_s + student.seat).setWordWrap(false);
-    text(band, {0, 60, 200, 20}, u"Sınav Tarihi: "_s + choices.date).setWordWrap(false);
+    // The hall has the whole row, so that a long hall name stays whole; the
+    // seat moves beside the date.
+    text(band, {0, 40, 200, 20}, u"Salon: "_s + choices.hall).setWordWrap(false);
+    text(band, {0, 60, 120, 20}, u"Sınav Tarihi: "_s + choices.date).setWordWrap(false);
+    text(band, {120, 60, 80, 20}, u"Yer No: "_s + student.seat).setWordWrap(false);
     for (const auto &[top, caption] : {std::pair{0, u"Aldığı Puan"_s}, std::pair{40, QString()}}) {
         text(band, {202, qreal(top), 60, 40}, caption)
             .setFrame(report::FrameLine::All)

@@ -1,6 +1,7 @@
 #include "ListWindowFixture.h"
 #include "prints/windows/HallExamPapersWindow.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -118,4 +119,54 @@ TEST_F(HallExamPapersWindowTest, NoTickedHallPrintsNothingAndAMissingTemplateIsN
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors().first().contains(u"yazili_kagidi.fr3"_s)) << dialogs.errors().first().toStdString();
     EXPECT_TRUE(printers.jobs().isEmpty());
+}
+
+TEST_F(HallExamPapersWindowTest, WithPrintersButNoDefaultTheWindowSaysSoAndTheChosenOneGetsTheJobs)
+{
+    printers = korvel::report::RecordingPrinters({{u"Kat 1"_s, false}, {u"Kat 2"_s, false}});
+    HallExamPapersWindow window(services);
+    window.show();
+    auto *printer = control<QComboBox>(&window, u"yazici"_s);
+    EXPECT_TRUE(printer->isVisible());
+    EXPECT_TRUE(control<QLabel>(&window, u"yazici_notu"_s)->isVisible());
+    EXPECT_EQ(control<QLabel>(&window, u"yazici_notu"_s)->text(),
+              u"Sistemde varsayılan yazıcı tanımlı değil. Kağıtların gideceği yazıcıyı aşağıdan seçin."_s);
+    ASSERT_EQ(printer->count(), 2);
+    EXPECT_EQ(printer->currentIndex(), -1);
+
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    tick(&window, u"Salon 2"_s);
+    click(&window, u"Button1"_s);
+    EXPECT_TRUE(printers.jobs().isEmpty()) << "nothing goes before a printer is chosen";
+    EXPECT_EQ(dialogs.lastMessage(), control<QLabel>(&window, u"yazici_notu"_s)->text());
+
+    choose(&window, u"yazici"_s, u"Kat 2"_s);
+    dialogs.answerQuestion(true);
+    click(&window, u"Button1"_s);
+    ASSERT_EQ(printers.jobs().size(), 1);
+    EXPECT_EQ(printers.jobs()[0].printer, u"Kat 2"_s);
+    EXPECT_EQ(dialogs.lastMessage(), u"1 salonun 1 kağıdı yazıcıya gönderildi (Kat 2: 1 kağıt)."_s);
+
+    // With a default printer there is nothing to choose.
+    printers = korvel::report::RecordingPrinters({{u"Kat 1"_s, true}});
+    window.close();
+    window.show();
+    EXPECT_FALSE(printer->isVisible());
+}
+
+TEST_F(HallExamPapersWindowTest, IptalAtTheCheckSendsNothing)
+{
+    HallExamPapersWindow window(services);
+    window.show();
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    click(&window, u"Button3"_s);
+    dialogs.answerQuestion(false);
+    click(&window, u"Button1"_s);
+    ASSERT_EQ(dialogs.questions().size(), 1);
+    const QString asked = dialogs.questions().first();
+    for (const QString &className : {u"9/A"_s, u"10/B"_s, u"10/YOK"_s, u"12/C"_s})
+        EXPECT_EQ(asked.count(className + u" sınıfı, 1. sayfa: kaydedilmemiş"_s), 1) << asked.toStdString();
+    EXPECT_TRUE(printers.jobs().isEmpty());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(window.isEnabled());
 }
