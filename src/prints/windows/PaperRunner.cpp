@@ -6,13 +6,9 @@
 #include "ui/ProgressDisplay.h"
 #include "ui/Services.h"
 
-#include <QEventLoop>
 #include <QPointer>
-#include <QThread>
 #include <QWidget>
 
-#include <exception>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -41,25 +37,6 @@ private:
 };
 
 } // namespace
-
-void runOffThread(const std::function<void()> &work)
-{
-    std::exception_ptr failure;
-    std::unique_ptr<QThread> thread(QThread::create([&] {
-        try {
-            work();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }));
-    QEventLoop loop;
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    thread->start();
-    loop.exec();
-    thread->wait();
-    if (failure)
-        std::rethrow_exception(failure);
-}
 
 PaperRunner::PaperRunner(ui::Services &services, report::Report &work, QWidget *window, QString title)
     : m_services(services)

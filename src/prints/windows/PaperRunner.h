@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prints/OffThread.h"
 #include "prints/PaperRun.h"
 
 #include <QString>
@@ -18,11 +19,6 @@ struct Services;
 }
 
 namespace korvel::prints {
-
-// Runs the work on a thread of its own while this thread keeps handling
-// events (the windows repaint, "İptal" can be pressed), and returns when it
-// is done. An exception of the work is raised again here.
-void runOffThread(const std::function<void()> &work);
 
 // An exam-paper print from a window: the documents are converted and the
 // papers checked off the window's thread; when something is wrong the user
