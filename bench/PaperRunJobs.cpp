@@ -9,6 +9,7 @@
 #include "prints/HallPapers.h"
 #include "prints/OffThread.h"
 #include "prints/PaperCheck.h"
+#include "prints/PaperJob.h"
 #include "prints/PaperRun.h"
 #include "prints/SchoolYear.h"
 #include "report/Printers.h"

@@ -14,29 +14,18 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::prints {
 
-namespace {
-
-// Disables a window for the time of a run and enables it again, whatever happens.
-class DisabledWhileRunning
+DisabledWhileRunning::DisabledWhileRunning(QWidget *window)
+    : m_window(window)
 {
-public:
-    explicit DisabledWhileRunning(QWidget *window)
-        : m_window(window)
-    {
-        if (m_window)
-            m_window->setEnabled(false);
-    }
-    ~DisabledWhileRunning()
-    {
-        if (m_window)
-            m_window->setEnabled(true);
-    }
+    if (m_window)
+        m_window->setEnabled(false);
+}
 
-private:
-    QPointer<QWidget> m_window;
-};
-
-} // namespace
+DisabledWhileRunning::~DisabledWhileRunning()
+{
+    if (m_window)
+        m_window->setEnabled(true);
+}
 
 PaperRunner::PaperRunner(ui::Services &services, report::Report &work, QWidget *window, QString title)
     : m_services(services)
@@ -53,7 +42,6 @@ void PaperRunner::onWindowThread(const std::function<void()> &call)
 
 bool PaperRunner::checked(const QList<ExamPaper> &papers, const QStringList &batchNotices)
 {
-    const DisabledWhileRunning disabled(m_window);
     if (m_progress) {
         m_progress->start(0);
         m_progress->setCancellable(false);
@@ -61,7 +49,11 @@ bool PaperRunner::checked(const QList<ExamPaper> &papers, const QStringList &bat
     }
     QStringList problems;
     const QString templates = m_services.programFolder;
-    runOffThread([&] { problems = checkPapers(m_work, templates, papers, batchNotices); });
+    {
+        // Only while the work runs: a box over a disabled window could not be answered.
+        const DisabledWhileRunning disabled(m_window);
+        runOffThread([&] { problems = checkPapers(m_work, templates, papers, batchNotices); });
+    }
     m_told = problems;
     if (problems.isEmpty())
         return true;
@@ -78,7 +70,6 @@ void PaperRunner::run(const QList<HallJob> &jobs)
     if (!checked(papersOf(jobs), notices))
         return;
 
-    const DisabledWhileRunning disabled(m_window);
     if (m_progress) {
         m_progress->start(int(jobs.size()));
         m_progress->setCancellable(true);
@@ -100,7 +91,10 @@ void PaperRunner::run(const QList<HallJob> &jobs)
     };
     RunSummary summary;
     const QString templates = m_services.programFolder;
-    runOffThread([&] { summary = sendHallJobs(m_work, templates, jobs, m_services.printers, m_title, control); });
+    {
+        const DisabledWhileRunning disabled(m_window);
+        runOffThread([&] { summary = sendHallJobs(m_work, templates, jobs, m_services.printers, m_title, control); });
+    }
     if (m_progress) {
         m_progress->advance(summary.cancelled ? summary.hallsSent : int(jobs.size()));
         m_progress->setCancellable(false);

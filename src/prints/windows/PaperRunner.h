@@ -3,12 +3,13 @@
 #include "prints/OffThread.h"
 #include "prints/PaperRun.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class QWidget;
+#include <QWidget>
 
 namespace korvel::report {
 class Report;
@@ -20,12 +21,26 @@ struct Services;
 
 namespace korvel::prints {
 
+// Disables a window while work runs off its thread, so a second click cannot
+// start the work again, and enables it again whatever happens. Boxes are
+// shown only outside it: a box over a disabled window cannot be answered.
+class DisabledWhileRunning
+{
+public:
+    explicit DisabledWhileRunning(QWidget *window);
+    ~DisabledWhileRunning();
+    DisabledWhileRunning(const DisabledWhileRunning &) = delete;
+    DisabledWhileRunning &operator=(const DisabledWhileRunning &) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+};
+
 // An exam-paper print from a window: the documents are converted and the
 // papers checked off the window's thread; when something is wrong the user
 // sees one list and chooses "Devam Et" or "İptal"; then hall by hall each job
 // is built and sent, the status window showing the hall and the count, and
-// the run ends with what went to which printer. The window is disabled
-// meanwhile, so a second click cannot start a second run.
+// the run ends with what went to which printer.
 class PaperRunner
 {
 public:

@@ -150,7 +150,10 @@ void QuestionFilingWindow::fileDocument()
     }
     documents::Converter converter;
     documents::DocumentProof proof;
-    runOffThread([&] { proof = documents::proofOf(converter, source, previewWidth); });
+    {
+        const DisabledWhileRunning disabled(this);
+        runOffThread([&] { proof = documents::proofOf(converter, source, previewWidth); });
+    }
     m_preview->setPixmap(QPixmap::fromImage(proof.firstPage));
     m_pageCount->setText(proof.problem.isEmpty() ? u"%1 sayfa"_s.arg(proof.pageCount) : QString());
     if (!proof.problem.isEmpty()) {
