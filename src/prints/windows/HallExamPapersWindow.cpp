@@ -93,15 +93,19 @@ HallExamPapersWindow::HallExamPapersWindow(ui::Services &services, QWidget *pare
     columns->addLayout(hallForm, 2);
     columns->addLayout(right, 3);
 
+    // The printer choice shares the row of "Yazdır", so the window grows no taller for it.
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_printerNote, 2);
     buttons->addWidget(m_printerLabel);
     buttons->addWidget(m_printer, 1);
     buttons->addStretch();
     buttons->addWidget(m_printButton);
+    for (QWidget *widget : {static_cast<QWidget *>(m_printerNote), static_cast<QWidget *>(m_printer),
+                            static_cast<QWidget *>(m_printerLabel)})
+        widget->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);
-    layout->addWidget(m_printerNote);
     layout->addLayout(buttons);
     layout->addWidget(ui::statusBar());
     resize(900, 0);
