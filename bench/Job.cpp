@@ -45,6 +45,8 @@ std::vector<std::unique_ptr<Job>> allJobs()
         jobs.push_back(std::move(job));
     for (auto &job : selectiveJobs())
         jobs.push_back(std::move(job));
+    for (auto &job : paperRunJobs())
+        jobs.push_back(std::move(job));
     return jobs;
 }
 

@@ -56,5 +56,6 @@ std::unique_ptr<Job> pictureListJob();
 std::vector<std::unique_ptr<Job>> listJobs();
 std::vector<std::unique_ptr<Job>> examPaperJobs();
 std::vector<std::unique_ptr<Job>> selectiveJobs();
+std::vector<std::unique_ptr<Job>> paperRunJobs();
 
 } // namespace korvel::bench

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +28,8 @@ StatusWindow::StatusWindow(ui::Services &services, QWidget *parent)
     , m_progress(new QProgressBar)
     , m_done(counterLabel(u"yapilan_islem_no"_s, u"0"_s))
     , m_total(counterLabel(u"toplam_islem_no"_s, u"0"_s))
+    , m_step(ui::label(u"islem"_s, QString()))
+    , m_cancelButton(ui::button(u"iptal"_s, u"İptal"_s))
 {
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     m_progress->setObjectName(u"ProgressBar1"_s);
@@ -39,9 +42,33 @@ StatusWindow::StatusWindow(ui::Services &services, QWidget *parent)
     counts->addWidget(counterLabel(u"Label1"_s, u"/"_s));
     counts->addWidget(m_total);
 
+    m_step->setWordWrap(true);
+    m_cancelButton->setEnabled(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cancelButton);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_progress);
     layout->addLayout(counts);
+    layout->addWidget(m_step);
+    layout->addLayout(buttons);
+
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
+        m_cancelRequested = true;
+        m_cancelButton->setEnabled(false);
+        setStep(u"İptal ediliyor: şimdiki salon bitince durulacak…"_s);
+    });
+}
+
+void StatusWindow::setStep(const QString &text)
+{
+    m_step->setText(text);
+}
+
+void StatusWindow::setCancellable(bool cancellable)
+{
+    m_cancelButton->setEnabled(cancellable && !m_cancelRequested);
 }
 
 void StatusWindow::setTotal(int total)
@@ -60,6 +87,7 @@ void StatusWindow::setDone(int done)
 
 void StatusWindow::start(int total)
 {
+    m_cancelRequested = false;
     setTotal(total);
     setDone(0);
     show();

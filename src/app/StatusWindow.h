@@ -5,11 +5,13 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace korvel::app {
 
-// "Durum Göstergesi": done over total while exam papers are built into a PDF,
-// the bar moving with the count.
+// "Durum Göstergesi": done over total while exam papers are built into a PDF
+// or sent hall by hall, the bar moving with the count, the step beside it,
+// and "İptal" to stop a print run before its next hall.
 class StatusWindow final : public ui::TaskWindow, public ui::ProgressDisplay
 {
     Q_OBJECT
@@ -22,11 +24,17 @@ public:
 
     void start(int total) override;
     void advance(int done) override;
+    void setStep(const QString &text) override;
+    bool cancelRequested() const override { return m_cancelRequested; }
+    void setCancellable(bool cancellable) override;
 
 private:
     QProgressBar *m_progress;
     QLabel *m_done;
     QLabel *m_total;
+    QLabel *m_step;
+    QPushButton *m_cancelButton;
+    bool m_cancelRequested = false;
 };
 
 } // namespace korvel::app

@@ -122,6 +122,8 @@ void WindowSet::createAll()
 
     auto *selective = qobject_cast<prints::SelectiveExamPapersWindow *>(window(u"TForm13"_s));
     selective->setProgressDisplay(qobject_cast<StatusWindow *>(window(u"TForm21"_s)));
+    qobject_cast<prints::HallExamPapersWindow *>(window(u"TForm9"_s))
+        ->setProgressDisplay(qobject_cast<StatusWindow *>(window(u"TForm21"_s)));
 }
 
 void WindowSet::adopt(const QString &className, std::unique_ptr<QWidget> window)

@@ -19,6 +19,11 @@ struct Stamp
     bool operator==(const Stamp &) const = default;
 };
 
+// Why a file cannot be a word-processor document by its content (random
+// bytes saved under a document's name, which LibreOffice would "open" as
+// text); empty text when it may be one. Names the file.
+QString contentProblem(const QString &path);
+
 struct ConversionError
 {
     QString document;
@@ -42,6 +47,12 @@ public:
     QList<ConversionError> convert(const QStringList &documents);
     // The cached PDF of this version of the document; empty when not converted.
     QString cachedPdf(const QString &document) const;
+    // True when a document at this path was converted once, whether or not it
+    // is still there: a question page that was filed and has since gone.
+    bool everConverted(const QString &document) const;
+    // A copy of a converted document takes over its conversion, so a filed
+    // page is not converted again. False when the source has none.
+    bool adopt(const QString &source, const QString &copy);
 
     const QString &cacheFolder() const { return m_cacheFolder; }
     // False when LibreOffice is missing: every conversion then fails saying so.
@@ -49,6 +60,8 @@ public:
 
 private:
     QString pdfFor(const Stamp &stamp) const;
+    QString markerFor(const QString &document) const;
+    void remember(const QString &document) const;
 
     QString m_cacheFolder;
     QString m_program;

@@ -48,6 +48,11 @@ const FirstPage *Library::firstPage(const QString &document) const
     return it == m_entries.constEnd() ? nullptr : it->page.get();
 }
 
+QString Library::problemOf(const QString &document) const
+{
+    return m_entries.value(document).problem;
+}
+
 QString Library::pdfPath(const QString &document) const
 {
     const FirstPage *page = firstPage(document);

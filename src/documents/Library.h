@@ -26,6 +26,8 @@ public:
     QStringList prepare(const QStringList &documents);
     // Page 1 of a prepared document; nullptr when it could not be converted.
     const FirstPage *firstPage(const QString &document) const;
+    // Why a prepared document cannot be shown; empty text when it can.
+    QString problemOf(const QString &document) const;
     // The converted PDF of a prepared document; empty when there is none.
     QString pdfPath(const QString &document) const;
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace korvel::report {
@@ -64,6 +65,26 @@ struct PaperSheet
     QList<QPair<QString, QString>> views; // view name, document
 };
 
+// How an odd seat of a "Grupla" print got its questions.
+enum class GroupPages {
+    NotAsked, // not a group-B seat
+    Own,      // the class's group-B pages
+    Ordinary, // no group-B page 1: the ordinary pages instead
+};
+
+// Where a paper's question pages come from, for the check before a run.
+struct PaperSource
+{
+    QString className;
+    QString examNumber;
+    QString hall;
+    QString folder;              // the level-3 folder
+    std::array<QString, 4> pages; // as found; empty where missing
+    QStringList pageOneNames;    // the names tried for page 1, in order
+    GroupPages group = GroupPages::NotAsked;
+    QString groupPageOneName;    // the first group-B name tried for page 1
+};
+
 // One student's exam paper: the first sheet carries the header and the
 // student's own row of `tablo`; a second sheet, when there is one, only
 // question pages.
@@ -76,6 +97,7 @@ struct ExamPaper
     // When set, a paper that cannot be built is left out of the run, and this
     // notice, followed by ": " and the reason, is told after it.
     QString failureNotice;
+    PaperSource source;
 };
 
 // The paper's prepared sheets in print order, built in the report (which is

@@ -42,6 +42,14 @@ QStringList PageFiller::notices() const
         QDir::toNativeSeparators(m_blank))};
 }
 
+QStringList pageNames(const QString &folder, const QString &className, QuestionReader reader)
+{
+    QStringList out;
+    for (const QString &name : questionDocumentNames(classCode(className), 1, reader))
+        out.append(QDir(folder).filePath(name));
+    return out;
+}
+
 QString lessonOfClass(const QString &className, const std::array<QString, 4> &lessons)
 {
     const QString level = className.left(2);
@@ -76,6 +84,8 @@ PaperBatch hallPapers(store::Store &store, const QuestionTree &tree, const HallP
         paper.student = rowOf(rows, row);
         paper.header = choices.header;
         paper.header.lessonLine = lessonLine(lessonOfClass(className, choices.lessons), choices.exam.term);
+        paper.source = {className, choices.exam.examNumber, hall, folder, pages,
+                        pageNames(folder, className, QuestionReader::HallPrint), GroupPages::NotAsked, {}};
         paper.firstSheet = {firstTemplate, {{u"nesne"_s, filler.orBlank(pages[0])}, {u"nesne2"_s, filler.orBlank(pages[1])}}};
         if (!pages[2].isEmpty())
             paper.secondSheet = PaperSheet{secondSheetTemplate, {{u"nesne"_s, pages[2]}, {u"nesne2"_s, filler.orBlank(pages[3])}}};

@@ -32,6 +32,9 @@ QString lessonOfClass(const QString &className, const std::array<QString, 4> &le
 // prints exactly this student.
 store::Rows rowOf(const store::Rows &rows, int row);
 
+// The paths tried for a class's page 1 in a folder, in order.
+QStringList pageNames(const QString &folder, const QString &className, QuestionReader reader);
+
 // Puts the blank document in place of a missing page, and remembers whether
 // the blank document itself was missing, to say so once after the run.
 class PageFiller

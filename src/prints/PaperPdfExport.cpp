@@ -1,5 +1,7 @@
 #include "prints/PaperPdfExport.h"
 
+#include "prints/HallPapers.h"
+
 #include "prints/ExamPaperPrint.h"
 #include "report/Report.h"
 
@@ -38,9 +40,11 @@ void addHeaderBlock(report::Band &band, const PdfExportChoices &choices, const P
     text(band, {0, 0, 200, 20}, student.name).setWordWrap(false);
     text(band, {0, 20, 100, 20}, u"Sınıfı: "_s + student.className).setWordWrap(false);
     text(band, {100, 20, 100, 20}, u"No: "_s + student.studentNumber).setWordWrap(false);
-    text(band, {0, 40, 100, 20}, u"Salon: "_s + choices.hall).setWordWrap(false);
-    text(band, {100, 40, 100, 20}, u"Yer No: "_s + student.seat).setWordWrap(false);
-    text(band, {0, 60, 200, 20}, u"Sınav Tarihi: "_s + choices.date).setWordWrap(false);
+    // The hall has the whole row, so that a long hall name stays whole; the
+    // seat moves beside the date.
+    text(band, {0, 40, 200, 20}, u"Salon: "_s + choices.hall).setWordWrap(false);
+    text(band, {0, 60, 120, 20}, u"Sınav Tarihi: "_s + choices.date).setWordWrap(false);
+    text(band, {120, 60, 80, 20}, u"Yer No: "_s + student.seat).setWordWrap(false);
     for (const auto &[top, caption] : {std::pair{0, u"Aldığı Puan"_s}, std::pair{40, QString()}}) {
         text(band, {202, qreal(top), 60, 40}, caption)
             .setFrame(report::FrameLine::All)
@@ -62,6 +66,27 @@ void addHeaderBlock(report::Band &band, const PdfExportChoices &choices, const P
 QString pdfExamLine(const QString &term, const QString &exam)
 {
     return term + u' ' + exam + u" SORULARI"_s;
+}
+
+QList<ExamPaper> pdfPaperSources(const QuestionTree &tree, const PdfExportChoices &choices,
+                                 const QList<PdfStudent> &students)
+{
+    const QString folder = tree.examFolder(choices.exam);
+    QList<ExamPaper> out;
+    for (const PdfStudent &student : students) {
+        const QString code = classCode(student.className);
+        ExamPaper paper;
+        paper.source.className = student.className;
+        paper.source.examNumber = choices.exam.examNumber;
+        paper.source.hall = choices.hall;
+        paper.source.folder = folder;
+        paper.source.pages = {findQuestionPage(folder, code, 1, QuestionReader::PdfExport),
+                              findQuestionPage(folder, code, 2, QuestionReader::PdfExport)};
+        paper.source.pageOneNames = pageNames(folder, student.className, QuestionReader::PdfExport);
+        paper.firstSheet.views = {{u"nesne"_s, paper.source.pages[0]}, {u"nesne2"_s, paper.source.pages[1]}};
+        out.append(std::move(paper));
+    }
+    return out;
 }
 
 void buildPaperPdf(report::Report &report, const QuestionTree &tree, const PdfExportChoices &choices,

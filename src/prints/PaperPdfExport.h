@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prints/ExamPaperPrint.h"
 #include "prints/LessonRows.h"
 #include "prints/QuestionDocuments.h"
 
@@ -39,6 +40,11 @@ struct PdfExportChoices
 
 // "II. DÖNEM III. YAZILI SORULARI"
 QString pdfExamLine(const QString &term, const QString &exam);
+
+// The question pages each student's PDF pages show, as papers for the check
+// before the export (no template: the pages are built in code).
+QList<ExamPaper> pdfPaperSources(const QuestionTree &tree, const PdfExportChoices &choices,
+                                 const QList<PdfStudent> &students);
 
 // One report built in code: per student a page with the header block, the
 // score boxes and question page 1, and a page with question page 2 when

@@ -87,22 +87,36 @@ PaperBatch selectivePapers(store::Store &store, const QuestionTree &tree, const 
         if (!seat.examNumber.isEmpty())
             exam.examNumber = seat.examNumber;
         const bool groupB = choices.groupB && seat.seat % 2 != 0;
-        const QString pagesKey = seat.className + u'\n' + exam.examNumber + (groupB ? u"\nB"_s : u""_s);
-        auto found = pagesFound.find(pagesKey);
-        if (found == pagesFound.end()) {
-            const QuestionReader reader = groupB ? QuestionReader::SelectiveGroupB : QuestionReader::Selective;
-            found = pagesFound.insert(pagesKey, findQuestionPages(tree.examFolder(exam), classCode(seat.className), reader));
+        const QString folder = tree.examFolder(exam);
+        const auto pagesOf = [&](QuestionReader reader) {
+            const QString key = seat.className + u'\n' + exam.examNumber + u'\n' + QString::number(int(reader));
+            auto found = pagesFound.find(key);
+            if (found == pagesFound.end())
+                found = pagesFound.insert(key, findQuestionPages(folder, classCode(seat.className), reader));
+            return *found;
+        };
+        PaperSource source{seat.className, exam.examNumber, hall, folder, pagesOf(QuestionReader::Selective),
+                           pageNames(folder, seat.className, QuestionReader::Selective), GroupPages::NotAsked, {}};
+        if (groupB) {
+            // A class without group-B questions gives its odd seats the
+            // ordinary ones rather than a paper without questions.
+            const std::array<QString, 4> own = pagesOf(QuestionReader::SelectiveGroupB);
+            source.group = own[0].isEmpty() ? GroupPages::Ordinary : GroupPages::Own;
+            source.groupPageOneName = pageNames(folder, seat.className, QuestionReader::SelectiveGroupB).value(0);
+            if (!own[0].isEmpty())
+                source.pages = own;
         }
 
         const LessonRow *lesson = choices.lessons ? choices.lessons->rowOf(seat.className) : nullptr;
         const QString orientation = orientationOfClass(seat.className, choices.orientations);
-        ExamPaper paper = paperDesign(*found, orientation, choices.headerSide, lesson ? lesson->paper : QString(), filler);
+        ExamPaper paper = paperDesign(source.pages, orientation, choices.headerSide, lesson ? lesson->paper : QString(), filler);
         const int row = rowOfSeat.value(seatKey(seat.studentNumber, seat.seat), -1);
         if (row >= 0)
             paper.student = rowOf(rows, row);
         paper.header = headerOfClass(choices.header, choices.exam.term, lesson);
         if (orientation == landscape)
             paper.failureNotice = failureNotice(seat);
+        paper.source = std::move(source);
         batch.papers.append(std::move(paper));
     }
     batch.notices = filler.notices();

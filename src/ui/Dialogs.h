@@ -18,6 +18,11 @@ public:
     // A Yes/No question; true for Yes. A text taller than the screen
     // scrolls, its last paragraph (the question) kept in view.
     virtual bool question(QWidget *parent, const QString &title, const QString &text) = 0;
+    // A question answered "Devam Et" (true) or "İptal".
+    virtual bool proceed(QWidget *parent, const QString &title, const QString &text)
+    {
+        return question(parent, title, text);
+    }
     // The standard error box.
     virtual void error(QWidget *parent, const QString &text) = 0;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace korvel::ui {
 
 // Where a long run shows how far it is: the status window, or nothing.
@@ -10,6 +12,12 @@ public:
     // Shows the display at 0 of total.
     virtual void start(int total) = 0;
     virtual void advance(int done) = 0;
+    // What is being done now, shown beside the count ("Salon 3: 30 kağıt").
+    virtual void setStep(const QString &text) { static_cast<void>(text); }
+    // True once the user asked to stop since start().
+    virtual bool cancelRequested() const { return false; }
+    // Shows whether the run can be stopped now.
+    virtual void setCancellable(bool cancellable) { static_cast<void>(cancellable); }
 };
 
 } // namespace korvel::ui

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +40,18 @@ bool QtDialogs::question(QWidget *parent, const QString &title, const QString &t
     const bool yes = askFittingTheScreen(parent, title, text);
     giveFocusBack(parent);
     return yes;
+}
+
+bool QtDialogs::proceed(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    QPushButton *go = box.addButton(u"Devam Et"_s, QMessageBox::AcceptRole);
+    QPushButton *stop = box.addButton(u"İptal"_s, QMessageBox::RejectRole);
+    box.setDefaultButton(stop);
+    box.setEscapeButton(stop);
+    box.exec();
+    giveFocusBack(parent);
+    return box.clickedButton() == go;
 }
 
 void QtDialogs::error(QWidget *parent, const QString &text)

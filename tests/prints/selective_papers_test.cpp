@@ -307,7 +307,7 @@ TEST_F(PaperPdf, DocxIsTriedForEachPageOnItsOwnAndPage2AloneIsNotUsed)
     EXPECT_EQ(built.views, QStringList({u"9A_1.docx@85"_s, u"9A_2.doc@0"_s, u"-"_s, u"-"_s}));
     EXPECT_EQ(progress, QList<int>({0, 2, 3}));
     EXPECT_EQ(built.texts, QStringList({u"ALİ VELİ"_s, u"Sınıfı: 9/A"_s, u"No: 101"_s, u"Salon: Salon 1"_s,
-                                        u"Yer No: 1"_s, u"Sınav Tarihi: 21.12.2026"_s, u"Aldığı Puan"_s, QString(),
+                                        u"Sınav Tarihi: 21.12.2026"_s, u"Yer No: 1"_s, u"Aldığı Puan"_s, QString(),
                                         u"ATATÜRK LİSESİ"_s, u"2026 - 2027 EĞİTİM ÖĞRETİM YILI"_s,
                                         u"FİZİK DERSİ II. DÖNEM"_s, u"II. DÖNEM III. YAZILI SORULARI"_s}));
     EXPECT_EQ(report.pages().front().setup().marginsMm, QMarginsF(5, 5, 5, 5));

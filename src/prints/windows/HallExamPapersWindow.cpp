@@ -3,7 +3,6 @@
 #include "prints/DistributionRows.h"
 #include "prints/HallPapers.h"
 #include "prints/PaperJob.h"
-#include "prints/PrintLog.h"
 #include "prints/windows/CheckList.h"
 #include "report/Printers.h"
 #include "ui/Widgets.h"
@@ -28,6 +27,8 @@ namespace korvel::prints {
 namespace {
 
 const QString title = u"Yazılı Kağıdı Yazdır"_s;
+const QString noDefaultPrinter =
+    u"Sistemde varsayılan yazıcı tanımlı değil. Kağıtların gideceği yazıcıyı aşağıdan seçin."_s;
 
 QStringList levelCaptionItems()
 {
@@ -43,8 +44,14 @@ HallExamPapersWindow::HallExamPapersWindow(ui::Services &services, QWidget *pare
     , m_halls(checkList(u"salon"_s))
     , m_tickAllButton(ui::button(u"Button3"_s, u"Tümünü Seç"_s))
     , m_paper({u"Solda"_s, u"Sağda"_s}, u"Sağda"_s, true)
+    , m_printerNote(ui::label(u"yazici_notu"_s, noDefaultPrinter))
+    , m_printer(ui::fixedList(u"yazici"_s, {}))
+    , m_printerLabel(ui::labelFor(u"Yazıcı"_s, m_printer))
     , m_printButton(ui::button(u"Button1"_s, u"Yazdır"_s))
+    , m_runner(services, m_report, this, title)
 {
+    m_printerNote->setWordWrap(true);
+    m_printerNote->setStyleSheet(u"color: #a40000;"_s);
     m_distribution->setCurrentIndex(-1);
 
     auto *lessonGrid = new QGridLayout;
@@ -87,9 +94,16 @@ HallExamPapersWindow::HallExamPapersWindow(ui::Services &services, QWidget *pare
     columns->addLayout(hallForm, 2);
     columns->addLayout(right, 3);
 
+    // The printer choice shares the row of "Yazdır", so the window grows no taller for it.
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_printerNote, 2);
+    buttons->addWidget(m_printerLabel);
+    buttons->addWidget(m_printer, 1);
     buttons->addStretch();
     buttons->addWidget(m_printButton);
+    for (QWidget *widget : {static_cast<QWidget *>(m_printerNote), static_cast<QWidget *>(m_printer),
+                            static_cast<QWidget *>(m_printerLabel)})
+        widget->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);
@@ -110,6 +124,42 @@ void HallExamPapersWindow::refreshOnShow()
     m_distribution->setCurrentIndex(-1);
     listDistributionHalls();
     m_header.fill(services());
+    listPrinters();
+}
+
+void HallExamPapersWindow::listPrinters()
+{
+    // The choice is offered only where it is needed: printers, but no default.
+    const QList<report::PrinterInfo> printers = services().printers.installed();
+    const bool choose = !printers.isEmpty() && services().printers.defaultPrinter().isEmpty();
+    const QString kept = m_printer->currentText();
+    m_printer->clear();
+    for (const report::PrinterInfo &printer : printers)
+        m_printer->addItem(printer.name);
+    m_printer->setCurrentIndex(m_printer->findText(kept));
+    for (QWidget *widget : {static_cast<QWidget *>(m_printerNote), static_cast<QWidget *>(m_printer),
+                            static_cast<QWidget *>(m_printerLabel)})
+        widget->setVisible(choose);
+}
+
+bool HallExamPapersWindow::choosePrinter(QString &printer)
+{
+    if (services().printers.installed().isEmpty()) {
+        message(u"Bu bilgisayarda kurulu yazıcı yok; hiçbir kağıt yazdırılmadı. Bir yazıcı kurup yeniden deneyin."_s,
+                title);
+        return false;
+    }
+    if (!services().printers.defaultPrinter().isEmpty()) {
+        printer.clear();
+        return true;
+    }
+    if (m_printer->currentIndex() < 0) {
+        listPrinters();
+        message(noDefaultPrinter, title);
+        return false;
+    }
+    printer = m_printer->currentText();
+    return true;
 }
 
 void HallExamPapersWindow::listDistributionHalls()
@@ -130,6 +180,9 @@ void HallExamPapersWindow::chooseLogo()
 
 void HallExamPapersWindow::printHallPapers()
 {
+    QString printer;
+    if (!choosePrinter(printer))
+        return;
     HallPrintChoices choices;
     choices.distribution = m_distribution->currentText();
     choices.exam = {m_header.term->currentText(), m_header.exam->currentText(), m_header.examNumber->currentText()};
@@ -137,22 +190,17 @@ void HallExamPapersWindow::printHallPapers()
         choices.lessons[i] = m_lessons[i]->currentText();
     choices.header = paperHeaderFrom(m_header, m_paper.logoPicture);
 
+    // The rows are read here, on the window's thread, which owns the store's connection.
     const QuestionTree tree(services().dataFolder);
-    QStringList notices;
+    QList<HallJob> jobs;
     for (const QString &hall : tickedEntries(m_halls)) {
-        const PaperBatch batch = hallPapers(store(), tree, choices, hall);
-        if (batch.papers.isEmpty())
-            continue;
-        const PaperSheets sheets = preparePapers(m_report, services().programFolder, batch.papers);
-        printPapers(sheets.prepared, services().printers, {}, title + u" - "_s + hall);
-        logPrint(store(), {PrintKind::ExamPapers, choices.distribution, {hall}, services().printers.defaultPrinter(), title + u" - "_s + hall, {}});
-        for (const QString &notice : batch.notices + sheets.notices) {
-            if (!notices.contains(notice))
-                notices.append(notice);
-        }
+        PaperBatch batch = hallPapers(store(), tree, choices, hall);
+        if (!batch.papers.isEmpty())
+            jobs.append({hall, printer, std::move(batch)});
     }
-    if (!notices.isEmpty())
-        message(notices.join(u'\n'), title);
+    if (jobs.isEmpty())
+        return;
+    m_runner.run(jobs, choices.distribution);
 }
 
 } // namespace korvel::prints

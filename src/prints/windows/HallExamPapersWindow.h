@@ -2,20 +2,23 @@
 
 #include "prints/windows/ExamPaperControls.h"
 #include "prints/windows/HeaderControls.h"
+#include "prints/windows/PaperRunner.h"
 #include "report/Report.h"
 #include "ui/TaskWindow.h"
 
 #include <array>
 
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
 namespace korvel::prints {
 
 // "Yazılı Kağıdı Yazdır": the exam papers of the ticked halls of a
-// distribution, straight to the default printer, one job per hall with the
-// papers in seat order.
+// distribution, straight to the default printer (or, when the system has
+// none, the one the user chooses), one job per hall with the papers in seat
+// order.
 class HallExamPapersWindow final : public ui::TaskWindow
 {
     Q_OBJECT
@@ -28,10 +31,17 @@ public:
     void chooseLogo();
     void printHallPapers();
 
+    // Where a run shows its hall and count, and can be stopped; none when not set.
+    void setProgressDisplay(ui::ProgressDisplay *display) { m_runner.setProgressDisplay(display); }
+
 protected:
     void refreshOnShow() override;
 
 private:
+    void listPrinters();
+    // The printer of the run (empty: the default); false after saying why there is none.
+    bool choosePrinter(QString &printer);
+
     HeaderControls m_header;
     QComboBox *m_distribution;
     QListWidget *m_halls;
@@ -39,8 +49,12 @@ private:
     PaperOptionControls m_paper;
     std::array<QComboBox *, 4> m_levelCaptions;
     std::array<QComboBox *, 4> m_lessons;
+    QLabel *m_printerNote;
+    QComboBox *m_printer;
+    QLabel *m_printerLabel;
     QPushButton *m_printButton;
     report::Report m_report;
+    PaperRunner m_runner;
 };
 
 } // namespace korvel::prints

@@ -1,14 +1,19 @@
 #include "prints/windows/QuestionFilingWindow.h"
 
+#include "documents/Converter.h"
+#include "documents/DocumentProof.h"
 #include "prints/QuestionDocuments.h"
 #include "prints/QuestionFiling.h"
 #include "prints/windows/CheckList.h"
+#include "prints/windows/PaperRunner.h"
 #include "registry/ClassNames.h"
 #include "ui/Dialogs.h"
 #include "ui/Widgets.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +33,9 @@ namespace korvel::prints {
 namespace {
 
 const QString title = u"Yazılı Kağıdı Eşleştir"_s;
+constexpr int previewWidth = 150;
+const QString onePageNote = u"Eklenen belgelerde sadece bir sayfa olmalı, \neğer iki sayfalı belge eklemek istiyorsanız "
+                            u"\nayrı ayrı belge yapıp ekleyiniz"_s;
 
 QStringList pageItems()
 {
@@ -55,7 +63,14 @@ QuestionFilingWindow::QuestionFilingWindow(ui::Services &services, QWidget *pare
     , m_filed(new QTreeWidget)
     , m_target(ui::textBox(u"kayit"_s))
     , m_note(new QPlainTextEdit)
+    , m_preview(ui::label(u"onizleme"_s, QString()))
+    , m_pageCount(ui::label(u"sayfa_sayisi"_s, QString()))
 {
+    m_preview->setAccessibleName(u"İlk Sayfa"_s);
+    m_preview->setFixedSize(previewWidth + 2, int(previewWidth * 1.42) + 2);
+    m_preview->setFrameShape(QFrame::Box);
+    m_preview->setAlignment(Qt::AlignCenter);
+    m_pageCount->setWordWrap(true);
     m_header.term = HeaderControls::makeTerm();
     m_header.exam = HeaderControls::makeExam();
     m_header.examNumber = HeaderControls::makeExamNumber();
@@ -66,8 +81,7 @@ QuestionFilingWindow::QuestionFilingWindow(ui::Services &services, QWidget *pare
     m_filed->setAccessibleName(u"Kaydedilen Belgeler"_s);
     m_note->setObjectName(u"Memo1"_s);
     m_note->setReadOnly(true);
-    m_note->setPlainText(u"Eklenen belgelerde sadece bir sayfa olmalı, \neğer iki sayfalı belge eklemek istiyorsanız "
-                         u"\nayrı ayrı belge yapıp ekleyiniz"_s);
+    m_note->setPlainText(onePageNote);
     m_note->setStyleSheet(u"color: red;"_s);
     m_note->setAccessibleName(u"Açıklama"_s);
     m_note->setFixedHeight(m_note->fontMetrics().lineSpacing() * 4 + 12);
@@ -93,13 +107,21 @@ QuestionFilingWindow::QuestionFilingWindow(ui::Services &services, QWidget *pare
     buttons->addStretch();
     buttons->addWidget(m_fileButton);
 
+    auto *proofColumn = new QVBoxLayout;
+    proofColumn->addWidget(m_preview);
+    proofColumn->addWidget(m_pageCount);
+    proofColumn->addStretch();
+    auto *top = new QHBoxLayout;
+    top->addLayout(form, 1);
+    top->addLayout(proofColumn);
+
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addLayout(top);
     layout->addWidget(noteBox);
     layout->addLayout(buttons);
     layout->addWidget(m_filed, 1);
     layout->addWidget(m_target);
-    resize(620, 640);
+    resize(780, 640);
 
     onClick(m_chooseButton, &QuestionFilingWindow::chooseDocument);
     onClick(m_fileButton, &QuestionFilingWindow::fileDocument);
@@ -126,6 +148,26 @@ void QuestionFilingWindow::fileDocument()
         message(problem, title);
         return;
     }
+    documents::Converter converter;
+    documents::DocumentProof proof;
+    {
+        const DisabledWhileRunning disabled(this);
+        runOffThread([&] { proof = documents::proofOf(converter, source, previewWidth); });
+    }
+    m_preview->setPixmap(QPixmap::fromImage(proof.firstPage));
+    m_pageCount->setText(proof.problem.isEmpty() ? u"%1 sayfa"_s.arg(proof.pageCount) : QString());
+    if (!proof.problem.isEmpty()) {
+        message(proof.problem + u"\nHiçbir belge kaydedilmedi."_s, title);
+        return;
+    }
+    if (proof.pageCount > 1) {
+        const QString text = u"\"%1\" belgesi %2 sayfa.\n%3.\n\nYine de kaydedilsin mi?"_s.arg(
+            QFileInfo(source).fileName(), QString::number(proof.pageCount), QString(onePageNote).remove(u'\n'));
+        if (!dialogs().question(this, title, text)) {
+            message(u"İşlem İptal Edildi."_s, title);
+            return;
+        }
+    }
     const QuestionTree tree(services().dataFolder);
     const ExamChoice exam{m_header.term->currentText(), m_header.exam->currentText(),
                           m_header.examNumber->currentText()};
@@ -140,8 +182,10 @@ void QuestionFilingWindow::fileDocument()
         const QString target = QDir(levels[2]).filePath(fileName);
         m_target->setText(target);
         const QString failure = copyDocument(source, target);
-        if (failure.isEmpty())
+        if (failure.isEmpty()) {
+            converter.adopt(source, target);
             addFiledRow(className, fileName);
+        }
         else
             failures.append(failure);
     }

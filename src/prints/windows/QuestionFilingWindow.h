@@ -4,6 +4,7 @@
 #include "ui/TaskWindow.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -14,7 +15,9 @@ namespace korvel::prints {
 
 // "Yazılı Kağıdı Eşleştir": files a question document under the term, the
 // exam, the exam number, each ticked class and the page, in the tree beside
-// the database, and lists what was filed during this visit.
+// the database, and lists what was filed during this visit. A document is
+// converted before it is filed: one that does not convert is refused, and
+// its first page and page count are shown.
 class QuestionFilingWindow final : public ui::TaskWindow
 {
     Q_OBJECT
@@ -41,6 +44,8 @@ private:
     QTreeWidget *m_filed;
     QLineEdit *m_target;
     QPlainTextEdit *m_note;
+    QLabel *m_preview;
+    QLabel *m_pageCount;
 };
 
 } // namespace korvel::prints

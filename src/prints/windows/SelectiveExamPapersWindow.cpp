@@ -138,6 +138,7 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     , m_removeLessonButton(ui::button(u"secili_olani_sil"_s, u"Seçili Olanı Sil"_s))
     , m_removeAllLessonsButton(ui::button(u"hepsini_sil"_s, u"Hepsini Sil"_s))
     , m_printers(checkList(u"prt"_s))
+    , m_runner(services, m_report, this, title)
 {
     m_distribution->setCurrentIndex(-1);
     m_firstHall->setText(u"0"_s);
@@ -419,35 +420,22 @@ int SelectiveExamPapersWindow::firstHallPosition()
     return -1;
 }
 
-void SelectiveExamPapersWindow::printHall(const QList<SeatToPrint> &seats, QStringList &notices)
+void SelectiveExamPapersWindow::addHallJob(const QList<SeatToPrint> &seats, QList<HallJob> &jobs)
 {
     if (seats.isEmpty())
         return;
     const QuestionTree tree(services().dataFolder);
     const QString hall = m_hall->currentText();
-    const PaperBatch batch = selectivePapers(store(), tree, choices(), hall, seats);
-    const PaperSheets sheets = preparePapers(m_report, services().programFolder, batch.papers);
-    if (!sheets.prepared.pages.isEmpty())
-        printPapers(sheets.prepared, services().printers, chosenPrinter(), title + u" - "_s + hall);
-    for (const QString &notice : batch.notices + sheets.notices) {
-        if (!notices.contains(notice))
-            notices.append(notice);
-    }
-}
-
-void SelectiveExamPapersWindow::tellNotices(const QStringList &notices)
-{
-    if (!notices.isEmpty())
-        message(notices.join(u'\n'), title);
+    jobs.append({hall, chosenPrinter(), selectivePapers(store(), tree, choices(), hall, seats)});
 }
 
 void SelectiveExamPapersWindow::printTicked()
 {
     if (!havePrinters())
         return;
-    QStringList notices;
-    printHall(tickedSeats(), notices);
-    tellNotices(notices);
+    QList<HallJob> jobs;
+    addHallJob(tickedSeats(), jobs);
+    m_runner.run(jobs, m_distribution->currentText());
 }
 
 void SelectiveExamPapersWindow::printGroups()
@@ -460,9 +448,9 @@ void SelectiveExamPapersWindow::printGroups()
         seat.examNumber = seat.seat % 2 != 0 ? u"1"_s : u"2"_s;
         m_header.examNumber->setCurrentText(seat.examNumber);
     }
-    QStringList notices;
-    printHall(seats, notices);
-    tellNotices(notices);
+    QList<HallJob> jobs;
+    addHallJob(seats, jobs);
+    m_runner.run(jobs, m_distribution->currentText());
 }
 
 void SelectiveExamPapersWindow::printListedStudents()
@@ -476,13 +464,13 @@ void SelectiveExamPapersWindow::printListedStudents()
             out.append(m_numbers->item(i)->text());
         return out;
     }();
-    QStringList notices;
+    QList<HallJob> jobs;
     for (int position = first; position < m_hall->count(); ++position) {
         selectHall(position);
         tickRows([&](int i) { return numbers.contains(m_students->topLevelItem(i)->text(NumberColumn)); }, true);
-        printHall(tickedSeats(), notices);
+        addHallJob(tickedSeats(), jobs);
     }
-    tellNotices(notices);
+    m_runner.run(jobs, m_distribution->currentText());
 }
 
 void SelectiveExamPapersWindow::printAllHalls()
@@ -498,7 +486,7 @@ void SelectiveExamPapersWindow::printAllHalls()
         ticked.append(m_printers->item(i)->checkState() == Qt::Checked);
     PrinterRotation rotation(ticked);
 
-    QStringList notices;
+    QList<HallJob> jobs;
     for (int position = first; position < m_hall->count(); ++position) {
         selectHall(position);
         tickAllStudents();
@@ -515,9 +503,9 @@ void SelectiveExamPapersWindow::printAllHalls()
             m_printers->setCurrentRow(-1);
             m_printers->clearSelection();
         }
-        printHall(tickedSeats(), notices);
+        addHallJob(tickedSeats(), jobs);
     }
-    tellNotices(notices);
+    m_runner.run(jobs, m_distribution->currentText());
 }
 
 void SelectiveExamPapersWindow::printChosenClass()
@@ -525,20 +513,18 @@ void SelectiveExamPapersWindow::printChosenClass()
     if (!havePrinters())
         return;
     const QString className = m_chosenClass->text();
-    QStringList notices;
+    QList<HallJob> jobs;
     for (int position = 0; position < m_hall->count(); ++position) {
         selectHall(position);
         tickRows([&](int i) { return m_students->topLevelItem(i)->text(ClassColumn) == className; }, true);
-        printHall(tickedSeats(), notices);
+        addHallJob(tickedSeats(), jobs);
     }
-    tellNotices(notices);
+    m_runner.run(jobs, m_distribution->currentText());
 }
 
 void SelectiveExamPapersWindow::exportPdf()
 {
     const int total = m_students->topLevelItemCount();
-    if (m_progress)
-        m_progress->start(total);
     QList<PdfStudent> students;
     for (int i = 0; i < total; ++i) {
         const QTreeWidgetItem *item = m_students->topLevelItem(i);
@@ -555,7 +541,14 @@ void SelectiveExamPapersWindow::exportPdf()
     pdf.exam = {m_header.term->currentText(), m_header.exam->currentText(), m_header.examNumber->currentText()};
     pdf.logo = m_logoPicture;
     pdf.lessons = &m_lessons;
-    buildPaperPdf(m_report, QuestionTree(services().dataFolder), pdf, students, [this](int row) {
+    const QuestionTree tree(services().dataFolder);
+    if (!m_runner.checked(pdfPaperSources(tree, pdf, students), {}))
+        return;
+    if (m_progress) {
+        m_progress->start(total);
+        m_progress->setStep(u"PDF hazırlanıyor…"_s);
+    }
+    buildPaperPdf(m_report, tree, pdf, students, [this](int row) {
         if (!m_progress)
             return;
         m_progress->advance(row);

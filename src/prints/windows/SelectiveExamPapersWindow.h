@@ -3,6 +3,7 @@
 #include "prints/LessonRows.h"
 #include "prints/SelectivePapers.h"
 #include "prints/windows/HeaderControls.h"
+#include "prints/windows/PaperRunner.h"
 #include "report/Report.h"
 #include "ui/TaskWindow.h"
 
@@ -36,7 +37,11 @@ public:
     explicit SelectiveExamPapersWindow(ui::Services &services, QWidget *parent = nullptr);
 
     // Where "Pdf Çıkart" shows its count; none when not set.
-    void setProgressDisplay(ui::ProgressDisplay *display) { m_progress = display; }
+    void setProgressDisplay(ui::ProgressDisplay *display)
+    {
+        m_progress = display;
+        m_runner.setProgressDisplay(display);
+    }
 
     void listDistributionHalls();
     void listHallStudents();
@@ -77,8 +82,8 @@ private:
     int firstHallPosition();
     void selectHall(int position);
     void tickRows(const std::function<bool(int row)> &wanted, bool ticked);
-    void printHall(const QList<SeatToPrint> &seats, QStringList &notices);
-    void tellNotices(const QStringList &notices);
+    // The job of the hall on screen for these seats, on the highlighted printer.
+    void addHallJob(const QList<SeatToPrint> &seats, QList<HallJob> &jobs);
     void showLessons();
     void fillPrinters();
 
@@ -134,6 +139,7 @@ private:
     LessonRows m_lessons;
     report::Report m_report;
     ui::ProgressDisplay *m_progress = nullptr;
+    PaperRunner m_runner;
 };
 
 } // namespace korvel::prints

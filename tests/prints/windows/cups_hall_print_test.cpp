@@ -3,6 +3,7 @@
 #include "documents/Library.h"
 #include "prints/HallPapers.h"
 #include "prints/PaperJob.h"
+#include "prints/PaperRun.h"
 #include "report/Report.h"
 #include "report/windows/SystemPrinters.h"
 
@@ -127,6 +128,13 @@ public:
         return {};
     }
 
+    // The jobs the queue was given, finished or not.
+    int jobCount() const
+    {
+        const QStringList lines = run(u"lpstat"_s, {u"-W"_s, u"all"_s, u"-o"_s, name}).split(u'\n', Qt::SkipEmptyParts);
+        return int(std::count_if(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.startsWith(name + u'-'); }));
+    }
+
     QString name;
 
 private:
@@ -139,7 +147,47 @@ private:
 
 } // namespace
 
-TEST(CupsHallPrint, OneHallGoesThroughARealQueueAsOneJobInSeatOrder)
+namespace {
+
+// Ten halls, "İptal" pressed while hall 2 is built: hall 2 still goes whole,
+// hall 3 never starts, and the queue was given exactly two more jobs.
+void cancelledRunLeavesTwoJobs(const PdfQueue &queue)
+{
+    korvel::testing::TempStore db;
+    korvel::testing::Placements tablo{db.store()};
+    prints::HallPrintChoices choices;
+    choices.distribution = tablo.distribution;
+    choices.exam = {u"I. DÖNEM"_s, u"I.  YAZILI"_s, u"1"_s};
+    choices.lessons = {u"MATEMATİK"_s, u"FİZİK"_s, u"KİMYA"_s, u"TARİH"_s};
+    QTemporaryDir dir;
+    const prints::QuestionTree tree(dir.path());
+    QList<prints::HallJob> jobs;
+    for (int hall = 1; hall <= 10; ++hall) {
+        const QString name = u"Salon %1"_s.arg(hall);
+        for (int seat = 1; seat <= 3; ++seat)
+            tablo.seat(name, u"9/A"_s, 100 * hall + seat, u"OGRENCI %1"_s.arg(100 * hall + seat), seat);
+        jobs.append({name, queue.name, prints::hallPapers(db.store(), tree, choices, name)});
+    }
+
+    report::Report work(std::make_shared<documents::Library>(documents::Converter(dir.filePath(u"onbellek"_s))));
+    report::SystemPrinters printers;
+    bool pressed = false;
+    prints::RunControl control;
+    control.starting = [&](int index, const QString &, int) { pressed = index == 1; };
+    control.cancelled = [&] { return pressed; };
+    const int before = queue.jobCount();
+    const prints::RunSummary summary = prints::sendHallJobs(work, QString::fromUtf8(KORVEL_TEMPLATES_DIR), jobs, printers,
+                                                            u"Yazılı Kağıdı Yazdır"_s, control);
+    EXPECT_TRUE(summary.cancelled);
+    EXPECT_EQ(summary.hallsSent, 2);
+    EXPECT_EQ(summary.hallsLeft, 8);
+    EXPECT_EQ(queue.jobCount() - before, 2);
+}
+
+} // namespace
+
+// One test, so that no second scheduler of a test alongside gets in the way.
+TEST(CupsHallPrint, OneHallAsOneJobInSeatOrderAndACancelledTenHallRunAsTwoJobs)
 {
     PdfQueue queue;
     if (const QString why = queue.setUp(); !why.isEmpty()) {
@@ -178,4 +226,6 @@ TEST(CupsHallPrint, OneHallGoesThroughARealQueueAsOneJobInSeatOrder)
         EXPECT_GT(next, at) << name.toStdString() << " is not after the one before";
         at = next;
     }
+
+    cancelledRunLeavesTwoJobs(queue);
 }

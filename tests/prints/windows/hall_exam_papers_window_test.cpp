@@ -1,6 +1,7 @@
 #include "ListWindowFixture.h"
 #include "prints/windows/HallExamPapersWindow.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -75,6 +76,7 @@ TEST_F(HallExamPapersWindowTest, OneJobPerTickedHallPapersInSeatOrderWithTheirLe
     choose(&window, u"ders_12"_s, u"TARİH"_s);
     choose(&window, u"donem"_s, u"II. DÖNEM"_s);
     click(&window, u"Button3"_s);
+    dialogs.answerQuestion(true);
     click(&window, u"Button1"_s);
 
     ASSERT_EQ(printers.jobs().size(), 2);
@@ -92,9 +94,12 @@ TEST_F(HallExamPapersWindowTest, OneJobPerTickedHallPapersInSeatOrderWithTheirLe
     }
     EXPECT_TRUE(printers.jobs()[1].pageTexts[0].contains(u"TARİH DERSİ II. DÖNEM"_s));
 
-    // Neither question pages nor bos.docx exist: the views stay empty, and that is said once.
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.lastMessage().contains(u"bos.docx"_s)) << dialogs.lastMessage().toStdString();
+    // Neither question pages nor bos.docx exist: the check said so once before the run, the
+    // user went on, the views stay empty, and the run ends saying what went where.
+    ASSERT_EQ(dialogs.questions().size(), 1);
+    EXPECT_EQ(dialogs.questions().first().count(u"bos.docx"_s), 1) << dialogs.questions().first().toStdString();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList({u"2 salonun 5 kağıdı yazıcıya gönderildi (Yazıcı 1: 5 kağıt)."_s}));
 }
 
 TEST_F(HallExamPapersWindowTest, NoTickedHallPrintsNothingAndAMissingTemplateIsNamed)
@@ -109,8 +114,59 @@ TEST_F(HallExamPapersWindowTest, NoTickedHallPrintsNothingAndAMissingTemplateIsN
     QTemporaryDir empty;
     services.programFolder = empty.path();
     tick(&window, u"Salon 2"_s);
+    dialogs.answerQuestion(true);
     click(&window, u"Button1"_s);
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors().first().contains(u"yazili_kagidi.fr3"_s)) << dialogs.errors().first().toStdString();
     EXPECT_TRUE(printers.jobs().isEmpty());
+}
+
+TEST_F(HallExamPapersWindowTest, WithPrintersButNoDefaultTheWindowSaysSoAndTheChosenOneGetsTheJobs)
+{
+    printers = korvel::report::RecordingPrinters({{u"Kat 1"_s, false}, {u"Kat 2"_s, false}});
+    HallExamPapersWindow window(services);
+    window.show();
+    auto *printer = control<QComboBox>(&window, u"yazici"_s);
+    EXPECT_TRUE(printer->isVisible());
+    EXPECT_TRUE(control<QLabel>(&window, u"yazici_notu"_s)->isVisible());
+    EXPECT_EQ(control<QLabel>(&window, u"yazici_notu"_s)->text(),
+              u"Sistemde varsayılan yazıcı tanımlı değil. Kağıtların gideceği yazıcıyı aşağıdan seçin."_s);
+    ASSERT_EQ(printer->count(), 2);
+    EXPECT_EQ(printer->currentIndex(), -1);
+
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    tick(&window, u"Salon 2"_s);
+    click(&window, u"Button1"_s);
+    EXPECT_TRUE(printers.jobs().isEmpty()) << "nothing goes before a printer is chosen";
+    EXPECT_EQ(dialogs.lastMessage(), control<QLabel>(&window, u"yazici_notu"_s)->text());
+
+    choose(&window, u"yazici"_s, u"Kat 2"_s);
+    dialogs.answerQuestion(true);
+    click(&window, u"Button1"_s);
+    ASSERT_EQ(printers.jobs().size(), 1);
+    EXPECT_EQ(printers.jobs()[0].printer, u"Kat 2"_s);
+    EXPECT_EQ(dialogs.lastMessage(), u"1 salonun 1 kağıdı yazıcıya gönderildi (Kat 2: 1 kağıt)."_s);
+
+    // With a default printer there is nothing to choose.
+    printers = korvel::report::RecordingPrinters({{u"Kat 1"_s, true}});
+    window.close();
+    window.show();
+    EXPECT_FALSE(printer->isVisible());
+}
+
+TEST_F(HallExamPapersWindowTest, IptalAtTheCheckSendsNothing)
+{
+    HallExamPapersWindow window(services);
+    window.show();
+    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    click(&window, u"Button3"_s);
+    dialogs.answerQuestion(false);
+    click(&window, u"Button1"_s);
+    ASSERT_EQ(dialogs.questions().size(), 1);
+    const QString asked = dialogs.questions().first();
+    for (const QString &className : {u"9/A"_s, u"10/B"_s, u"10/YOK"_s, u"12/C"_s})
+        EXPECT_EQ(asked.count(className + u" sınıfı, 1. sayfa: kaydedilmemiş"_s), 1) << asked.toStdString();
+    EXPECT_TRUE(printers.jobs().isEmpty());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(window.isEnabled());
 }

@@ -1,3 +1,4 @@
+#include "OfficeDocument.h"
 #include "WindowFixture.h"
 #include "prints/windows/QuestionFilingWindow.h"
 
@@ -5,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -32,14 +34,38 @@ void write(const QString &path, const QByteArray &content)
 class QuestionFilingWindowTest : public korvel::testing::WindowFixture
 {
 protected:
+    // A teacher's one-page and three-page documents, made once by LibreOffice.
+    static void SetUpTestSuite()
+    {
+        if (korvel::testing::officeProgram().isEmpty())
+            return;
+        made = new QTemporaryDir;
+        onePage = korvel::testing::makeDocx(made->path(), u"Matematik 1. yazılı"_s, u"<p>1) Soru</p>"_s);
+        threePages = korvel::testing::makeDocx(
+            made->path(), u"Üç sayfa"_s,
+            u"<p>1</p><p style=\"page-break-before: always\">2</p><p style=\"page-break-before: always\">3</p>"_s);
+    }
+    static void TearDownTestSuite()
+    {
+        delete made;
+        made = nullptr;
+    }
+
     QuestionFilingWindowTest()
     {
         db.addStudent(u"9/A"_s, 1);
         db.addStudent(u"9/B"_s, 2);
         db.addStudent(u"10/A"_s, 3);
-        // A .docx by its content (a zip), as a teacher's file is.
+        if (onePage.isEmpty())
+            return;
         source = sources.filePath(u"Matematik 1. yazılı.docx"_s);
-        write(source, QByteArray("PK\x03\x04 belge\x00\xff baytlari", 22));
+        QFile::copy(onePage, source);
+    }
+
+    void SetUp() override
+    {
+        if (source.isEmpty())
+            GTEST_SKIP() << "LibreOffice is not installed";
     }
 
     void tick(QuestionFilingWindow &window, const QStringList &classes)
@@ -72,6 +98,9 @@ protected:
 
     QTemporaryDir sources;
     QString source;
+    static inline QTemporaryDir *made = nullptr;
+    static inline QString onePage;
+    static inline QString threePages;
 };
 
 } // namespace
@@ -144,7 +173,7 @@ TEST_F(QuestionFilingWindowTest, FailuresAreSaidAndLeaveTheEarlierDocumentIntact
         {u""_s, u"seçiniz"_s},
         {sources.filePath(u"olmayan.docx"_s), u"olmayan.docx"_s},
         {sources.path(), u"bulunamadı"_s},
-        {u"/proc/self/mem"_s, u"\"9A_1.doc\" kaydedilemedi"_s},
+        {u"/proc/self/mem"_s, u"\"mem\""_s},
     };
     const QString earlier = QDir(firstExamFolder()).filePath(u"9A_1.doc"_s);
     write(earlier, "eski soru");
@@ -172,4 +201,59 @@ TEST_F(QuestionFilingWindowTest, FolderThatCannotBeMadeStopsBeforeAnyCopy)
     file(window, source);
     EXPECT_EQ(dialogs.messages(), QStringList({u"Klasor Oluşturulamadı!"_s}));
     EXPECT_TRUE(rows(window).isEmpty());
+}
+
+TEST_F(QuestionFilingWindowTest, ADocumentThatDoesNotConvertIsRefusedNamingItAndNothingIsFiled)
+{
+    // Random bytes saved under a document's name, and a zip that is no document.
+    const QString random = sources.filePath(u"rastgele.docx"_s);
+    QByteArray noise;
+    for (int i = 0; i < 3000; ++i)
+        noise.append(char((i * 7919 + 13) % 251));
+    write(random, noise);
+    const QString brokenZip = sources.filePath(u"bozuk.docx"_s);
+    write(brokenZip, QByteArray("PK\x03\x04 belge\x00\xff baytlari", 22));
+
+    QuestionFilingWindow window(services);
+    window.show();
+    tick(window, {u"9/A"_s, u"9/B"_s});
+    for (const QString &path : {random, brokenZip}) {
+        SCOPED_TRACE(path.toStdString());
+        dialogs.clear();
+        file(window, path);
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.lastMessage().startsWith(u"\""_s + QFileInfo(path).fileName() + u"\""_s))
+            << dialogs.lastMessage().toStdString();
+        EXPECT_TRUE(dialogs.lastMessage().endsWith(u"Hiçbir belge kaydedilmedi."_s));
+        EXPECT_FALSE(QFileInfo::exists(firstExamFolder())) << "no folder is made for a refused document";
+        EXPECT_TRUE(rows(window).isEmpty());
+    }
+}
+
+TEST_F(QuestionFilingWindowTest, ShowsTheFirstPageAndCountAndAsksBeforeFilingADocumentOfManyPages)
+{
+    QuestionFilingWindow window(services);
+    window.show();
+    tick(window, {u"9/A"_s});
+    file(window, source);
+    EXPECT_EQ(control<QLabel>(&window, u"sayfa_sayisi"_s)->text(), u"1 sayfa"_s);
+    EXPECT_FALSE(control<QLabel>(&window, u"onizleme"_s)->pixmap().isNull());
+    EXPECT_TRUE(dialogs.questions().isEmpty()) << "one page: nothing is asked";
+
+    // Three pages: the red note's warning; "Hayır" files nothing, "Evet" files it.
+    QDir(firstExamFolder()).removeRecursively();
+    dialogs.clear();
+    dialogs.answerQuestion(false);
+    file(window, threePages);
+    EXPECT_EQ(control<QLabel>(&window, u"sayfa_sayisi"_s)->text(), u"3 sayfa"_s);
+    ASSERT_EQ(dialogs.questions().size(), 1);
+    EXPECT_EQ(dialogs.questions().first(),
+              u"\"Üç sayfa.docx\" belgesi 3 sayfa.\nEklenen belgelerde sadece bir sayfa olmalı, eğer iki sayfalı belge "
+              u"eklemek istiyorsanız ayrı ayrı belge yapıp ekleyiniz.\n\nYine de kaydedilsin mi?"_s);
+    EXPECT_EQ(dialogs.messages(), QStringList({u"İşlem İptal Edildi."_s}));
+    EXPECT_FALSE(QFileInfo::exists(QDir(firstExamFolder()).filePath(u"9A_1.doc"_s)));
+
+    dialogs.answerQuestion(true);
+    file(window, threePages);
+    EXPECT_EQ(contentOf(QDir(firstExamFolder()).filePath(u"9A_1.doc"_s)), contentOf(threePages));
 }

@@ -29,6 +29,14 @@ public:
 class SelectiveWindowTest : public korvel::testing::WindowFixture
 {
 protected:
+    // Most papers here have no question pages: the check before each print
+    // says so, and these tests go on ("Devam Et") to look at what is printed.
+    SelectiveWindowTest()
+    {
+        for (int i = 0; i < 20; ++i)
+            dialogs.answerQuestion(true);
+    }
+
     void click(QWidget *window, const QString &name) { control<QAbstractButton>(window, name)->click(); }
     QString caption(QWidget *window, const QString &name) { return control<QAbstractButton>(window, name)->text(); }
 
@@ -381,7 +389,8 @@ TEST_F(SelectiveWindowTest, PdfCikartBuildsTheTickedStudentsIntoThePreviewWithTh
     click(&window, u"Button11"_s);
 
     ASSERT_EQ(preview.shownCount(), 1);
-    EXPECT_EQ(progress.steps, QStringList({u"start 3"_s, u"0"_s, u"2"_s, u"3"_s}));
+    // The check first, then the count of the build.
+    EXPECT_EQ(progress.steps, QStringList({u"start 0"_s, u"start 3"_s, u"0"_s, u"2"_s, u"3"_s}));
     ASSERT_EQ(preview.last().pageCount(), 2);
     EXPECT_NE(preview.last().pages[0].findText(u"AHMET DOKUZ"_s), nullptr);
     EXPECT_NE(preview.last().pages[0].findText(u"I. DÖNEM I.  YAZILI SORULARI"_s), nullptr);
