@@ -49,5 +49,6 @@ std::unique_ptr<Job> backupJob();
 std::vector<std::unique_ptr<Job>> listJobs();
 std::vector<std::unique_ptr<Job>> examPaperJobs();
 std::vector<std::unique_ptr<Job>> selectiveJobs();
+std::unique_ptr<Job> scanJob();
 
 } // namespace korvel::bench
