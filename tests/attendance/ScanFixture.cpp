@@ -65,6 +65,12 @@ void drawInk(QImage &page, const PrintedLists &lists, int sheet, int cell, Ink i
         painter.drawLine(at, at + QPointF(1.5 + unit(random) * 1.5, 0.5));
         return;
     }
+    if (ink == Ink::Short) {
+        const QPointF at(box.left() + 10, box.center().y());
+        painter.setPen(QPen(QColor(30, 30, 50), 2.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(at, at + QPointF(14, 2));
+        return;
+    }
     const int level = ink == Ink::Faint ? 160 + int(unit(random) * 15) : 20 + int(unit(random) * 40);
     const QColor colour(level, level, std::min(255, level + 40));
     const qreal overrun = ink == Ink::Crossing ? 7 : 0;

@@ -21,6 +21,7 @@ enum class Ink {
     Crossing, // a signature running over the cell's border
     Empty,
     Stray,    // an empty cell with a small stray mark
+    Short,    // a short stroke, neither a signature nor a stray mark
 };
 
 // The control lists of every hall of a distribution as the program prints
