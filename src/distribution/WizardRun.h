@@ -19,6 +19,9 @@ struct WizardRequest {
     bool genderGrouped = false; // "Kız-Kız / Erkek - Erkek" rather than "Karışık"
     bool newMethod = false; // fill the spare seats with placeholder students
     bool neighbourRule = false; // "Komşu Kuralına Göre Yerleştir": rearrange each hall's seats
+    // A make-up exam: of a class named here only the students of these
+    // numbers take part; other classes take part whole.
+    StudentsTakingPart onlyStudents{};
 };
 
 // What the run tells the window while it works.

@@ -2,13 +2,19 @@
 
 #include "attendance/AbsenteeList.h"
 #include "attendance/AttendanceStore.h"
+#include "attendance/MakeUpExam.h"
 #include "attendance/ScanError.h"
+#include "distribution/RankDraw.h"
 #include "prints/DistributionRows.h"
 #include "prints/windows/PrintControls.h"
 #include "ui/Dialogs.h"
 #include "ui/Widgets.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -84,7 +90,16 @@ AttendanceWindow::AttendanceWindow(ui::Services &services, QWidget *parent)
     , m_saveButton(ui::button(u"kaydet"_s, u"Yoklamayı Kaydet"_s))
     , m_byClassButton(ui::button(u"girmeyenler_sinif"_s, u"Sınava Girmeyenler Listesi (Sınıflara Göre)"_s))
     , m_byHallButton(ui::button(u"girmeyenler_salon"_s, u"Sınava Girmeyenler Listesi (Salonlara Göre)"_s))
+    , m_makeUpName(ui::textBox(u"mazeret_adi"_s))
+    , m_makeUpHalls(new QListWidget)
+    , m_genderGrouped(new QCheckBox(u"Kız-Kız / Erkek - Erkek"_s))
+    , m_newMethod(new QCheckBox(u"Yeni Yönteme Göre Dağıt"_s))
+    , m_makeUpButton(ui::button(u"mazeret_dagit"_s, u"Mazeret Sınavı Dağıtımı"_s))
 {
+    m_makeUpHalls->setObjectName(u"mazeret_salonlari"_s);
+    m_makeUpHalls->setMaximumHeight(90);
+    m_genderGrouped->setObjectName(u"tek_cinsiyet"_s);
+    m_newMethod->setObjectName(u"yeni_yontem"_s);
     m_distribution->setCurrentIndex(-1);
     m_summary->setWordWrap(true);
     m_students->setObjectName(u"yoklama_listesi"_s);
@@ -111,18 +126,31 @@ AttendanceWindow::AttendanceWindow(ui::Services &services, QWidget *parent)
     buttons->addStretch();
     buttons->addWidget(m_saveButton);
 
+    auto *makeUp = new QGroupBox(u"Mazeret Sınavı Dağıtımı"_s);
+    auto *makeUpForm = new QFormLayout(makeUp);
+    makeUpForm->addRow(u"Dağıtım Adı"_s, m_makeUpName);
+    makeUpForm->addRow(u"Salonlar"_s, m_makeUpHalls);
+    auto *options = new QHBoxLayout;
+    options->addWidget(m_genderGrouped);
+    options->addWidget(m_newMethod);
+    options->addStretch();
+    options->addWidget(m_makeUpButton);
+    makeUpForm->addRow(options);
+
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_summary);
     layout->addWidget(m_students, 1);
     layout->addLayout(buttons);
-    resize(900, 600);
+    layout->addWidget(makeUp);
+    resize(900, 620);
 
     onClick(m_scanButton, &AttendanceWindow::readScanFile);
     onClick(m_folderButton, &AttendanceWindow::readPhotoFolder);
     onClick(m_saveButton, &AttendanceWindow::save);
     onClick(m_byClassButton, &AttendanceWindow::printByClass);
     onClick(m_byHallButton, &AttendanceWindow::printByHall);
+    onClick(m_makeUpButton, &AttendanceWindow::distributeMakeUpExam);
     connect(m_hall, &QComboBox::activated, this, [this] { guarded([this] { showChosenHall(); }); });
 }
 
@@ -132,6 +160,13 @@ void AttendanceWindow::refreshOnShow()
     m_distribution->clear();
     m_distribution->addItems(prints::distributionNames(store(), prints::ListOrder::Ascending));
     m_distribution->setCurrentIndex(m_distribution->findText(chosen));
+    m_halls = rooms::allHalls(store());
+    m_makeUpHalls->clear();
+    for (const rooms::Hall &hall : m_halls) {
+        auto *item = new QListWidgetItem(u"%1 (%2 kişilik)"_s.arg(hall.place).arg(hall.capacity), m_makeUpHalls);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
 }
 
 QString AttendanceWindow::chosenDistribution() const
@@ -265,6 +300,29 @@ void AttendanceWindow::printAbsentees(AbsenteeOrder order)
         return;
     }
     prints::deliver(m_report, services(), prints::Output::Preview, absenteeListTitle + u" - "_s + chosenDistribution());
+}
+
+void AttendanceWindow::distributeMakeUpExam()
+{
+    MakeUpChoice choice{m_makeUpName->text(), {}, m_genderGrouped->isChecked(), m_newMethod->isChecked()};
+    for (int i = 0; i < m_makeUpHalls->count(); ++i) {
+        if (m_makeUpHalls->item(i)->checkState() == Qt::Checked)
+            choice.halls.append(m_halls[i]);
+    }
+    const distribution::WizardRequest request = makeUpRequest(store(), chosenDistribution(), choice);
+    if (request.classes.isEmpty()) {
+        message(u"Bu dağıtım için kaydedilmiş, sınava girmeyen öğrenci yok."_s, title);
+        return;
+    }
+    if (request.halls.isEmpty()) {
+        message(u"Mazeret sınavı için en az bir salon seçin."_s, title);
+        return;
+    }
+    distribution::WizardHooks hooks;
+    hooks.message = [this](const QString &text) { message(text, title); };
+    distribution::RankDraw ranks(services().seed());
+    if (distribution::runWizard(store(), request, [&ranks] { return ranks.next(); }, hooks))
+        refreshOnShow();
 }
 
 } // namespace korvel::attendance

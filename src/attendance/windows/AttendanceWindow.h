@@ -1,11 +1,15 @@
 #pragma once
 
 #include "attendance/ScanReading.h"
+#include "rooms/Halls.h"
 #include "report/Report.h"
 #include "ui/TaskWindow.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
 
@@ -16,7 +20,8 @@ enum class AbsenteeOrder;
 // "Yoklama Oku": reads the scan of a distribution's signed control lists,
 // shows each hall's students with the picture of their signature cell (the
 // unsure ones first, each confirmed with one click), stores the attendance
-// and prints the absentees.
+// and prints the absentees; the absentees' make-up exam is then distributed
+// through the wizard's run.
 class AttendanceWindow final : public ui::TaskWindow
 {
     Q_OBJECT
@@ -30,6 +35,7 @@ public:
     void save();
     void printByClass();
     void printByHall();
+    void distributeMakeUpExam();
 
 protected:
     void refreshOnShow() override;
@@ -49,7 +55,13 @@ private:
     QPushButton *m_saveButton;
     QPushButton *m_byClassButton;
     QPushButton *m_byHallButton;
+    QLineEdit *m_makeUpName;
+    QListWidget *m_makeUpHalls;
+    QCheckBox *m_genderGrouped;
+    QCheckBox *m_newMethod;
+    QPushButton *m_makeUpButton;
 
+    QList<rooms::Hall> m_halls;
     ScanReading m_reading;
     report::Report m_report;
 };

@@ -1,8 +1,11 @@
 #include "ScanFixture.h"
 #include "WindowFixture.h"
 #include "attendance/windows/AttendanceWindow.h"
+#include "rooms/Halls.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -61,7 +64,7 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(AttendanceWindowTest, readsThreeHallsConfirmsTheUnsureAndPrintsTheAbsentees)
+TEST_F(AttendanceWindowTest, readsThreeHallsConfirmsTheUnsurePrintsTheAbsenteesAndSeatsTheirMakeUpExam)
 {
     const QString scan = scanOfThreeHalls();
     services.programFolder = QStringLiteral(KORVEL_TEMPLATES_DIR);
@@ -103,6 +106,27 @@ TEST_F(AttendanceWindowTest, readsThreeHallsConfirmsTheUnsureAndPrintsTheAbsente
         EXPECT_TRUE(sheet.findText(name)) << name.toStdString();
     EXPECT_FALSE(sheet.findText(firstUnsure)) << "the student confirmed present is listed";
     EXPECT_EQ(preview.last().pageCount(), 1);
+
+    // The make-up exam seats just those four in the hall chosen.
+    rooms::insertHall(db.store(), {1, u"Mazeret Salonu"_s, {}, {}, 10, u"A"_s, 2});
+    rooms::insertHall(db.store(), {2, u"Spor Salonu"_s, {}, {}, 40, u"A"_s, 4});
+    db.store().exec(u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) "
+                    u"select sinif, ogr_no, ogr_adi, 'SOYAD', 'Kız' from tablo where dagitim_adi = ?"_s,
+                    {distribution});
+    window.hide();
+    window.show();
+    control<QLineEdit>(&window, u"mazeret_adi"_s)->setText(u"Mazeret Sınavı 1"_s);
+    control<QListWidget>(&window, u"mazeret_salonlari"_s)->item(0)->setCheckState(Qt::Checked);
+    control<QPushButton>(&window, u"mazeret_dagit"_s)->click();
+    const store::Rows seated = db.store().query(
+        u"select salon, ogr_no from tablo where dagitim_adi = ? order by ogr_no"_s, {u"Mazeret Sınavı 1"_s});
+    ASSERT_EQ(seated.recordCount(), 4) << dialogs.messages().join(u'\n').toStdString();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(seated.textAt(i, 0), u"Mazeret Salonu"_s);
+    EXPECT_EQ(seated.numberAt(0, u"ogr_no"_s), 103);
+    EXPECT_EQ(seated.numberAt(1, u"ogr_no"_s), 109);
+    EXPECT_EQ(seated.numberAt(2, u"ogr_no"_s), 115);
+    EXPECT_EQ(seated.numberAt(3, u"ogr_no"_s), 125);
 }
 
 } // namespace
