@@ -1,8 +1,8 @@
 # Install rules and the Debian package (cpack -G DEB, see scripts/package.sh).
 #
 # Installed layout, under the prefix (/usr in the package):
-#   libexec/korvel/                             the program folder: korvel and
-#                                               korvel-sheet-reader, which it starts beside itself
+#   libexec/korvel/                             the program folder: korvel, korvel-sheet-reader
+#                                               and korvel-scan-reader, which it starts beside itself
 #   bin/korvel                                  a link to libexec/korvel/korvel
 #   share/korvel/templates/*.fr3                the report templates
 #   share/applications/<id>.desktop             the menu entry
