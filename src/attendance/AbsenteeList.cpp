@@ -73,14 +73,18 @@ int buildAbsenteeList(report::Report &report, store::Store &store, const QString
         .setFont(11)
         .setAlignment(HAlign::Center, VAlign::Center)
         .shrinkToFit(7);
-    report::Band &header = page.addPageHeaderBand(rowHeight + 6);
+    // The column captions close the title on the first sheet and head every later one.
+    report::Band &header = page.addPageHeaderBand(rowHeight);
+    header.setOnFirstSheet(false);
     report::Band &data = page.addDataBand(rowsName, rowHeight);
     for (const Column &c : columns) {
-        header.addText(QRectF(c.left, 6, c.width, rowHeight), c.caption)
-            .setFont(9)
-            .setAlignment(HAlign::Center, VAlign::Center)
-            .setFrame(FrameLine::All)
-            .setFill(QColor(0xC0, 0xC0, 0xC0));
+        for (const auto &[band, top] : {std::pair{&title, 54.0}, std::pair{&header, 0.0}}) {
+            band->addText(QRectF(c.left, top, c.width, rowHeight), c.caption)
+                .setFont(9)
+                .setAlignment(HAlign::Center, VAlign::Center)
+                .setFrame(FrameLine::All)
+                .setFill(QColor(0xC0, 0xC0, 0xC0));
+        }
         data.addText(QRectF(c.left, 0, c.width, rowHeight), u"["_s + c.field + u"]"_s)
             .setFont(10)
             .setAlignment(c.field == u"ogr_adi"_s ? HAlign::Left : HAlign::Center, VAlign::Center)

@@ -230,7 +230,8 @@ void AttendanceWindow::showChosenHall()
         const int s = order[row];
         const StudentMark &student = students[s];
         auto *picture = new QTableWidgetItem;
-        picture->setIcon(QPixmap::fromImage(student.picture));
+        picture->setIcon(QPixmap::fromImage(
+            student.picture.scaled(student.picture.size() * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         picture->setToolTip(u"Taramanın %1. sayfası"_s.arg(student.scanPage));
         m_students->setItem(row, 0, picture);
         m_students->setItem(row, 1, new QTableWidgetItem(QString::number(student.seat)));
