@@ -108,6 +108,11 @@ const BadScan badScans[] = {
      u"Klasörde JPEG ya da PNG resmi yok"_s},
 };
 
+void PrintTo(const BadScan &scan, std::ostream *out)
+{
+    *out << scan.name;
+}
+
 class BadScanTest : public ::testing::TestWithParam<BadScan>
 {
 };

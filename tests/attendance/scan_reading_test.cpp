@@ -70,6 +70,12 @@ struct Scenario
     bool grey;
 };
 
+// The scenario's name, in place of its bytes, in the test's name.
+void PrintTo(const Scenario &scenario, std::ostream *out)
+{
+    *out << scenario.name;
+}
+
 class ScanReadingTest : public ::testing::TestWithParam<Scenario>
 {
 };
