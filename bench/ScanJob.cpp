@@ -15,10 +15,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-
-#include <poppler-qt6.h>
-
 #include <memory>
+#include <poppler-qt6.h>
 
 using namespace Qt::StringLiterals;
 
@@ -28,8 +26,7 @@ namespace {
 
 // The signed control lists of every hall, scanned to one PDF at 200 dpi in
 // grey, as a school copier gives them back; every third student absent.
-class ScanJob : public Job
-{
+class ScanJob : public Job {
 public:
     QString key() const override { return u"scan-reading"_s; }
     QString title() const override { return u"scanned control lists read, per page"_s; }
@@ -67,8 +64,8 @@ private:
         report::Report report;
         for (int h = 0; h < halls.size(); ++h) {
             const prints::SheetCode code{prints::distributionCode(distribution), h + 1, 0, u"A4"_s};
-            prints::buildControlList(report, templates, u"A4"_s, prints::hallRows(scratch.store(), distribution, halls[h]),
-                                     halls[h], {}, {}, code);
+            prints::buildControlList(report, templates, u"A4"_s,
+                prints::hallRows(scratch.store(), distribution, halls[h]), halls[h], {}, {}, code);
             report.prepare();
             const QString pdf = m_folder->filePath(u"liste.pdf"_s);
             report.exportPdf(pdf);
@@ -78,8 +75,8 @@ private:
                 sign(page, report.prepared().pages[s]);
                 if (m_pages > 0)
                     writer.newPage();
-                painter.drawImage(QRectF(0, 0, writer.width(), writer.height()),
-                                  page.convertToFormat(QImage::Format_Grayscale8));
+                painter.drawImage(
+                    QRectF(0, 0, writer.width(), writer.height()), page.convertToFormat(QImage::Format_Grayscale8));
                 ++m_pages;
             }
         }
@@ -93,8 +90,8 @@ private:
             return;
         QPainter painter(&page);
         painter.scale(attendance::readingDpi / 96.0, attendance::readingDpi / 96.0);
-        painter.translate(sheet.setup.marginsMm.left() * report::unitsPerMm,
-                          sheet.setup.marginsMm.top() * report::unitsPerMm);
+        painter.translate(
+            sheet.setup.marginsMm.left() * report::unitsPerMm, sheet.setup.marginsMm.top() * report::unitsPerMm);
         painter.setPen(QPen(Qt::black, 1.8));
         for (int c = 0; c < layout.cells.size(); ++c) {
             if (c % 3 == 2)

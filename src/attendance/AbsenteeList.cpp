@@ -20,8 +20,7 @@ constexpr qreal width = 718;
 constexpr qreal rowHeight = 20;
 const QString rowsName = u"girmeyenler"_s;
 
-struct Column
-{
+struct Column {
     QString caption;
     QString field;
     qreal left;
@@ -29,23 +28,25 @@ struct Column
 };
 
 const Column columns[] = {
-    {u"S.N."_s, u"sira"_s, 0, 40},         {u"SINIF"_s, u"sinif"_s, 40, 70},
-    {u"O.N."_s, u"ogr_no"_s, 110, 70},      {u"ÖĞRENCİ ADI SOYADI"_s, u"ogr_adi"_s, 180, 328},
-    {u"SALON"_s, u"salon"_s, 508, 140},     {u"SAYFA"_s, u"sayfa"_s, 648, 70},
+    {u"S.N."_s, u"sira"_s, 0, 40},
+    {u"SINIF"_s, u"sinif"_s, 40, 70},
+    {u"O.N."_s, u"ogr_no"_s, 110, 70},
+    {u"ÖĞRENCİ ADI SOYADI"_s, u"ogr_adi"_s, 180, 328},
+    {u"SALON"_s, u"salon"_s, 508, 140},
+    {u"SAYFA"_s, u"sayfa"_s, 648, 70},
 };
 
 } // namespace
 
-int buildAbsenteeList(report::Report &report, store::Store &store, const QString &distribution,
-                      AbsenteeOrder order)
+int buildAbsenteeList(report::Report &report, store::Store &store, const QString &distribution, AbsenteeOrder order)
 {
-    const store::Rows stored = store.query(
-        u"SELECT sinif, ogr_no, ogr_adi, salon, sayfa FROM yoklama WHERE dagitim_adi = ? AND girdi = ?"_s,
-        {distribution, false});
+    const store::Rows stored
+        = store.query(u"SELECT sinif, ogr_no, ogr_adi, salon, sayfa FROM yoklama WHERE dagitim_adi = ? AND girdi = ?"_s,
+            {distribution, false});
     QList<QVariantList> rows;
     for (int i = 0; i < stored.recordCount(); ++i)
         rows.append({QString(), stored.textAt(i, 0), stored.at(i, 1), stored.textAt(i, 2), stored.textAt(i, 3),
-                     stored.at(i, 4)});
+            stored.at(i, 4)});
     const int group = order == AbsenteeOrder::ByClass ? 1 : 4;
     const store::TurkishOrder before;
     std::stable_sort(rows.begin(), rows.end(), [group, &before](const QVariantList &a, const QVariantList &b) {
@@ -65,11 +66,10 @@ int buildAbsenteeList(report::Report &report, store::Store &store, const QString
     report.setDataSet(rowsName, store::Rows(fields, rows));
     report::Page &page = report.addPage();
     report::Band &title = page.addTitleBand();
-    title.addText(QRectF(0, 0, width, 26), absenteeListTitle)
-        .setFont(14)
-        .setAlignment(HAlign::Center, VAlign::Center);
-    title.addText(QRectF(0, 26, width, 22),
-                  distribution + (order == AbsenteeOrder::ByClass ? u" - Sınıflara Göre"_s : u" - Salonlara Göre"_s))
+    title.addText(QRectF(0, 0, width, 26), absenteeListTitle).setFont(14).setAlignment(HAlign::Center, VAlign::Center);
+    title
+        .addText(QRectF(0, 26, width, 22),
+            distribution + (order == AbsenteeOrder::ByClass ? u" - Sınıflara Göre"_s : u" - Salonlara Göre"_s))
         .setFont(11)
         .setAlignment(HAlign::Center, VAlign::Center)
         .shrinkToFit(7);

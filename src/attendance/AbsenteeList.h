@@ -21,7 +21,6 @@ inline const QString absenteeListTitle = QStringLiteral("Sınava Girmeyenler Lis
 // The students stored as absent in the distribution's attendance, built in
 // code into the report (emptied first): one row each, sorted by class or by
 // hall, then by school number. Returns how many students it lists.
-int buildAbsenteeList(report::Report &report, store::Store &store, const QString &distribution,
-                      AbsenteeOrder order);
+int buildAbsenteeList(report::Report &report, store::Store &store, const QString &distribution, AbsenteeOrder order);
 
 } // namespace korvel::attendance

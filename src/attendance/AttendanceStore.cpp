@@ -33,8 +33,8 @@ void saveAttendance(store::Store &store, const ScanReading &reading)
         for (const StudentMark &s : hall.students) {
             store.exec(u"INSERT INTO yoklama (dagitim_adi, salon, sinif, ogr_no, ogr_adi, girdi, sayfa, "
                        u"elle_onaylandi) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                       {reading.distribution, hall.hall, s.className, s.number, s.name,
-                        s.state == CellState::Present, s.scanPage, s.confirmed});
+                {reading.distribution, hall.hall, s.className, s.number, s.name, s.state == CellState::Present,
+                    s.scanPage, s.confirmed});
         }
     }
     transaction.commit();

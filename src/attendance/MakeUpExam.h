@@ -14,8 +14,7 @@ namespace korvel::attendance {
 
 // What the make-up exam of a distribution is asked: its name, the halls
 // (every seat open) and the wizard's usual options.
-struct MakeUpChoice
-{
+struct MakeUpChoice {
     QString name;
     QList<rooms::Hall> halls;
     bool genderGrouped = false;
@@ -25,7 +24,6 @@ struct MakeUpChoice
 // The wizard's request for a new distribution of just the students stored as
 // absent in the distribution's attendance, class by class in the school's
 // class order. No classes when nobody is stored as absent.
-distribution::WizardRequest makeUpRequest(store::Store &store, const QString &distribution,
-                                          const MakeUpChoice &choice);
+distribution::WizardRequest makeUpRequest(store::Store &store, const QString &distribution, const MakeUpChoice &choice);
 
 } // namespace korvel::attendance

@@ -1,11 +1,9 @@
 #include "attendance/PageReading.h"
 
 #define ZX_USE_UTF8
-#include <ZXing/ReadBarcode.h>
-
 #include <QPolygonF>
 #include <QTransform>
-
+#include <ZXing/ReadBarcode.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -34,8 +32,7 @@ constexpr double presentSpread = 0.3;
 constexpr double absentInk = 0.02;
 constexpr double absentSpread = 0.15;
 
-struct Gray
-{
+struct Gray {
     const QImage &image;
     int value(QPointF p) const
     {
@@ -68,16 +65,15 @@ int paperLevel(const QImage &image)
     return 255;
 }
 
-struct Code
-{
+struct Code {
     prints::SheetCode code;
     QPolygonF corners; // top left, top right, bottom right, bottom left of the symbol
 };
 
 std::optional<Code> findCode(const QImage &image)
 {
-    const ZXing::ImageView view(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum,
-                                int(image.bytesPerLine()));
+    const ZXing::ImageView view(
+        image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum, int(image.bytesPerLine()));
     ZXing::DecodeHints hints;
     hints.setFormats(ZXing::BarcodeFormat::QRCode);
     hints.setTryHarder(true);
@@ -155,8 +151,7 @@ std::optional<QPointF> findMark(const QImage &image, QPointF around, qreal scale
             }
             const double boxArea = double(maxX - minX + 1) * (maxY - minY + 1);
             const double aspect = double(maxX - minX + 1) / (maxY - minY + 1);
-            if (area < expected * 0.5 || area > expected * 1.8 || area < boxArea * 0.7 || aspect < 0.7
-                || aspect > 1.4)
+            if (area < expected * 0.5 || area > expected * 1.8 || area < boxArea * 0.7 || aspect < 0.7 || aspect > 1.4)
                 continue;
             const QPointF centre(x0 + sx / area, y0 + sy / area);
             const double distance = std::hypot(centre.x() - around.x(), centre.y() - around.y());
@@ -205,8 +200,8 @@ CellReading readCell(const Gray &gray, const QTransform &toScan, const Signature
         reading.state = CellState::Present;
     else if (reading.ink < absentInk && spread < absentSpread)
         reading.state = CellState::Absent;
-    reading.picture = QImage(int(std::ceil(cell.box.width())), int(std::ceil(cell.box.height())),
-                             QImage::Format_Grayscale8);
+    reading.picture
+        = QImage(int(std::ceil(cell.box.width())), int(std::ceil(cell.box.height())), QImage::Format_Grayscale8);
     for (int y = 0; y < reading.picture.height(); ++y) {
         uchar *line = reading.picture.scanLine(y);
         for (int x = 0; x < reading.picture.width(); ++x)

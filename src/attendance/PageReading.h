@@ -6,29 +6,26 @@
 #include <QImage>
 #include <QList>
 #include <QString>
-
 #include <functional>
 
 namespace korvel::attendance {
 
 enum class CellState : qint32 { Present, Absent, Unsure };
 
-struct CellReading
-{
+struct CellReading {
     CellState state = CellState::Unsure;
-    double ink = 0;  // share of the cell's free area that is ink
-    QImage picture;  // the cell as scanned, one pixel to a report unit
+    double ink = 0; // share of the cell's free area that is ink
+    QImage picture; // the cell as scanned, one pixel to a report unit
 };
 
 enum class PageOutcome : qint32 {
-    Read,        // code, marks and every cell read
-    NoCode,      // no QR code of ours on the page
+    Read, // code, marks and every cell read
+    NoCode, // no QR code of ours on the page
     UnknownSheet, // a code of ours, but no sheet of the lists being read
-    NoMarks,     // the code, but not the four corner marks
+    NoMarks, // the code, but not the four corner marks
 };
 
-struct PageReading
-{
+struct PageReading {
     int page = 0; // from 1, in the scan
     PageOutcome outcome = PageOutcome::NoCode;
     prints::SheetCode code;

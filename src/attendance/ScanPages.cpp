@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-
 #include <poppler-qt6.h>
 
 using namespace Qt::StringLiterals;

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -34,8 +33,7 @@ QString notOurLists()
 
 } // namespace
 
-QList<SheetLayout> distributionLayouts(store::Store &store, const QString &templateFolder,
-                                       const QString &distribution)
+QList<SheetLayout> distributionLayouts(store::Store &store, const QString &templateFolder, const QString &distribution)
 {
     QList<SheetLayout> layouts;
     const QStringList halls = prints::seatingOrderHalls(store, distribution);
@@ -76,8 +74,8 @@ QList<PageReading> readPagesInReader(const QString &scanPath, const QList<SheetL
     case sheets::RunEnd::NotStarted:
         throw ScanError(u"Tarama okuma programı (%1) başlatılamadı."_s.arg(QString::fromLatin1(readerProgramName)));
     case sheets::RunEnd::TimedOut:
-        throw ScanError(u"Taramanın okunması çok uzun sürdü (%1 saniyeden fazla); tarama bozuk olabilir."_s.arg(
-            readerSeconds));
+        throw ScanError(
+            u"Taramanın okunması çok uzun sürdü (%1 saniyeden fazla); tarama bozuk olabilir."_s.arg(readerSeconds));
     case sheets::RunEnd::Stopped:
         throw ScanError(u"Tarama bozuk ya da okunamayacak kadar büyük; okuma programı yarıda kaldı."_s);
     case sheets::RunEnd::Finished:
@@ -87,7 +85,7 @@ QList<PageReading> readPagesInReader(const QString &scanPath, const QList<SheetL
 }
 
 ScanReading combinePages(store::Store &store, const QString &distribution, const QList<SheetLayout> &layouts,
-                         const QList<PageReading> &pages)
+    const QList<PageReading> &pages)
 {
     ScanReading reading;
     reading.distribution = distribution;
@@ -142,9 +140,9 @@ ScanReading combinePages(store::Store &store, const QString &distribution, const
                 if (row >= rows.recordCount())
                     break;
                 const CellReading &cell = page->cells[c];
-                hall.students.append({rows.textAt(row, u"sinif"_s), rows.numberAt(row, u"ogr_no"_s),
-                                      rows.textAt(row, u"ogr_adi"_s), int(rows.numberAt(row, u"yer_no"_s)), cell.state,
-                                      false, cell.ink, cell.picture, page->page});
+                hall.students.append(
+                    {rows.textAt(row, u"sinif"_s), rows.numberAt(row, u"ogr_no"_s), rows.textAt(row, u"ogr_adi"_s),
+                        int(rows.numberAt(row, u"yer_no"_s)), cell.state, false, cell.ink, cell.picture, page->page});
             }
         }
         reading.halls.append(hall);
@@ -152,8 +150,8 @@ ScanReading combinePages(store::Store &store, const QString &distribution, const
     return reading;
 }
 
-ScanReading readScan(store::Store &store, const QString &templateFolder, const QString &distribution,
-                     const QString &scanPath)
+ScanReading readScan(
+    store::Store &store, const QString &templateFolder, const QString &distribution, const QString &scanPath)
 {
     const QList<SheetLayout> layouts = distributionLayouts(store, templateFolder, distribution);
     if (layouts.isEmpty())

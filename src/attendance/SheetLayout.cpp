@@ -25,8 +25,8 @@ bool sameColumn(const QRectF &a, const QRectF &b)
 
 const std::array<QString, 4> &cornerMarkNames()
 {
-    static const std::array<QString, 4> names{u"kose_sol_ust"_s, u"kose_sag_ust"_s, u"kose_sol_alt"_s,
-                                              u"kose_sag_alt"_s};
+    static const std::array<QString, 4> names{
+        u"kose_sol_ust"_s, u"kose_sag_ust"_s, u"kose_sol_alt"_s, u"kose_sag_alt"_s};
     return names;
 }
 
@@ -63,7 +63,7 @@ bool readSheetLayout(const report::PreparedPage &sheet, SheetLayout &layout)
         layout.cells.append(cell);
     }
     std::sort(layout.cells.begin(), layout.cells.end(),
-              [](const SignatureCell &a, const SignatureCell &b) { return a.box.top() < b.box.top(); });
+        [](const SignatureCell &a, const SignatureCell &b) { return a.box.top() < b.box.top(); });
     return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include <QCryptographicHash>
 #include <QPainter>
-
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
@@ -35,8 +34,8 @@ QString distributionCode(const QString &distributionName)
 
 QString sheetCodeText(const SheetCode &code)
 {
-    return QStringList{codePrefix, code.distribution, QString::number(code.hall), QString::number(code.sheet),
-                       code.paper}
+    return QStringList{
+        codePrefix, code.distribution, QString::number(code.hall), QString::number(code.sheet), code.paper}
         .join(u'/');
 }
 
@@ -69,7 +68,7 @@ QImage qrCodeImage(const QString &text)
         for (int x = 0; x < modules; ++x) {
             if (bits.get(x, y))
                 painter.fillRect((x + marginModules) * pixelsPerModule, (y + marginModules) * pixelsPerModule,
-                                 pixelsPerModule, pixelsPerModule, Qt::black);
+                    pixelsPerModule, pixelsPerModule, Qt::black);
         }
     }
     return image;

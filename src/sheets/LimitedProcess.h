@@ -10,8 +10,7 @@ namespace korvel::sheets {
 // time limit, so that no file, whatever it does to the libraries that read
 // it, takes this process down. Its answer is what it writes to its standard
 // output.
-struct LimitedRun
-{
+struct LimitedRun {
     QString program;
     QStringList arguments;
     int seconds;
@@ -19,14 +18,13 @@ struct LimitedRun
 };
 
 enum class RunEnd {
-    Finished,   // exit code 0
+    Finished, // exit code 0
     NotStarted,
     TimedOut,
-    Stopped,    // crashed, hit its cap or exited with an error
+    Stopped, // crashed, hit its cap or exited with an error
 };
 
-struct RunResult
-{
+struct RunResult {
     RunEnd end;
     QByteArray output;
 };

@@ -10,10 +10,8 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-
-#include <poppler-qt6.h>
-
 #include <cmath>
+#include <poppler-qt6.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,8 +27,8 @@ PrintedLists printLists(store::Store &store, const QString &distribution, const 
         report::Report report;
         const prints::SheetCode code{prints::distributionCode(distribution), h + 1, 0, paper};
         prints::buildControlList(report, QStringLiteral(KORVEL_TEMPLATES_DIR), paper,
-                                 prints::hallRows(store, distribution, halls[h]), halls[h],
-                                 {u"2026-2027"_s, u"DENEME LİSESİ"_s, u"I. DÖNEM"_s, u"I.  YAZILI"_s}, {}, code);
+            prints::hallRows(store, distribution, halls[h]), halls[h],
+            {u"2026-2027"_s, u"DENEME LİSESİ"_s, u"I. DÖNEM"_s, u"I.  YAZILI"_s}, {}, code);
         report.prepare();
         const QString pdf = folder.filePath(u"%1.pdf"_s.arg(h));
         report.exportPdf(pdf);
@@ -85,7 +83,7 @@ void drawInk(QImage &page, const PrintedLists &lists, int sheet, int cell, Ink i
     for (int i = 0; i <= steps; ++i) {
         const qreal t = qreal(i) / steps;
         const QPointF p(left + (right - left) * t,
-                        middle + amplitude * std::sin(phase + t * waves * 6.28) * (0.6 + 0.4 * std::cos(t * 9)));
+            middle + amplitude * std::sin(phase + t * waves * 6.28) * (0.6 + 0.4 * std::cos(t * 9)));
         if (i > 0) {
             painter.setPen(QPen(colour, 0.9 + 1.3 * std::abs(std::sin(t * 7 + phase)), Qt::SolidLine, Qt::RoundCap));
             painter.drawLine(last, p);
@@ -137,8 +135,8 @@ void writeScanPdf(const QString &path, const QList<QImage> &pages, qreal dpi)
 {
     QPdfWriter writer(path);
     writer.setResolution(int(dpi));
-    writer.setPageSize(QPageSize(QSizeF(pages.front().width() * 25.4 / dpi, pages.front().height() * 25.4 / dpi),
-                                 QPageSize::Millimeter));
+    writer.setPageSize(QPageSize(
+        QSizeF(pages.front().width() * 25.4 / dpi, pages.front().height() * 25.4 / dpi), QPageSize::Millimeter));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&writer);
     for (int i = 0; i < pages.size(); ++i) {

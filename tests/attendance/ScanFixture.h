@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QList>
 #include <QString>
-
 #include <random>
 
 namespace korvel::store {
@@ -16,18 +15,17 @@ namespace korvel::testing {
 
 // What a test draws into a student's signature cell.
 enum class Ink {
-    Signed,   // a pen signature
-    Faint,    // a signature in a light pen
+    Signed, // a pen signature
+    Faint, // a signature in a light pen
     Crossing, // a signature running over the cell's border
     Empty,
-    Stray,    // an empty cell with a small stray mark
-    Short,    // a short stroke, neither a signature nor a stray mark
+    Stray, // an empty cell with a small stray mark
+    Short, // a short stroke, neither a signature nor a stray mark
 };
 
 // The control lists of every hall of a distribution as the program prints
 // them, drawn from their PDF at a resolution, with the layout of each sheet.
-struct PrintedLists
-{
+struct PrintedLists {
     QList<QImage> pages;
     QList<attendance::SheetLayout> layouts;
     qreal dpi = 0;
@@ -39,8 +37,7 @@ PrintedLists printLists(store::Store &store, const QString &distribution, const 
 // Draws the ink into the cell of the page.
 void drawInk(QImage &page, const PrintedLists &lists, int sheet, int cell, Ink ink, std::mt19937 &random);
 
-struct Distortion
-{
+struct Distortion {
     qreal degrees = 0;
     qreal scale = 1;
     QPointF shift; // pixels

@@ -9,8 +9,7 @@ using namespace korvel;
 
 namespace {
 
-class AbsenteeListTest : public ::testing::Test
-{
+class AbsenteeListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -18,12 +17,12 @@ protected:
         for (int i = 0; i < 60; ++i) {
             db.store().exec(u"insert into yoklama (dagitim_adi, salon, sinif, ogr_no, ogr_adi, girdi, sayfa, "
                             u"elle_onaylandi) values ('Ortak Sınav', ?, ?, ?, ?, ?, 1, ?)"_s,
-                            {i < 30 ? u"B202"_s : u"A101"_s, i % 2 ? u"9/A"_s : u"10/B"_s, 500 - i,
-                             u"Öğrenci %1"_s.arg(i), false, i == 7});
+                {i < 30 ? u"B202"_s : u"A101"_s, i % 2 ? u"9/A"_s : u"10/B"_s, 500 - i, u"Öğrenci %1"_s.arg(i), false,
+                    i == 7});
         }
         db.store().exec(u"insert into yoklama (dagitim_adi, salon, sinif, ogr_no, ogr_adi, girdi, sayfa, "
                         u"elle_onaylandi) values ('Ortak Sınav', 'A101', '9/A', 1, 'Girdi Öğrenci', ?, 1, ?)"_s,
-                        {true, false});
+            {true, false});
     }
 
     // The texts of one column, sheet by sheet, below the title.
@@ -32,7 +31,8 @@ protected:
         QStringList texts;
         for (const report::PreparedPage &sheet : report.prepared().pages) {
             for (const report::Primitive &p : sheet.primitives) {
-                if (p.kind == report::PrimitiveKind::Text && qAbs(p.box.left() - left) < 0.5 && p.fill != QColor(0xC0, 0xC0, 0xC0))
+                if (p.kind == report::PrimitiveKind::Text && qAbs(p.box.left() - left) < 0.5
+                    && p.fill != QColor(0xC0, 0xC0, 0xC0))
                     texts.append(p.text);
             }
         }
@@ -45,8 +45,8 @@ protected:
 
 TEST_F(AbsenteeListTest, byClassListsTheAbsentInTheSchoolsClassOrderOverSheetsWithTheirCaptions)
 {
-    EXPECT_EQ(attendance::buildAbsenteeList(report, db.store(), u"Ortak Sınav"_s, attendance::AbsenteeOrder::ByClass),
-              60);
+    EXPECT_EQ(
+        attendance::buildAbsenteeList(report, db.store(), u"Ortak Sınav"_s, attendance::AbsenteeOrder::ByClass), 60);
     report.prepare();
     ASSERT_EQ(report.prepared().pageCount(), 2);
     EXPECT_TRUE(report.prepared().problems.isEmpty()) << report.prepared().problems.join(u'\n').toStdString();

@@ -8,13 +8,10 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
-
+#include <functional>
+#include <gtest/gtest.h>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
-
-#include <gtest/gtest.h>
-
-#include <functional>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -36,8 +33,7 @@ QImage somethingElse()
     return photo;
 }
 
-struct BadScan
-{
+struct BadScan {
     const char *name;
     std::function<QString(const QTemporaryDir &)> make;
     QString message;
@@ -53,59 +49,58 @@ QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteA
 
 const BadScan badScans[] = {
     {"pdfOfSomethingElse",
-     [](const QTemporaryDir &folder) {
-         const QString path = folder.filePath(u"baska.pdf"_s);
-         korvel::testing::writeScanPdf(path, {somethingElse()}, 150);
-         return path;
-     },
-     u"Bu tarama KORVEL'in kontrol listelerinden değil"_s},
+        [](const QTemporaryDir &folder) {
+            const QString path = folder.filePath(u"baska.pdf"_s);
+            korvel::testing::writeScanPdf(path, {somethingElse()}, 150);
+            return path;
+        },
+        u"Bu tarama KORVEL'in kontrol listelerinden değil"_s},
     {"photoOfSomethingElse",
-     [](const QTemporaryDir &folder) {
-         const QString path = folder.filePath(u"fotograf"_s);
-         QDir().mkpath(path);
-         somethingElse().save(QDir(path).filePath(u"IMG_0001.JPG"_s), "JPEG", 85);
-         return path;
-     },
-     u"Bu tarama KORVEL'in kontrol listelerinden değil"_s},
+        [](const QTemporaryDir &folder) {
+            const QString path = folder.filePath(u"fotograf"_s);
+            QDir().mkpath(path);
+            somethingElse().save(QDir(path).filePath(u"IMG_0001.JPG"_s), "JPEG", 85);
+            return path;
+        },
+        u"Bu tarama KORVEL'in kontrol listelerinden değil"_s},
     {"encryptedPdf",
-     [](const QTemporaryDir &folder) {
-         const QString plain = folder.filePath(u"acik.pdf"_s);
-         korvel::testing::writeScanPdf(plain, {somethingElse()}, 150);
-         QPDF pdf;
-         pdf.processFile(plain.toLocal8Bit().constData());
-         const QString locked = folder.filePath(u"sifreli.pdf"_s);
-         QPDFWriter writer(pdf, locked.toLocal8Bit().constData());
-         writer.setR6EncryptionParameters("gizli", "gizli", true, true, true, true, true, true, qpdf_r3p_full, true);
-         writer.write();
-         return locked;
-     },
-     u"PDF parola ile korunuyor"_s},
+        [](const QTemporaryDir &folder) {
+            const QString plain = folder.filePath(u"acik.pdf"_s);
+            korvel::testing::writeScanPdf(plain, {somethingElse()}, 150);
+            QPDF pdf;
+            pdf.processFile(plain.toLocal8Bit().constData());
+            const QString locked = folder.filePath(u"sifreli.pdf"_s);
+            QPDFWriter writer(pdf, locked.toLocal8Bit().constData());
+            writer.setR6EncryptionParameters("gizli", "gizli", true, true, true, true, true, true, qpdf_r3p_full, true);
+            writer.write();
+            return locked;
+        },
+        u"PDF parola ile korunuyor"_s},
     {"pdfWithoutPages",
-     [](const QTemporaryDir &folder) {
-         return writeFile(folder, u"bos.pdf"_s,
-                          "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
-                          "2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n"
-                          "trailer\n<< /Root 1 0 R /Size 3 >>\n%%EOF\n");
-     },
-     u"PDF'te hiç sayfa yok"_s},
+        [](const QTemporaryDir &folder) {
+            return writeFile(folder, u"bos.pdf"_s,
+                "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+                "2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n"
+                "trailer\n<< /Root 1 0 R /Size 3 >>\n%%EOF\n");
+        },
+        u"PDF'te hiç sayfa yok"_s},
     {"fileOf500Megabytes",
-     [](const QTemporaryDir &folder) {
-         QFile file(folder.filePath(u"buyuk.pdf"_s));
-         file.open(QIODevice::WriteOnly);
-         file.write("%PDF-1.4\n");
-         file.resize(500ll * 1024 * 1024); // sparse: takes no disk
-         return file.fileName();
-     },
-     u"Tarama çok büyük (500 MB)"_s},
-    {"textFile",
-     [](const QTemporaryDir &folder) { return writeFile(folder, u"not.pdf"_s, "Bu bir PDF değil.\n"); },
-     u"Dosya bir PDF ya da resim değil veya bozuk"_s},
+        [](const QTemporaryDir &folder) {
+            QFile file(folder.filePath(u"buyuk.pdf"_s));
+            file.open(QIODevice::WriteOnly);
+            file.write("%PDF-1.4\n");
+            file.resize(500ll * 1024 * 1024); // sparse: takes no disk
+            return file.fileName();
+        },
+        u"Tarama çok büyük (500 MB)"_s},
+    {"textFile", [](const QTemporaryDir &folder) { return writeFile(folder, u"not.pdf"_s, "Bu bir PDF değil.\n"); },
+        u"Dosya bir PDF ya da resim değil veya bozuk"_s},
     {"emptyFolder",
-     [](const QTemporaryDir &folder) {
-         QDir().mkpath(folder.filePath(u"bos"_s));
-         return folder.filePath(u"bos"_s);
-     },
-     u"Klasörde JPEG ya da PNG resmi yok"_s},
+        [](const QTemporaryDir &folder) {
+            QDir().mkpath(folder.filePath(u"bos"_s));
+            return folder.filePath(u"bos"_s);
+        },
+        u"Klasörde JPEG ya da PNG resmi yok"_s},
 };
 
 void PrintTo(const BadScan &scan, std::ostream *out)
@@ -113,16 +108,14 @@ void PrintTo(const BadScan &scan, std::ostream *out)
     *out << scan.name;
 }
 
-class BadScanTest : public ::testing::TestWithParam<BadScan>
-{
-};
+class BadScanTest : public ::testing::TestWithParam<BadScan> { };
 
 TEST_P(BadScanTest, isRefusedWithItsReasonAndStoresNothing)
 {
     korvel::testing::TempStore db;
     db.store().exec(u"insert into tablo (sinif, sira_no, dagitim_no, dagitim_adi, salon, ogr_no, ogr_adi, yer_no) "
                     u"values ('9/A', 1, 1, ?, 'A101', 5, 'Ali Veli', 1)"_s,
-                    {distribution});
+        {distribution});
     QTemporaryDir folder;
     const QString path = GetParam().make(folder);
     try {
@@ -134,8 +127,8 @@ TEST_P(BadScanTest, isRefusedWithItsReasonAndStoresNothing)
     EXPECT_EQ(db.count(u"yoklama"_s), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scans, BadScanTest, ::testing::ValuesIn(badScans),
-                         [](const auto &p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Scans, BadScanTest, ::testing::ValuesIn(badScans), [](const auto &p) { return std::string(p.param.name); });
 
 TEST(SaveAttendance, refusesWhileAStudentIsUnsureAndStoresWhenConfirmed)
 {
@@ -145,7 +138,7 @@ TEST(SaveAttendance, refusesWhileAStudentIsUnsureAndStoresWhenConfirmed)
     attendance::HallReading hall;
     hall.hall = u"A101"_s;
     hall.students = {{u"9/A"_s, 5, u"Ali Veli"_s, 1, attendance::CellState::Present, false, 0.1, {}, 1},
-                     {u"9/B"_s, 6, u"Ayşe Kaya"_s, 2, attendance::CellState::Unsure, false, 0.01, {}, 1}};
+        {u"9/B"_s, 6, u"Ayşe Kaya"_s, 2, attendance::CellState::Unsure, false, 0.01, {}, 1}};
     reading.halls = {hall};
     EXPECT_THROW(attendance::saveAttendance(db.store(), reading), attendance::ScanError);
     EXPECT_EQ(db.count(u"yoklama"_s), 0);
@@ -153,8 +146,8 @@ TEST(SaveAttendance, refusesWhileAStudentIsUnsureAndStoresWhenConfirmed)
     attendance::confirm(reading.halls[0].students[1], false);
     attendance::saveAttendance(db.store(), reading);
     attendance::saveAttendance(db.store(), reading); // again: replaces, does not add
-    const store::Rows rows =
-        db.store().query(u"select ogr_no, girdi, sayfa, elle_onaylandi from yoklama order by ogr_no"_s);
+    const store::Rows rows
+        = db.store().query(u"select ogr_no, girdi, sayfa, elle_onaylandi from yoklama order by ogr_no"_s);
     ASSERT_EQ(rows.recordCount(), 2);
     EXPECT_EQ(rows.numberAt(0, u"girdi"_s), 1);
     EXPECT_EQ(rows.numberAt(0, u"elle_onaylandi"_s), 0);

@@ -7,10 +7,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -27,8 +25,7 @@ const QString templates = QStringLiteral(KORVEL_TEMPLATES_DIR);
 void seatThreeHalls(store::Store &store, const QString &name = distribution)
 {
     int placed = 0;
-    const struct
-    {
+    const struct {
         QString hall;
         int students;
     } halls[] = {{u"A101"_s, 30}, {u"B202"_s, 52}, {u"C303"_s, 20}};
@@ -38,7 +35,7 @@ void seatThreeHalls(store::Store &store, const QString &name = distribution)
             const QString className = seat % 2 ? u"9/A"_s : u"10/B"_s;
             store.exec(u"insert into tablo (sinif, sira_no, dagitim_no, dagitim_adi, salon, ogr_no, ogr_adi, yer_no) "
                        u"values (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                       {className, seat, placed, name, h.hall, 100 + placed, u"Öğrenci %1"_s.arg(placed), seat});
+                {className, seat, placed, name, h.hall, 100 + placed, u"Öğrenci %1"_s.arg(placed), seat});
         }
     }
 }
@@ -62,8 +59,7 @@ bool absent(Ink ink)
     return ink == Ink::Empty || ink == Ink::Stray;
 }
 
-struct Scenario
-{
+struct Scenario {
     const char *name;
     qreal dpi;
     bool asPdf;
@@ -76,9 +72,7 @@ void PrintTo(const Scenario &scenario, std::ostream *out)
     *out << scenario.name;
 }
 
-class ScanReadingTest : public ::testing::TestWithParam<Scenario>
-{
-};
+class ScanReadingTest : public ::testing::TestWithParam<Scenario> { };
 
 TEST_P(ScanReadingTest, findsTheAbsentStudentsOfEveryHall)
 {
@@ -112,8 +106,8 @@ TEST_P(ScanReadingTest, findsTheAbsentStudentsOfEveryHall)
         d.grey = scenario.grey;
         scan.append(korvel::testing::jpegRoundTrip(korvel::testing::distort(lists.pages[order[i]], d, random), 70));
     }
-    const korvel::testing::PrintedLists other =
-        korvel::testing::printLists(db.store(), u"Başka Dağıtım"_s, u"A4"_s, scenario.dpi);
+    const korvel::testing::PrintedLists other
+        = korvel::testing::printLists(db.store(), u"Başka Dağıtım"_s, u"A4"_s, scenario.dpi);
     scan.insert(2, korvel::testing::jpegRoundTrip(other.pages[0], 70));
 
     QTemporaryDir folder;
@@ -164,10 +158,9 @@ TEST_P(ScanReadingTest, findsTheAbsentStudentsOfEveryHall)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scans, ScanReadingTest,
-                         ::testing::Values(Scenario{"pdf150grey", 150, true, true},
-                                           Scenario{"photos300colour", 300, false, false},
-                                           Scenario{"pdf300colour", 300, true, false}),
-                         [](const auto &p) { return std::string(p.param.name); });
+    ::testing::Values(Scenario{"pdf150grey", 150, true, true}, Scenario{"photos300colour", 300, false, false},
+        Scenario{"pdf300colour", 300, true, false}),
+    [](const auto &p) { return std::string(p.param.name); });
 
 } // namespace
 
@@ -177,8 +170,7 @@ TEST(PageReading, aCleanPageReadsInEveryTurn)
 {
     korvel::testing::TempStore db;
     seatThreeHalls(db.store());
-    const korvel::testing::PrintedLists lists =
-        korvel::testing::printLists(db.store(), distribution, u"A4"_s, 200);
+    const korvel::testing::PrintedLists lists = korvel::testing::printLists(db.store(), distribution, u"A4"_s, 200);
     const attendance::LayoutLookup layoutOf = [&](const prints::SheetCode &code) -> const attendance::SheetLayout * {
         for (const attendance::SheetLayout &l : lists.layouts) {
             if (l.code == code)

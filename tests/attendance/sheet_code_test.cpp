@@ -5,12 +5,10 @@
 #include "report/Report.h"
 
 #define ZX_USE_UTF8
-#include <ZXing/ReadBarcode.h>
-
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
+#include <ZXing/ReadBarcode.h>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -21,8 +19,8 @@ namespace {
 QString decoded(const QImage &symbol)
 {
     const QImage image = symbol.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum,
-                                int(image.bytesPerLine()));
+    const ZXing::ImageView view(
+        image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum, int(image.bytesPerLine()));
     return QString::fromStdString(ZXing::ReadBarcode(view).text());
 }
 
@@ -39,29 +37,27 @@ TEST(SheetCode, readsBackWhatItWrites)
 TEST(SheetCode, refusesWhatIsNotOurs)
 {
     for (const QString &text : {u""_s, u"https://example.org"_s, u"KRV2/ABCDEF/1/1/A4"_s, u"KRV1/ABCDEF/1/1"_s,
-                                u"KRV1/ABC/1/1/A4"_s, u"KRV1/ABCDEF/x/1/A4"_s, u"KRV1/ABCDEF/1/0/A4"_s,
-                                u"KRV1/ABCDEF/1/1/"_s}) {
+             u"KRV1/ABC/1/1/A4"_s, u"KRV1/ABCDEF/x/1/A4"_s, u"KRV1/ABCDEF/1/0/A4"_s, u"KRV1/ABCDEF/1/1/"_s}) {
         EXPECT_FALSE(prints::parseSheetCode(text)) << text.toStdString();
     }
 }
 
-class ControlListMarks : public ::testing::TestWithParam<const char *>
-{
+class ControlListMarks : public ::testing::TestWithParam<const char *> {
 protected:
     void SetUp() override
     {
         for (int seat = 1; seat <= 70; ++seat) {
             db.store().exec(u"insert into tablo (sinif, sira_no, dagitim_no, dagitim_adi, salon, ogr_no, ogr_adi, "
                             u"yer_no) values ('9/A', ?, ?, 'Ortak Sınav', 'B202', ?, ?, ?)"_s,
-                            {seat, seat, 100 + seat, u"ÖĞRENCİNİN ÇOK UZUN ADI VE SOYADI %1"_s.arg(seat), seat});
+                {seat, seat, 100 + seat, u"ÖĞRENCİNİN ÇOK UZUN ADI VE SOYADI %1"_s.arg(seat), seat});
         }
     }
 
     void build(const QString &folder)
     {
         prints::buildControlList(report, folder, QString::fromLatin1(GetParam()),
-                                 prints::hallRows(db.store(), u"Ortak Sınav"_s, u"B202"_s), u"B202"_s,
-                                 {u"2026-2027"_s, u"DENEME LİSESİ"_s, u"I. DÖNEM"_s, u"I.  YAZILI"_s}, {}, code);
+            prints::hallRows(db.store(), u"Ortak Sınav"_s, u"B202"_s), u"B202"_s,
+            {u"2026-2027"_s, u"DENEME LİSESİ"_s, u"I. DÖNEM"_s, u"I.  YAZILI"_s}, {}, code);
         report.prepare();
     }
 

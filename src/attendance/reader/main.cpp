@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-
 #include <new>
 
 using namespace Qt::StringLiterals;
@@ -38,7 +37,7 @@ int main(int argc, char *argv[])
     try {
         QList<PageReading> pages;
         forEachScanPage(QFile::decodeName(argv[1]),
-                        [&](const QImage &image, int page) { pages.append(readPage(image, page, layoutOf)); });
+            [&](const QImage &image, int page) { pages.append(readPage(image, page, layoutOf)); });
         answer = pagesAnswer(pages);
     } catch (const ScanError &error) {
         answer = refusalAnswer(QString::fromUtf8(error.what()));

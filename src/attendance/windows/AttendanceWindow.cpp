@@ -12,18 +12,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <numeric>
 
@@ -38,8 +37,8 @@ const QString title = u"Yoklama Oku"_s;
 QString stateText(const StudentMark &student)
 {
     const QString text = student.state == CellState::Present ? u"Girdi"_s
-                         : student.state == CellState::Absent ? u"Girmedi"_s
-                                                              : u"Belirsiz"_s;
+        : student.state == CellState::Absent                 ? u"Girmedi"_s
+                                                             : u"Belirsiz"_s;
     return student.confirmed ? text + u" (onaylandı)"_s : text;
 }
 
@@ -62,8 +61,9 @@ QString summaryOf(const ScanReading &reading)
                           .arg(unconfirmedCount(reading))};
     for (const HallReading &hall : reading.halls) {
         if (!hall.missingSheets.isEmpty())
-            lines.append(u"%1 salonunun taramada olmayan sayfaları: %2 (%3 sayfadan)."_s.arg(hall.hall,
-                             numbers(hall.missingSheets)).arg(hall.sheets));
+            lines.append(u"%1 salonunun taramada olmayan sayfaları: %2 (%3 sayfadan)."_s
+                             .arg(hall.hall, numbers(hall.missingSheets))
+                             .arg(hall.sheets));
     }
     if (!reading.hallsNotScanned.isEmpty())
         lines.append(u"Hiç sayfası taranmamış salonlar: %1."_s.arg(reading.hallsNotScanned.join(u", "_s)));
@@ -240,11 +240,11 @@ void AttendanceWindow::showChosenHall()
         m_students->setItem(row, 4, new QTableWidgetItem(student.name));
         m_students->setItem(row, 5, new QTableWidgetItem(stateText(student)));
         for (const bool present : {true, false}) {
-            auto *confirmButton = ui::button(present ? u"onayla_girdi"_s : u"onayla_girmedi"_s,
-                                             present ? u"Girdi"_s : u"Girmedi"_s);
+            auto *confirmButton
+                = ui::button(present ? u"onayla_girdi"_s : u"onayla_girmedi"_s, present ? u"Girdi"_s : u"Girmedi"_s);
             confirmButton->setAccessibleName((present ? u"Girdi: "_s : u"Girmedi: "_s) + student.name);
             connect(confirmButton, &QPushButton::clicked, this,
-                    [this, h, s, present] { guarded([this, h, s, present] { confirmStudent(h, s, present); }); });
+                [this, h, s, present] { guarded([this, h, s, present] { confirmStudent(h, s, present); }); });
             m_students->setCellWidget(row, present ? 6 : 7, confirmButton);
         }
         m_students->setRowHeight(row, 52);
@@ -281,7 +281,7 @@ void AttendanceWindow::save()
     message(u"Yoklama kaydedildi: %1 salon, %2 öğrenci; %3 öğrenci sınava girmedi."_s.arg(m_reading.halls.size())
                 .arg(students)
                 .arg(absent),
-            title);
+        title);
 }
 
 void AttendanceWindow::printByClass()
@@ -322,7 +322,8 @@ void AttendanceWindow::distributeMakeUpExam()
     distribution::WizardHooks hooks;
     hooks.message = [this](const QString &text) { message(text, title); };
     distribution::RankDraw ranks(services().seed());
-    if (distribution::runWizard(store(), request, [&ranks] { return ranks.next(); }, hooks))
+    if (distribution::runWizard(
+            store(), request, [&ranks] { return ranks.next(); }, hooks))
         refreshOnShow();
 }
 

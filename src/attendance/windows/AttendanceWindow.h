@@ -1,8 +1,8 @@
 #pragma once
 
 #include "attendance/ScanReading.h"
-#include "rooms/Halls.h"
 #include "report/Report.h"
+#include "rooms/Halls.h"
 #include "ui/TaskWindow.h"
 
 class QCheckBox;
@@ -22,8 +22,7 @@ enum class AbsenteeOrder;
 // unsure ones first, each confirmed with one click), stores the attendance
 // and prints the absentees; the absentees' make-up exam is then distributed
 // through the wizard's run.
-class AttendanceWindow final : public ui::TaskWindow
-{
+class AttendanceWindow final : public ui::TaskWindow {
     Q_OBJECT
 
 public:

@@ -9,9 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -22,8 +20,7 @@ namespace {
 
 const QString distribution = u"Ortak Sınav 1"_s;
 
-class AttendanceWindowTest : public korvel::testing::WindowFixture
-{
+class AttendanceWindowTest : public korvel::testing::WindowFixture {
 protected:
     // Three halls of 12, 10 and 8; in each, seat 3 is empty, and two seats
     // of the first hall hold a short stroke that no reading can be sure of.
@@ -35,8 +32,8 @@ protected:
                 ++placed;
                 db.store().exec(u"insert into tablo (sinif, sira_no, dagitim_no, dagitim_adi, salon, ogr_no, "
                                 u"ogr_adi, yer_no) values (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                                {seat % 2 ? u"9/A"_s : u"10/B"_s, seat, placed, distribution, hall, 100 + placed,
-                                 u"Öğrenci %1"_s.arg(placed), seat});
+                    {seat % 2 ? u"9/A"_s : u"10/B"_s, seat, placed, distribution, hall, 100 + placed,
+                        u"Öğrenci %1"_s.arg(placed), seat});
             }
         }
         std::mt19937 random(7);
@@ -75,7 +72,7 @@ TEST_F(AttendanceWindowTest, readsThreeHallsConfirmsTheUnsurePrintsTheAbsenteesA
     control<QPushButton>(&window, u"tarama_sec"_s)->click();
 
     EXPECT_EQ(control<QLabel>(&window, u"tarama_ozeti"_s)->text(),
-              u"3 salonun 30 öğrencisi okundu; 2 imza hücresi belirsiz."_s);
+        u"3 salonun 30 öğrencisi okundu; 2 imza hücresi belirsiz."_s);
     auto *table = control<QTableWidget>(&window, u"yoklama_listesi"_s);
     ASSERT_EQ(table->rowCount(), 12);
     EXPECT_EQ(table->item(0, 5)->text(), u"Belirsiz"_s);
@@ -85,8 +82,8 @@ TEST_F(AttendanceWindowTest, readsThreeHallsConfirmsTheUnsurePrintsTheAbsenteesA
 
     // Saving before the unsure ones are confirmed is refused.
     control<QPushButton>(&window, u"kaydet"_s)->click();
-    EXPECT_EQ(dialogs.messages().last(),
-              u"2 öğrencinin imza hücresi belirsiz; kaydetmeden önce her birini onaylayın."_s);
+    EXPECT_EQ(
+        dialogs.messages().last(), u"2 öğrencinin imza hücresi belirsiz; kaydetmeden önce her birini onaylayın."_s);
 
     const QString firstUnsure = table->item(0, 4)->text();
     rowButton(table, 0, 6)->click(); // seat 6 signed after all
@@ -112,7 +109,7 @@ TEST_F(AttendanceWindowTest, readsThreeHallsConfirmsTheUnsurePrintsTheAbsenteesA
     rooms::insertHall(db.store(), {2, u"Spor Salonu"_s, {}, {}, 40, u"A"_s, 4});
     db.store().exec(u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) "
                     u"select sinif, ogr_no, ogr_adi, 'SOYAD', 'Kız' from tablo where dagitim_adi = ?"_s,
-                    {distribution});
+        {distribution});
     window.hide();
     window.show();
     control<QLineEdit>(&window, u"mazeret_adi"_s)->setText(u"Mazeret Sınavı 1"_s);
