@@ -166,26 +166,29 @@ INSTANTIATE_TEST_SUITE_P(Scans, ScanReadingTest,
 
 namespace {
 
-TEST(PageReading, aCleanPageReadsInEveryTurn)
+TEST(PageReading, aCleanPageReadsInEveryTurnOnBothPapers)
 {
     korvel::testing::TempStore db;
     seatThreeHalls(db.store());
-    const korvel::testing::PrintedLists lists = korvel::testing::printLists(db.store(), distribution, u"A4"_s, 200);
-    const attendance::LayoutLookup layoutOf = [&](const prints::SheetCode &code) -> const attendance::SheetLayout * {
-        for (const attendance::SheetLayout &l : lists.layouts) {
-            if (l.code == code)
-                return &l;
+    for (const QString &paper : {u"A4"_s, u"A5"_s}) {
+        const korvel::testing::PrintedLists lists = korvel::testing::printLists(db.store(), distribution, paper, 200);
+        const attendance::LayoutLookup layoutOf
+            = [&](const prints::SheetCode &code) -> const attendance::SheetLayout * {
+            for (const attendance::SheetLayout &l : lists.layouts) {
+                if (l.code == code)
+                    return &l;
+            }
+            return nullptr;
+        };
+        for (const int turn : {0, 90, 180, 270}) {
+            const QImage page = lists.pages[0].transformed(QTransform().rotate(turn));
+            const attendance::PageReading reading = attendance::readPage(page, 1, layoutOf);
+            EXPECT_EQ(reading.outcome, attendance::PageOutcome::Read) << paper.toStdString() << " " << turn;
+            EXPECT_EQ(reading.code, lists.layouts[0].code);
+            ASSERT_EQ(reading.cells.size(), lists.layouts[0].cells.size());
+            for (const attendance::CellReading &cell : reading.cells)
+                EXPECT_EQ(cell.state, CellState::Absent) << turn << " ink " << cell.ink;
         }
-        return nullptr;
-    };
-    for (const int turn : {0, 90, 180, 270}) {
-        const QImage page = lists.pages[0].transformed(QTransform().rotate(turn));
-        const attendance::PageReading reading = attendance::readPage(page, 1, layoutOf);
-        EXPECT_EQ(reading.outcome, attendance::PageOutcome::Read) << turn;
-        EXPECT_EQ(reading.code, lists.layouts[0].code);
-        ASSERT_EQ(reading.cells.size(), lists.layouts[0].cells.size());
-        for (const attendance::CellReading &cell : reading.cells)
-            EXPECT_EQ(cell.state, CellState::Absent) << turn << " ink " << cell.ink;
     }
 }
 
