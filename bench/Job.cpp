@@ -47,6 +47,7 @@ std::vector<std::unique_ptr<Job>> allJobs()
         jobs.push_back(std::move(job));
     for (auto &job : paperRunJobs())
         jobs.push_back(std::move(job));
+    jobs.push_back(scanJob());
     return jobs;
 }
 

@@ -57,5 +57,6 @@ std::vector<std::unique_ptr<Job>> listJobs();
 std::vector<std::unique_ptr<Job>> examPaperJobs();
 std::vector<std::unique_ptr<Job>> selectiveJobs();
 std::vector<std::unique_ptr<Job>> paperRunJobs();
+std::unique_ptr<Job> scanJob();
 
 } // namespace korvel::bench

@@ -1,8 +1,8 @@
 # Install rules and the Debian package (cpack -G DEB, see scripts/package.sh).
 #
 # Installed layout, under the prefix (/usr in the package):
-#   libexec/korvel/                             the program folder: korvel and
-#                                               korvel-sheet-reader, which it starts beside itself
+#   libexec/korvel/                             the program folder: korvel, korvel-sheet-reader
+#                                               and korvel-scan-reader, which it starts beside itself
 #   bin/korvel                                  a link to libexec/korvel/korvel
 #   share/korvel/templates/*.fr3                the report templates
 #   share/applications/<id>.desktop             the menu entry
@@ -63,11 +63,11 @@ endforeach()
 add_custom_target(korvel_packaging_files ALL DEPENDS ${korvel_packaging_outputs})
 
 # Debian's hardening: every symbol bound at start-up, then the relocations read-only.
-foreach(program korvel korvel_sheet_reader)
+foreach(program korvel korvel_sheet_reader korvel_scan_reader)
   target_link_options(${program} PRIVATE LINKER:-z,relro LINKER:-z,now)
 endforeach()
 
-install(TARGETS korvel korvel_sheet_reader RUNTIME DESTINATION ${KORVEL_PROGRAM_INSTALL_DIR})
+install(TARGETS korvel korvel_sheet_reader korvel_scan_reader RUNTIME DESTINATION ${KORVEL_PROGRAM_INSTALL_DIR})
 install(FILES ${korvel_generated}/korvel DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${korvel_template_files} DESTINATION ${KORVEL_TEMPLATE_INSTALL_DIR})
 install(FILES ${korvel_generated}/${KORVEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

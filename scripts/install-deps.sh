@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev libgl-dev
-  libfreexl-dev libzip-dev libpoppler-qt6-dev libqpdf-dev libcups2-dev
+  libfreexl-dev libzip-dev libzxing-dev libpoppler-qt6-dev libqpdf-dev libcups2-dev
   libreoffice-writer-nogui libreoffice-calc-nogui
   fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito fonts-urw-base35
   googletest libgtest-dev libgmock-dev libbenchmark-dev

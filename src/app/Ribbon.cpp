@@ -16,6 +16,7 @@ QList<RibbonTab> ribbonTabs()
              {u"dxBarLargeButton33"_s, u"Salon Düzenle"_s, u"TForm33"_s, Pictogram::Halls},
              {u"dxBarLargeButton4"_s, u"Yazılı Kağıdı Başlığı Yazdır"_s, u"TForm5"_s, Pictogram::Header},
              {u"dxBarLargeButton5"_s, u"Kontrol Listeleri"_s, u"TForm6"_s, Pictogram::Control},
+             {u"dxBarLargeButton31"_s, u"Yoklama Oku"_s, u"TForm31"_s, Pictogram::Control},
              {u"dxBarLargeButton6"_s, u"Sınav Sonuç Listeleri"_s, u"TForm7"_s, Pictogram::Results},
              {u"dxBarLargeButton7"_s, u"Dağıtım Sil"_s, u"TForm8"_s, Pictogram::Delete},
              {u"dxBarLargeButton9"_s, u"Yazılı Kağıdı Kaydet"_s, u"TForm10"_s, Pictogram::FilePapers},

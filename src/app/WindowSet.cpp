@@ -2,6 +2,7 @@
 
 #include "app/SchoolInfoWindow.h"
 #include "app/StatusWindow.h"
+#include "attendance/windows/AttendanceWindow.h"
 #include "distribution/windows/ClassicDistributionWindow.h"
 #include "distribution/windows/DeleteDistributionWindow.h"
 #include "distribution/windows/DistributionWizard.h"
@@ -119,6 +120,7 @@ void WindowSet::createAll()
     add<registry::PlainImportWindow>(u"TForm24"_s);
     add<registry::PlainImportSampleWindow>(u"TForm26"_s);
     add<prints::HallEditWindow>(u"TForm33"_s);
+    add<attendance::AttendanceWindow>(u"TForm31"_s);
 
     auto *selective = qobject_cast<prints::SelectiveExamPapersWindow *>(window(u"TForm13"_s));
     selective->setProgressDisplay(qobject_cast<StatusWindow *>(window(u"TForm21"_s)));

@@ -51,7 +51,7 @@ void putInSeatingOrder(QList<PoolStudent> &students, bool genderGrouped)
 } // namespace
 
 ClassPools drawClassPools(store::Store &store, const QList<WizardClass> &classes, bool genderGrouped,
-    const RankSource &rank, const RunProgress &progress)
+    const RankSource &rank, const RunProgress &progress, const StudentsTakingPart &only)
 {
     ClassPools pools;
     const qsizetype classCount = classes.size();
@@ -60,6 +60,10 @@ ClassPools drawClassPools(store::Store &store, const QList<WizardClass> &classes
         const int classesDone = int((r + 1) * 100 / classCount);
         progress(classesDone, studentsDone);
         QList<PoolStudent> students = takingPart(store, classes[r].name());
+        if (const auto numbers = only.constFind(classes[r].name()); numbers != only.constEnd()) {
+            students.removeIf(
+                [&numbers](const PoolStudent &s) { return !numbers->contains(s.studentNumber.toLongLong()); });
+        }
         for (qsizetype s = 0; s < students.size(); ++s) {
             studentsDone = int((s + 1) * 100 / students.size());
             progress(classesDone, studentsDone);

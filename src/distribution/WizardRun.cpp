@@ -94,7 +94,7 @@ std::optional<QList<WizardClass>> runWizard(
     hooks.step(u"1. Adım Yapılıyor"_s);
     const QList<RunLevel> levels = buildRunLevels(plan.classes);
     hooks.step(u"2. Adım Yapılıyor"_s);
-    ClassPools pools = drawClassPools(store, plan.classes, request.genderGrouped, rank, hooks.progress);
+    ClassPools pools = drawClassPools(store, plan.classes, request.genderGrouped, rank, hooks.progress, request.onlyStudents);
     if (const QString changed = refusalForChangedCounts(plan.classes, pools, request.classes); !changed.isEmpty()) {
         hooks.message(changed);
         return std::nullopt;

@@ -21,6 +21,9 @@ struct WizardRequest {
     bool neighbourRule = false; // "Komşu Kuralına Göre Yerleştir": any seat of the chosen halls
     QString earlierDistribution {}; // "Önceki Sınavdan Farklı Yer": seat away from it; empty for none
     bool everyOtherSeat = false; // "Bir Boş Bir Dolu": no desk-mates, at most half of each hall
+    // A make-up exam: of a class named here only the students of these
+    // numbers take part; other classes take part whole.
+    StudentsTakingPart onlyStudents{};
 };
 
 // What the run tells the window while it works.

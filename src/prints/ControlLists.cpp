@@ -219,7 +219,7 @@ QString controlListTemplate(const QString &paper)
 
 void buildControlList(report::Report &report, const QString &templateFolder, const QString &paper,
                       const store::Rows &rows, const QString &hall, const ControlHeader &header,
-                      const QImage &logo)
+                      const QImage &logo, const SheetCode &hallCode)
 {
     const QString file = controlListTemplate(paper);
     report.clear();
@@ -231,6 +231,20 @@ void buildControlList(report::Report &report, const QString &templateFolder, con
     report.setVariable(u"baslik3"_s, header.exam + u" KONTROL LİSTESİ "_s);
     report.setVariable(u"sinif1"_s, hall);
     putPicture(report, file, u"Picture1"_s, logo);
+    if (hallCode.distribution.isEmpty())
+        return;
+    report.setSheetFinisher([hallCode, paper = paperItems().contains(paper) ? paper : paperItems().first()](
+                                QList<report::PreparedPage> &sheets) {
+        for (int i = 0; i < sheets.size(); ++i) {
+            SheetCode code = hallCode;
+            code.sheet = i + 1;
+            code.paper = paper;
+            for (report::Primitive &p : sheets[i].primitives) {
+                if (p.name == sheetCodeObject && p.kind == report::PrimitiveKind::Picture)
+                    p.picture = qrCodeImage(sheetCodeText(code));
+            }
+        }
+    });
 }
 
 void buildCountedList(report::Report &report, store::Store &store, const QString &distribution, const QString &hall,

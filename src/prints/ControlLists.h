@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prints/ClassCounts.h"
+#include "prints/SheetCode.h"
 
 #include <QImage>
 #include <QString>
@@ -30,10 +31,15 @@ QStringList paperItems(); // `kagit`
 QString controlListTemplate(const QString &paper);
 
 // Loads the template of the paper size into the report (emptied first) and
-// fills it; `rows` are those of hallRows().
+// fills it; `rows` are those of hallRows(). Given the hall's code (its sheet
+// and paper left open), every sheet's `yoklama_kodu` shows the QR code of
+// that sheet, so a scan of the signed list can be read back.
 void buildControlList(report::Report &report, const QString &templateFolder, const QString &paper,
                       const store::Rows &rows, const QString &hall, const ControlHeader &header,
-                      const QImage &logo);
+                      const QImage &logo, const SheetCode &hallCode = {});
+
+// The template object of the sheet's QR code.
+inline const QString sheetCodeObject = QStringLiteral("yoklama_kodu");
 
 // Builds the counted list of the hall in code into the report (emptied
 // first): title block, the class and level counts, the header row and one row

@@ -31,6 +31,8 @@ QString printKindKey(PrintKind kind)
         return u"sinif_plani"_s;
     case PrintKind::NeighbourAudit:
         return u"komsu_denetimi"_s;
+    case PrintKind::AbsenteeList:
+        return u"sinava_girmeyenler"_s;
     }
     return {};
 }

@@ -24,6 +24,7 @@ enum class PrintKind {
     PictureList,
     ClassroomPlan,
     NeighbourAudit,
+    AbsenteeList,
 };
 
 QString printKindKey(PrintKind kind);

@@ -43,6 +43,7 @@ void Report::clear()
     m_pages.clear();
     m_variables.clear();
     m_dataSets.clear();
+    m_sheetFinisher = {};
 }
 
 void Report::loadTemplate(const QString &folder, const QString &fileName)
@@ -95,6 +96,8 @@ Page &Report::addPage(PageSetup setup)
 void Report::prepare(Preparation mode)
 {
     QList<PreparedPage> pages = preparePages(m_pages, m_variables, m_dataSets);
+    if (m_sheetFinisher)
+        m_sheetFinisher(pages);
     QStringList problems = m_documents->prepare(documentsShown(pages));
     if (mode == Preparation::Afresh)
         clearPrepared();

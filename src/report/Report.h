@@ -48,6 +48,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace korvel::report {
@@ -76,6 +77,10 @@ public:
     QString variable(const QString &name) const;
     // Rows a data band prints once each; its texts read fields as [column].
     void setDataSet(const QString &name, const store::Rows &rows);
+
+    // Runs on the sheets of every preparation until the next clear(), for
+    // what differs from sheet to sheet beyond the page numbers.
+    void setSheetFinisher(std::function<void(QList<PreparedPage> &)> finisher) { m_sheetFinisher = std::move(finisher); }
 
     // The object with this name on any page; a Turkish error naming it when missing.
     ReportObject &findObject(const QString &name);
@@ -106,6 +111,7 @@ private:
     QHash<QString, QString> m_variables;
     QHash<QString, store::Rows> m_dataSets;
     PreparedReport m_prepared;
+    std::function<void(QList<PreparedPage> &)> m_sheetFinisher;
 };
 
 } // namespace korvel::report

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sheets/CellGrid.h"
+#include "sheets/LimitedProcess.h"
 
 #include <QString>
 
@@ -27,10 +28,6 @@ struct ReaderRun
 
 // The reader program beside the running executable, with its usual limits.
 ReaderRun sheetReader();
-
-// False in an AddressSanitizer build: its shadow memory takes terabytes of
-// address space, so there the sanitizer caps the reader's memory instead.
-bool capsAddressSpace();
 
 // The file read by this reader run; readInReaderProcess with the given run.
 CellGrid readWithReader(const ReaderRun &run, const QString &filePath);

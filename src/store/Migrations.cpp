@@ -53,6 +53,21 @@ Migration desksOutOfUseAndHallChanges()
             }};
 }
 
+// Attendance read back from scanned control lists: one row per student of a
+// sheet read, whether the student sat the exam, the page of the scan it was
+// read from and whether someone confirmed it by hand. The QR code of a list
+// carries a short code drawn from the distribution's name, so no table maps it.
+Migration attendance()
+{
+    return {4,
+            {
+                u"CREATE TABLE IF NOT EXISTS yoklama (dagitim_adi TEXT NOT NULL, salon TEXT NOT NULL, "
+                u"sinif TEXT NOT NULL, ogr_no INTEGER NOT NULL, ogr_adi TEXT NOT NULL, girdi BOOLEAN NOT NULL, "
+                u"sayfa INTEGER NOT NULL, elle_onaylandi BOOLEAN NOT NULL DEFAULT false)"_s,
+                u"CREATE INDEX IF NOT EXISTS yoklama_dagitim_salon ON yoklama (dagitim_adi, salon)"_s,
+            }};
+}
+
 int pragmaNumber(Store &store, const QString &pragma)
 {
     return int(store.query(u"PRAGMA "_s + pragma).number(0));
@@ -68,7 +83,8 @@ void setPragma(Store &store, const QString &pragma, int value)
 
 const QList<Migration> &schemaMigrations()
 {
-    static const QList<Migration> migrations = {originalSchema(), printLog(), desksOutOfUseAndHallChanges()};
+    static const QList<Migration> migrations = {originalSchema(), printLog(), desksOutOfUseAndHallChanges(),
+                                                attendance()};
     return migrations;
 }
 

@@ -141,7 +141,7 @@ TEST_F(Package, InstalledProgramKeepsItsDatabaseInTheUsersDataFolder)
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     };
     EXPECT_EQ(entries(installed(u"usr/bin"_s)), QStringList{u"korvel"_s});
-    EXPECT_EQ(entries(programFolder()), (QStringList{u"korvel"_s, u"korvel-sheet-reader"_s}))
+    EXPECT_EQ(entries(programFolder()), (QStringList{u"korvel"_s, u"korvel-scan-reader"_s, u"korvel-sheet-reader"_s}))
         << "the installed program folder stays as the package left it";
 }
 

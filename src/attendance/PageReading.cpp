@@ -1,0 +1,287 @@
+#include "attendance/PageReading.h"
+
+#define ZX_USE_UTF8
+#include <QPolygonF>
+#include <QTransform>
+#include <ZXing/ReadBarcode.h>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace korvel::attendance {
+
+namespace {
+
+// The corner marks are 12 units square; they are looked for this far around
+// where the QR code puts them.
+constexpr qreal markSide = 12;
+constexpr qreal markSearch = 45;
+// A cell's own frame lines and the lines of a tick square, with what a
+// scan's skew leaves of them, are not ink.
+constexpr qreal cellInset = 3;
+constexpr qreal lineMargin = 2.5;
+constexpr qreal sampleStep = 0.5;
+constexpr qreal spreadBin = 2;
+// Ink is what is this much darker than the paper.
+constexpr int inkContrast = 55;
+// Present when this much of the cell is ink, spread over this much of its
+// width; absent below the lower figures; unsure between.
+constexpr double presentInk = 0.04;
+constexpr double presentSpread = 0.3;
+constexpr double absentInk = 0.02;
+constexpr double absentSpread = 0.15;
+
+struct Gray {
+    const QImage &image;
+    int value(QPointF p) const
+    {
+        const int x = int(std::lround(p.x()));
+        const int y = int(std::lround(p.y()));
+        if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+            return 255;
+        return image.constScanLine(y)[x];
+    }
+};
+
+int paperLevel(const QImage &image)
+{
+    std::array<int, 256> histogram{};
+    int count = 0;
+    for (int y = 0; y < image.height(); y += 7) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); x += 7) {
+            ++histogram[line[x]];
+            ++count;
+        }
+    }
+    // Most of a list is paper: the level below which 80 % of the page lies.
+    int seen = 0;
+    for (int v = 0; v < 256; ++v) {
+        seen += histogram[v];
+        if (seen >= count * 8 / 10)
+            return std::max(v, 2 * inkContrast);
+    }
+    return 255;
+}
+
+struct Code {
+    prints::SheetCode code;
+    QPolygonF corners; // top left, top right, bottom right, bottom left of the symbol
+};
+
+std::optional<Code> findCode(const QImage &image)
+{
+    const ZXing::ImageView view(
+        image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum, int(image.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::QRCode);
+    hints.setTryHarder(true);
+    hints.setTryRotate(true);
+    for (const ZXing::Result &result : ZXing::ReadBarcodes(view, hints)) {
+        const auto code = prints::parseSheetCode(QString::fromStdString(result.text()));
+        if (!code)
+            continue;
+        const ZXing::Position &p = result.position();
+        QPolygonF corners;
+        for (const ZXing::PointI &c : {p.topLeft(), p.topRight(), p.bottomRight(), p.bottomLeft()})
+            corners << QPointF(c.x, c.y);
+        return Code{*code, corners};
+    }
+    return std::nullopt;
+}
+
+// Page units to scan pixels as the QR code alone tells it: an affine map
+// from the symbol's square inside its picture box (the picture keeps a
+// one-module margin around it) to the symbol's outer corners that zxing
+// gives. Good enough to find the corner marks; a projective map from so
+// small a square would run wild at the far corners.
+QTransform roughPlacement(const SheetLayout &layout, const QPolygonF &corners)
+{
+    const int modules = prints::qrCodeImage(prints::sheetCodeText(layout.code)).width() / 8;
+    const qreal margin = layout.qrBox.width() / modules;
+    const QRectF s = layout.qrBox.adjusted(margin, margin, -margin, -margin);
+    const QPointF across = ((corners[1] - corners[0]) + (corners[2] - corners[3])) / (2 * s.width());
+    const QPointF down = ((corners[3] - corners[0]) + (corners[2] - corners[1])) / (2 * s.height());
+    const QPointF centre = (corners[0] + corners[1] + corners[2] + corners[3]) / 4;
+    const QPointF origin = centre - across * s.center().x() - down * s.center().y();
+    return QTransform(across.x(), across.y(), down.x(), down.y(), origin.x(), origin.y());
+}
+
+std::optional<QPointF> findMark(const QImage &image, QPointF around, qreal scale, int dark)
+{
+    const int half = int(markSearch * scale);
+    const int x0 = std::max(0, int(around.x()) - half);
+    const int y0 = std::max(0, int(around.y()) - half);
+    const int x1 = std::min(image.width(), int(around.x()) + half);
+    const int y1 = std::min(image.height(), int(around.y()) + half);
+    if (x1 <= x0 || y1 <= y0)
+        return std::nullopt;
+    const int w = x1 - x0;
+    const int h = y1 - y0;
+    std::vector<char> seen(std::size_t(w) * h, 0);
+    const double expected = markSide * scale * markSide * scale;
+    std::optional<QPointF> best;
+    double bestDistance = 0;
+    std::vector<std::pair<int, int>> stack;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (seen[std::size_t(y) * w + x] || image.constScanLine(y0 + y)[x0 + x] >= dark)
+                continue;
+            double sx = 0, sy = 0;
+            int area = 0, minX = x, maxX = x, minY = y, maxY = y;
+            stack.assign(1, {x, y});
+            seen[std::size_t(y) * w + x] = 1;
+            while (!stack.empty()) {
+                const auto [cx, cy] = stack.back();
+                stack.pop_back();
+                ++area;
+                sx += cx;
+                sy += cy;
+                minX = std::min(minX, cx), maxX = std::max(maxX, cx);
+                minY = std::min(minY, cy), maxY = std::max(maxY, cy);
+                for (const auto &[dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nx = cx + dx, ny = cy + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[std::size_t(ny) * w + nx]
+                        || image.constScanLine(y0 + ny)[x0 + nx] >= dark)
+                        continue;
+                    seen[std::size_t(ny) * w + nx] = 1;
+                    stack.push_back({nx, ny});
+                }
+            }
+            const double boxArea = double(maxX - minX + 1) * (maxY - minY + 1);
+            const double aspect = double(maxX - minX + 1) / (maxY - minY + 1);
+            if (area < expected * 0.5 || area > expected * 1.8 || area < boxArea * 0.7 || aspect < 0.7 || aspect > 1.4)
+                continue;
+            const QPointF centre(x0 + sx / area, y0 + sy / area);
+            const double distance = std::hypot(centre.x() - around.x(), centre.y() - around.y());
+            if (!best || distance < bestDistance) {
+                best = centre;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+bool onPrintedLine(QPointF p, const QList<QRectF> &printed)
+{
+    for (const QRectF &r : printed) {
+        if (r.adjusted(-lineMargin, -lineMargin, lineMargin, lineMargin).contains(p)
+            && !r.adjusted(lineMargin, lineMargin, -lineMargin, -lineMargin).contains(p))
+            return true;
+    }
+    return false;
+}
+
+CellReading readCell(const Gray &gray, const QTransform &toScan, const SignatureCell &cell, int inkLevel)
+{
+    const QRectF area = cell.box.adjusted(cellInset, cellInset, -cellInset, -cellInset);
+    const int bins = std::max(1, int(area.width() / spreadBin));
+    std::vector<char> binInk(std::size_t(bins), 0);
+    int samples = 0;
+    int ink = 0;
+    for (qreal y = area.top(); y < area.bottom(); y += sampleStep) {
+        for (qreal x = area.left(); x < area.right(); x += sampleStep) {
+            const QPointF p(x, y);
+            if (onPrintedLine(p, cell.printed))
+                continue;
+            ++samples;
+            if (gray.value(toScan.map(p)) < inkLevel) {
+                ++ink;
+                binInk[std::min<std::size_t>(std::size_t((x - area.left()) / spreadBin), bins - 1)] = 1;
+            }
+        }
+    }
+    CellReading reading;
+    reading.ink = samples > 0 ? double(ink) / samples : 0;
+    const double spread = double(std::count(binInk.begin(), binInk.end(), 1)) / bins;
+    if (reading.ink >= presentInk && spread >= presentSpread)
+        reading.state = CellState::Present;
+    else if (reading.ink < absentInk && spread < absentSpread)
+        reading.state = CellState::Absent;
+    reading.picture
+        = QImage(int(std::ceil(cell.box.width())), int(std::ceil(cell.box.height())), QImage::Format_Grayscale8);
+    for (int y = 0; y < reading.picture.height(); ++y) {
+        uchar *line = reading.picture.scanLine(y);
+        for (int x = 0; x < reading.picture.width(); ++x)
+            line[x] = uchar(gray.value(toScan.map(cell.box.topLeft() + QPointF(x + 0.5, y + 0.5))));
+    }
+    return reading;
+}
+
+} // namespace
+
+PageReading readPage(const QImage &scan, int page, const LayoutLookup &layoutOf)
+{
+    PageReading reading;
+    reading.page = page;
+    const QImage image = scan.convertToFormat(QImage::Format_Grayscale8);
+    const std::optional<Code> code = findCode(image);
+    if (!code)
+        return reading;
+    reading.code = code->code;
+    const SheetLayout *layout = layoutOf(code->code);
+    if (!layout) {
+        reading.outcome = PageOutcome::UnknownSheet;
+        return reading;
+    }
+    const QTransform rough = roughPlacement(*layout, code->corners);
+    const QLineF unit = rough.map(QLineF(0, 0, 1, 0));
+    const qreal scale = unit.length();
+    const int paper = paperLevel(image);
+    QPolygonF printedMarks;
+    QPolygonF foundMarks;
+    for (const QPointF &mark : layout->marks) {
+        const std::optional<QPointF> found = findMark(image, rough.map(mark), scale, paper / 2);
+        if (!found) {
+            reading.outcome = PageOutcome::NoMarks;
+            return reading;
+        }
+        printedMarks << mark;
+        foundMarks << *found;
+    }
+    // quadToQuad wants the corners around the quadrilateral.
+    std::swap(printedMarks[2], printedMarks[3]);
+    std::swap(foundMarks[2], foundMarks[3]);
+    QTransform toScan;
+    if (!QTransform::quadToQuad(printedMarks, foundMarks, toScan)) {
+        reading.outcome = PageOutcome::NoMarks;
+        return reading;
+    }
+    const Gray gray{image};
+    for (const SignatureCell &cell : layout->cells)
+        reading.cells.append(readCell(gray, toScan, cell, paper - inkContrast));
+    reading.outcome = PageOutcome::Read;
+    return reading;
+}
+
+QDataStream &operator<<(QDataStream &out, const PageReading &reading)
+{
+    out << qint32(reading.page) << qint32(reading.outcome) << reading.code.distribution << qint32(reading.code.hall)
+        << qint32(reading.code.sheet) << reading.code.paper << qint32(reading.cells.size());
+    for (const CellReading &c : reading.cells)
+        out << qint32(c.state) << c.ink << c.picture;
+    return out;
+}
+
+QDataStream &operator>>(QDataStream &in, PageReading &reading)
+{
+    qint32 page = 0, outcome = 0, hall = 0, sheet = 0, cells = 0;
+    in >> page >> outcome >> reading.code.distribution >> hall >> sheet >> reading.code.paper >> cells;
+    reading.page = page;
+    reading.outcome = PageOutcome(outcome);
+    reading.code.hall = hall;
+    reading.code.sheet = sheet;
+    reading.cells.clear();
+    for (qint32 i = 0; i < cells && in.status() == QDataStream::Ok; ++i) {
+        CellReading c;
+        qint32 state = 0;
+        in >> state >> c.ink >> c.picture;
+        c.state = CellState(state);
+        reading.cells.append(c);
+    }
+    return in;
+}
+
+} // namespace korvel::attendance

@@ -1,0 +1,158 @@
+#include "ScanFixture.h"
+#include "TempStore.h"
+#include "attendance/AttendanceStore.h"
+#include "attendance/ScanError.h"
+#include "attendance/ScanReading.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <random>
+
+using namespace Qt::StringLiterals;
+using namespace korvel;
+
+namespace {
+
+const QString distribution = u"Ortak Sınav 1"_s;
+
+QImage somethingElse()
+{
+    QImage photo(1240, 1754, QImage::Format_RGB32);
+    photo.fill(QColor(200, 190, 170));
+    QPainter painter(&photo);
+    painter.setBrush(QColor(30, 60, 120));
+    painter.drawEllipse(QRectF(200, 300, 700, 500));
+    painter.setFont(QFont(u"DejaVu Sans"_s, 40));
+    painter.drawText(QPointF(150, 1200), u"Toplantı tutanağı"_s);
+    return photo;
+}
+
+struct BadScan {
+    const char *name;
+    std::function<QString(const QTemporaryDir &)> make;
+    QString message;
+};
+
+QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+{
+    QFile file(folder.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return file.fileName();
+}
+
+const BadScan badScans[] = {
+    {"pdfOfSomethingElse",
+        [](const QTemporaryDir &folder) {
+            const QString path = folder.filePath(u"baska.pdf"_s);
+            korvel::testing::writeScanPdf(path, {somethingElse()}, 150);
+            return path;
+        },
+        u"Bu tarama KORVEL'in kontrol listelerinden değil"_s},
+    {"photoOfSomethingElse",
+        [](const QTemporaryDir &folder) {
+            const QString path = folder.filePath(u"fotograf"_s);
+            QDir().mkpath(path);
+            somethingElse().save(QDir(path).filePath(u"IMG_0001.JPG"_s), "JPEG", 85);
+            return path;
+        },
+        u"Bu tarama KORVEL'in kontrol listelerinden değil"_s},
+    {"encryptedPdf",
+        [](const QTemporaryDir &folder) {
+            const QString plain = folder.filePath(u"acik.pdf"_s);
+            korvel::testing::writeScanPdf(plain, {somethingElse()}, 150);
+            QPDF pdf;
+            pdf.processFile(plain.toLocal8Bit().constData());
+            const QString locked = folder.filePath(u"sifreli.pdf"_s);
+            QPDFWriter writer(pdf, locked.toLocal8Bit().constData());
+            writer.setR6EncryptionParameters("gizli", "gizli", true, true, true, true, true, true, qpdf_r3p_full, true);
+            writer.write();
+            return locked;
+        },
+        u"PDF parola ile korunuyor"_s},
+    {"pdfWithoutPages",
+        [](const QTemporaryDir &folder) {
+            return writeFile(folder, u"bos.pdf"_s,
+                "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+                "2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n"
+                "trailer\n<< /Root 1 0 R /Size 3 >>\n%%EOF\n");
+        },
+        u"PDF'te hiç sayfa yok"_s},
+    {"fileOf500Megabytes",
+        [](const QTemporaryDir &folder) {
+            QFile file(folder.filePath(u"buyuk.pdf"_s));
+            file.open(QIODevice::WriteOnly);
+            file.write("%PDF-1.4\n");
+            file.resize(500ll * 1024 * 1024); // sparse: takes no disk
+            return file.fileName();
+        },
+        u"Tarama çok büyük (500 MB)"_s},
+    {"textFile", [](const QTemporaryDir &folder) { return writeFile(folder, u"not.pdf"_s, "Bu bir PDF değil.\n"); },
+        u"Dosya bir PDF ya da resim değil veya bozuk"_s},
+    {"emptyFolder",
+        [](const QTemporaryDir &folder) {
+            QDir().mkpath(folder.filePath(u"bos"_s));
+            return folder.filePath(u"bos"_s);
+        },
+        u"Klasörde JPEG ya da PNG resmi yok"_s},
+};
+
+void PrintTo(const BadScan &scan, std::ostream *out)
+{
+    *out << scan.name;
+}
+
+class BadScanTest : public ::testing::TestWithParam<BadScan> { };
+
+TEST_P(BadScanTest, isRefusedWithItsReasonAndStoresNothing)
+{
+    korvel::testing::TempStore db;
+    db.store().exec(u"insert into tablo (sinif, sira_no, dagitim_no, dagitim_adi, salon, ogr_no, ogr_adi, yer_no) "
+                    u"values ('9/A', 1, 1, ?, 'A101', 5, 'Ali Veli', 1)"_s,
+        {distribution});
+    QTemporaryDir folder;
+    const QString path = GetParam().make(folder);
+    try {
+        attendance::readScan(db.store(), QStringLiteral(KORVEL_TEMPLATES_DIR), distribution, path);
+        FAIL() << "read";
+    } catch (const attendance::ScanError &error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(GetParam().message)) << error.what();
+    }
+    EXPECT_EQ(db.count(u"yoklama"_s), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scans, BadScanTest, ::testing::ValuesIn(badScans), [](const auto &p) { return std::string(p.param.name); });
+
+TEST(SaveAttendance, refusesWhileAStudentIsUnsureAndStoresWhenConfirmed)
+{
+    korvel::testing::TempStore db;
+    attendance::ScanReading reading;
+    reading.distribution = distribution;
+    attendance::HallReading hall;
+    hall.hall = u"A101"_s;
+    hall.students = {{u"9/A"_s, 5, u"Ali Veli"_s, 1, attendance::CellState::Present, false, 0.1, {}, 1},
+        {u"9/B"_s, 6, u"Ayşe Kaya"_s, 2, attendance::CellState::Unsure, false, 0.01, {}, 1}};
+    reading.halls = {hall};
+    EXPECT_THROW(attendance::saveAttendance(db.store(), reading), attendance::ScanError);
+    EXPECT_EQ(db.count(u"yoklama"_s), 0);
+
+    attendance::confirm(reading.halls[0].students[1], false);
+    attendance::saveAttendance(db.store(), reading);
+    attendance::saveAttendance(db.store(), reading); // again: replaces, does not add
+    const store::Rows rows
+        = db.store().query(u"select ogr_no, girdi, sayfa, elle_onaylandi from yoklama order by ogr_no"_s);
+    ASSERT_EQ(rows.recordCount(), 2);
+    EXPECT_EQ(rows.numberAt(0, u"girdi"_s), 1);
+    EXPECT_EQ(rows.numberAt(0, u"elle_onaylandi"_s), 0);
+    EXPECT_EQ(rows.numberAt(1, u"girdi"_s), 0);
+    EXPECT_EQ(rows.numberAt(1, u"elle_onaylandi"_s), 1);
+}
+
+} // namespace
