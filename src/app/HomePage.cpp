@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace korvel::app {
@@ -32,11 +34,31 @@ const QList<StepText> &examDaySteps()
     return steps;
 }
 
-void showTick(QLabel *tick, bool done)
+enum class Done { No, Partly, Yes };
+
+void showTick(QLabel *tick, Done done)
 {
-    tick->setText(done ? u"✔"_s : u"○"_s);
-    tick->setAccessibleName(done ? u"Tamam"_s : u"Yapılmadı"_s);
-    tick->setStyleSheet(done ? u"color: #1e7b34; font-size: 18px;"_s : u"color: #9aa0a8; font-size: 18px;"_s);
+    static const struct {
+        QString mark, name, colour;
+    } looks[] = {{u"○"_s, u"Yapılmadı"_s, u"#9aa0a8"_s}, {u"◐"_s, u"Kısmen yapıldı"_s, u"#b7791f"_s},
+                 {u"✔"_s, u"Tamam"_s, u"#1e7b34"_s}};
+    const auto &look = looks[int(done)];
+    tick->setText(look.mark);
+    tick->setAccessibleName(look.name);
+    tick->setStyleSheet(u"color: %1; font-size: 18px;"_s.arg(look.colour));
+}
+
+Done doneIf(bool done)
+{
+    return done ? Done::Yes : Done::No;
+}
+
+// Done when every kind reached every hall, partly once any kind reached one.
+Done printedAll(const QList<KindProgress> &kinds)
+{
+    const bool all = std::all_of(kinds.begin(), kinds.end(), [](const KindProgress &k) { return k.complete(); });
+    const bool any = std::any_of(kinds.begin(), kinds.end(), [](const KindProgress &k) { return k.done > 0; });
+    return all ? Done::Yes : any ? Done::Partly : Done::No;
 }
 
 } // namespace
@@ -45,6 +67,8 @@ HomePage::HomePage(QWidget *parent)
     : QWidget(parent)
     , m_school(new QLabel)
     , m_counts(new QLabel)
+    , m_distribution(new QLabel)
+    , m_printed(new QLabel)
 {
     setObjectName(u"anaSayfa"_s);
     setAttribute(Qt::WA_StyledBackground);
@@ -54,6 +78,11 @@ HomePage::HomePage(QWidget *parent)
     m_school->setStyleSheet(u"font-size: 20px; font-weight: bold; color: #1f2d3d;"_s);
     m_counts->setObjectName(u"sayilar"_s);
     m_counts->setStyleSheet(u"font-size: 14px; color: #37414d;"_s);
+    m_distribution->setObjectName(u"sonDagitim"_s);
+    m_distribution->setWordWrap(true);
+    m_distribution->setStyleSheet(u"font-size: 14px; color: #37414d;"_s);
+    m_printed->setObjectName(u"yazdirilanlar"_s);
+    m_printed->setStyleSheet(u"font-size: 14px; color: #37414d;"_s);
 
     auto *steps = new QGroupBox(u"Sınav günü adımları"_s);
     steps->setObjectName(u"adimlar"_s);
@@ -63,7 +92,8 @@ HomePage::HomePage(QWidget *parent)
     int row = 0;
     for (const StepText &text : examDaySteps()) {
         auto *tick = new QLabel;
-        showTick(tick, false);
+        tick->setObjectName(u"adim%1_durum"_s.arg(row + 1));
+        showTick(tick, Done::No);
         auto *button = new QPushButton(text.button);
         button->setObjectName(u"adim"_s + QString::number(row + 1));
         button->setMinimumWidth(200);
@@ -84,6 +114,9 @@ HomePage::HomePage(QWidget *parent)
     column->addWidget(m_counts);
     column->addSpacing(12);
     column->addWidget(steps);
+    column->addSpacing(12);
+    column->addWidget(m_distribution);
+    column->addWidget(m_printed);
     column->addStretch();
     auto *page = new QHBoxLayout(this);
     page->setContentsMargins(32, 24, 32, 16);
@@ -91,16 +124,28 @@ HomePage::HomePage(QWidget *parent)
     page->addStretch(1);
 }
 
-void HomePage::showSchool(const QString &schoolName, const SchoolCounts &counts)
+void HomePage::showSchool(const QString &schoolName, const SchoolCounts &counts, const PrintProgress &prints)
 {
     m_school->setText(schoolName.isEmpty() ? u"Okul adı girilmedi (Genel Bilgiler)"_s : schoolName);
     const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
     m_counts->setText(u"Öğrenci: %1    Sınıf: %2    Salon: %3    Dağıtım: %4"_s.arg(turkish.toString(counts.students),
         turkish.toString(counts.classes), turkish.toString(counts.halls), turkish.toString(counts.distributions)));
-    const bool distributed = counts.distributions > 0;
-    const QList<bool> done{counts.students > 0, counts.halls > 0, distributed, distributed, distributed};
+    const QList<Done> done{doneIf(counts.students > 0), doneIf(counts.halls > 0), doneIf(counts.distributions > 0),
+                           printedAll({prints.of(prints::PrintKind::DoorList), prints.of(prints::PrintKind::SeatingSheet),
+                                       prints.of(prints::PrintKind::ControlList)}),
+                           printedAll({prints.of(prints::PrintKind::ExamPapers)})};
     for (qsizetype i = 0; i < m_steps.size(); ++i)
         showTick(m_steps[i].tick, done[i]);
+
+    m_distribution->setVisible(!prints.distribution.isEmpty());
+    m_printed->setVisible(!prints.distribution.isEmpty());
+    m_distribution->setText(u"Son dağıtım: %1 (%2 salon: %3)"_s.arg(prints.distribution)
+                                .arg(prints.halls.size())
+                                .arg(prints.halls.join(u", "_s)));
+    QStringList lines;
+    for (const KindProgress &kind : prints.kinds)
+        lines.append(progressLine(kind));
+    m_printed->setText(lines.join(u'\n'));
 }
 
 void HomePage::enableSteps(const std::function<bool(const QString &)> &windowExists)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PrintProgress.h"
 #include "app/SchoolCounts.h"
 
 #include <QWidget>
@@ -12,14 +13,15 @@ namespace korvel::app {
 
 // The main window's page below the ribbon: the school, what is stored, and
 // the steps of an exam day in order, each with the button of its window and
-// a tick once its data exists.
+// a tick once it is done: data stored, or every hall of the newest
+// distribution printed (the print log), half a tick while only some are.
 class HomePage final : public QWidget {
     Q_OBJECT
 
 public:
     explicit HomePage(QWidget *parent = nullptr);
 
-    void showSchool(const QString &schoolName, const SchoolCounts &counts);
+    void showSchool(const QString &schoolName, const SchoolCounts &counts, const PrintProgress &prints);
     // Enables each step whose window exists.
     void enableSteps(const std::function<bool(const QString &)> &windowExists);
 
@@ -35,6 +37,8 @@ private:
 
     QLabel *m_school;
     QLabel *m_counts;
+    QLabel *m_distribution;
+    QLabel *m_printed;
     QList<Step> m_steps;
 };
 

@@ -94,7 +94,8 @@ void MainWindow::enableWindowButtons(const std::function<bool(const QString &)> 
 
 void MainWindow::refreshHomePage()
 {
-    m_home->showSchool(store::schoolName(m_services.store), countSchool(m_services.store));
+    m_home->showSchool(store::schoolName(m_services.store), countSchool(m_services.store),
+                       printProgress(m_services.store));
 }
 
 QRect MainWindow::workArea() const
@@ -125,7 +126,8 @@ void MainWindow::showSchoolNameInTitle()
 {
     // A database that takes no writes says so before the first refused change.
     const QString readOnly = m_services.store.isReadOnly() ? u" (salt okunur)"_s : QString();
-    setWindowTitle(u"KORVEL - "_s + store::schoolName(m_services.store) + readOnly);
+    const QString school = store::schoolName(m_services.store);
+    setWindowTitle((school.isEmpty() ? u"KORVEL"_s : u"KORVEL - "_s + school) + readOnly);
 }
 
 } // namespace korvel::app

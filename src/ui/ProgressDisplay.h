@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace korvel::ui {
 
 // Where a long run shows how far it is: the status window, or nothing.
@@ -11,5 +13,11 @@ public:
     virtual void start(int total) = 0;
     virtual void advance(int done) = 0;
 };
+
+// For a run that holds the event loop: paints the widget's new state at once,
+// but at most about 30 times a second, so that showing progress never costs
+// more than the work it shows. A change skipped here is painted with the next
+// paced one, or when the run gives the event loop back.
+void repaintAtPace(QWidget *widget);
 
 } // namespace korvel::ui

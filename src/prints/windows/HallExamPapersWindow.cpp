@@ -45,6 +45,7 @@ HallExamPapersWindow::HallExamPapersWindow(ui::Services &services, QWidget *pare
     , m_paper({u"Solda"_s, u"Sağda"_s}, u"Sağda"_s, true)
     , m_printButton(ui::button(u"Button1"_s, u"Yazdır"_s))
 {
+    setKeyboardTargets(m_printButton, nullptr);
     m_distribution->setCurrentIndex(-1);
 
     auto *lessonGrid = new QGridLayout;

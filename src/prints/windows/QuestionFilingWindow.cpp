@@ -56,6 +56,7 @@ QuestionFilingWindow::QuestionFilingWindow(ui::Services &services, QWidget *pare
     , m_target(ui::textBox(u"kayit"_s))
     , m_note(new QPlainTextEdit)
 {
+    setKeyboardTargets(m_fileButton, m_source);
     m_header.term = HeaderControls::makeTerm();
     m_header.exam = HeaderControls::makeExam();
     m_header.examNumber = HeaderControls::makeExamNumber();

@@ -139,6 +139,7 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     , m_removeAllLessonsButton(ui::button(u"hepsini_sil"_s, u"Hepsini Sil"_s))
     , m_printers(checkList(u"prt"_s))
 {
+    nameOnTaskBar(u"Yazılı Kağıdı Seçimli Yazdır"_s);
     m_distribution->setCurrentIndex(-1);
     m_firstHall->setText(u"0"_s);
     m_headerSide->setEnabled(false);

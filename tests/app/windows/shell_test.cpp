@@ -46,7 +46,7 @@ TEST_F(ShellTest, TitleCarriesTheSchoolNameAndFollowsASave)
 {
     Shell shell(services);
     shell.mainWindow().show();
-    EXPECT_EQ(shell.mainWindow().windowTitle(), u"KORVEL - "_s);
+    EXPECT_EQ(shell.mainWindow().windowTitle(), u"KORVEL"_s) << "no school name yet: no trailing dash";
 
     auto *school = qobject_cast<korvel::app::SchoolInfoWindow *>(shell.windows().window(u"TForm14"_s));
     ASSERT_NE(school, nullptr);
