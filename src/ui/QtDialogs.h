@@ -12,6 +12,7 @@ class QtDialogs final : public Dialogs
 public:
     void message(QWidget *parent, const QString &text, const QString &title = {}) override;
     bool question(QWidget *parent, const QString &title, const QString &text) override;
+    int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons) override;
     void error(QWidget *parent, const QString &text) override;
     QString openFile(QWidget *parent, const QString &title, const QString &filter) override;
     QString saveFile(QWidget *parent, const QString &title, const QString &filter,
