@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the window tests
 # offscreen, then those labelled "desktop" on a private X display with the
-# openbox window manager (placement, stacking, mapping), one at a time.
+# openbox window manager (placement, stacking, mapping), one at a time, and
+# those about what a small screen must still show once more at 1024x768.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$(nproc)" --label-exclude desktop "$@"
 bash scripts/desktop-session.sh ctest --test-dir build --output-on-failure --label-regex desktop "$@"
+KORVEL_SCREEN=1024x768x24 bash scripts/desktop-session.sh ctest --test-dir build --output-on-failure \
+  --label-regex desktop --tests-regex 'CanBeReachedOnTheScreen' "$@"

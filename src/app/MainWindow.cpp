@@ -14,12 +14,34 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace korvel::app {
+
+namespace {
+
+// A ribbon page wider than the screen (1024 × 768) scrolls sideways, so that
+// the main window never needs more than the screen and every button is reached.
+QWidget *scrolledSideways(QWidget *page)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(page->objectName() + u"_kaydirma"_s);
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setFixedHeight(page->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height());
+    scroll->setMinimumWidth(0);
+    return scroll;
+}
+
+} // namespace
 
 MainWindow::MainWindow(ui::Services &services, QWidget *parent)
     : QMainWindow(parent)
@@ -78,7 +100,7 @@ QWidget *MainWindow::buildRibbon()
         pageLayout->setContentsMargins(4, 4, 4, 0);
         pageLayout->addWidget(group);
         pageLayout->addStretch();
-        m_ribbon->addTab(page, tab.caption);
+        m_ribbon->addTab(scrolledSideways(page), tab.caption);
     }
     m_ribbon->setCurrentIndex(0);
     m_ribbon->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
