@@ -116,10 +116,11 @@ TEST_F(Package, InstalledProgramKeepsItsDatabaseInTheUsersDataFolder)
     // The program has no way to quit on its own: it runs until the schema is
     // written, then it is stopped.
     const QString database = home.filePath(u".local/share/KORVEL/korveldb.mdb"_s);
-    const QStringList eightTables{u"ogrenciler"_s,   u"okul_bilgisi"_s, u"salon"_s,        u"sinav_takvimi"_s,
-                                  u"sinif_duzeni"_s, u"siniflar"_s,     u"snf_siralama"_s, u"tablo"_s};
+    const QStringList schemaTables{u"ogrenciler"_s,   u"okul_bilgisi"_s, u"salon"_s,        u"sinav_takvimi"_s,
+                                   u"sinif_duzeni"_s, u"siniflar"_s,     u"snf_siralama"_s, u"tablo"_s,
+                                   u"yazdirma_kaydi"_s};
     QStringList tables;
-    for (int waited = 0; tables != eightTables && waited < 60'000; waited += 100) {
+    for (int waited = 0; tables != schemaTables && waited < 60'000; waited += 100) {
         if (program.waitForFinished(100))
             break;
         if (QFileInfo::exists(database))
@@ -131,7 +132,7 @@ TEST_F(Package, InstalledProgramKeepsItsDatabaseInTheUsersDataFolder)
     const std::string output = QString::fromUtf8(program.readAll()).toStdString();
 
     EXPECT_TRUE(stillRunning) << "the first start ended on its own: " << output;
-    EXPECT_EQ(tables, eightTables) << output;
+    EXPECT_EQ(tables, schemaTables) << output;
     const auto entries = [](const QString &folder) {
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     };
