@@ -139,9 +139,13 @@ void HomePage::showSchool(const QString &schoolName, const SchoolCounts &counts,
 
     m_distribution->setVisible(!prints.distribution.isEmpty());
     m_printed->setVisible(!prints.distribution.isEmpty());
-    m_distribution->setText(u"Son dağıtım: %1 (%2 salon: %3)"_s.arg(prints.distribution)
-                                .arg(prints.halls.size())
-                                .arg(prints.halls.join(u", "_s)));
+    // A big school's hundred halls would push the counts off the page.
+    constexpr int hallsNamed = 12;
+    QString halls = prints.halls.mid(0, hallsNamed).join(u", "_s);
+    if (prints.halls.size() > hallsNamed)
+        halls += u" ve %1 salon daha"_s.arg(prints.halls.size() - hallsNamed);
+    m_distribution->setText(
+        u"Son dağıtım: %1 (%2 salon: %3)"_s.arg(prints.distribution).arg(prints.halls.size()).arg(halls));
     QStringList lines;
     for (const KindProgress &kind : prints.kinds)
         lines.append(progressLine(kind));
