@@ -27,18 +27,40 @@ namespace {
 
 // A ribbon page wider than the screen (1024 × 768) scrolls sideways, so that
 // the main window never needs more than the screen and every button is reached.
+// Only then is it as much taller as its scroll bar.
+class SidewaysScroll final : public QScrollArea
+{
+public:
+    explicit SidewaysScroll(QWidget *page)
+    {
+        setWidget(page);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override
+    {
+        int height = widget()->sizeHint().height();
+        if (widget()->minimumSizeHint().width() > width())
+            height += horizontalScrollBar()->sizeHint().height();
+        return {QScrollArea::sizeHint().width(), height};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        updateGeometry();
+    }
+};
+
 QWidget *scrolledSideways(QWidget *page)
 {
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(page->objectName() + u"_kaydirma"_s);
-    scroll->setWidget(page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setFixedHeight(page->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height());
-    scroll->setMinimumWidth(0);
-    return scroll;
+    return new SidewaysScroll(page);
 }
 
 } // namespace
