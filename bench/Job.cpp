@@ -13,6 +13,8 @@ QString Target::text() const
         return u"≤ %1× floor"_s.arg(limit);
     case Kind::SecondsOverFloor:
         return u"≤ floor + %1 s"_s.arg(limit);
+    case Kind::FloorRatioPlusSeconds:
+        return u"≤ %1× engine + %2 s"_s.arg(limit).arg(extra);
     }
     return {};
 }
@@ -26,6 +28,8 @@ bool Target::met(double seconds, double floorSeconds) const
         return seconds <= limit * floorSeconds;
     case Kind::SecondsOverFloor:
         return seconds <= floorSeconds + limit;
+    case Kind::FloorRatioPlusSeconds:
+        return seconds <= limit * floorSeconds + extra;
     }
     return false;
 }
@@ -48,6 +52,8 @@ std::vector<std::unique_ptr<Job>> allJobs()
     for (auto &job : paperRunJobs())
         jobs.push_back(std::move(job));
     jobs.push_back(scanJob());
+    for (auto &job : windowJobs())
+        jobs.push_back(std::move(job));
     return jobs;
 }
 

@@ -13,9 +13,11 @@ struct SchoolData;
 // seconds on top of its floor (an option's cost over the run without it).
 struct Target
 {
-    enum class Kind { Seconds, FloorRatio, SecondsOverFloor };
+    // FloorRatioPlusSeconds: limit × floor + extra (a window over its engine job).
+    enum class Kind { Seconds, FloorRatio, SecondsOverFloor, FloorRatioPlusSeconds };
     Kind kind = Kind::Seconds;
     double limit = 0;
+    double extra = 0;
 
     QString text() const;
     bool met(double seconds, double floorSeconds) const;
@@ -58,5 +60,8 @@ std::vector<std::unique_ptr<Job>> examPaperJobs();
 std::vector<std::unique_ptr<Job>> selectiveJobs();
 std::vector<std::unique_ptr<Job>> paperRunJobs();
 std::unique_ptr<Job> scanJob();
+// The long jobs through their real windows (offscreen), click to end message,
+// each against its engine job.
+std::vector<std::unique_ptr<Job>> windowJobs();
 
 } // namespace korvel::bench

@@ -14,7 +14,7 @@
 
 #include <QCommandLineParser>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTextStream>
 #include <QThread>
 
@@ -126,10 +126,10 @@ int runAll(const Options &options)
 
 int main(int argc, char *argv[])
 {
-    // Fonts and PDF pages need a GUI application, never a screen.
+    // Fonts, PDF pages and the window jobs need a widgets application, never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const Options options = parse(app);
     try {
         if (options.neighbourTable) {

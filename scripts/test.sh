@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test: the window tests
 # offscreen, then those labelled "desktop" on a private X display with the
 # openbox window manager (placement, stacking, mapping), one at a time; those
-# labelled "desktop-1024x768" on a second display of the smallest screen size.
+# labelled "desktop-1024x768" on a second display of the smallest screen size, with
+# the desktop tests of what a small screen must still show.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,3 +12,5 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel 
 bash scripts/desktop-session.sh ctest --test-dir build --output-on-failure --label-regex '^desktop$' "$@"
 KORVEL_SCREEN=1024x768x24 bash scripts/desktop-session.sh \
   ctest --test-dir build --output-on-failure --label-regex '^desktop-1024x768$' "$@"
+KORVEL_SCREEN=1024x768x24 bash scripts/desktop-session.sh ctest --test-dir build --output-on-failure \
+  --label-regex '^desktop$' --tests-regex 'CanBeReachedOnTheScreen' "$@"

@@ -39,6 +39,30 @@ QString workingCopyQuestion(const store::Store &store, const QString &copyPath)
            "yazdırılır, hiçbir değişiklik kaydedilmez."_s;
 }
 
+QString lockQuestion(const store::LockHolder &holder, const QString &path)
+{
+    return u"\"%1\" veritabanı başka bir KORVEL'de açık:\n\nBilgisayar: %2\nKullanıcı: %3\nAçılış: %4\n\n"
+           "İki KORVEL aynı veritabanına yazarsa biri ötekinin değişikliklerini silebilir. Salt okunur açılırsa "
+           "listeler görülür ve yazdırılır, hiçbir değişiklik kaydedilmez."_s
+        .arg(path, holder.computer, holder.user, holder.startedAt.toString(u"dd.MM.yyyy HH:mm"_s));
+}
+
+// The database at `path`, read-only while another copy has it unless the user opens it anyway.
+OpenedDatabase openLocked(ui::Dialogs &dialogs, const QString &path, const QString &folder)
+{
+    store::DatabaseLock::Attempt attempt = store::DatabaseLock::take(path);
+    if (attempt.heldBy) {
+        const QStringList buttons{u"Yine de aç"_s, u"Salt okunur aç"_s};
+        if (dialogs.choose(nullptr, title, lockQuestion(*attempt.heldBy, path), buttons) == 0)
+            attempt = store::DatabaseLock::takeOver(path);
+        else
+            return {store::Store::open(path, store::Store::OpenMode::ReadOnly), folder, nullptr};
+    }
+    // A lock that cannot be written is that of a folder that cannot be written:
+    // the store says so itself and offers a copy.
+    return {store::Store::open(path), folder, std::move(attempt.lock)};
+}
+
 OpenedDatabase offerWorkingCopy(ui::Dialogs &dialogs, OpenedDatabase opened, const QString &userDataFolder)
 {
     const QString copyPath = store::databasePath(userDataFolder);
@@ -50,7 +74,9 @@ OpenedDatabase offerWorkingCopy(ui::Dialogs &dialogs, OpenedDatabase opened, con
         dialogs.error(nullptr, u"Kopya yapılamadı; veritabanı salt okunur açık.\n\n"_s + error.text());
         return opened;
     }
-    return {store::Store::open(copyPath), userDataFolder};
+    opened.store.reset();
+    opened.lock.reset();
+    return openLocked(dialogs, copyPath, userDataFolder);
 }
 
 void offerLastBackup(ui::Dialogs &dialogs, store::Store &store)
@@ -87,7 +113,7 @@ OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programF
     const auto install =
         report::isInstalled(programFolder) ? store::Install::SystemWide : store::Install::ProgramFolder;
     const QString folder = store::dataFolder(programFolder, install, userDataFolder);
-    OpenedDatabase opened{store::Store::open(store::databasePath(folder)), folder};
+    OpenedDatabase opened = openLocked(dialogs, store::databasePath(folder), folder);
     if (!opened.store->isOpen())
         return opened;
     if (opened.store->writability() != store::Writability::Writable)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/DatabaseLock.h"
+
 #include <QString>
 
 #include <memory>
@@ -19,13 +21,17 @@ struct OpenedDatabase
     // The folder of the database in use: the program folder, or the user's
     // data folder for a system-wide install or a working copy.
     QString dataFolder;
+    // Held for the whole run: no other KORVEL writes this database unasked.
+    std::unique_ptr<store::DatabaseLock> lock;
 };
 
 // Opens the school's database at start-up, before any window exists. A
 // database that cannot be written is never replaced unasked: the user chooses
 // between working on a copy in the user's data folder and going on read-only.
 // A damaged one is offered its last backup, or else goes on read-only. A store
-// that cannot be opened at all is left for the main window to report.
+// that cannot be opened at all is left for the main window to report. One that
+// another running KORVEL has open is opened read-only, or anyway when the user
+// says so ("Yine de aç").
 OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programFolder,
                                    const QString &userDataFolder);
 

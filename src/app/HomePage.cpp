@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace korvel::app {
@@ -33,11 +35,31 @@ const QList<StepText> &examDaySteps()
     return steps;
 }
 
-void showTick(QLabel *tick, bool done)
+enum class Done { No, Partly, Yes };
+
+void showTick(QLabel *tick, Done done)
 {
-    tick->setText(done ? u"✔"_s : u"○"_s);
-    tick->setAccessibleName(done ? u"Tamam"_s : u"Yapılmadı"_s);
-    tick->setStyleSheet(done ? u"color: #1e7b34; font-size: 18px;"_s : u"color: #9aa0a8; font-size: 18px;"_s);
+    static const struct {
+        QString mark, name, colour;
+    } looks[] = {{u"○"_s, u"Yapılmadı"_s, u"#9aa0a8"_s}, {u"◐"_s, u"Kısmen yapıldı"_s, u"#b7791f"_s},
+                 {u"✔"_s, u"Tamam"_s, u"#1e7b34"_s}};
+    const auto &look = looks[int(done)];
+    tick->setText(look.mark);
+    tick->setAccessibleName(look.name);
+    tick->setStyleSheet(u"color: %1; font-size: 18px;"_s.arg(look.colour));
+}
+
+Done doneIf(bool done)
+{
+    return done ? Done::Yes : Done::No;
+}
+
+// Done when every kind reached every hall, partly once any kind reached one.
+Done printedAll(const QList<KindProgress> &kinds)
+{
+    const bool all = std::all_of(kinds.begin(), kinds.end(), [](const KindProgress &k) { return k.complete(); });
+    const bool any = std::any_of(kinds.begin(), kinds.end(), [](const KindProgress &k) { return k.done > 0; });
+    return all ? Done::Yes : any ? Done::Partly : Done::No;
 }
 
 } // namespace
@@ -47,6 +69,8 @@ HomePage::HomePage(QWidget *parent)
     , m_school(new QLabel)
     , m_counts(new QLabel)
     , m_outOfDate(new QLabel)
+    , m_distribution(new QLabel)
+    , m_printed(new QLabel)
 {
     setObjectName(u"anaSayfa"_s);
     setAttribute(Qt::WA_StyledBackground);
@@ -59,6 +83,11 @@ HomePage::HomePage(QWidget *parent)
     m_outOfDate->setObjectName(u"eski_baskilar"_s);
     m_outOfDate->setStyleSheet(u"font-size: 14px; color: #b00020;"_s);
     m_outOfDate->hide();
+    m_distribution->setObjectName(u"sonDagitim"_s);
+    m_distribution->setWordWrap(true);
+    m_distribution->setStyleSheet(u"font-size: 14px; color: #37414d;"_s);
+    m_printed->setObjectName(u"yazdirilanlar"_s);
+    m_printed->setStyleSheet(u"font-size: 14px; color: #37414d;"_s);
 
     auto *steps = new QGroupBox(u"Sınav günü adımları"_s);
     steps->setObjectName(u"adimlar"_s);
@@ -68,7 +97,8 @@ HomePage::HomePage(QWidget *parent)
     int row = 0;
     for (const StepText &text : examDaySteps()) {
         auto *tick = new QLabel;
-        showTick(tick, false);
+        tick->setObjectName(u"adim%1_durum"_s.arg(row + 1));
+        showTick(tick, Done::No);
         auto *button = new QPushButton(text.button);
         button->setObjectName(u"adim"_s + QString::number(row + 1));
         button->setMinimumWidth(200);
@@ -90,6 +120,9 @@ HomePage::HomePage(QWidget *parent)
     column->addWidget(m_outOfDate);
     column->addSpacing(12);
     column->addWidget(steps);
+    column->addSpacing(12);
+    column->addWidget(m_distribution);
+    column->addWidget(m_printed);
     column->addStretch();
     auto *page = new QHBoxLayout(this);
     page->setContentsMargins(32, 24, 32, 16);
@@ -97,22 +130,38 @@ HomePage::HomePage(QWidget *parent)
     page->addStretch(1);
 }
 
-void HomePage::showSchool(const QString &schoolName, const SchoolCounts &counts)
+void HomePage::showSchool(const QString &schoolName, const SchoolCounts &counts, const PrintProgress &prints,
+                          const QStringList &outOfDatePrints)
 {
     m_school->setText(schoolName.isEmpty() ? u"Okul adı girilmedi (Genel Bilgiler)"_s : schoolName);
     const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
     m_counts->setText(u"Öğrenci: %1    Sınıf: %2    Salon: %3    Dağıtım: %4"_s.arg(turkish.toString(counts.students),
         turkish.toString(counts.classes), turkish.toString(counts.halls), turkish.toString(counts.distributions)));
-    const bool distributed = counts.distributions > 0;
-    const QList<bool> done{counts.students > 0, counts.halls > 0, distributed, distributed, distributed, distributed};
+    const QList<Done> done{doneIf(counts.students > 0), doneIf(counts.halls > 0), doneIf(counts.distributions > 0),
+                           printedAll({prints.of(prints::PrintKind::DoorList), prints.of(prints::PrintKind::SeatingSheet),
+                                       prints.of(prints::PrintKind::ControlList)}),
+                           // Changing seats by hand is needed only sometimes; what is left is to print them again.
+                           doneIf(counts.distributions > 0 && outOfDatePrints.isEmpty()),
+                           printedAll({prints.of(prints::PrintKind::ExamPapers)})};
+    Q_ASSERT(done.size() == m_steps.size());
     for (qsizetype i = 0; i < m_steps.size(); ++i)
         showTick(m_steps[i].tick, done[i]);
-}
+    m_outOfDate->setText(outOfDatePrints.join(u'\n'));
+    m_outOfDate->setVisible(!outOfDatePrints.isEmpty());
 
-void HomePage::showOutOfDatePrints(const QStringList &lines)
-{
-    m_outOfDate->setText(lines.join(u'\n'));
-    m_outOfDate->setVisible(!lines.isEmpty());
+    m_distribution->setVisible(!prints.distribution.isEmpty());
+    m_printed->setVisible(!prints.distribution.isEmpty());
+    // A big school's hundred halls would push the counts off the page.
+    constexpr int hallsNamed = 12;
+    QString halls = prints.halls.mid(0, hallsNamed).join(u", "_s);
+    if (prints.halls.size() > hallsNamed)
+        halls += u" ve %1 salon daha"_s.arg(prints.halls.size() - hallsNamed);
+    m_distribution->setText(
+        u"Son dağıtım: %1 (%2 salon: %3)"_s.arg(prints.distribution).arg(prints.halls.size()).arg(halls));
+    QStringList lines;
+    for (const KindProgress &kind : prints.kinds)
+        lines.append(progressLine(kind));
+    m_printed->setText(lines.join(u'\n'));
 }
 
 void HomePage::enableSteps(const std::function<bool(const QString &)> &windowExists)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/PrintProgress.h"
 #include "app/SchoolCounts.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -12,16 +14,18 @@ namespace korvel::app {
 
 // The main window's page below the ribbon: the school, what is stored, and
 // the steps of an exam day in order, each with the button of its window and
-// a tick once its data exists.
+// a tick once it is done: data stored, or every hall of the newest
+// distribution printed (the print log), half a tick while only some are.
 class HomePage final : public QWidget {
     Q_OBJECT
 
 public:
     explicit HomePage(QWidget *parent = nullptr);
 
-    void showSchool(const QString &schoolName, const SchoolCounts &counts);
-    // Prints made before their halls' seats were changed by hand, a line a kind.
-    void showOutOfDatePrints(const QStringList &lines);
+    // `outOfDatePrints`: prints made before their halls' seats were changed
+    // by hand, a line a kind.
+    void showSchool(const QString &schoolName, const SchoolCounts &counts, const PrintProgress &prints,
+                    const QStringList &outOfDatePrints);
     // Enables each step whose window exists.
     void enableSteps(const std::function<bool(const QString &)> &windowExists);
 
@@ -38,6 +42,8 @@ private:
     QLabel *m_school;
     QLabel *m_counts;
     QLabel *m_outOfDate;
+    QLabel *m_distribution;
+    QLabel *m_printed;
     QList<Step> m_steps;
 };
 

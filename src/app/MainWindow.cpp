@@ -15,12 +15,56 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace korvel::app {
+
+namespace {
+
+// A ribbon page wider than the screen (1024 × 768) scrolls sideways, so that
+// the main window never needs more than the screen and every button is reached.
+// Only then is it as much taller as its scroll bar.
+class SidewaysScroll final : public QScrollArea
+{
+public:
+    explicit SidewaysScroll(QWidget *page)
+    {
+        setWidget(page);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override
+    {
+        int height = widget()->sizeHint().height();
+        if (widget()->minimumSizeHint().width() > width())
+            height += horizontalScrollBar()->sizeHint().height();
+        return {QScrollArea::sizeHint().width(), height};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        updateGeometry();
+    }
+};
+
+QWidget *scrolledSideways(QWidget *page)
+{
+    return new SidewaysScroll(page);
+}
+
+} // namespace
 
 MainWindow::MainWindow(ui::Services &services, QWidget *parent)
     : QMainWindow(parent)
@@ -79,7 +123,7 @@ QWidget *MainWindow::buildRibbon()
         pageLayout->setContentsMargins(4, 4, 4, 0);
         pageLayout->addWidget(group);
         pageLayout->addStretch();
-        m_ribbon->addTab(page, tab.caption);
+        m_ribbon->addTab(scrolledSideways(page), tab.caption);
     }
     m_ribbon->setCurrentIndex(0);
     m_ribbon->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -95,8 +139,8 @@ void MainWindow::enableWindowButtons(const std::function<bool(const QString &)> 
 
 void MainWindow::refreshHomePage()
 {
-    m_home->showSchool(store::schoolName(m_services.store), countSchool(m_services.store));
-    m_home->showOutOfDatePrints(prints::outOfDateLines(m_services.store));
+    m_home->showSchool(store::schoolName(m_services.store), countSchool(m_services.store),
+                       printProgress(m_services.store), prints::outOfDateLines(m_services.store));
 }
 
 QRect MainWindow::workArea() const
@@ -127,7 +171,8 @@ void MainWindow::showSchoolNameInTitle()
 {
     // A database that takes no writes says so before the first refused change.
     const QString readOnly = m_services.store.isReadOnly() ? u" (salt okunur)"_s : QString();
-    setWindowTitle(u"KORVEL - "_s + store::schoolName(m_services.store) + readOnly);
+    const QString school = store::schoolName(m_services.store);
+    setWindowTitle((school.isEmpty() ? u"KORVEL"_s : u"KORVEL - "_s + school) + readOnly);
 }
 
 } // namespace korvel::app

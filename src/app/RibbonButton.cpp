@@ -7,21 +7,24 @@
 namespace korvel::app {
 
 namespace {
-constexpr int leastWidth = 96;
+constexpr int leastWidth = 84;
 constexpr int iconSide = 40;
 constexpr int padding = 4;
 constexpr int captionLines = 2;
 constexpr int textFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
 // The narrowest width from the usual one on at which the caption wraps onto
-// two lines ("Resimli Öğrenci Listesi" needs three at the usual width).
+// two lines and its longest word fits ("Resimli Öğrenci Listesi" needs three
+// lines at the usual width, "Dağıtımı-2" more than its width).
 int widthForCaption(const QFontMetrics &metrics, const QString &caption)
 {
     int width = leastWidth;
-    while (metrics.boundingRect(QRect(0, 0, width - 2 * padding, 1000), textFlags, caption).height()
-               > captionLines * metrics.lineSpacing()
-           && width < 4 * leastWidth)
-        width += 8;
+    const auto fits = [&](int w) {
+        const QRect needs = metrics.boundingRect(QRect(0, 0, w - 2 * padding, 1000), textFlags, caption);
+        return needs.height() <= captionLines * metrics.lineSpacing() && needs.width() <= w - 2 * padding;
+    };
+    while (!fits(width) && width < 4 * leastWidth)
+        width += 4;
     return width;
 }
 } // namespace

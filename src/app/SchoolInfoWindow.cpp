@@ -38,6 +38,7 @@ SchoolInfoWindow::SchoolInfoWindow(ui::Services &services, QWidget *parent)
     , m_restoreButton(ui::button(u"geri_yukle"_s, u"Geri Yükle"_s))
     , m_backUpNowButton(ui::button(u"simdi_yedekle"_s, u"Şimdi Yedekle"_s))
 {
+    setKeyboardTargets(m_saveButton, m_schoolName);
     auto *pages = new QTabWidget;
     pages->setObjectName(u"PageControl1"_s);
     pages->addTab(addPage(), u"Ekle"_s);

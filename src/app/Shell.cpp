@@ -6,6 +6,7 @@
 #include "ui/Guard.h"
 
 #include <QEvent>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -44,10 +45,15 @@ private:
 
 } // namespace
 
-Shell::Shell(ui::Services &services)
-    : m_main(services)
-    , m_windows(services, m_main)
+Shell::Shell(ui::Services &given)
+    : m_startUpDialogs(given.dialogs)
+    , m_services{given.store,          given.backups, m_startUpDialogs,     given.printers, given.preview,
+                 given.today,          given.seed,    given.programFolder, given.dataFolder}
+    , m_main(m_services)
+    , m_windows(m_services, m_main)
 {
+    ui::Services &services = m_services;
+    QTimer::singleShot(0, &m_main, [this] { m_startUpDialogs.endStartUp(); });
     if (!services.store.isOpen())
         services.dialogs.error(&m_main, services.store.openError());
     m_windows.setWorkArea([this] { return m_main.workArea(); });

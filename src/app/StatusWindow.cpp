@@ -81,8 +81,8 @@ void StatusWindow::setDone(int done)
 {
     m_done->setText(QString::number(done));
     m_progress->setValue(qBound(m_progress->minimum(), done, m_progress->maximum()));
-    m_done->repaint();
-    m_progress->repaint();
+    ui::repaintAtPace(m_done);
+    ui::repaintAtPace(m_progress);
 }
 
 void StatusWindow::start(int total)

@@ -33,6 +33,7 @@ int main(int argc, char *argv[])
     korvel::ui::QtDialogs dialogs;
     korvel::report::SystemPrinters printers;
     korvel::report::WindowPreview preview(dialogs);
+    // Holds the database's lock until the program ends.
     const korvel::app::OpenedDatabase database = korvel::app::openDatabaseAtStart(
         dialogs, programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     korvel::store::Backups backups(*database.store);

@@ -1,5 +1,7 @@
 #include "registry/EokulSummary.h"
 
+#include "store/TurkishOrder.h"
+
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -13,6 +15,7 @@ QString classCounts(const QList<EokulClass> &classes, const QList<int> &blockSiz
     QStringList counts;
     for (qsizetype k = 0; k < classes.size(); ++k)
         counts.append(u"%1: %2"_s.arg(classes[k].caption).arg(blockSizes.value(k)));
+    store::sortTurkish(counts);
     return counts.join(u", "_s);
 }
 

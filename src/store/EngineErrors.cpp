@@ -8,11 +8,20 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::store {
 
+QString replacedDatabaseText()
+{
+    return u"Veritabanı başka bir KORVEL tarafından değiştirildi (örneğin bir yedek geri yüklendi); bu pencerede "
+           "görülen veriler eski dosyanın, değişiklik kaydedilmedi. Veritabanını yeniden açıp işlemi yeniden "
+           "deneyin."_s;
+}
+
 namespace {
 
 QString sentenceFor(int code)
 {
     switch (code) {
+    case SQLITE_READONLY_DBMOVED:
+        return replacedDatabaseText();
     case SQLITE_READONLY_DIRECTORY:
         return u"Veritabanının bulunduğu klasöre yazılamıyor (klasör salt okunur), değişiklik kaydedilmedi. "
                "Klasöre yazma izni verin ya da KORVEL'i yeniden başlatıp veritabanının bir kopyası üzerinde çalışın."_s;
@@ -28,8 +37,8 @@ QString sentenceFor(int code)
         return u"Diskte yer kalmadı, değişiklik kaydedilmedi. Diskte yer açıp işlemi yeniden deneyin."_s;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return u"Veritabanı dosyası bozuk. \"Genel Bilgiler\" penceresinin \"Yedekler\" sayfasından son yedeği "
-               "geri yükleyin."_s;
+        return u"Veritabanı dosyası bozuk. Yedeği varsa \"Genel Bilgiler\" penceresinin \"Yedekler\" sayfasından "
+               "son yedeği geri yükleyin."_s;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return u"Veritabanı başka bir program tarafından kullanılıyor (kilitli). O programı kapatıp işlemi yeniden "

@@ -11,6 +11,9 @@ namespace korvel::store {
 // folder, disk full, damaged file, locked), then the engine's own text.
 // `code` is SQLite's (extended) result code.
 QString engineErrorText(int code, const QString &engineText);
+
+// A database file replaced under this program by another copy of it.
+QString replacedDatabaseText();
 QString engineErrorText(const QSqlError &error);
 
 } // namespace korvel::store

@@ -14,6 +14,7 @@
 #include <QSqlRecord>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +90,8 @@ void Store::connect()
 {
     m_openError.clear();
     m_damage.clear();
+    m_fileDevice = 0;
+    m_fileInode = 0;
     m_connectionName = nextConnectionName();
     m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
     m_db.setDatabaseName(m_filePath);
@@ -114,8 +117,14 @@ void Store::connect()
         else
             m_openError = u"%1 veritabanı hazırlanamadı: %2"_s.arg(quoted(m_filePath), error.text());
     }
-    if (!m_openError.isEmpty())
+    if (!m_openError.isEmpty()) {
         m_db.close();
+        return;
+    }
+    if (struct stat opened {}; ::stat(QFile::encodeName(m_filePath).constData(), &opened) == 0) {
+        m_fileDevice = quint64(opened.st_dev);
+        m_fileInode = quint64(opened.st_ino);
+    }
 }
 
 void Store::prepareFile()
@@ -168,9 +177,15 @@ void Store::requireWritableFile() const
 void Store::requireWritable() const
 {
     requireWritableFile();
+    if (m_fileInode != 0) {
+        struct stat now {};
+        if (::stat(QFile::encodeName(m_filePath).constData(), &now) != 0 || quint64(now.st_ino) != m_fileInode
+            || quint64(now.st_dev) != m_fileDevice)
+            throw StoreError(replacedDatabaseText(), [store = const_cast<Store *>(this)] { store->reopen(); });
+    }
     if (!m_damage.isEmpty())
-        throw StoreError(u"%1 veritabanı bozuk olduğu için salt okunur açık; değişiklik kaydedilmedi. \"Genel "
-                         "Bilgiler\" penceresinin \"Yedekler\" sayfasından son yedeği geri yükleyin."_s
+        throw StoreError(u"%1 veritabanı bozuk olduğu için salt okunur açık; değişiklik kaydedilmedi. Yedeği varsa "
+                         "\"Genel Bilgiler\" penceresinin \"Yedekler\" sayfasından son yedeği geri yükleyin."_s
                              .arg(quoted(m_filePath)));
 }
 
@@ -293,6 +308,14 @@ void Store::replaceFileWith(const QString &sourcePath)
     connect();
     if (!failure.isEmpty())
         throw StoreError(failure);
+}
+
+void Store::reopen()
+{
+    if (inTransaction())
+        throw StoreError(u"Bir işlem sürerken veritabanı yeniden açılamaz."_s);
+    disconnect();
+    connect();
 }
 
 Command::Command(Store &store, QSqlQuery query)

@@ -77,6 +77,10 @@ public:
     // file, which is what a restore is for.
     void replaceFileWith(const QString &sourcePath);
 
+    // Opens the file at the store's path afresh: after another copy of the
+    // program replaced it (a restored backup), writes are refused until then.
+    void reopen();
+
 private:
     Store(QString filePath, OpenMode mode);
     void connect();
@@ -91,6 +95,10 @@ private:
     QString m_connectionName;
     QString m_openError;
     QString m_damage;
+    // The file the connection has open (device and inode), to tell a file
+    // replaced under it; 0 when unknown.
+    quint64 m_fileDevice = 0;
+    quint64 m_fileInode = 0;
     Writability m_writability = Writability::Writable;
     QSqlDatabase m_db;
     int m_transactionDepth = 0;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 
 namespace korvel::store {
@@ -12,11 +13,15 @@ class StoreError : public std::runtime_error
 {
 public:
     explicit StoreError(const QString &text);
+    // An error a reopening of the database mends (the file was replaced under it).
+    StoreError(const QString &text, std::function<void()> reopen);
 
     QString text() const { return m_text; }
+    const std::function<void()> &reopen() const { return m_reopen; }
 
 private:
     QString m_text;
+    std::function<void()> m_reopen;
 };
 
 } // namespace korvel::store

@@ -3,6 +3,8 @@
 #include <QCollator>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace korvel::store {
 
 // The order a Turkish reader expects of every list we sort: letters by the
@@ -21,5 +23,14 @@ private:
 
 // Sorts in place; equal texts keep their order.
 void sortTurkish(QStringList &texts);
+
+// Sorts items in place by the text `key` gives; equal texts keep their order.
+template <class Item, class Key>
+void sortTurkishBy(QList<Item> &items, Key key)
+{
+    const TurkishOrder before;
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const Item &a, const Item &b) { return before(key(a), key(b)); });
+}
 
 } // namespace korvel::store

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -22,6 +23,14 @@ public:
     virtual bool proceed(QWidget *parent, const QString &title, const QString &text)
     {
         return question(parent, title, text);
+    }
+    // A question answered by one of `buttons`, given in the order shown; the
+    // last one is the default and what closing the box gives. Its index.
+    // Unless a dialog service offers such buttons, the first one is Yes and
+    // any other No of a question.
+    virtual int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons)
+    {
+        return question(parent, title, text + QStringLiteral("\n\nEvet: ") + buttons.value(0)) ? 0 : int(buttons.size()) - 1;
     }
     // The standard error box.
     virtual void error(QWidget *parent, const QString &text) = 0;

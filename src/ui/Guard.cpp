@@ -16,7 +16,17 @@ void runGuarded(Dialogs &dialogs, QWidget *parent, const std::function<void()> &
     try {
         handler();
     } catch (const store::StoreError &error) {
-        dialogs.error(parent, error.text());
+        if (!error.reopen()) {
+            dialogs.error(parent, error.text());
+            return;
+        }
+        if (!dialogs.question(parent, u"KORVEL"_s, error.text() + u"\n\nVeritabanı şimdi yeniden açılsın mı?"_s))
+            return;
+        runGuarded(dialogs, parent, [&error, &dialogs, parent] {
+            error.reopen()();
+            dialogs.message(parent, u"Veritabanı yeniden açıldı. Açık pencerelerdeki listeler eski dosyadan "
+                                    "kalmış olabilir; pencereyi kapatıp yeniden açın."_s);
+        });
     } catch (const std::exception &error) {
         dialogs.error(parent, QString::fromUtf8(error.what()));
     } catch (...) {

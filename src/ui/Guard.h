@@ -9,7 +9,8 @@ namespace korvel::ui {
 class Dialogs;
 
 // Runs a handler; an error it does not catch itself ends in the standard
-// error box with its text, and the window stays open.
+// error box with its text, and the window stays open. A database replaced
+// under the program is said so, with the offer to reopen it.
 void runGuarded(Dialogs &dialogs, QWidget *parent, const std::function<void()> &handler);
 
 } // namespace korvel::ui

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace korvel::ui {
 
 // Where a long run shows how far it is: the status window, or nothing.
@@ -19,5 +21,11 @@ public:
     // Shows whether the run can be stopped now.
     virtual void setCancellable(bool cancellable) { static_cast<void>(cancellable); }
 };
+
+// For a run that holds the event loop: paints the widget's new state at once,
+// but at most about 30 times a second, so that showing progress never costs
+// more than the work it shows. A change skipped here is painted with the next
+// paced one, or when the run gives the event loop back.
+void repaintAtPace(QWidget *widget);
 
 } // namespace korvel::ui

@@ -54,6 +54,22 @@ bool QtDialogs::proceed(QWidget *parent, const QString &title, const QString &te
     return box.clickedButton() == go;
 }
 
+int QtDialogs::choose(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> added;
+    for (const QString &caption : buttons)
+        added.append(box.addButton(caption, QMessageBox::AcceptRole));
+    if (!added.isEmpty()) {
+        box.setDefaultButton(qobject_cast<QPushButton *>(added.last()));
+        box.setEscapeButton(added.last());
+    }
+    box.exec();
+    giveFocusBack(parent);
+    const qsizetype chosen = added.indexOf(box.clickedButton());
+    return chosen < 0 ? int(buttons.size()) - 1 : int(chosen);
+}
+
 void QtDialogs::error(QWidget *parent, const QString &text)
 {
     QMessageBox::critical(parent, programName, text);

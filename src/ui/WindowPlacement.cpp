@@ -1,7 +1,10 @@
 #include "ui/WindowPlacement.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -13,6 +16,8 @@ namespace {
 // 4/24/4/4): a maximised main window shows only its title bar.
 constexpr QMargins leastDecoration(4, 28, 4, 8);
 
+const QString scrolledContentName = QStringLiteral("kaydirilabilir_icerik");
+
 QMargins atLeast(const QMargins &a, const QMargins &b)
 {
     return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
@@ -23,6 +28,29 @@ QMargins atLeast(const QMargins &a, const QMargins &b)
 int clampedStart(int start, int length, int low, int high)
 {
     return std::max(low, std::min(start, high - length + 1));
+}
+
+// A window whose controls need more than the screen has (1024 × 768) keeps
+// them in a scroll area, so that every button can still be reached.
+void scrollWhenTooLarge(QWidget &window, const QSize &room)
+{
+    QLayout *layout = window.layout();
+    const QSize needed = window.minimumSizeHint().expandedTo(window.minimumSize());
+    if (!layout || (needed.width() <= room.width() && needed.height() <= room.height())
+        || window.findChild<QScrollArea *>(scrolledContentName, Qt::FindDirectChildrenOnly))
+        return;
+    auto *content = new QWidget;
+    // Takes the layout and the controls it holds over from the window.
+    content->setLayout(layout);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(scrolledContentName);
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *outer = new QVBoxLayout(&window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    window.setMinimumSize(0, 0);
 }
 
 } // namespace
@@ -70,6 +98,7 @@ void placeWindow(QWidget &window, const QRect &over, const QMargins &knownFrame)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QSize decoration(frame.left() + frame.right(), frame.top() + frame.bottom());
+    scrollWhenTooLarge(window, screen->availableGeometry().size() - decoration);
     const QSize wanted = (window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint()) + decoration;
     const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize()) + decoration;
     const QRect placed = placedFrame(wanted, minimum, over, screen->availableGeometry());

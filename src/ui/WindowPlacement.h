@@ -15,6 +15,8 @@ namespace korvel::ui {
 QRect placedFrame(QSize wanted, QSize minimum, const QRect &over, const QRect &available);
 
 // Sizes and moves a window that way, over `over` on the screen that holds it.
+// A window whose controls need more room than the screen has gets them in a
+// scroll area first.
 // `frame` is the window manager's decoration as far as it is known (the main
 // window's, say); a window's own frame is only known once it is shown.
 void placeWindow(QWidget &window, const QRect &over, const QMargins &frame = {});

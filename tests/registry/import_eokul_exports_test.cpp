@@ -389,7 +389,7 @@ TEST_F(EokulExportsTest, TheSummaryNamesWhatWillBeStored)
         save(studentList(layouts[2]), u"ogrenci_listesi"_s, Format::Biff));
     const QString summary = eokulImportSummary(m_classes, read, {{}, {7, 12}});
     EXPECT_TRUE(summary.startsWith(u"Dosyalardan 9 sınıfta 12 öğrenci okundu."_s)) << summary.toStdString();
-    EXPECT_TRUE(summary.contains(u"10/A: 2, 10/I: 1, 10/İ: 1, 11/A: 1, 11/A1: 1, 12/D: 0, 9/A: 3, 9/B: 2, HAZIRLIK/C: 1"_s))
+    EXPECT_TRUE(summary.contains(u"9/A: 3, 9/B: 2, 10/A: 2, 10/I: 1, 10/İ: 1, 11/A: 1, 11/A1: 1, 12/D: 0, HAZIRLIK/C: 1"_s))
         << summary.toStdString();
     EXPECT_TRUE(summary.contains(u"4. satırındaki başlığa göre okunan sütunlar: okul numarası C, adı D, soyadı E, "
                                  "cinsiyeti F."_s))

@@ -26,7 +26,7 @@ TEST(EngineErrors, TheErrorsASchoolMeetsReadInTurkishBeforeTheEngineText)
         QString opening;
     } cases[] = {
         {SQLITE_READONLY, u"Veritabanı dosyasına yazılamıyor (dosya salt okunur)"_s},
-        {SQLITE_READONLY_DBMOVED, u"Veritabanı dosyasına yazılamıyor (dosya salt okunur)"_s},
+        {SQLITE_READONLY_DBMOVED, u"Veritabanı başka bir KORVEL tarafından değiştirildi"_s},
         {SQLITE_READONLY_DIRECTORY, u"Veritabanının bulunduğu klasöre yazılamıyor (klasör salt okunur)"_s},
         {SQLITE_FULL, u"Diskte yer kalmadı"_s},
         {SQLITE_CORRUPT, u"Veritabanı dosyası bozuk."_s},

@@ -76,6 +76,8 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
     , m_distributionName(ui::textBox(u"dagitim_adi"_s))
     , m_startButton(ui::button(u"Button6"_s, u"Dağıtma İşlemini Başlat"_s))
 {
+    nameOnTaskBar(u"Öğrenci Dağıtımı (Klasik)"_s);
+    setKeyboardTargets(m_startButton, nullptr);
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     m_classList->setObjectName(u"sinif"_s);

@@ -12,6 +12,7 @@
 #include "distribution/windows/WizardWidgets.h"
 #include "rooms/Halls.h"
 #include "store/Store.h"
+#include "ui/ProgressDisplay.h"
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
@@ -62,7 +63,7 @@ void showProgress(QProgressBar *bar, int value)
     if (bar->value() == value)
         return;
     bar->setValue(value);
-    bar->repaint();
+    ui::repaintAtPace(bar);
 }
 
 } // namespace
@@ -75,6 +76,7 @@ DistributionWizard::DistributionWizard(ui::Services &services, QWidget *parent)
     , m_backButton(ui::button(u"geri"_s, u"<<< Geri"_s))
     , m_closeButton(ui::button(u"kapat"_s, u"KAPAT"_s))
 {
+    nameOnTaskBar(u"Öğrenci Dağıtımı (Sihirbaz)"_s);
     m_steps->setObjectName(u"adimlar"_s);
     m_steps->addTab(classStep(), u"1. Adım  [ Dağıtılacak Sınıfları Seç ]"_s);
     m_steps->addTab(hallStep(), u"2. Adım [ Salonları Seç ]"_s);
@@ -397,7 +399,7 @@ void DistributionWizard::startDistribution()
     WizardHooks hooks;
     hooks.step = [this](const QString &text) {
         m_stepState->setText(text);
-        m_stepState->repaint();
+        ui::repaintAtPace(m_stepState);
     };
     hooks.progress = [this](int classes, int students) {
         showProgress(m_classProgress, classes);

@@ -29,6 +29,7 @@ ControlListsWindow::ControlListsWindow(ui::Services &services, QWidget *parent)
     , m_printButton(ui::button(u"Button1"_s, u"Yazdır"_s))
     , m_countedListButton(ui::button(u"Button3"_s, u"Öğrenci Sayılı Yazdır"_s))
 {
+    setKeyboardTargets(m_printButton, m_distribution);
     m_header.schoolYear = HeaderControls::makeSchoolYear();
     m_header.schoolName = HeaderControls::makeSchoolName();
     m_header.term = HeaderControls::makeTerm();

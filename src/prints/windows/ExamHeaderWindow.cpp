@@ -37,6 +37,7 @@ ExamHeaderWindow::ExamHeaderWindow(ui::Services &services, QWidget *parent)
     , m_paper({u"Solda"_s}, u"Solda"_s, false)
     , m_printButton(ui::button(u"Button1"_s, u"Yazdır"_s))
 {
+    setKeyboardTargets(m_printButton, nullptr);
     auto *form = new QFormLayout;
     form->addRow(u"Sene"_s, m_header.schoolYear);
     form->addRow(u"Okul Adı"_s, m_header.schoolName);

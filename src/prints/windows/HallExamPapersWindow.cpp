@@ -52,6 +52,7 @@ HallExamPapersWindow::HallExamPapersWindow(ui::Services &services, QWidget *pare
 {
     m_printerNote->setWordWrap(true);
     m_printerNote->setStyleSheet(u"color: #a40000;"_s);
+    setKeyboardTargets(m_printButton, nullptr);
     m_distribution->setCurrentIndex(-1);
 
     auto *lessonGrid = new QGridLayout;

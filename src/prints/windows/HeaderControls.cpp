@@ -70,7 +70,8 @@ void HeaderControls::fill(ui::Services &services, bool withStartingYear) const
     if (schoolYear) {
         schoolYear->clear();
         schoolYear->addItem(schoolYearLabel(today));
-        if (withStartingYear)
+        // From the 30th of July the year starting this summer is today's year: listed once.
+        if (withStartingYear && yearStartingIn(today) != schoolYearLabel(today))
             schoolYear->addItem(yearStartingIn(today));
         schoolYear->setCurrentIndex(0);
     }

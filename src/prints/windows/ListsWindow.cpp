@@ -40,6 +40,7 @@ ListsWindow::ListsWindow(ui::Services &services, QWidget *parent)
     , m_earlierDistribution(ui::fixedList(u"onceki_dagitim"_s, {}))
     , m_neighbourAuditButton(ui::button(u"komsu_denetimi"_s, u"Komşu Denetimi"_s))
 {
+    setKeyboardTargets(m_printButton, m_distribution);
     m_header.schoolYear = HeaderControls::makeSchoolYear();
     m_header.schoolName = HeaderControls::makeSchoolName();
     m_header.term = HeaderControls::makeTerm();

@@ -66,6 +66,7 @@ PictureListWindow::PictureListWindow(ui::Services &services, QWidget *parent)
     , m_choosePhotoFolderButton(ui::button(u"resim_konumu_sec"_s, u"Seç"_s))
     , m_buildButton(ui::button(u"Oluştur"_s, u"Oluştur"_s))
 {
+    setKeyboardTargets(m_buildButton, m_schoolName);
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(u"Renk"_s), 0, 2);
     grid->addWidget(new QLabel(u"Boyut"_s), 0, 3);

@@ -71,6 +71,7 @@ QuestionFilingWindow::QuestionFilingWindow(ui::Services &services, QWidget *pare
     m_preview->setFrameShape(QFrame::Box);
     m_preview->setAlignment(Qt::AlignCenter);
     m_pageCount->setWordWrap(true);
+    setKeyboardTargets(m_fileButton, m_source);
     m_header.term = HeaderControls::makeTerm();
     m_header.exam = HeaderControls::makeExam();
     m_header.examNumber = HeaderControls::makeExamNumber();

@@ -21,6 +21,7 @@ ResultListWindow::ResultListWindow(ui::Services &services, QWidget *parent)
     , m_className(ui::fixedList(u"sinif"_s, {}))
     , m_printButton(ui::button(u"Button1"_s, u"Yazdır"_s))
 {
+    setKeyboardTargets(m_printButton, m_className);
     m_header.schoolYear = HeaderControls::makeSchoolYear();
     m_header.schoolName = HeaderControls::makeSchoolName();
     m_header.term = HeaderControls::makeTerm();

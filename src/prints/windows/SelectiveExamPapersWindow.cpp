@@ -140,6 +140,7 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     , m_printers(checkList(u"prt"_s))
     , m_runner(services, m_report, this, title)
 {
+    nameOnTaskBar(u"Yazılı Kağıdı Seçimli Yazdır"_s);
     m_distribution->setCurrentIndex(-1);
     m_firstHall->setText(u"0"_s);
     m_headerSide->setEnabled(false);

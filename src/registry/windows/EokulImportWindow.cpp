@@ -5,6 +5,7 @@
 #include "sheets/Workbook.h"
 #include "store/Backups.h"
 #include "ui/Dialogs.h"
+#include "ui/ProgressDisplay.h"
 #include "ui/Widgets.h"
 
 #include <QCloseEvent>
@@ -48,7 +49,7 @@ void setProgress(QProgressBar *bar, double value)
     if (bar->value() == held)
         return;
     bar->setValue(held);
-    bar->repaint();
+    ui::repaintAtPace(bar);
 }
 
 QGroupBox *fileGroup(const QString &caption, QLineEdit *path, QPushButton *browse)
@@ -77,6 +78,7 @@ EokulImportWindow::EokulImportWindow(ui::Services &services, QWidget *parent)
           u"ogrenciler"_s, u"Öğrenci listesi"_s, {u"Sınıf"_s, u"O.N"_s, u"Adı"_s, u"Soyadı"_s, u"Cinsiyeti"_s}))
     , m_studentBar(ui::progressBar(u"gosterge"_s))
 {
+    setKeyboardTargets(m_importButton, m_studentFile);
     auto *studentBrowse = ui::button(u"ogrenci_listesi_gozat"_s, u"Gözat"_s);
     auto *classBrowse = ui::button(u"sinif_listesi_gozat"_s, u"Gözat"_s);
     m_overallBar->hide();
@@ -216,7 +218,7 @@ void EokulImportWindow::setBusy(bool busy)
 void EokulImportWindow::showStep(const QString &text)
 {
     m_step->setText(text);
-    m_step->repaint();
+    ui::repaintAtPace(m_step);
 }
 
 void EokulImportWindow::showClasses(const QList<EokulClass> &classes)

@@ -43,6 +43,8 @@ ExamCalendarWindow::ExamCalendarWindow(ui::Services &services, QWidget *parent)
     , m_deleteChosenButton(ui::button(u"secimi_sil"_s, u"Seçili Olanı Sil"_s))
     , m_deleteAllButton(ui::button(u"hepsini_sil"_s, u"Hepsini Sil"_s))
 {
+    setKeyboardTargets(m_saveButton, m_subject);
+    m_date->setDate(services.today());
     auto *inputs = new QGridLayout;
     const QList<std::pair<QString, QWidget *>> fields
         = {{u"Dersin Adı"_s, m_subject}, {u"Sınav Tarihi"_s, m_date}, {u"Sınav Saati"_s, m_hour},

@@ -6,6 +6,7 @@
 #include "sheets/Workbook.h"
 #include "store/Backups.h"
 #include "ui/Dialogs.h"
+#include "ui/ProgressDisplay.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ PlainImportWindow::PlainImportWindow(ui::Services &services, QWidget *parent)
     , m_progress(ui::progressBar(u"genel_gosterge"_s))
     , m_step(ui::label(u"ypln_islem"_s, u"..."_s))
 {
+    setKeyboardTargets(m_importButton, m_file);
     const QString fileCaption = u"Öğrenci Listesinin Olduğu Excel Dosyası"_s;
     m_file->setAccessibleName(fileCaption);
     auto *browse = ui::button(u"ogrenci_listesi_gozat"_s, u"Gözat"_s);
@@ -114,7 +116,7 @@ void PlainImportWindow::importStudents()
     m_progress->setValue(0);
     for (qsizetype i = 0; i < students.size(); ++i) {
         m_step->setText(plainStepText(students[i]));
-        m_step->repaint();
+        ui::repaintAtPace(m_step);
         writer.add(students[i]);
         m_progress->setValue(int(i + 1));
     }

@@ -35,6 +35,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Escape closes the preview, as it does every task window.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void applyZoom();

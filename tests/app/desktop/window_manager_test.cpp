@@ -1,23 +1,31 @@
 #include "BiffFixture.h"
 #include "TempStore.h"
 #include "XDesktop.h"
+#include "app/DatabaseAtStart.h"
 #include "app/Shell.h"
 #include "report/PreviewService.h"
 #include "report/Printers.h"
 #include "report/Report.h"
 #include "report/windows/WindowPreview.h"
 #include "store/Backups.h"
+#include "store/DatabaseLock.h"
 #include "store/SchoolName.h"
+#include "store/StoreLocation.h"
 #include "ui/QtDialogs.h"
 #include "ui/Services.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSysInfo>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -259,4 +267,148 @@ TEST_F(WindowManagerTest, ThePreviewFitsTheScreen)
     EXPECT_TRUE(window->screen()->availableGeometry().contains(frame))
         << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
     window->close();
+}
+
+namespace {
+
+// Scrolls every scroll area that holds the control so that it shows; its place on the screen then.
+QRect reachedRect(QWidget *control)
+{
+    for (QWidget *p = control->parentWidget(); p; p = p->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(p))
+            scroll->ensureWidgetVisible(control, 0, 0);
+    }
+    QApplication::processEvents();
+    return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+}
+
+bool isOwnButton(const QAbstractButton *button, const QWidget *window)
+{
+    if (button->objectName().startsWith(u"qt_"_s) || !button->isVisibleTo(window))
+        return false;
+    for (const QWidget *p = button->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (p->inherits("QComboBox") || p->inherits("QAbstractSpinBox") || p->inherits("QAbstractItemView")
+            || p->inherits("QTabBar"))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// 1024 × 768 too (projectors, older school PCs): the main window fits the
+// screen, and every button of the ribbon and of each task window can be reached.
+TEST_F(WindowManagerTest, EveryRibbonAndTaskWindowButtonCanBeReachedOnTheScreen)
+{
+    app::MainWindow &main = shell->mainWindow();
+    const QRect screen = main.screen()->availableGeometry();
+    EXPECT_TRUE(main.screen()->geometry().contains(xdesktop::frame(main)));
+    auto *ribbon = main.findChild<QTabWidget *>(u"dxRibbon1"_s);
+    QList<QToolButton *> ribbonButtons;
+    for (int tab = 0; tab < ribbon->count(); ++tab) {
+        ribbon->setCurrentIndex(tab);
+        QApplication::processEvents();
+        for (QToolButton *button : ribbon->widget(tab)->findChildren<QToolButton *>()) {
+            if (!button->objectName().startsWith(u"dxBarLargeButton"_s))
+                continue;
+            const QRect at = reachedRect(button);
+            EXPECT_TRUE(screen.contains(at)) << button->text().toStdString() << " at " << at.x() << "," << at.y();
+            if (button->isEnabled())
+                ribbonButtons.append(button);
+        }
+    }
+    ASSERT_GT(ribbonButtons.size(), 15);
+    for (QToolButton *button : ribbonButtons) {
+        ribbon->setCurrentWidget(ribbon->widget(0));
+        for (int tab = 0; tab < ribbon->count(); ++tab) {
+            if (ribbon->widget(tab)->isAncestorOf(button))
+                ribbon->setCurrentIndex(tab);
+        }
+        reachedRect(button);
+        button->click();
+        QWidget *window = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            window = QApplication::activeWindow();
+            return window && window != &main && xdesktop::isViewable(*window);
+        })) << button->text().toStdString();
+        waitFor([] { return false; }, 200);
+        const std::string name = window->objectName().toStdString();
+        const QRect frame = xdesktop::frame(*window);
+        EXPECT_TRUE(screen.contains(frame)) << name << " " << frame.width() << "x" << frame.height();
+        for (QAbstractButton *own : window->findChildren<QAbstractButton *>()) {
+            if (!isOwnButton(own, window))
+                continue;
+            const QRect at = reachedRect(own);
+            EXPECT_TRUE(screen.contains(at)) << name << " / " << own->objectName().toStdString() << " at " << at.x()
+                                             << "," << at.y() << " " << at.width() << "x" << at.height();
+        }
+        window->close();
+        waitFor([window] { return !xdesktop::isViewable(*window); });
+    }
+}
+
+TEST_F(WindowManagerTest, EscapeClosesEveryTaskWindow)
+{
+    int closed = 0;
+    for (QWidget *window : shell->windows().all()) {
+        shell->windows().open(window->objectName());
+        ASSERT_TRUE(waitFor([window] { return xdesktop::isViewable(*window); })) << window->objectName().toStdString();
+        window->activateWindow();
+        waitFor([window] { return xdesktop::activeWindow() == quint64(window->winId()); });
+        QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &escape);
+        EXPECT_TRUE(waitFor([window] { return !xdesktop::isViewable(*window); })) << window->objectName().toStdString();
+        ++closed;
+    }
+    EXPECT_GT(closed, 10);
+}
+
+// A second start on a database a running copy has open says who has it.
+TEST_F(WindowManagerTest, ASecondCopyIsToldWhoHasTheDatabaseOpen)
+{
+    QProcess running;
+    running.start(u"sleep"_s, {u"30"_s});
+    ASSERT_TRUE(running.waitForStarted());
+    QTemporaryDir program;
+    const QString database = store::databasePath(program.path());
+    store::Store::open(database);
+    {
+        QFile lock(store::DatabaseLock::lockPath(database));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(u"bilgisayar=%1\nkullanici=mudur\nbaslama=2027-01-12T08:15:00\npid=%2\n"_s
+                       .arg(QSysInfo::machineHostName())
+                       .arg(running.processId())
+                       .toUtf8());
+    }
+    boxes.clear();
+    const auto opened = app::openDatabaseAtStart(dialogs, program.path(), program.filePath(u"kullanici"_s));
+    running.kill();
+    running.waitForFinished();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().contains(u"başka bir KORVEL'de açık"_s)) << boxes.first().toStdString();
+    EXPECT_TRUE(boxes.first().contains(u"mudur"_s));
+    EXPECT_TRUE(opened.lock) << "the first button opens it anyway";
+}
+
+// One copy restored a backup; a save in the other is refused as such, not as a permission problem.
+TEST_F(WindowManagerTest, ASaveAfterAnotherCopyRestoredABackupSaysTheDatabaseWasReplaced)
+{
+    {
+        auto other = store::Store::open(db.store().filePath());
+        store::Backups otherBackups(*other);
+        otherBackups.restore(otherBackups.create(u"Şimdi Yedekle"_s));
+    }
+    QWidget *general = openFromRibbon(u"dxBarLargeButton13"_s, u"TForm14"_s);
+    boxes.clear();
+    general->findChild<QLineEdit *>(u"okul_adi"_s)->setText(u"GAZİ LİSESİ"_s);
+    general->findChild<QPushButton *>(u"kaydet"_s)->click();
+    ASSERT_TRUE(waitFor([this] { return boxes.size() >= 2; })) << boxes.join(u"\n"_s).toStdString();
+    EXPECT_TRUE(boxes.first().startsWith(u"Veritabanı başka bir KORVEL tarafından değiştirildi"_s))
+        << boxes.first().toStdString();
+    EXPECT_FALSE(boxes.first().contains(u"izin"_s));
+    EXPECT_TRUE(boxes[1].startsWith(u"Veritabanı yeniden açıldı"_s)) << boxes[1].toStdString();
+    general->findChild<QPushButton *>(u"kaydet"_s)->click();
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(store::schoolName(db.store()), u"GAZİ LİSESİ"_s) << "saved into the reopened file";
 }

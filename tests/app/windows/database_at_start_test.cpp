@@ -1,14 +1,22 @@
 #include "QStringPrinter.h"
 #include "UserFiles.h"
 #include "app/DatabaseAtStart.h"
+#include "app/MainWindow.h"
+#include "app/Shell.h"
+#include "report/Printers.h"
+#include "report/PreviewService.h"
 #include "store/Backups.h"
+#include "store/DatabaseLock.h"
 #include "store/Store.h"
 #include "store/StoreError.h"
 #include "store/StoreLocation.h"
 #include "ui/ScriptedDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -143,4 +151,82 @@ TEST_F(DatabaseAtStartTest, ADamagedDatabaseWithoutBackupsIsReportedAndOpensRead
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages().first().contains(u"yedeği yok"_s)) << dialogs.messages().first().toStdString();
     EXPECT_TRUE(opened.store->isReadOnly());
+}
+
+TEST_F(DatabaseAtStartTest, ADatabaseAnotherCopyHasOpenIsOfferedReadOnlyOrAnyway)
+{
+    QFile lock(korvel::store::DatabaseLock::lockPath(database));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("bilgisayar=MUDUR-PC\nkullanici=mudur\nbaslama=2027-01-12T08:15:00\npid=4242\n");
+    lock.close();
+
+    dialogs.answerQuestion(false);
+    const auto readOnly = openDatabaseAtStart(dialogs, program, user);
+    ASSERT_EQ(dialogs.questions().size(), 1);
+    const QString question = dialogs.questions().first();
+    for (const QString &said : {u"MUDUR-PC"_s, u"mudur"_s, u"12.01.2027 08:15"_s, u"Yine de aç"_s})
+        EXPECT_TRUE(question.contains(said)) << question.toStdString();
+    EXPECT_TRUE(readOnly.store->isReadOnly());
+    EXPECT_FALSE(readOnly.lock);
+    EXPECT_EQ(numbers(*readOnly.store), QStringList{u"7"_s});
+
+    dialogs.clear();
+    dialogs.answerQuestion(true);
+    const auto anyway = openDatabaseAtStart(dialogs, program, user);
+    EXPECT_EQ(dialogs.questions().size(), 1);
+    EXPECT_FALSE(anyway.store->isReadOnly());
+    ASSERT_TRUE(anyway.lock);
+    EXPECT_EQ(korvel::store::DatabaseLock::holderOf(database)->pid, QCoreApplication::applicationPid());
+}
+
+// Each thing wrong with the file at start is said once, whatever reads the
+// store while the windows are made and shown.
+TEST_F(DatabaseAtStartTest, StartUpMessagesAreShownOnceEach)
+{
+    const struct {
+        const char *what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"another program's database",
+         [this] {
+             QFile::remove(database);
+             auto foreign = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"yabanci"_s);
+             foreign.setDatabaseName(database);
+             ASSERT_TRUE(foreign.open());
+             QSqlQuery(foreign).exec(u"create table musteriler (ad text)"_s);
+             foreign.close();
+         }},
+        {"a damaged file", [this] {
+             QFile::remove(database);
+             fillWithStudents(*Store::open(database), 3000);
+             damagePages(database);
+         }},
+    };
+    for (const auto &c : cases) {
+        c.spoil();
+        dialogs.clear();
+        {
+            auto opened = openDatabaseAtStart(dialogs, program, user);
+            korvel::store::Backups backups(*opened.store);
+            korvel::report::RecordingPrinters printers;
+            korvel::report::RecordingPreview preview;
+            korvel::ui::Services services{*opened.store, backups, dialogs, printers, preview,
+                [] { return QDate(2027, 1, 12); }, [] { return 7u; }, QString::fromUtf8(KORVEL_TEMPLATES_DIR),
+                opened.dataFolder};
+            korvel::app::Shell shell(services);
+            shell.mainWindow().show();
+            QCoreApplication::processEvents();
+        }
+        QStringList texts;
+        for (const auto &shown : dialogs.shown())
+            texts.append(shown.text);
+        EXPECT_FALSE(texts.isEmpty()) << c.what;
+        QStringList once = texts;
+        once.removeDuplicates();
+        EXPECT_EQ(texts, once) << c.what << ": " << texts.join(u"\n---\n"_s).toStdString();
+        for (const QString &text : texts) {
+            EXPECT_FALSE(text.contains(u"yedeği yok"_s) && text.contains(u"son yedeği geri yükleyin"_s)) << c.what;
+        }
+        QSqlDatabase::removeDatabase(u"yabanci"_s);
+    }
 }

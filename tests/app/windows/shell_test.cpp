@@ -46,7 +46,7 @@ TEST_F(ShellTest, TitleCarriesTheSchoolNameAndFollowsASave)
 {
     Shell shell(services);
     shell.mainWindow().show();
-    EXPECT_EQ(shell.mainWindow().windowTitle(), u"KORVEL - "_s);
+    EXPECT_EQ(shell.mainWindow().windowTitle(), u"KORVEL"_s) << "no school name yet: no trailing dash";
 
     auto *school = qobject_cast<korvel::app::SchoolInfoWindow *>(shell.windows().window(u"TForm14"_s));
     ASSERT_NE(school, nullptr);
@@ -134,14 +134,17 @@ TEST_F(ShellTest, AStoreThatCannotOpenIsReportedAndEveryWindowStillOpens)
     korvel::ui::Services closedServices{*closed,        closedBackups, dialogs,       printers,  preview,
                                         services.today, services.seed, services.programFolder, dir.path()};
     Shell shell(closedServices);
-    // The halls window reads the store while it is created, so it reports the same error again.
-    ASSERT_GE(dialogs.errors().size(), 1);
-    EXPECT_TRUE(dialogs.errors().first().contains(path)) << dialogs.errors().first().toStdString();
-
-    dialogs.clear();
     shell.mainWindow().show();
+    // Windows that read the store while they are made and shown repeat the reason: it is said once.
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().first().contains(path)) << dialogs.errors().first().toStdString();
     EXPECT_EQ(shell.mainWindow().windowTitle(), u"KORVEL"_s);
-    EXPECT_EQ(dialogs.errors().size(), 1);
+
+    QCoreApplication::processEvents();
+    dialogs.clear();
+    shell.windows().open(u"TForm16"_s);
+    EXPECT_EQ(dialogs.errors().size(), 1) << "once started, every refused read is said again";
+    shell.windows().window(u"TForm16"_s)->close();
     for (const char *name : {"TForm12", "TForm16", "TForm17", "TForm2"}) {
         shell.windows().open(QString::fromLatin1(name));
         EXPECT_TRUE(shell.windows().window(QString::fromLatin1(name))->isVisible()) << name;

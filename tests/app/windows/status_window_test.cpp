@@ -16,7 +16,7 @@ TEST_F(StatusWindowTest, TheBarMovesWithTheCount)
     korvel::ui::ProgressDisplay &display = window;
     display.start(30);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.windowTitle(), u"Durum Göstergesi"_s);
+    EXPECT_EQ(window.windowTitle(), u"KORVEL - Durum Göstergesi"_s);
     auto *bar = control<QProgressBar>(&window, u"ProgressBar1"_s);
     EXPECT_EQ(bar->maximum(), 30);
     EXPECT_EQ(bar->value(), 0);

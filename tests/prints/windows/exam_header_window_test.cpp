@@ -51,7 +51,7 @@ TEST_F(ExamHeaderWindowTest, ShowingFillsTheListsAndTheLessons)
 {
     ExamHeaderWindow window(services);
     window.show();
-    EXPECT_EQ(window.windowTitle(), u"Yazılı Kağıdı Başlığı Yazdır"_s);
+    EXPECT_EQ(window.windowTitle(), u"KORVEL - Yazılı Kağıdı Başlığı Yazdır"_s);
     EXPECT_EQ(items(&window, u"sinif"_s), QStringList({u"9/A"_s, u"10/B"_s}));
     EXPECT_EQ(items(&window, u"sene"_s), QStringList({u"2026 - 2027"_s}));
     const QStringList lessons = items(&window, u"ders"_s);

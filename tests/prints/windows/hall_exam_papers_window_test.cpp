@@ -50,7 +50,7 @@ TEST_F(HallExamPapersWindowTest, ShowingFillsTheListsAndTumunuSecTicksEveryHall)
 {
     HallExamPapersWindow window(services);
     window.show();
-    EXPECT_EQ(window.windowTitle(), u"Yazılı Kağıdı Yazdır"_s);
+    EXPECT_EQ(window.windowTitle(), u"KORVEL - Yazılı Kağıdı Yazdır"_s);
     EXPECT_EQ(control<QComboBox>(&window, u"dagitim"_s)->count(), 2);
     EXPECT_EQ(control<QComboBox>(&window, u"dagitim"_s)->currentIndex(), -1);
     EXPECT_TRUE(halls(&window).isEmpty());

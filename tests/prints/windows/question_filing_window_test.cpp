@@ -109,7 +109,7 @@ TEST_F(QuestionFilingWindowTest, ShowingListsTheClassesAndTheChoices)
 {
     QuestionFilingWindow window(services);
     window.show();
-    EXPECT_EQ(window.windowTitle(), u"Yazılı Kağıdı Eşleştir"_s);
+    EXPECT_EQ(window.windowTitle(), u"KORVEL - Yazılı Kağıdı Eşleştir"_s);
     auto *classes = control<QListWidget>(&window, u"sinif"_s);
     ASSERT_EQ(classes->count(), 3);
     EXPECT_EQ(classes->item(0)->text(), u"9/A"_s);

@@ -111,7 +111,7 @@ TEST_F(SelectiveWindowTest, ToggleCaptionsFollowTheirPressesAsTheTableSays)
     tablo.seat(u"Salon 1"_s, u"12/C"_s, 301, u"AYŞE ONİKİ"_s, 4);
     SelectiveExamPapersWindow window(services);
     window.show();
-    EXPECT_EQ(window.windowTitle(), u"Yazılı Kağıdı Yazdır"_s);
+    EXPECT_EQ(window.windowTitle(), u"KORVEL - Yazılı Kağıdı Seçimli Yazdır"_s);
     EXPECT_EQ(control<QLineEdit>(&window, u"devam"_s)->text(), u"0"_s);
     EXPECT_EQ(control<QLineEdit>(&window, u"sure"_s)->text(), u"40 dk"_s);
     EXPECT_EQ(control<QComboBox>(&window, u"ders_adi"_s)->currentText(), u"MATEMATİK"_s);

@@ -109,7 +109,7 @@ TEST_F(EokulWindowTest, ReplacesTheStudentsAndKeepsThePlacements)
     ASSERT_EQ(dialogs.shown().size(), 1);
     ASSERT_EQ(dialogs.questions().size(), 1);
     EXPECT_TRUE(dialogs.questions()[0].contains(u"2 sınıfta 5 öğrenci"_s)) << dialogs.questions()[0].toStdString();
-    EXPECT_TRUE(dialogs.questions()[0].contains(u"10/A: 2, 9/A: 3"_s)) << dialogs.questions()[0].toStdString();
+    EXPECT_TRUE(dialogs.questions()[0].contains(u"9/A: 3, 10/A: 2"_s)) << dialogs.questions()[0].toStdString();
     const auto rows
         = db.store().query(u"select sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti from ogrenciler order by rowid"_s);
     ASSERT_EQ(rows.recordCount(), 5);
@@ -221,7 +221,7 @@ TEST_F(EokulWindowTest, TheSummaryComesBeforeAnythingIsDeleted)
     import();
     ASSERT_EQ(dialogs.questions().size(), 1);
     const QString summary = dialogs.questions()[0];
-    EXPECT_TRUE(summary.contains(u"10/A: 1, 9/B: 1"_s)) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(u"9/B: 1, 10/A: 1"_s)) << summary.toStdString();
     EXPECT_TRUE(summary.contains(u"okul numarası B, adı C, soyadı D, cinsiyeti E"_s)) << summary.toStdString();
     EXPECT_TRUE(summary.contains(u"öğrenci listesinde 4."_s)) << summary.toStdString();
     EXPECT_EQ(dialogs.lastMessage(), u"İşlem İptal Edildi."_s);

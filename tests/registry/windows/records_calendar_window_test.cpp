@@ -46,7 +46,7 @@ protected:
 TEST_F(CalendarWindow, StartsOnTheFirstItemsAndStoresTheExamWithTheShortDate)
 {
     window.show();
-    EXPECT_EQ(control<QDateEdit>(&window, u"sinav_tarihi"_s)->date(), QDate(2013, 10, 23));
+    EXPECT_EQ(control<QDateEdit>(&window, u"sinav_tarihi"_s)->date(), today) << "the calendar opens at today";
     EXPECT_EQ(list(u"dersin_adi"_s)->currentText(), u"Matematik"_s);
     EXPECT_EQ(list(u"sinav_saati"_s)->count(), 12);
     EXPECT_EQ(list(u"sinav_no"_s)->itemText(9), u"10. Yazılı"_s);

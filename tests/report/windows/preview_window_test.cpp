@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -104,6 +105,24 @@ TEST_F(Preview, SavesEveryPageAsPdfUnderTheChosenNameAndSaysWhere)
     EXPECT_EQ(dialogs.shown()[0].text, u"Kapı Listesi - 9-A.pdf"_s) << "the suggested name";
     EXPECT_EQ(control<QStatusBar>(u"durum"_s)->currentMessage(),
               u"Kaydedildi: "_s + QDir::toNativeSeparators(dir.filePath(u"kontrol_listesi.pdf"_s)));
+}
+
+TEST(PreviewDelivery, ASavedPdfIsReportedWithItsPathAndEscapeCloses)
+{
+    ui::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    QStringList delivered;
+    report::PreviewWindow window(threeSheets(), u"Listeler"_s, {}, dialogs, nullptr,
+                                 [&delivered](const QString &target) { delivered.append(target); });
+    window.show();
+    dialogs.answerChooser(dir.filePath(u"liste.pdf"_s));
+    window.findChild<QPushButton *>(u"pdf_kaydet"_s)->click();
+    window.findChild<QPushButton *>(u"pdf_kaydet"_s)->click();
+    EXPECT_EQ(delivered, QStringList({dir.filePath(u"liste.pdf"_s)})) << "a cancelled save is no delivery";
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&window, &escape);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(Preview, CancelledSaveWritesNothing)

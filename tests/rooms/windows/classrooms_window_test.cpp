@@ -230,8 +230,8 @@ TEST_F(ClassroomsWindowTest, DeletesTheChosenClassroomsFromBothTablesAfterAYes)
     dialogs.clear();
     auto *list = control<QTreeWidget>(&window, u"salonlar"_s);
     ASSERT_EQ(list->topLevelItemCount(), 3);
-    list->topLevelItem(0)->setSelected(true); // 10/A
-    list->topLevelItem(2)->setSelected(true); // 9/B
+    list->topLevelItem(1)->setSelected(true); // 9/B
+    list->topLevelItem(2)->setSelected(true); // 10/A
 
     dialogs.answerQuestion(false);
     click(window, u"salon_ekle"_s);

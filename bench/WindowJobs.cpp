@@ -1,0 +1,177 @@
+#include "Job.h"
+#include "SchoolData.h"
+#include "ScratchStore.h"
+#include "Stopwatch.h"
+#include "distribution/windows/DistributionWizard.h"
+#include "prints/windows/ListsWindow.h"
+#include "registry/windows/EokulImportWindow.h"
+#include "report/Printers.h"
+#include "report/PreviewService.h"
+#include "store/Backups.h"
+#include "ui/ScriptedDialogs.h"
+#include "ui/Services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <functional>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::bench {
+
+namespace {
+
+// Takes the jobs as a printer would, without the cost of a printer.
+class DiscardingPrinters final : public report::Printers
+{
+public:
+    QList<report::PrinterInfo> installed() const override { return {{u"Yazıcı"_s, true}}; }
+    QString defaultPrinter() const override { return u"Yazıcı"_s; }
+    void printPdf(const QString &, const QString &, const QString &, report::Sides) override {}
+};
+
+// A window's services on a scratch copy of a bench store, answering Yes.
+struct WindowBench
+{
+    WindowBench(const QString &source, const QString &workFolder)
+        : scratch(source, workFolder)
+        , backups(scratch.store())
+    {
+        for (int i = 0; i < 8; ++i)
+            dialogs.answerQuestion(true);
+    }
+
+    ScratchStore scratch;
+    store::Backups backups;
+    ui::ScriptedDialogs dialogs;
+    DiscardingPrinters printers;
+    report::RecordingPreview preview;
+    ui::Services services{scratch.store(), backups, dialogs, printers, preview, [] { return QDate(2027, 1, 12); },
+        [] { return 7u; }, QCoreApplication::applicationDirPath(), scratch.store().filePath().section(u'/', 0, -2)};
+};
+
+template <class T>
+T *control(QWidget &window, const QString &name)
+{
+    auto *found = window.findChild<T *>(name);
+    if (!found)
+        throw std::runtime_error(u"No control %1 in %2"_s.arg(name, window.objectName()).toStdString());
+    return found;
+}
+
+void click(QWidget &window, const QString &name)
+{
+    control<QAbstractButton>(window, name)->click();
+}
+
+void choose(QWidget &window, const QString &list, const QString &entry)
+{
+    auto *box = control<QComboBox>(window, list);
+    const int index = box->findText(entry);
+    if (index < 0)
+        throw std::runtime_error(u"No %1 in %2"_s.arg(entry, list).toStdString());
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+// Nothing the window said may be an error: the run must have gone through.
+void requireNoErrors(const ui::ScriptedDialogs &dialogs)
+{
+    if (!dialogs.errors().isEmpty())
+        throw std::runtime_error(dialogs.errors().first().toStdString());
+}
+
+using Drive = std::function<double(const SchoolData &)>;
+
+class WindowJob : public Job
+{
+public:
+    WindowJob(QString key, QString title, std::unique_ptr<Job> engine, Drive drive)
+        : m_key(std::move(key))
+        , m_title(std::move(title))
+        , m_engine(std::move(engine))
+        , m_drive(std::move(drive))
+    {
+    }
+
+    QString key() const override { return m_key; }
+    QString title() const override { return m_title; }
+    QString floorTitle() const override { return m_engine->title() + u" (engine)"_s; }
+    Target target() const override { return {Target::Kind::FloorRatioPlusSeconds, 1.5, 0.2}; }
+
+    double runJob(const SchoolData &data) override { return m_drive(data); }
+    double runFloor(const SchoolData &data) override { return m_engine->runJob(data); }
+
+private:
+    QString m_key;
+    QString m_title;
+    std::unique_ptr<Job> m_engine;
+    Drive m_drive;
+};
+
+double wizardThroughWindow(const SchoolData &data)
+{
+    WindowBench bench(data.store, data.workFolder);
+    distribution::DistributionWizard wizard(bench.services);
+    wizard.show();
+    click(wizard, u"hepsini_ekle"_s);
+    click(wizard, u"ileri"_s);
+    click(wizard, u"salon_hepsini_ekle"_s);
+    click(wizard, u"ileri"_s);
+    control<QLineEdit>(wizard, u"dagitim_adi"_s)->setText(u"Pencere Dağıtımı"_s);
+    const double seconds = secondsOf([&] { click(wizard, u"dagitimi_yap"_s); });
+    requireNoErrors(bench.dialogs);
+    return seconds;
+}
+
+double importThroughWindow(const SchoolData &data)
+{
+    WindowBench bench(data.store, data.workFolder);
+    registry::EokulImportWindow window(bench.services);
+    window.show();
+    control<QLineEdit>(window, u"sinif_listesi"_s)->setText(data.exports.classList);
+    control<QLineEdit>(window, u"ogrenci_listesi"_s)->setText(data.exports.studentList);
+    const double seconds = secondsOf([&] { click(window, u"aktar"_s); });
+    requireNoErrors(bench.dialogs);
+    return seconds;
+}
+
+double doorListsThroughWindow(const SchoolData &data)
+{
+    WindowBench bench(data.distributed, data.workFolder);
+    prints::ListsWindow window(bench.services);
+    window.show();
+    choose(window, u"dagitim"_s, benchDistributionName());
+    choose(window, u"salon"_s, u"Hepsi"_s);
+    const double seconds = secondsOf([&] { click(window, u"yazdir"_s); });
+    requireNoErrors(bench.dialogs);
+    return seconds;
+}
+
+std::unique_ptr<Job> doorListJob()
+{
+    for (auto &job : listJobs())
+        if (job->key() == u"door-lists"_s)
+            return std::move(job);
+    throw std::logic_error("no door-list job");
+}
+
+} // namespace
+
+std::vector<std::unique_ptr<Job>> windowJobs()
+{
+    std::vector<std::unique_ptr<Job>> jobs;
+    jobs.push_back(
+        std::make_unique<WindowJob>(u"window-wizard"_s, u"wizard window"_s, wizardJob(), wizardThroughWindow));
+    jobs.push_back(
+        std::make_unique<WindowJob>(u"window-import"_s, u"E-Okul import window"_s, importJob(), importThroughWindow));
+    jobs.push_back(std::make_unique<WindowJob>(u"window-door-lists"_s, u"lists window \"Hepsi\""_s, doorListJob(),
+                                               doorListsThroughWindow));
+    return jobs;
+}
+
+} // namespace korvel::bench

@@ -1,0 +1,85 @@
+#include "WindowFixture.h"
+#include "app/MainWindow.h"
+#include "app/PrintProgress.h"
+#include "app/Shell.h"
+#include "prints/PrintLog.h"
+
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+using korvel::prints::PrintKind;
+
+namespace {
+
+class HomePageTest : public korvel::testing::WindowFixture
+{
+protected:
+    HomePageTest()
+    {
+        for (int hall = 1; hall <= 12; ++hall)
+            halls.append(u"Salon %1"_s.arg(hall));
+        db.store().exec(u"insert into tablo (sinif, dagitim_adi, salon, ogr_no, yer_no) values ('9/A', 'Eski', 'Salon 1', 1, 1)"_s);
+        for (int i = 0; i < halls.size(); ++i) {
+            db.store().exec(u"insert into tablo (sinif, dagitim_adi, salon, ogr_no, yer_no) values ('9/A', ?, ?, ?, 1)"_s,
+                            {distribution, halls[i], i + 1});
+        }
+    }
+
+    QString tick(int step) { return control<QLabel>(&shell.mainWindow(), u"adim%1_durum"_s.arg(step))->accessibleName(); }
+    QString printed() { return control<QLabel>(&shell.mainWindow(), u"yazdirilanlar"_s)->text(); }
+
+    void print(PrintKind kind, const QStringList &printedHalls)
+    {
+        korvel::prints::logPrint(db.store(), {kind, distribution, printedHalls, u"Yazıcı 1"_s, u"Kapı Listesi"_s, {}});
+        shell.mainWindow().refreshHomePage();
+    }
+
+    const QString distribution = u"Ortak Sınav"_s;
+    QStringList halls;
+    korvel::app::Shell shell{services};
+};
+
+TEST_F(HomePageTest, NothingPrintedLeavesThePrintStepsOpen)
+{
+    shell.mainWindow().show();
+    EXPECT_EQ(tick(3), u"Tamam"_s) << "a distribution exists";
+    EXPECT_EQ(tick(4), u"Yapılmadı"_s);
+    EXPECT_EQ(tick(5), u"Tamam"_s) << "no seat was changed by hand, so nothing waits to be printed again";
+    EXPECT_EQ(tick(6), u"Yapılmadı"_s);
+    EXPECT_TRUE(control<QLabel>(&shell.mainWindow(), u"sonDagitim"_s)->text().startsWith(u"Son dağıtım: Ortak Sınav (12 salon: Salon 1, Salon 2, Salon 3,"_s));
+    EXPECT_TRUE(printed().contains(u"Kapı listeleri: 12 salondan hiçbiri"_s));
+}
+
+TEST_F(HomePageTest, TicksFollowThePrintLog)
+{
+    shell.mainWindow().show();
+    print(PrintKind::DoorList, halls.mid(0, 3));
+    print(PrintKind::DoorList, {u"Salon 2"_s});
+    print(PrintKind::ControlList, halls.mid(0, 9));
+    EXPECT_EQ(tick(4), u"Kısmen yapıldı"_s);
+    EXPECT_TRUE(printed().contains(u"Kapı listeleri: 12 salondan 3'ü"_s)) << printed().toStdString();
+    EXPECT_TRUE(printed().contains(u"Kontrol listeleri: 12 salondan 9'u"_s)) << printed().toStdString();
+    EXPECT_EQ(tick(6), u"Yapılmadı"_s);
+
+    print(PrintKind::DoorList, halls);
+    print(PrintKind::SeatingSheet, halls);
+    print(PrintKind::ControlList, halls);
+    EXPECT_EQ(tick(4), u"Tamam"_s);
+    print(PrintKind::ExamPapers, halls.mid(11));
+    EXPECT_EQ(tick(6), u"Kısmen yapıldı"_s);
+    EXPECT_TRUE(printed().contains(u"Yazılı kağıtları: 12 salondan 1'i"_s)) << printed().toStdString();
+}
+
+TEST(NumberOfThem, TakesTheEndingOfItsLastWord)
+{
+    const struct {
+        int number;
+        QString text;
+    } cases[] = {{0, u"hiçbiri"_s}, {1, u"1'i"_s},     {2, u"2'si"_s},     {3, u"3'ü"_s},     {6, u"6'sı"_s},
+                 {9, u"9'u"_s},     {10, u"10'u"_s},   {12, u"12'si"_s},   {40, u"40'ı"_s},   {60, u"60'ı"_s},
+                 {100, u"100'ü"_s}, {1000, u"1000'i"_s}, {2024, u"2024'ü"_s}};
+    for (const auto &c : cases)
+        EXPECT_EQ(korvel::app::numberOfThem(c.number), c.text) << c.number;
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "WindowFixture.h"
+#include "app/Shell.h"
+#include "store/SchoolName.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class KeyboardTest : public korvel::testing::WindowFixture
+{
+protected:
+    static void press(QWidget *target, Qt::Key key)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+
+    korvel::app::Shell shell{services};
+};
+
+TEST_F(KeyboardTest, EscapeClosesEveryTaskWindow)
+{
+    shell.mainWindow().show();
+    const QList<QWidget *> windows = shell.windows().all();
+    ASSERT_GT(windows.size(), 10);
+    for (QWidget *window : windows) {
+        shell.windows().open(window->objectName());
+        ASSERT_TRUE(window->isVisible()) << window->objectName().toStdString();
+        QWidget *focused = window->focusWidget() ? window->focusWidget() : window;
+        press(focused, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    }
+}
+
+TEST_F(KeyboardTest, EveryTaskWindowNamesItselfOnTheTaskBar)
+{
+    QStringList titles;
+    for (QWidget *window : shell.windows().all()) {
+        EXPECT_TRUE(window->windowTitle().startsWith(u"KORVEL - "_s)) << window->objectName().toStdString();
+        EXPECT_FALSE(titles.contains(window->windowTitle())) << window->windowTitle().toStdString();
+        titles.append(window->windowTitle());
+    }
+    EXPECT_TRUE(titles.contains(u"KORVEL - Öğrenci Dağıtımı (Sihirbaz)"_s));
+}
+
+TEST_F(KeyboardTest, TheFirstInputHasTheFocusAndEnterPressesTheMainButton)
+{
+    shell.mainWindow().show();
+    shell.windows().open(u"TForm14"_s);
+    QWidget *school = shell.windows().window(u"TForm14"_s);
+    auto *name = school->findChild<QLineEdit *>(u"okul_adi"_s);
+    ASSERT_EQ(school->focusWidget(), name) << "what is typed at once is not lost";
+    name->setText(u"Gazi Anadolu Lisesi"_s);
+    press(name, Qt::Key_Return);
+    EXPECT_EQ(korvel::store::schoolName(db.store()), u"Gazi Anadolu Lisesi"_s);
+}
+
+} // namespace
