@@ -27,9 +27,9 @@ QString nextConnectionName()
     return u"korvel-store-%1"_s.arg(counter.fetchAndAddRelaxed(1));
 }
 
-QString quoted(const QString &filePath)
+QString quoted(const QString &location)
 {
-    return u'"' + QFileInfo(filePath).absoluteFilePath() + u'"';
+    return u'"' + location + u'"';
 }
 
 QString refusalText(const QString &filePath, FileKind kind)
@@ -66,13 +66,27 @@ std::unique_ptr<Store> Store::open(const QString &filePath, OpenMode mode)
         store->m_openError =
             u"%1 dosyası bir KORVEL veritabanı değil; dosyaya dokunulmadı. "
             "Dosyayı başka bir yere taşıyıp KORVEL'i yeniden başlatın, boş bir veritabanı kurulur."_s
-                .arg(quoted(filePath));
+                .arg(quoted(store->location()));
         return store;
     }
     if (mode == OpenMode::ReadWrite)
         store->m_writability = writabilityOf(filePath);
     store->connect();
     return store;
+}
+
+std::unique_ptr<Store> Store::openServer(const ServerAddress &address, OpenMode mode)
+{
+    std::unique_ptr<Store> store(new Store(QString(), mode));
+    store->m_engine = Engine::PostgreSql;
+    store->m_server = address;
+    store->connect();
+    return store;
+}
+
+QString Store::location() const
+{
+    return m_engine == Engine::PostgreSql ? m_server.describe() : QFileInfo(m_filePath).absoluteFilePath();
 }
 
 Store::~Store()
@@ -90,17 +104,27 @@ void Store::connect()
     m_openError.clear();
     m_damage.clear();
     m_connectionName = nextConnectionName();
+    if (m_engine == Engine::PostgreSql)
+        connectServer();
+    else
+        connectFile();
+    if (!m_openError.isEmpty())
+        m_db.close();
+}
+
+void Store::connectFile()
+{
     m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
     m_db.setDatabaseName(m_filePath);
     if (isReadOnly()) {
         if (QFileInfo(m_filePath).size() == 0) {
-            m_openError = u"%1 veritabanı kurulamadı: bulunduğu klasöre yazılamıyor."_s.arg(quoted(m_filePath));
+            m_openError = u"%1 veritabanı kurulamadı: bulunduğu klasöre yazılamıyor."_s.arg(quoted(location()));
             return;
         }
         m_db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
     }
     if (!m_db.open()) {
-        m_openError = u"%1 veritabanı açılamadı: %2"_s.arg(quoted(m_filePath), errorText(m_db.lastError()));
+        m_openError = u"%1 veritabanı açılamadı: %2"_s.arg(quoted(location()), errorText(m_db.lastError()));
         return;
     }
     try {
@@ -112,10 +136,50 @@ void Store::connect()
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
             m_damage = error.text();
         else
-            m_openError = u"%1 veritabanı hazırlanamadı: %2"_s.arg(quoted(m_filePath), error.text());
+            m_openError = u"%1 veritabanı hazırlanamadı: %2"_s.arg(quoted(location()), error.text());
     }
-    if (!m_openError.isEmpty())
-        m_db.close();
+}
+
+void Store::connectServer()
+{
+    const QString where = u'"' + m_server.describe() + u'"';
+    if (!QSqlDatabase::isDriverAvailable(u"QPSQL"_s)) {
+        m_openError = u"%1 veritabanına bağlanılamadı: Qt'nin PostgreSQL sürücüsü kurulu değil (libqt6sql6-psql "
+                      "paketi)."_s.arg(where);
+        return;
+    }
+    m_db = QSqlDatabase::addDatabase(u"QPSQL"_s, m_connectionName);
+    m_db.setHostName(m_server.host);
+    m_db.setPort(m_server.port);
+    m_db.setDatabaseName(m_server.database);
+    m_db.setUserName(m_server.user);
+    m_db.setPassword(m_server.password);
+    m_db.setConnectOptions(u"connect_timeout=10"_s);
+    if (!m_db.open()) {
+        m_openError = u"%1 veritabanına bağlanılamadı: %2"_s.arg(where, errorText(m_db.lastError()));
+        return;
+    }
+    try {
+        prepareServer();
+    } catch (const StoreError &error) {
+        m_openError = u"%1 veritabanı hazırlanamadı: %2"_s.arg(where, error.text());
+    }
+}
+
+void Store::prepareServer()
+{
+    // Messages, the engine's error texts and dates the same on every computer.
+    run(u"set client_encoding to 'UTF8'"_s, {});
+    run(u"set client_min_messages to warning"_s, {});
+    const FileKind kind = recogniseFile(*this);
+    if (kind == FileKind::Foreign)
+        m_openError = u"\"%1\" veritabanında başka bir programın tabloları var, KORVEL'in değil; hiçbir şeye "
+                      "dokunulmadı. KORVEL için sunucuda boş bir veritabanı seçin."_s.arg(m_server.describe());
+    else if (kind == FileKind::Newer)
+        m_openError = u"\"%1\" veritabanı KORVEL'in daha yeni bir sürümüyle kurulmuş; bu sürüm onu kullanamaz ve "
+                      "hiçbir şeye dokunmadı. KORVEL'in yeni sürümünü kurun."_s.arg(m_server.describe());
+    else if (!isReadOnly())
+        migrate(*this);
 }
 
 void Store::prepareFile()
@@ -123,7 +187,7 @@ void Store::prepareFile()
     run(u"PRAGMA foreign_keys = OFF"_s, {});
     const FileKind kind = recogniseFile(*this);
     if (kind == FileKind::Foreign || kind == FileKind::Newer) {
-        m_openError = refusalText(m_filePath, kind);
+        m_openError = refusalText(location(), kind);
         return;
     }
     const QStringList problems = query(u"PRAGMA quick_check(10)"_s).firstColumn();
@@ -157,12 +221,12 @@ void Store::requireWritableFile() const
                              "veritabanının kullanıcı klasöründeki bir kopyası üzerinde çalışmayı seçin."_s;
     if (m_writability == Writability::FileReadOnly)
         throw StoreError(u"%1 veritabanı dosyasına yazılamıyor (dosya salt okunur); KORVEL onu salt okunur "
-                         "kullanıyor ve değişiklik kaydedilmedi. "_s.arg(quoted(m_filePath)) + copyHint);
+                         "kullanıyor ve değişiklik kaydedilmedi. "_s.arg(quoted(location())) + copyHint);
     if (m_writability == Writability::FolderReadOnly)
         throw StoreError(u"%1 veritabanının bulunduğu klasöre yazılamıyor (klasör salt okunur); KORVEL veritabanını "
-                         "salt okunur kullanıyor ve değişiklik kaydedilmedi. "_s.arg(quoted(m_filePath)) + copyHint);
+                         "salt okunur kullanıyor ve değişiklik kaydedilmedi. "_s.arg(quoted(location())) + copyHint);
     if (m_mode == OpenMode::ReadOnly)
-        throw StoreError(u"%1 veritabanı salt okunur açık; değişiklik kaydedilmedi."_s.arg(quoted(m_filePath)));
+        throw StoreError(u"%1 veritabanı salt okunur açık; değişiklik kaydedilmedi."_s.arg(quoted(location())));
 }
 
 void Store::requireWritable() const
@@ -171,7 +235,7 @@ void Store::requireWritable() const
     if (!m_damage.isEmpty())
         throw StoreError(u"%1 veritabanı bozuk olduğu için salt okunur açık; değişiklik kaydedilmedi. \"Genel "
                          "Bilgiler\" penceresinin \"Yedekler\" sayfasından son yedeği geri yükleyin."_s
-                             .arg(quoted(m_filePath)));
+                             .arg(quoted(location())));
 }
 
 // Qt reports SQLite's primary result code; the extended one tells a
@@ -204,6 +268,13 @@ QSqlQuery Store::run(const QString &sql, const QVariantList &params)
     requireOpen();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
+    // The server prepares only queries and row changes, never DDL or settings:
+    // a statement without values runs as it is.
+    if (params.isEmpty()) {
+        if (!q.exec(sql))
+            throw StoreError(errorText(q.lastError()));
+        return q;
+    }
     if (!q.prepare(sql))
         throw StoreError(errorText(q.lastError()));
     for (const QVariant &p : params)
@@ -280,6 +351,8 @@ void Store::rollback()
 void Store::replaceFileWith(const QString &sourcePath)
 {
     requireWritableFile();
+    if (m_engine != Engine::Sqlite)
+        throw StoreError(u"Sunucudaki veritabanı bir dosyayla değiştirilemez."_s);
     if (inTransaction())
         throw StoreError(u"Bir işlem sürerken veritabanı değiştirilemez."_s);
     // Closed first: no journal of the old file may outlive it beside the new one.

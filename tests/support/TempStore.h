@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestServer.h"
 #include "store/Store.h"
 
 #include <QTemporaryDir>
@@ -8,11 +9,12 @@
 
 namespace korvel::testing {
 
-// A fresh database in its own temporary folder, removed with the object.
+// A fresh database in its own temporary folder, removed with the object; or,
+// on the server engine, a fresh database on the test server, dropped with it.
 class TempStore
 {
 public:
-    TempStore();
+    explicit TempStore(store::Engine engine = store::Engine::Sqlite);
 
     store::Store &store() { return *m_store; }
     QString folder() const { return m_dir.path(); }
@@ -24,6 +26,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<ServerDatabase> m_server;
     std::unique_ptr<store::Store> m_store;
 };
 
