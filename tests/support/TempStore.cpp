@@ -6,6 +6,12 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::testing {
 
+store::Engine defaultTestEngine()
+{
+    return qEnvironmentVariable("KORVEL_TEST_ENGINE") == u"PostgreSQL"_s ? store::Engine::PostgreSql
+                                                                          : store::Engine::Sqlite;
+}
+
 TempStore::TempStore(store::Engine engine)
 {
     if (engine == store::Engine::PostgreSql) {

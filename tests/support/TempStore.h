@@ -9,12 +9,16 @@
 
 namespace korvel::testing {
 
+// The engine of a test that names none: SQLite, or the test server when
+// KORVEL_TEST_ENGINE is "PostgreSQL" (a subsystem's tests run again on it).
+store::Engine defaultTestEngine();
+
 // A fresh database in its own temporary folder, removed with the object; or,
 // on the server engine, a fresh database on the test server, dropped with it.
 class TempStore
 {
 public:
-    explicit TempStore(store::Engine engine = store::Engine::Sqlite);
+    explicit TempStore(store::Engine engine = defaultTestEngine());
 
     store::Store &store() { return *m_store; }
     QString folder() const { return m_dir.path(); }
