@@ -42,7 +42,9 @@ std::optional<Refusal> addClass(
 
 void deleteClass(store::Store &store, const QString &className)
 {
+    store::Transaction transaction(store, u"Sınıf silme"_s);
     store.exec(u"delete from ogrenciler where sinif = ?"_s, {className});
+    transaction.commit();
 }
 
 std::optional<Refusal> renameClass(store::Store &store, const QString &oldName, const QString &newName)

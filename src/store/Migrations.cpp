@@ -87,9 +87,8 @@ void addInsertionOrder(Store &store)
     const QStringList tables =
         store
             .query(u"select table_name from information_schema.tables where table_schema = current_schema() "
-                   "and table_type = 'BASE TABLE' and table_name <> ? and table_name not in (select table_name "
-                   "from information_schema.columns where table_schema = current_schema() and column_name = 'rowid')"_s,
-                   {versionTable})
+                   "and table_type = 'BASE TABLE' and table_name not like 'korvel\\_%' and table_name not in (select table_name "
+                   "from information_schema.columns where table_schema = current_schema() and column_name = 'rowid')"_s)
             .firstColumn();
     // The names are the server's own table names, quoted as identifiers.
     for (const QString &table : tables)
@@ -150,8 +149,12 @@ void migrate(Store &store, const QList<Migration> &migrations)
     }
     if (unmarked)
         markAsKorvel(store);
-    if (serverLock)
+    if (serverLock) {
+        // Which computer runs which operation (Transaction with an operation).
+        store.exec(u"create table if not exists korvel_baglanti (pid INTEGER, islem TEXT, bilgisayar TEXT, "
+                   "kullanici TEXT, zaman TEXT)"_s);
         serverLock->commit();
+    }
 }
 
 } // namespace korvel::store

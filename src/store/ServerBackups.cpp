@@ -57,7 +57,8 @@ void makeServerBackup(Store &store, const QString &name)
     const QString schema = identifier(name);
     store.exec(u"create schema "_s + schema);
     for (const QString &table : tablesOf(store, currentSchema(store)))
-        store.exec(u"create table %1.%2 as select * from %2"_s.arg(schema, identifier(table)));
+        if (table != u"korvel_baglanti"_s)
+            store.exec(u"create table %1.%2 as select * from %2"_s.arg(schema, identifier(table)));
     transaction.commit();
 }
 
@@ -72,7 +73,7 @@ void restoreServerBackup(Store &store, const QString &name)
         throw StoreError(u"\"%1\" yedeği KORVEL'in başka bir sürümünün tablolarını tutuyor; geri yüklenmedi."_s.arg(name));
     Transaction transaction(store);
     for (const QString &table : tables) {
-        if (table == u"korvel_surum"_s)
+        if (table.startsWith(u"korvel_"_s))
             continue;
         const QString target = identifier(table);
         store.exec(u"delete from "_s + target);

@@ -7,6 +7,8 @@
 #include "store/StoreError.h"
 
 #include <QAtomicInt>
+#include <QDateTime>
+#include <QSysInfo>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -20,6 +22,10 @@ using namespace Qt::StringLiterals;
 namespace korvel::store {
 
 namespace {
+
+// One lock for every operation that changes many rows: a distribution run
+// and an import must not interleave either ("KRVM").
+constexpr qint64 operationLockKey = 0x4B52564D;
 
 QString nextConnectionName()
 {
@@ -180,6 +186,9 @@ void Store::prepareServer()
                       "hiçbir şeye dokunmadı. KORVEL'in yeni sürümünü kurun."_s.arg(m_server.describe());
     else if (!isReadOnly())
         migrate(*this);
+    if (!m_openError.isEmpty())
+        return;
+    m_backendPid = query(u"select pg_backend_pid()"_s).number(0);
 }
 
 void Store::prepareFile()
@@ -201,6 +210,11 @@ void Store::prepareFile()
 
 void Store::disconnect()
 {
+    if (m_announcer.isValid()) {
+        m_announcer.close();
+        m_announcer = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName + u"-duyuru"_s);
+    }
     if (!m_db.isValid())
         return;
     m_db.close();
@@ -329,6 +343,48 @@ void Store::beginTransaction()
     }
 }
 
+void Store::lockOperation(const QString &operation)
+{
+    if (m_engine != Engine::PostgreSql)
+        return;
+    announceOperation(operation);
+    if (query(u"select pg_try_advisory_xact_lock(?)"_s, {operationLockKey}).value(0).toBool())
+        return;
+    const Rows holder = query(
+        u"select islem, bilgisayar, kullanici from korvel_baglanti b join pg_locks l on l.pid = b.pid "
+        "where l.locktype = 'advisory' and l.granted and l.classid = 0 and l.objid = ? order by b.zaman desc limit 1"_s,
+        {operationLockKey});
+    if (holder.isEmpty())
+        throw StoreError(u"Şu anda başka bir bilgisayar veritabanında bir işlem yapıyor. O bitince yeniden deneyin; "
+                         "burada hiçbir şey değiştirilmedi."_s);
+    throw StoreError(u"Şu anda \"%1\" bilgisayarında %2 kullanıcısı \"%3\" işlemini yapıyor. O bitince yeniden "
+                     "deneyin; burada hiçbir şey değiştirilmedi."_s
+                         .arg(holder.text(1), holder.text(2), holder.text(0)));
+}
+
+// Who runs which operation, for the computer that finds the lock taken.
+void Store::announceOperation(const QString &operation)
+{
+    if (!m_announcer.isValid()) {
+        m_announcer = QSqlDatabase::cloneDatabase(m_db, m_connectionName + u"-duyuru"_s);
+        if (!m_announcer.open())
+            throw StoreError(errorText(m_announcer.lastError()));
+    }
+    const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME"));
+    QSqlQuery remove(m_announcer);
+    QSqlQuery insert(m_announcer);
+    if (!remove.prepare(u"delete from korvel_baglanti where pid = ?"_s)
+        || !insert.prepare(u"insert into korvel_baglanti (pid, islem, bilgisayar, kullanici, zaman) "
+                           "values (?, ?, ?, ?, ?)"_s))
+        throw StoreError(errorText(remove.lastError().isValid() ? remove.lastError() : insert.lastError()));
+    remove.addBindValue(m_backendPid);
+    for (const QVariant &value : QVariantList{m_backendPid, operation, QSysInfo::machineHostName(), user,
+                                               QDateTime::currentDateTime().toString(Qt::ISODateWithMs)})
+        insert.addBindValue(value);
+    if (!remove.exec() || !insert.exec())
+        throw StoreError(errorText(remove.lastError().isValid() ? remove.lastError() : insert.lastError()));
+}
+
 void Store::commit()
 {
     if (m_transactionDepth == 0)
@@ -386,6 +442,18 @@ Transaction::Transaction(Store &store)
     : m_store(store)
 {
     m_store.beginTransaction();
+}
+
+Transaction::Transaction(Store &store, const QString &operation)
+    : m_store(store)
+{
+    m_store.beginTransaction();
+    try {
+        m_store.lockOperation(operation);
+    } catch (...) {
+        m_store.rollback();
+        throw;
+    }
 }
 
 Transaction::~Transaction()

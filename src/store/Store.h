@@ -75,6 +75,9 @@ public:
     Command prepare(const QString &sql);
 
     void beginTransaction();
+    // The operation lock of Transaction(store, operation), taken inside the
+    // open transaction; nothing on SQLite, where the file is this computer's.
+    void lockOperation(const QString &operation);
     void commit();
     void rollback();
     bool inTransaction() const { return m_transactionDepth > 0; }
@@ -95,6 +98,7 @@ private:
     void connectFile();
     void connectServer();
     void prepareServer();
+    void announceOperation(const QString &operation);
     void disconnect();
     void prepareFile();
     void requireOpen() const;
@@ -110,6 +114,10 @@ private:
     QString m_damage;
     Writability m_writability = Writability::Writable;
     QSqlDatabase m_db;
+    // On a server: a second connection, whose writes the other computers see
+    // while this one's transaction is still open.
+    QSqlDatabase m_announcer;
+    qint64 m_backendPid = 0;
     int m_transactionDepth = 0;
     friend class Command;
 };
@@ -132,6 +140,11 @@ class Transaction
 {
 public:
     explicit Transaction(Store &store);
+    // An operation that changes many rows (a distribution, an import, a
+    // deletion): on a server, no other computer runs one at the same time.
+    // When another holds the lock, raises a StoreError naming the operation,
+    // the computer and the user, and nothing is written.
+    Transaction(Store &store, const QString &operation);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;

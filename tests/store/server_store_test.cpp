@@ -36,7 +36,7 @@ TEST_F(ServerStore, PostgreSQLEmptyDatabaseGetsEveryMigrationAndTheMark)
     // Every table of every migration numbers its rows, as SQLite's rowid does.
     EXPECT_EQ(store
                   ->query(u"select count(*) from information_schema.tables t where table_schema = current_schema() "
-                          "and table_name <> 'korvel_surum' and not exists (select 1 from information_schema.columns c "
+                          "and table_name not like 'korvel\\_%' and not exists (select 1 from information_schema.columns c "
                           "where c.table_schema = t.table_schema and c.table_name = t.table_name "
                           "and c.column_name = 'rowid')"_s)
                   .number(0),

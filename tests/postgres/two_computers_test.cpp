@@ -1,0 +1,100 @@
+#include "TempStore.h"
+#include "TestServer.h"
+#include "registry/ImportWriter.h"
+#include "store/StoreError.h"
+
+#include <QSysInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using korvel::store::Engine;
+using korvel::store::StoreError;
+using korvel::testing::TempStore;
+
+namespace {
+
+class TwoComputers : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!korvel::testing::testServer())
+            GTEST_SKIP() << "PostgreSQL test server not started: run the test through ctest";
+        db.emplace(Engine::PostgreSql);
+        for (int i = 1; i <= 200; ++i)
+            db->addStudent(u"9/A"_s, i, u"Ad%1"_s.arg(i));
+        db->store().exec(u"insert into salon (salon_no, salon_yeri, kapasitesi) values (1, 'H1', 200)"_s);
+    }
+
+    // The other computer's run takes a while: each seat written waits a little.
+    void slowSeats()
+    {
+        db->store().exec(u"create function slow_seat() returns trigger language plpgsql as $$ begin "
+                         "perform pg_sleep(0.01); return new; end $$"_s);
+        db->store().exec(u"create trigger slow_seat before insert on tablo for each row execute function slow_seat()"_s);
+    }
+
+    bool operationLockHeld()
+    {
+        return db->store()
+                   .query(u"select count(*) from pg_locks where locktype = 'advisory' and granted and objid = ?"_s,
+                          {0x4B52564D})
+                   .number(0)
+               > 0;
+    }
+
+    void startWizardElsewhere()
+    {
+        const auto &address = db->store().server();
+        wizard.start(QStringLiteral(KORVEL_WIZARD_HELPER),
+                     {address.host, QString::number(address.port), address.database, address.user});
+        ASSERT_TRUE(wizard.waitForStarted());
+        for (int i = 0; i < 500 && !operationLockHeld(); ++i)
+            QThread::msleep(10);
+        ASSERT_TRUE(operationLockHeld()) << wizard.readAllStandardError().toStdString();
+    }
+
+    void importOneStudent()
+    {
+        korvel::registry::ImportWriter writer(db->store());
+        writer.add({u"10/B"_s, u"7001"_s, 7001, u"Yeni"_s, u"Öğrenci"_s, u"Kız"_s});
+        writer.commit();
+    }
+
+    std::optional<TempStore> db;
+    QProcess wizard;
+};
+
+} // namespace
+
+TEST_F(TwoComputers, PostgreSQLAnImportDuringAnotherComputersWizardRunIsToldWhoAndChangesNothing)
+{
+    slowSeats();
+    startWizardElsewhere();
+    try {
+        importOneStudent();
+        FAIL() << "the import ran beside the wizard";
+    } catch (const StoreError &error) {
+        EXPECT_TRUE(error.text().contains(u"\"Dağıtım sihirbazı\""_s)) << error.text().toStdString();
+        EXPECT_TRUE(error.text().contains(QSysInfo::machineHostName())) << error.text().toStdString();
+        EXPECT_TRUE(error.text().contains(u"hiçbir şey değiştirilmedi"_s)) << error.text().toStdString();
+    }
+    ASSERT_TRUE(wizard.waitForFinished(60000));
+    EXPECT_EQ(wizard.exitCode(), 0) << wizard.readAllStandardError().toStdString();
+
+    // The wizard's run is whole: every student of the class seated once, and
+    // every seated student still in the registry.
+    EXPECT_EQ(db->count(u"ogrenciler"_s), 200);
+    EXPECT_EQ(db->store().query(u"select count(distinct ogr_no) from tablo"_s).number(0), 200);
+    EXPECT_EQ(db->store().query(u"select count(*) from tablo where ogr_no not in (select ogr_no from ogrenciler)"_s)
+                  .number(0),
+              0);
+    EXPECT_EQ(db->store().query(u"select count(*) from ogrenciler where islem = false"_s).number(0), 0);
+
+    // Once the run is over, the import goes through.
+    importOneStudent();
+    EXPECT_EQ(db->count(u"ogrenciler"_s), 1);
+}
