@@ -79,7 +79,8 @@ QString shownGender(const QString &gender)
     return gender == u"Erkek"_s ? u"Erkek"_s : u"Kız"_s;
 }
 
-std::optional<Refusal> updateStudents(store::Store &store, const QString &selectedNo, const StudentEntry &changed)
+std::optional<Refusal> updateStudents(store::Store &store, const QString &selectedNo, const StudentEntry &changed,
+                                      const std::optional<Student> &shown)
 {
     if (selectedNo.isEmpty())
         return Refusal{u"Lütfen Önce Bir Öğrenci Seçiniz"_s};
@@ -89,9 +90,22 @@ std::optional<Refusal> updateStudents(store::Store &store, const QString &select
     const qint64 newNo = typedNumber(changed.number, numberLabel);
     if (newNo != oldNo && numberInUse(store, newNo))
         return numberInUseRefusal();
-    store.exec(u"update ogrenciler set ogr_no = ?, ogr_adi = ?, ogr_soyadi = ?, cinsiyeti = ?, sinif = ? "
-               "where ogr_no = ?"_s,
-        {newNo, changed.name, changed.surname, changed.gender, changed.className, oldNo});
+    const QVariantList values{newNo, changed.name, changed.surname, changed.gender, changed.className, oldNo};
+    if (!shown) {
+        store.exec(u"update ogrenciler set ogr_no = ?, ogr_adi = ?, ogr_soyadi = ?, cinsiyeti = ?, sinif = ? "
+                   "where ogr_no = ?"_s,
+            values);
+        return std::nullopt;
+    }
+    // Students sharing the number change together, as long as the one shown is still as shown.
+    const int changedRows = store.exec(
+        u"update ogrenciler set ogr_no = ?, ogr_adi = ?, ogr_soyadi = ?, cinsiyeti = ?, sinif = ? where ogr_no = ? "
+        "and exists (select 1 from ogrenciler as shown where shown.ogr_no = ? and coalesce(shown.sinif, '') = ? "
+        "and coalesce(shown.ogr_adi, '') = ? and coalesce(shown.ogr_soyadi, '') = ? "
+        "and coalesce(shown.cinsiyeti, '') = ?)"_s,
+        values + QVariantList{oldNo, shown->className, shown->name, shown->surname, shown->gender});
+    if (changedRows == 0)
+        return changedElsewhere();
     return std::nullopt;
 }
 

@@ -51,7 +51,10 @@ QString shownGender(const QString &gender);
 // Writes the changed boxes into every student stored with the selected number
 // (two students sharing a number change together). Changing the number to
 // one in use by another student is refused; an empty selection or class too.
-std::optional<Refusal> updateStudents(store::Store &store, const QString &selectedNo, const StudentEntry &changed);
+// With `shown` (the student as the window read it), a record changed since
+// (on another computer) is refused rather than overwritten.
+std::optional<Refusal> updateStudents(store::Store &store, const QString &selectedNo, const StudentEntry &changed,
+                                      const std::optional<Student> &shown = std::nullopt);
 
 // Deletes the students stored with the selected number in the chosen class:
 // those the window shows, not a student of another class who shares the

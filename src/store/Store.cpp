@@ -319,10 +319,10 @@ Rows Store::query(const QString &sql, const QVariantList &params)
     return Rows(std::move(columns), std::move(rows));
 }
 
-void Store::exec(const QString &sql, const QVariantList &params)
+int Store::exec(const QString &sql, const QVariantList &params)
 {
     requireWritable();
-    run(sql, params);
+    return run(sql, params).numRowsAffected();
 }
 
 Command Store::prepare(const QString &sql)

@@ -69,8 +69,8 @@ public:
 
     // A query: the whole result is read at once.
     Rows query(const QString &sql, const QVariantList &params = {});
-    // An insert, update or delete.
-    void exec(const QString &sql, const QVariantList &params = {});
+    // An insert, update or delete; returns how many rows it changed.
+    int exec(const QString &sql, const QVariantList &params = {});
     // A statement prepared once and run many times (bulk inserts).
     Command prepare(const QString &sql);
 

@@ -1,6 +1,8 @@
 #include "TempStore.h"
 #include "TestServer.h"
+#include "registry/ClassRecords.h"
 #include "registry/ImportWriter.h"
+#include "registry/StudentRecords.h"
 #include "store/StoreError.h"
 
 #include <QSysInfo>
@@ -97,4 +99,34 @@ TEST_F(TwoComputers, PostgreSQLAnImportDuringAnotherComputersWizardRunIsToldWhoA
     // Once the run is over, the import goes through.
     importOneStudent();
     EXPECT_EQ(db->count(u"ogrenciler"_s), 1);
+}
+
+TEST_F(TwoComputers, PostgreSQLAStudentChangedOnAnotherComputerSinceShownIsNotOverwritten)
+{
+    const auto shown = korvel::registry::findStudent(db->store(), 5);
+    ASSERT_TRUE(shown);
+    auto other = korvel::store::Store::openServer(db->store().server());
+    other->exec(u"update ogrenciler set ogr_soyadi = ? where ogr_no = 5"_s, {u"Başka"_s});
+
+    const auto refusal = korvel::registry::updateStudents(db->store(), u"5"_s,
+                                                          {u"9/A"_s, u"5"_s, u"Ad5"_s, u"Buradan"_s, u"Erkek"_s}, shown);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->text, u"Bu kayıt başka bir bilgisayarda değiştirildi; yeniden açın"_s);
+    EXPECT_EQ(db->store().query(u"select ogr_soyadi from ogrenciler where ogr_no = 5"_s).text(0), u"Başka"_s);
+
+    // Opened again, the save goes through.
+    const auto reopened = korvel::registry::findStudent(db->store(), 5);
+    EXPECT_FALSE(korvel::registry::updateStudents(db->store(), u"5"_s,
+                                                  {u"9/A"_s, u"5"_s, u"Ad5"_s, u"Buradan"_s, u"Erkek"_s}, reopened));
+    EXPECT_EQ(other->query(u"select ogr_soyadi from ogrenciler where ogr_no = 5"_s).text(0), u"Buradan"_s);
+}
+
+TEST_F(TwoComputers, PostgreSQLAClassRenamedOnAnotherComputerIsNotRenamedAgain)
+{
+    auto other = korvel::store::Store::openServer(db->store().server());
+    EXPECT_FALSE(korvel::registry::renameClass(*other, u"9/A"_s, u"9/B"_s));
+    const auto refusal = korvel::registry::renameClass(db->store(), u"9/A"_s, u"9/C"_s);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->text, u"Bu kayıt başka bir bilgisayarda değiştirildi; yeniden açın"_s);
+    EXPECT_EQ(db->store().query(u"select distinct sinif from ogrenciler"_s).firstColumn(), QStringList{u"9/B"_s});
 }

@@ -188,6 +188,7 @@ void StudentRecordsWindow::fillChosenStudentBoxes()
     if (selected.isEmpty())
         return;
     const std::optional<Student> student = findStudent(store(), selected.toLongLong());
+    m_shownStudent = student;
     if (!student)
         return;
     m_changedNumber->setText(selected);
@@ -200,10 +201,11 @@ void StudentRecordsWindow::updateChosenStudent()
 {
     const StudentEntry changed{
         m_changedClass->currentText(), m_changedNumber->text(), m_changedName->text(), m_changedSurname->text(), m_changedGender->currentText()};
-    if (const auto refusal = updateStudents(store(), m_chosenNumber->currentText(), changed)) {
+    if (const auto refusal = updateStudents(store(), m_chosenNumber->currentText(), changed, m_shownStudent)) {
         refuse(*refusal, m_changedNumber);
         return;
     }
+    m_shownStudent = findStudent(store(), changed.number.trimmed().toLongLong());
     message(u"Öğrenci Bilgileri Güncellendi."_s);
 }
 
