@@ -256,6 +256,8 @@ void Store::requireWritable() const
 // read-only folder from a read-only file.
 QString Store::errorText(const QSqlError &error)
 {
+    if (m_engine == Engine::PostgreSql)
+        return serverErrorText(error);
     bool ok = false;
     int code = error.nativeErrorCode().toInt(&ok);
     if (const QVariant driverHandle = m_db.driver() ? m_db.driver()->handle() : QVariant();
@@ -265,6 +267,43 @@ QString Store::errorText(const QSqlError &error)
             code = sqlite3_extended_errcode(db);
     }
     return engineErrorText(ok ? code : 0, error.text());
+}
+
+// A server that went away (stopped, the network lost) ends the connection and
+// with it the open transaction, which the server then drops whole.
+QString Store::serverErrorText(const QSqlError &error)
+{
+    const QString state = error.nativeErrorCode();
+    const QString text = error.text();
+    const bool lost = state.startsWith(u"08"_s) || state.startsWith(u"57P"_s)
+                      || text.contains(u"server closed the connection"_s) || text.contains(u"no connection to the server"_s)
+                      || text.contains(u"terminating connection"_s);
+    if (!lost)
+        return engineErrorText(0, text);
+    m_connectionLost = true;
+    return u"Veritabanı sunucusuyla bağlantı koptu (sunucu kapandı ya da ağ kesildi). Yarıda kalan işlem "
+           "hiçbir şey yazmadı. Sunucuya yeniden ulaşılınca işlemi yeniden deneyin; KORVEL'i yeniden başlatmak "
+           "gerekmez.\n\nVeritabanının iletisi: "_s
+           + text.trimmed();
+}
+
+// After a lost connection, the next statement outside a transaction connects again.
+void Store::reconnectIfLost()
+{
+    if (!m_connectionLost || m_transactionDepth > 0)
+        return;
+    if (m_announcer.isValid()) {
+        m_announcer.close();
+        m_announcer = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName + u"-duyuru"_s);
+    }
+    m_db.close();
+    if (!m_db.open())
+        throw StoreError(u"Veritabanı sunucusuna hâlâ ulaşılamıyor; hiçbir şey yazılmadı. Sunucu açılınca işlemi "
+                         "yeniden deneyin.\n\nVeritabanının iletisi: "_s
+                         + m_db.lastError().text().trimmed());
+    m_connectionLost = false;
+    m_backendPid = query(u"select pg_backend_pid()"_s).number(0);
 }
 
 sqlite3 *Store::handle()
@@ -280,6 +319,7 @@ sqlite3 *Store::handle()
 QSqlQuery Store::run(const QString &sql, const QVariantList &params)
 {
     requireOpen();
+    reconnectIfLost();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     // The server prepares only queries and row changes, never DDL or settings:
@@ -337,6 +377,7 @@ Command Store::prepare(const QString &sql)
 void Store::beginTransaction()
 {
     requireWritable();
+    reconnectIfLost();
     if (m_transactionDepth++ == 0 && !m_db.transaction()) {
         m_transactionDepth = 0;
         throw StoreError(errorText(m_db.lastError()));

@@ -103,6 +103,8 @@ private:
     void prepareFile();
     void requireOpen() const;
     QString errorText(const QSqlError &error);
+    QString serverErrorText(const QSqlError &error);
+    void reconnectIfLost();
     QSqlQuery run(const QString &sql, const QVariantList &params);
 
     QString m_filePath;
@@ -118,6 +120,7 @@ private:
     // while this one's transaction is still open.
     QSqlDatabase m_announcer;
     qint64 m_backendPid = 0;
+    bool m_connectionLost = false;
     int m_transactionDepth = 0;
     friend class Command;
 };

@@ -1,5 +1,6 @@
 #include "TempStore.h"
 #include "TestServer.h"
+#include "distribution/WizardRun.h"
 #include "registry/ClassRecords.h"
 #include "registry/ImportWriter.h"
 #include "registry/StudentRecords.h"
@@ -8,6 +9,9 @@
 #include <QSysInfo>
 #include <QProcess>
 #include <QThread>
+
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -129,4 +133,43 @@ TEST_F(TwoComputers, PostgreSQLAClassRenamedOnAnotherComputerIsNotRenamedAgain)
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->text, u"Bu kayıt başka bir bilgisayarda değiştirildi; yeniden açın"_s);
     EXPECT_EQ(db->store().query(u"select distinct sinif from ogrenciler"_s).firstColumn(), QStringList{u"9/B"_s});
+}
+
+TEST(ServerGone, PostgreSQLAServerStoppedDuringAWizardRunLeavesNothingHalfWrittenAndTheStoreReconnects)
+{
+    if (!korvel::testing::testServer())
+        GTEST_SKIP() << "PostgreSQL test server not started: run the test through ctest";
+    korvel::testing::PrivateCluster cluster;
+    auto store = korvel::store::Store::openServer(cluster.address());
+    ASSERT_TRUE(store->isOpen()) << store->openError().toStdString();
+    for (int i = 1; i <= 100; ++i)
+        store->exec(u"insert into ogrenciler (sinif, ogr_no, ogr_adi) values ('9/A', ?, 'Ad')"_s, {i});
+    store->exec(u"create function slow_seat() returns trigger language plpgsql as $$ begin "
+                "perform pg_sleep(0.02); return new; end $$"_s);
+    store->exec(u"create trigger slow_seat before insert on tablo for each row execute function slow_seat()"_s);
+
+    korvel::distribution::WizardRequest request;
+    request.classes = {{u"9"_s, u"A"_s, 100, 100}};
+    request.halls = {{u"1"_s, u"H1"_s, 100, 100}};
+    request.name = u"Yarıda Kalan"_s;
+    int rank = 9999;
+    std::thread stopper([&cluster] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        cluster.crash();
+    });
+    try {
+        korvel::distribution::runWizard(*store, request, [&rank] { return rank--; }, {});
+        ADD_FAILURE() << "the run ended although its server stopped";
+    } catch (const StoreError &error) {
+        EXPECT_TRUE(error.text().startsWith(u"Veritabanı sunucusuyla bağlantı koptu"_s)) << error.text().toStdString();
+    }
+    stopper.join();
+    EXPECT_FALSE(store->inTransaction());
+    EXPECT_THROW(store->query(u"select count(*) from tablo"_s), StoreError);
+
+    cluster.restart();
+    // The same store, without a restart of the program: nothing of the run was kept.
+    EXPECT_EQ(store->query(u"select count(*) from tablo"_s).number(0), 0);
+    EXPECT_EQ(store->query(u"select count(*) from ogrenciler where islem = true"_s).number(0), 0);
+    EXPECT_EQ(store->query(u"select count(*) from ogrenciler"_s).number(0), 100);
 }

@@ -2,6 +2,8 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -16,9 +18,9 @@ namespace korvel::testing {
 
 namespace {
 
-QString stateValue(const QString &key)
+QString stateValue(const QString &key, const QString &state = QStringLiteral(KORVEL_TEST_POSTGRES_STATE))
 {
-    QFile file(QStringLiteral(KORVEL_TEST_POSTGRES_STATE));
+    QFile file(state);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray prefix = key.toUtf8() + '=';
@@ -28,11 +30,10 @@ QString stateValue(const QString &key)
     return {};
 }
 
-void runServerScript(const QString &action)
+void runServerScript(const QString &action, const QString &state)
 {
     QProcess script;
-    script.start(u"bash"_s, {QStringLiteral(KORVEL_TEST_POSTGRES_SCRIPT), action,
-                             QStringLiteral(KORVEL_TEST_POSTGRES_STATE)});
+    script.start(u"bash"_s, {QStringLiteral(KORVEL_TEST_POSTGRES_SCRIPT), action, state});
     if (!script.waitForFinished(60000) || script.exitCode() != 0)
         throw std::runtime_error("test server " + action.toStdString() + " failed: "
                                  + script.readAllStandardError().toStdString());
@@ -86,14 +87,35 @@ QStringList tablesOn(const store::ServerAddress &address)
                           "order by table_name"_s);
 }
 
-void crashTestServer()
+PrivateCluster::PrivateCluster()
+    : m_state(QDir::temp().filePath(u"korvel-cluster-%1-%2.state"_s.arg(QCoreApplication::applicationPid())
+                                        .arg(QDateTime::currentMSecsSinceEpoch())))
 {
-    runServerScript(u"crash"_s);
+    runServerScript(u"start"_s, m_state);
 }
 
-void restartTestServer()
+PrivateCluster::~PrivateCluster()
 {
-    runServerScript(u"restart"_s);
+    try {
+        runServerScript(u"stop"_s, m_state);
+    } catch (const std::exception &) {
+        // Nothing more to stop.
+    }
+}
+
+store::ServerAddress PrivateCluster::address() const
+{
+    return {u"127.0.0.1"_s, stateValue(u"port"_s, m_state).toInt(), u"postgres"_s, u"korvel"_s, {}};
+}
+
+void PrivateCluster::crash()
+{
+    runServerScript(u"crash"_s, m_state);
+}
+
+void PrivateCluster::restart()
+{
+    runServerScript(u"restart"_s, m_state);
 }
 
 ServerDatabase::ServerDatabase()

@@ -12,9 +12,25 @@ namespace korvel::testing {
 // (tests/postgres/test-server.sh); nullopt when the tests run without CTest.
 std::optional<store::ServerAddress> testServer();
 
-// The cluster stopped as by a power cut, and started again on the same port.
-void crashTestServer();
-void restartTestServer();
+// A cluster of the test's own, for a test that stops its server: the shared
+// one serves the other tests at the same time.
+class PrivateCluster
+{
+public:
+    PrivateCluster();
+    ~PrivateCluster();
+    PrivateCluster(const PrivateCluster &) = delete;
+    PrivateCluster &operator=(const PrivateCluster &) = delete;
+
+    // The cluster's own database "postgres".
+    store::ServerAddress address() const;
+    // Stopped as by a power cut, and started again on the same port.
+    void crash();
+    void restart();
+
+private:
+    QString m_state;
+};
 
 // The tables of a server database, read past KORVEL's own checks.
 QStringList tablesOn(const store::ServerAddress &address);
