@@ -21,6 +21,8 @@ QSet<QString> folded(const QStringList &names)
     return out;
 }
 
+} // namespace
+
 QStringList tableNames(Store &store)
 {
     if (store.engine() == Engine::PostgreSql)
@@ -31,6 +33,8 @@ QStringList tableNames(Store &store)
         .query(u"select name from sqlite_master where type = 'table' and name not like 'sqlite\\_%' escape '\\'"_s)
         .firstColumn();
 }
+
+namespace {
 
 bool holdsExactlyOriginalTables(Store &store, const QStringList &tables)
 {
