@@ -1,5 +1,6 @@
 #include "app/SchoolInfoWindow.h"
 
+#include "app/DatabaseChoicePage.h"
 #include "store/Backups.h"
 #include "store/SchoolName.h"
 #include "ui/Widgets.h"
@@ -44,6 +45,7 @@ SchoolInfoWindow::SchoolInfoWindow(ui::Services &services, QWidget *parent)
     pages->addTab(new QWidget, u"Güncelle"_s);
     pages->addTab(new QWidget, u"Sil"_s);
     pages->addTab(backupsPage(), backupsTitle);
+    pages->addTab(new DatabaseChoicePage(services.dialogs, m_keyring, store::databaseChoiceFile()), u"Veritabanı"_s);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);
