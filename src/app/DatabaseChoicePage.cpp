@@ -1,5 +1,6 @@
 #include "app/DatabaseChoicePage.h"
 
+#include "store/DatabaseCopy.h"
 #include "store/Store.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
@@ -17,10 +18,12 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::app {
 
-DatabaseChoicePage::DatabaseChoicePage(ui::Dialogs &dialogs, Keyring &keyring, QString settingsFile, QWidget *parent)
+DatabaseChoicePage::DatabaseChoicePage(ui::Dialogs &dialogs, Keyring &keyring, store::Store &current,
+                                       QString settingsFile, QWidget *parent)
     : QWidget(parent)
     , m_dialogs(dialogs)
     , m_keyring(keyring)
+    , m_current(current)
     , m_settingsFile(std::move(settingsFile))
     , m_onThisComputer(ui::radio(u"bu_bilgisayarda"_s, u"Bu bilgisayarda"_s))
     , m_onServer(ui::radio(u"okul_sunucusunda"_s, u"Okul sunucusunda (PostgreSQL)"_s))
@@ -31,6 +34,7 @@ DatabaseChoicePage::DatabaseChoicePage(ui::Dialogs &dialogs, Keyring &keyring, Q
     , m_password(ui::textBox(u"parola"_s))
     , m_tryButton(ui::button(u"baglantiyi_dene"_s, u"Bağlantıyı Dene"_s))
     , m_saveButton(ui::button(u"veritabani_kaydet"_s, u"Kaydet"_s))
+    , m_copyButton(ui::button(u"sunucuya_aktar"_s, u"Sunucuya Aktar"_s))
 {
     setObjectName(u"veritabani_secimi"_s);
     m_password->setEchoMode(QLineEdit::Password);
@@ -46,6 +50,7 @@ DatabaseChoicePage::DatabaseChoicePage(ui::Dialogs &dialogs, Keyring &keyring, Q
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_tryButton);
     buttons->addWidget(m_saveButton);
+    buttons->addWidget(m_copyButton);
     buttons->addStretch();
 
     auto *layout = new QVBoxLayout(this);
@@ -63,6 +68,7 @@ DatabaseChoicePage::DatabaseChoicePage(ui::Dialogs &dialogs, Keyring &keyring, Q
     connect(m_onServer, &QRadioButton::toggled, this, [this] { followChoice(); });
     connect(m_tryButton, &QPushButton::clicked, this, guarded(&DatabaseChoicePage::tryConnection));
     connect(m_saveButton, &QPushButton::clicked, this, guarded(&DatabaseChoicePage::saveChoice));
+    connect(m_copyButton, &QPushButton::clicked, this, guarded(&DatabaseChoicePage::copyToServer));
     showChoice(store::loadDatabaseChoice(m_settingsFile));
 }
 
@@ -80,7 +86,7 @@ void DatabaseChoicePage::followChoice()
 {
     for (QWidget *box : {static_cast<QWidget *>(m_host), static_cast<QWidget *>(m_port), static_cast<QWidget *>(m_database),
                          static_cast<QWidget *>(m_user), static_cast<QWidget *>(m_password),
-                         static_cast<QWidget *>(m_tryButton)})
+                         static_cast<QWidget *>(m_tryButton), static_cast<QWidget *>(m_copyButton)})
         box->setEnabled(m_onServer->isChecked());
 }
 
@@ -93,10 +99,34 @@ store::DatabaseChoice DatabaseChoicePage::typedChoice() const
     return choice;
 }
 
-void DatabaseChoicePage::tryConnection()
+store::ServerAddress DatabaseChoicePage::typedServerWithPassword()
 {
     store::ServerAddress server = typedChoice().server;
     server.password = m_password->text().isEmpty() ? m_keyring.password(server) : m_password->text();
+    return server;
+}
+
+void DatabaseChoicePage::copyToServer()
+{
+    if (m_current.engine() != store::Engine::Sqlite) {
+        m_dialogs.error(this, u"KORVEL şu anda zaten sunucudaki veritabanını kullanıyor; aktarılacak bir dosya yok."_s);
+        return;
+    }
+    const store::ServerAddress server = typedServerWithPassword();
+    const auto target = store::Store::openServer(server);
+    if (!target->isOpen()) {
+        m_dialogs.error(this, target->openError());
+        return;
+    }
+    store::copyDatabase(m_current, *target);
+    m_dialogs.message(this, u"\"%1\" veritabanındaki bütün kayıtlar \"%2\" veritabanına aktarıldı. Sunucuyu "
+                            "kullanmak için \"Okul sunucusunda (PostgreSQL)\" seçimini kaydedin."_s
+                                .arg(m_current.location(), server.describe()));
+}
+
+void DatabaseChoicePage::tryConnection()
+{
+    const store::ServerAddress server = typedServerWithPassword();
     const auto store = store::Store::openServer(server);
     if (!store->isOpen()) {
         m_dialogs.error(this, store->openError());

@@ -9,6 +9,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace korvel::store {
+class Store;
+}
 namespace korvel::ui {
 class Dialogs;
 }
@@ -20,7 +23,10 @@ namespace korvel::app {
 class DatabaseChoicePage : public QWidget
 {
 public:
-    DatabaseChoicePage(ui::Dialogs &dialogs, Keyring &keyring, QString settingsFile, QWidget *parent = nullptr);
+    // `current` is the database in use: "Sunucuya Aktar" copies it, when it is
+    // this computer's file, into the typed server database.
+    DatabaseChoicePage(ui::Dialogs &dialogs, Keyring &keyring, store::Store &current, QString settingsFile,
+                       QWidget *parent = nullptr);
 
 private:
     store::DatabaseChoice typedChoice() const;
@@ -28,9 +34,12 @@ private:
     void followChoice();
     void tryConnection();
     void saveChoice();
+    void copyToServer();
+    store::ServerAddress typedServerWithPassword();
 
     ui::Dialogs &m_dialogs;
     Keyring &m_keyring;
+    store::Store &m_current;
     QString m_settingsFile;
     QRadioButton *m_onThisComputer;
     QRadioButton *m_onServer;
@@ -41,6 +50,7 @@ private:
     QLineEdit *m_password;
     QPushButton *m_tryButton;
     QPushButton *m_saveButton;
+    QPushButton *m_copyButton;
 };
 
 } // namespace korvel::app

@@ -45,7 +45,8 @@ SchoolInfoWindow::SchoolInfoWindow(ui::Services &services, QWidget *parent)
     pages->addTab(new QWidget, u"Güncelle"_s);
     pages->addTab(new QWidget, u"Sil"_s);
     pages->addTab(backupsPage(), backupsTitle);
-    pages->addTab(new DatabaseChoicePage(services.dialogs, m_keyring, store::databaseChoiceFile()), u"Veritabanı"_s);
+    pages->addTab(new DatabaseChoicePage(services.dialogs, m_keyring, services.store, store::databaseChoiceFile()),
+                  u"Veritabanı"_s);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);

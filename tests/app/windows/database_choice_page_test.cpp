@@ -63,7 +63,7 @@ protected:
 
 TEST_F(DatabaseChoicePageTest, TheServerChoiceIsKeptWithoutItsPasswordWhichGoesToTheKeyring)
 {
-    DatabaseChoicePage page(dialogs, keyring, settingsFile);
+    DatabaseChoicePage page(dialogs, keyring, db.store(), settingsFile);
     EXPECT_TRUE(control<QRadioButton>(&page, u"bu_bilgisayarda"_s)->isChecked());
     EXPECT_FALSE(control<QLineEdit>(&page, u"sunucu"_s)->isEnabled());
     typeServer(page, u"gizli-parola-123"_s);
@@ -81,7 +81,7 @@ TEST_F(DatabaseChoicePageTest, TheServerChoiceIsKeptWithoutItsPasswordWhichGoesT
     EXPECT_TRUE(control<QLineEdit>(&page, u"parola"_s)->text().isEmpty());
 
     // Shown again as saved.
-    DatabaseChoicePage again(dialogs, keyring, settingsFile);
+    DatabaseChoicePage again(dialogs, keyring, db.store(), settingsFile);
     EXPECT_TRUE(control<QRadioButton>(&again, u"okul_sunucusunda"_s)->isChecked());
     EXPECT_EQ(control<QLineEdit>(&again, u"port"_s)->text(), u"5433"_s);
 }
@@ -89,7 +89,7 @@ TEST_F(DatabaseChoicePageTest, TheServerChoiceIsKeptWithoutItsPasswordWhichGoesT
 TEST_F(DatabaseChoicePageTest, WithoutAKeyringNothingIsSavedAndTheUserIsTold)
 {
     keyring.available = false;
-    DatabaseChoicePage page(dialogs, keyring, settingsFile);
+    DatabaseChoicePage page(dialogs, keyring, db.store(), settingsFile);
     typeServer(page, u"gizli"_s);
     control<QPushButton>(&page, u"veritabani_kaydet"_s)->click();
     EXPECT_EQ(dialogs.errors(), QStringList{u"anahtarlık yok"_s});
@@ -98,7 +98,7 @@ TEST_F(DatabaseChoicePageTest, WithoutAKeyringNothingIsSavedAndTheUserIsTold)
 
 TEST_F(DatabaseChoicePageTest, AServerThatCannotBeReachedIsNamedByTheTry)
 {
-    DatabaseChoicePage page(dialogs, keyring, settingsFile);
+    DatabaseChoicePage page(dialogs, keyring, db.store(), settingsFile);
     typeServer(page, u"gizli"_s);
     control<QLineEdit>(&page, u"sunucu"_s)->setText(u"127.0.0.1"_s);
     control<QLineEdit>(&page, u"port"_s)->setText(u"1"_s);
