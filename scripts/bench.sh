@@ -4,6 +4,7 @@
 # and 30,000 students (generated on the first run and cached in
 # build-bench/bench-data/). Arguments go to the benchmark program, e.g.
 #   bash scripts/bench.sh --students 3000 --runs 9 --jobs wizard,import --markdown
+#   bash scripts/bench.sh --engine postgresql --students 3000 --jobs wizard,import
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,5 +14,16 @@ export QT_QPA_PLATFORM=offscreen
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR=/tmp/korvel-bench-runtime-$(id -u)
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+fi
+# --engine postgresql: every scratch database on a throw-away PostgreSQL
+# cluster (the tests' own), started here and removed at the end.
+if [ "${1:-}" = "--engine" ] && [ "${2:-}" = "postgresql" ]; then
+  shift 2
+  state=$(mktemp -t korvel-bench-postgres.XXXXXX)
+  trap 'bash tests/postgres/test-server.sh stop "$state"' EXIT
+  bash tests/postgres/test-server.sh start "$state"
+  export KORVEL_BENCH_POSTGRES=$state
+  build-bench/korvel/korvel_bench "$@"
+  exit
 fi
 exec build-bench/korvel/korvel_bench "$@"

@@ -1,7 +1,9 @@
 #include "app/DatabaseAtStart.h"
 
+#include "app/Keyring.h"
 #include "report/TemplateFolder.h"
 #include "store/Backups.h"
+#include "store/DatabaseChoice.h"
 #include "store/Store.h"
 #include "store/StoreError.h"
 #include "store/StoreLocation.h"
@@ -121,6 +123,28 @@ OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programF
     if (opened.store->isOpen() && !opened.store->damage().isEmpty())
         offerLastBackup(dialogs, *opened.store);
     return opened;
+}
+
+void useChosenServer(ui::Dialogs &dialogs, Keyring &keyring, const QString &settingsFile, OpenedDatabase &database)
+{
+    const store::DatabaseChoice choice = store::loadDatabaseChoice(settingsFile);
+    if (choice.engine != store::Engine::PostgreSql)
+        return;
+    store::ServerAddress server = choice.server;
+    QString problem;
+    try {
+        server.password = keyring.password(server);
+        auto opened = store::Store::openServer(server);
+        if (opened->isOpen()) {
+            database.store = std::move(opened);
+            return;
+        }
+        problem = opened->openError();
+    } catch (const store::StoreError &error) {
+        problem = error.text();
+    }
+    dialogs.error(nullptr, problem + u"\n\nKORVEL bu açılışta bu bilgisayardaki veritabanını kullanıyor. Okul "
+                                     "sunucusuna bağlanmak için sunucu açıldığında KORVEL'i yeniden başlatın."_s);
 }
 
 } // namespace korvel::app

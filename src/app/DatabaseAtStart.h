@@ -15,6 +15,8 @@ class Dialogs;
 
 namespace korvel::app {
 
+class Keyring;
+
 struct OpenedDatabase
 {
     std::unique_ptr<store::Store> store;
@@ -34,5 +36,10 @@ struct OpenedDatabase
 // says so ("Yine de aç").
 OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programFolder,
                                    const QString &userDataFolder);
+
+// When this computer has chosen the school's server: its database, with the
+// password from the keyring, in place of the file. A server that cannot be
+// reached is told, and the file of this computer is used for this session.
+void useChosenServer(ui::Dialogs &dialogs, Keyring &keyring, const QString &settingsFile, OpenedDatabase &database);
 
 } // namespace korvel::app

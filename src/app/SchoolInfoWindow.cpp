@@ -1,5 +1,6 @@
 #include "app/SchoolInfoWindow.h"
 
+#include "app/DatabaseChoicePage.h"
 #include "store/Backups.h"
 #include "store/SchoolName.h"
 #include "ui/Widgets.h"
@@ -45,6 +46,8 @@ SchoolInfoWindow::SchoolInfoWindow(ui::Services &services, QWidget *parent)
     pages->addTab(new QWidget, u"Güncelle"_s);
     pages->addTab(new QWidget, u"Sil"_s);
     pages->addTab(backupsPage(), backupsTitle);
+    pages->addTab(new DatabaseChoicePage(services.dialogs, m_keyring, services.store, store::databaseChoiceFile()),
+                  u"Veritabanı"_s);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);

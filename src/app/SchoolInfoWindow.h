@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Keyring.h"
 #include "ui/TaskWindow.h"
 
 class QLineEdit;
@@ -39,6 +40,7 @@ private:
     QTreeWidget *m_backupList;
     QPushButton *m_restoreButton;
     QPushButton *m_backUpNowButton;
+    DesktopKeyring m_keyring;
 };
 
 } // namespace korvel::app

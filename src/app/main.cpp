@@ -4,7 +4,9 @@
 #include "report/TemplateFolder.h"
 #include "report/windows/SystemPrinters.h"
 #include "report/windows/WindowPreview.h"
+#include "app/Keyring.h"
 #include "store/Backups.h"
+#include "store/DatabaseChoice.h"
 #include "store/Store.h"
 #include "ui/QtDialogs.h"
 #include "ui/Services.h"
@@ -34,8 +36,10 @@ int main(int argc, char *argv[])
     korvel::report::SystemPrinters printers;
     korvel::report::WindowPreview preview(dialogs);
     // Holds the database's lock until the program ends.
-    const korvel::app::OpenedDatabase database = korvel::app::openDatabaseAtStart(
+    korvel::app::OpenedDatabase database = korvel::app::openDatabaseAtStart(
         dialogs, programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    korvel::app::DesktopKeyring keyring;
+    korvel::app::useChosenServer(dialogs, keyring, korvel::store::databaseChoiceFile(), database);
     korvel::store::Backups backups(*database.store);
     korvel::ui::Services services{
         *database.store,

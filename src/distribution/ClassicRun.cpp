@@ -80,7 +80,7 @@ void ClassicRun::place(store::Store &store, const ClassicPlan &plan, const Stude
 
 void ClassicRun::write(store::Store &store) const
 {
-    store::Transaction transaction(store);
+    store::Transaction transaction(store, u"Klasik dağıtım"_s);
     m_ranks.write(store);
     store::Command insert
         = store.prepare(u"insert into tablo (sinif, sira_no, dagitim_no, dagitim_adi, salon, ogr_no, ogr_adi, yer_no) "

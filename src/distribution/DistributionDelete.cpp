@@ -16,7 +16,9 @@ QStringList distributionNames(store::Store &store)
 
 void deleteDistribution(store::Store &store, const QString &name)
 {
+    store::Transaction transaction(store, u"Dağıtım silme"_s);
     store.exec(u"delete from tablo where dagitim_adi = ?"_s, {name});
+    transaction.commit();
 }
 
 } // namespace korvel::distribution

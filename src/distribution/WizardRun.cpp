@@ -87,7 +87,7 @@ std::optional<QList<WizardClass>> runWizard(
         }
     }
 
-    store::Transaction transaction(store);
+    store::Transaction transaction(store, u"Dağıtım sihirbazı"_s);
     insertPlaceholders(store, plan.students);
     const qint64 target = classTotals(plan.classes).seated;
 

@@ -73,7 +73,9 @@ store::Rows classRows(store::Store &store, const QString &distribution, const QS
 
 void deleteDistribution(store::Store &store, const QString &distribution)
 {
+    store::Transaction transaction(store, u"Dağıtım silme"_s);
     store.exec(u"delete from tablo where dagitim_adi = ?"_s, {distribution});
+    transaction.commit();
 }
 
 } // namespace korvel::prints

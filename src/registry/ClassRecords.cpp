@@ -42,7 +42,9 @@ std::optional<Refusal> addClass(
 
 void deleteClass(store::Store &store, const QString &className)
 {
+    store::Transaction transaction(store, u"Sınıf silme"_s);
     store.exec(u"delete from ogrenciler where sinif = ?"_s, {className});
+    transaction.commit();
 }
 
 std::optional<Refusal> renameClass(store::Store &store, const QString &oldName, const QString &newName)
@@ -50,7 +52,9 @@ std::optional<Refusal> renameClass(store::Store &store, const QString &oldName, 
     // An empty name would leave the students in no class.
     if (newName.trimmed().isEmpty())
         return Refusal{u"Sınıfın Yeni Adını Yazınız"_s, Refusal::Box::ClassName};
-    store.exec(u"update ogrenciler set sinif = ? where sinif = ?"_s, {newName, oldName});
+    // No student left in the class: it was renamed or deleted since it was listed.
+    if (store.exec(u"update ogrenciler set sinif = ? where sinif = ?"_s, {newName, oldName}) == 0)
+        return changedElsewhere();
     return std::nullopt;
 }
 

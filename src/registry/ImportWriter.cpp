@@ -5,7 +5,7 @@ using namespace Qt::StringLiterals;
 namespace korvel::registry {
 
 ImportWriter::ImportWriter(store::Store &store)
-    : m_transaction(store)
+    : m_transaction(store, u"Öğrenci aktarımı"_s)
     , m_insert(store.prepare(
           u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) values (?, ?, ?, ?, ?)"_s))
 {

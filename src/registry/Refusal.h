@@ -13,4 +13,10 @@ struct Refusal {
     Box box = Box::None;
 };
 
+// The refusal of a save over a record another computer changed since it was shown.
+inline Refusal changedElsewhere()
+{
+    return Refusal{QStringLiteral("Bu kayıt başka bir bilgisayarda değiştirildi; yeniden açın")};
+}
+
 } // namespace korvel::registry

@@ -3,6 +3,8 @@
 #include "registry/TypedNumber.h"
 #include "store/Store.h"
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace korvel::registry {
@@ -108,8 +110,8 @@ Refusal studentGoneRefusal(qint64 number)
     return {u"%1 Numaralı Öğrenci Bulunamadı"_s.arg(number)};
 }
 
-std::optional<Refusal> updateStudent(
-    store::Store &store, const std::optional<ListedStudent> &listed, const StudentEntry &changed)
+std::optional<Refusal> updateStudent(store::Store &store, const std::optional<ListedStudent> &listed,
+                                     const StudentEntry &changed, const std::optional<Student> &shown)
 {
     if (!listed)
         return Refusal{u"Lütfen Önce Bir Öğrenci Seçiniz"_s};
@@ -119,8 +121,14 @@ std::optional<Refusal> updateStudent(
     if (newNo != listed->number && numberInUse(store, newNo))
         return numberInUseRefusal();
     store::Transaction transaction(store);
-    if (!findStudent(store, *listed))
+    const std::optional<Student> stored = findStudent(store, *listed);
+    if (!stored)
         return studentGoneRefusal(listed->number);
+    // A record changed since the window read it (on another computer) is not overwritten.
+    if (shown
+        && std::tie(stored->className, stored->name, stored->surname, stored->gender)
+               != std::tie(shown->className, shown->name, shown->surname, shown->gender))
+        return changedElsewhere();
     store.exec(u"update ogrenciler set ogr_no = ?, ogr_adi = ?, ogr_soyadi = ?, cinsiyeti = ?, sinif = ? where "_s
             + listedRow,
         QVariantList{newNo, changed.name, changed.surname, changed.gender, changed.className} + listedValues(*listed));

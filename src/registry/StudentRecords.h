@@ -63,8 +63,11 @@ QString shownGender(const QString &gender);
 
 // Writes the changed boxes into the listed student's row alone, never into
 // another row with the same number. Refused when nothing is chosen, no class
-// is given, the new number is another student's, or the row is gone.
-std::optional<Refusal> updateStudent(store::Store &store, const std::optional<ListedStudent> &listed, const StudentEntry &changed);
+// is given, the new number is another student's, or the row is gone; with
+// `shown` (the student as the window read it), also when the row was changed
+// since (on another computer) rather than overwritten.
+std::optional<Refusal> updateStudent(store::Store &store, const std::optional<ListedStudent> &listed,
+                                     const StudentEntry &changed, const std::optional<Student> &shown = std::nullopt);
 
 // Deletes the listed student's row alone; false when it is gone.
 bool deleteStudent(store::Store &store, const ListedStudent &listed);

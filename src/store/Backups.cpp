@@ -1,6 +1,7 @@
 #include "store/Backups.h"
 
 #include "store/FileCopy.h"
+#include "store/ServerBackups.h"
 #include "store/Store.h"
 #include "store/StoreError.h"
 
@@ -19,13 +20,18 @@ namespace {
 
 const QString stampFormat = u"yyyy-MM-dd HH-mm-ss"_s;
 
-// "2026-12-21 11-30-05 E-Okul aktarımı.mdb"; a second backup in the same
-// second gets "-2" after the time, and so on.
+// "2026-12-21 11-30-05 E-Okul aktarımı" (a file gets ".mdb" after it); a
+// second backup in the same second gets "-2" after the time, and so on.
 const QRegularExpression &backupName()
 {
     static const QRegularExpression pattern(
-        u"^(\\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2})(?:-(\\d+))? (.+)\\.mdb$"_s);
+        u"^(\\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2})(?:-(\\d+))? (.+)$"_s);
     return pattern;
+}
+
+bool onServer(const Store &store)
+{
+    return store.engine() == Engine::PostgreSql;
 }
 
 // The operation's name becomes part of a file name: nothing in it may lead
@@ -57,14 +63,23 @@ QString Backups::folder() const
 
 QList<Backups::Listed> Backups::listed() const
 {
+    // A backup's name, and where it is: a file's path or the server's schema.
+    QList<QPair<QString, QString>> named;
+    if (onServer(m_store)) {
+        for (const QString &schema : serverBackupNames(m_store))
+            named.append({schema, schema});
+    } else {
+        const QFileInfoList files = QDir(folder()).entryInfoList({u"*.mdb"_s}, QDir::Files);
+        for (const QFileInfo &file : files)
+            named.append({file.fileName().chopped(4), file.absoluteFilePath()});
+    }
     QList<Listed> found;
-    const QFileInfoList files = QDir(folder()).entryInfoList({u"*.mdb"_s}, QDir::Files);
-    for (const QFileInfo &file : files) {
-        const QRegularExpressionMatch match = backupName().match(file.fileName());
+    for (const auto &[name, place] : named) {
+        const QRegularExpressionMatch match = backupName().match(name);
         const QDateTime madeAt = QDateTime::fromString(match.captured(1), stampFormat);
         if (!match.hasMatch() || !madeAt.isValid())
             continue;
-        found.append({{file.absoluteFilePath(), madeAt, match.captured(3)}, match.captured(2).toInt()});
+        found.append({{place, madeAt, match.captured(3)}, match.captured(2).toInt()});
     }
     std::sort(found.begin(), found.end(), [](const Listed &a, const Listed &b) {
         return std::tie(a.backup.madeAt, a.sequence) > std::tie(b.backup.madeAt, b.sequence);
@@ -98,6 +113,8 @@ QString Backups::newFilePath(const QDateTime &madeAt, const QString &operation) 
     const QString stamp = madeAt.toString(stampFormat);
     const QString name = fileNamePart(operation);
     const QString numbered = sequence < 0 ? stamp : u"%1-%2"_s.arg(stamp).arg(std::max(sequence + 1, 2));
+    if (onServer(m_store))
+        return fitServerName(u"%1 %2"_s.arg(numbered, name));
     return QDir(folder()).filePath(u"%1 %2.mdb"_s.arg(numbered, name));
 }
 
@@ -105,12 +122,20 @@ Backup Backups::create(const QString &operation)
 {
     Backup backup = make(operation);
     keepNewest();
-    removeAbandonedFiles();
+    if (!onServer(m_store))
+        removeAbandonedFiles();
     return backup;
 }
 
 Backup Backups::make(const QString &operation)
 {
+    if (onServer(m_store)) {
+        const QDateTime now = m_now();
+        const QDateTime madeAt = now.addMSecs(-now.time().msec());
+        const QString name = newFilePath(madeAt, operation);
+        makeServerBackup(m_store, name);
+        return {name, madeAt, fileNamePart(operation)};
+    }
     if (!QDir().mkpath(folder()))
         throw StoreError(u"Yedek klasörü \"%1\" oluşturulamadı; yedek alınmadı."_s.arg(folder()));
     // Whole seconds, as the name keeps them.
@@ -138,6 +163,15 @@ void Backups::before(const QString &operation)
 
 void Backups::restore(const Backup &backup)
 {
+    if (onServer(m_store)) {
+        m_store.requireWritable();
+        if (!serverBackupNames(m_store).contains(backup.filePath))
+            throw StoreError(u"\"%1\" bu veritabanının yedeklerinden biri değil."_s.arg(backup.filePath));
+        make(u"Geri yükleme öncesi"_s);
+        restoreServerBackup(m_store, backup.filePath);
+        keepNewest();
+        return;
+    }
     m_store.requireWritableFile();
     const QFileInfo file(backup.filePath);
     if (file.absolutePath() != QFileInfo(folder()).absoluteFilePath() || !file.isFile())
@@ -159,8 +193,12 @@ void Backups::restore(const Backup &backup)
 void Backups::keepNewest()
 {
     const QList<Backup> backups = list();
-    for (qsizetype i = kept; i < backups.size(); ++i)
-        QFile::remove(backups[i].filePath);
+    for (qsizetype i = kept; i < backups.size(); ++i) {
+        if (onServer(m_store))
+            dropServerBackup(m_store, backups[i].filePath);
+        else
+            QFile::remove(backups[i].filePath);
+    }
 }
 
 // What a backup stopped half-way (the program killed, the power gone) left

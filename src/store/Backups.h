@@ -18,7 +18,8 @@ struct Backup
     QString operation;
 };
 
-// Copies of the database in the folder `yedekler` beside it, one per
+// Copies of the database in the folder `yedekler` beside it (on a server, in
+// schemas of the server database, `filePath` then naming the schema), one per
 // operation that deletes many rows (and one whenever the user asks), named by
 // date and operation. The newest `kept` are kept.
 class Backups

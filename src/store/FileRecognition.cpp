@@ -21,12 +21,20 @@ QSet<QString> folded(const QStringList &names)
     return out;
 }
 
+} // namespace
+
 QStringList tableNames(Store &store)
 {
+    if (store.engine() == Engine::PostgreSql)
+        return store
+            .query(u"select table_name from information_schema.tables where table_schema = current_schema()"_s)
+            .firstColumn();
     return store
         .query(u"select name from sqlite_master where type = 'table' and name not like 'sqlite\\_%' escape '\\'"_s)
         .firstColumn();
 }
+
+namespace {
 
 bool holdsExactlyOriginalTables(Store &store, const QStringList &tables)
 {
@@ -56,6 +64,9 @@ FileKind recogniseFile(Store &store)
     const QStringList tables = tableNames(store);
     if (tables.isEmpty())
         return userVersion(store) == 0 ? FileKind::Empty : FileKind::Foreign;
+    // No KORVEL before the mark ever used a server.
+    if (store.engine() == Engine::PostgreSql)
+        return FileKind::Foreign;
     return holdsExactlyOriginalTables(store, tables) ? FileKind::OlderKorvel : FileKind::Foreign;
 }
 

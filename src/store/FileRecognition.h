@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace korvel::store {
 
 class Store;
@@ -11,6 +13,9 @@ enum class FileKind {
     Newer,       // KORVEL's, from a later version with a schema this one does not know
     Foreign,     // another program's database
 };
+
+// The database's tables, as its engine lists them.
+QStringList tableNames(Store &store);
 
 // Reads the header and the table list only: nothing is written.
 FileKind recogniseFile(Store &store);

@@ -7,11 +7,14 @@ namespace korvel::store {
 
 class Store;
 
-// KORVEL's own mark in the SQLite header ("KRVL"): a file carrying it is ours.
+// KORVEL's own mark in the SQLite header ("KRVL"), and on the server in table
+// `korvel_surum`: a database carrying it is ours.
 inline constexpr int korvelApplicationId = 0x4B52564C;
 
-// One step of the schema: the file's user_version becomes `version` in the
-// same transaction that runs the statements, so a step is done whole or not at all.
+// One step of the schema: the file's user_version (on the server, the version
+// in table `korvel_surum`) becomes `version` in the same transaction that runs
+// the statements, so a step is done whole or not at all. The statements are
+// written in the SQL that SQLite and PostgreSQL share.
 struct Migration
 {
     int version = 0;

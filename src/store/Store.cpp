@@ -7,6 +7,8 @@
 #include "store/StoreError.h"
 
 #include <QAtomicInt>
+#include <QDateTime>
+#include <QSysInfo>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -22,15 +24,19 @@ namespace korvel::store {
 
 namespace {
 
+// One lock for every operation that changes many rows: a distribution run
+// and an import must not interleave either ("KRVM").
+constexpr qint64 operationLockKey = 0x4B52564D;
+
 QString nextConnectionName()
 {
     static QAtomicInt counter;
     return u"korvel-store-%1"_s.arg(counter.fetchAndAddRelaxed(1));
 }
 
-QString quoted(const QString &filePath)
+QString quoted(const QString &location)
 {
-    return u'"' + QFileInfo(filePath).absoluteFilePath() + u'"';
+    return u'"' + location + u'"';
 }
 
 QString refusalText(const QString &filePath, FileKind kind)
@@ -67,13 +73,27 @@ std::unique_ptr<Store> Store::open(const QString &filePath, OpenMode mode)
         store->m_openError =
             u"%1 dosyası bir KORVEL veritabanı değil; dosyaya dokunulmadı. "
             "Dosyayı başka bir yere taşıyıp KORVEL'i yeniden başlatın, boş bir veritabanı kurulur."_s
-                .arg(quoted(filePath));
+                .arg(quoted(store->location()));
         return store;
     }
     if (mode == OpenMode::ReadWrite)
         store->m_writability = writabilityOf(filePath);
     store->connect();
     return store;
+}
+
+std::unique_ptr<Store> Store::openServer(const ServerAddress &address, OpenMode mode)
+{
+    std::unique_ptr<Store> store(new Store(QString(), mode));
+    store->m_engine = Engine::PostgreSql;
+    store->m_server = address;
+    store->connect();
+    return store;
+}
+
+QString Store::location() const
+{
+    return m_engine == Engine::PostgreSql ? m_server.describe() : QFileInfo(m_filePath).absoluteFilePath();
 }
 
 Store::~Store()
@@ -93,17 +113,27 @@ void Store::connect()
     m_fileDevice = 0;
     m_fileInode = 0;
     m_connectionName = nextConnectionName();
+    if (m_engine == Engine::PostgreSql)
+        connectServer();
+    else
+        connectFile();
+    if (!m_openError.isEmpty())
+        m_db.close();
+}
+
+void Store::connectFile()
+{
     m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
     m_db.setDatabaseName(m_filePath);
     if (isReadOnly()) {
         if (QFileInfo(m_filePath).size() == 0) {
-            m_openError = u"%1 veritabanı kurulamadı: bulunduğu klasöre yazılamıyor."_s.arg(quoted(m_filePath));
+            m_openError = u"%1 veritabanı kurulamadı: bulunduğu klasöre yazılamıyor."_s.arg(quoted(location()));
             return;
         }
         m_db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
     }
     if (!m_db.open()) {
-        m_openError = u"%1 veritabanı açılamadı: %2"_s.arg(quoted(m_filePath), errorText(m_db.lastError()));
+        m_openError = u"%1 veritabanı açılamadı: %2"_s.arg(quoted(location()), errorText(m_db.lastError()));
         return;
     }
     try {
@@ -115,16 +145,59 @@ void Store::connect()
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
             m_damage = error.text();
         else
-            m_openError = u"%1 veritabanı hazırlanamadı: %2"_s.arg(quoted(m_filePath), error.text());
+            m_openError = u"%1 veritabanı hazırlanamadı: %2"_s.arg(quoted(location()), error.text());
     }
-    if (!m_openError.isEmpty()) {
-        m_db.close();
+    if (!m_openError.isEmpty())
         return;
-    }
     if (struct stat opened {}; ::stat(QFile::encodeName(m_filePath).constData(), &opened) == 0) {
         m_fileDevice = quint64(opened.st_dev);
         m_fileInode = quint64(opened.st_ino);
     }
+}
+
+void Store::connectServer()
+{
+    const QString where = u'"' + m_server.describe() + u'"';
+    if (!QSqlDatabase::isDriverAvailable(u"QPSQL"_s)) {
+        m_openError = u"%1 veritabanına bağlanılamadı: Qt'nin PostgreSQL sürücüsü kurulu değil (libqt6sql6-psql "
+                      "paketi)."_s.arg(where);
+        return;
+    }
+    m_db = QSqlDatabase::addDatabase(u"QPSQL"_s, m_connectionName);
+    m_db.setHostName(m_server.host);
+    m_db.setPort(m_server.port);
+    m_db.setDatabaseName(m_server.database);
+    m_db.setUserName(m_server.user);
+    m_db.setPassword(m_server.password);
+    m_db.setConnectOptions(u"connect_timeout=10"_s);
+    if (!m_db.open()) {
+        m_openError = u"%1 veritabanına bağlanılamadı: %2"_s.arg(where, errorText(m_db.lastError()));
+        return;
+    }
+    try {
+        prepareServer();
+    } catch (const StoreError &error) {
+        m_openError = u"%1 veritabanı hazırlanamadı: %2"_s.arg(where, error.text());
+    }
+}
+
+void Store::prepareServer()
+{
+    // Messages, the engine's error texts and dates the same on every computer.
+    run(u"set client_encoding to 'UTF8'"_s, {});
+    run(u"set client_min_messages to warning"_s, {});
+    const FileKind kind = recogniseFile(*this);
+    if (kind == FileKind::Foreign)
+        m_openError = u"\"%1\" veritabanında başka bir programın tabloları var, KORVEL'in değil; hiçbir şeye "
+                      "dokunulmadı. KORVEL için sunucuda boş bir veritabanı seçin."_s.arg(m_server.describe());
+    else if (kind == FileKind::Newer)
+        m_openError = u"\"%1\" veritabanı KORVEL'in daha yeni bir sürümüyle kurulmuş; bu sürüm onu kullanamaz ve "
+                      "hiçbir şeye dokunmadı. KORVEL'in yeni sürümünü kurun."_s.arg(m_server.describe());
+    else if (!isReadOnly())
+        migrate(*this);
+    if (!m_openError.isEmpty())
+        return;
+    m_backendPid = query(u"select pg_backend_pid()"_s).number(0);
 }
 
 void Store::prepareFile()
@@ -132,7 +205,7 @@ void Store::prepareFile()
     run(u"PRAGMA foreign_keys = OFF"_s, {});
     const FileKind kind = recogniseFile(*this);
     if (kind == FileKind::Foreign || kind == FileKind::Newer) {
-        m_openError = refusalText(m_filePath, kind);
+        m_openError = refusalText(location(), kind);
         return;
     }
     const QStringList problems = query(u"PRAGMA quick_check(10)"_s).firstColumn();
@@ -146,6 +219,11 @@ void Store::prepareFile()
 
 void Store::disconnect()
 {
+    if (m_announcer.isValid()) {
+        m_announcer.close();
+        m_announcer = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName + u"-duyuru"_s);
+    }
     if (!m_db.isValid())
         return;
     m_db.close();
@@ -166,12 +244,12 @@ void Store::requireWritableFile() const
                              "veritabanının kullanıcı klasöründeki bir kopyası üzerinde çalışmayı seçin."_s;
     if (m_writability == Writability::FileReadOnly)
         throw StoreError(u"%1 veritabanı dosyasına yazılamıyor (dosya salt okunur); KORVEL onu salt okunur "
-                         "kullanıyor ve değişiklik kaydedilmedi. "_s.arg(quoted(m_filePath)) + copyHint);
+                         "kullanıyor ve değişiklik kaydedilmedi. "_s.arg(quoted(location())) + copyHint);
     if (m_writability == Writability::FolderReadOnly)
         throw StoreError(u"%1 veritabanının bulunduğu klasöre yazılamıyor (klasör salt okunur); KORVEL veritabanını "
-                         "salt okunur kullanıyor ve değişiklik kaydedilmedi. "_s.arg(quoted(m_filePath)) + copyHint);
+                         "salt okunur kullanıyor ve değişiklik kaydedilmedi. "_s.arg(quoted(location())) + copyHint);
     if (m_mode == OpenMode::ReadOnly)
-        throw StoreError(u"%1 veritabanı salt okunur açık; değişiklik kaydedilmedi."_s.arg(quoted(m_filePath)));
+        throw StoreError(u"%1 veritabanı salt okunur açık; değişiklik kaydedilmedi."_s.arg(quoted(location())));
 }
 
 void Store::requireWritable() const
@@ -186,13 +264,15 @@ void Store::requireWritable() const
     if (!m_damage.isEmpty())
         throw StoreError(u"%1 veritabanı bozuk olduğu için salt okunur açık; değişiklik kaydedilmedi. Yedeği varsa "
                          "\"Genel Bilgiler\" penceresinin \"Yedekler\" sayfasından son yedeği geri yükleyin."_s
-                             .arg(quoted(m_filePath)));
+                             .arg(quoted(location())));
 }
 
 // Qt reports SQLite's primary result code; the extended one tells a
 // read-only folder from a read-only file.
 QString Store::errorText(const QSqlError &error)
 {
+    if (m_engine == Engine::PostgreSql)
+        return serverErrorText(error);
     bool ok = false;
     int code = error.nativeErrorCode().toInt(&ok);
     if (const QVariant driverHandle = m_db.driver() ? m_db.driver()->handle() : QVariant();
@@ -202,6 +282,43 @@ QString Store::errorText(const QSqlError &error)
             code = sqlite3_extended_errcode(db);
     }
     return engineErrorText(ok ? code : 0, error.text());
+}
+
+// A server that went away (stopped, the network lost) ends the connection and
+// with it the open transaction, which the server then drops whole.
+QString Store::serverErrorText(const QSqlError &error)
+{
+    const QString state = error.nativeErrorCode();
+    const QString text = error.text();
+    const bool lost = state.startsWith(u"08"_s) || state.startsWith(u"57P"_s)
+                      || text.contains(u"server closed the connection"_s) || text.contains(u"no connection to the server"_s)
+                      || text.contains(u"terminating connection"_s);
+    if (!lost)
+        return engineErrorText(0, text);
+    m_connectionLost = true;
+    return u"Veritabanı sunucusuyla bağlantı koptu (sunucu kapandı ya da ağ kesildi). Yarıda kalan işlem "
+           "hiçbir şey yazmadı. Sunucuya yeniden ulaşılınca işlemi yeniden deneyin; KORVEL'i yeniden başlatmak "
+           "gerekmez.\n\nVeritabanının iletisi: "_s
+           + text.trimmed();
+}
+
+// After a lost connection, the next statement outside a transaction connects again.
+void Store::reconnectIfLost()
+{
+    if (!m_connectionLost || m_transactionDepth > 0)
+        return;
+    if (m_announcer.isValid()) {
+        m_announcer.close();
+        m_announcer = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName + u"-duyuru"_s);
+    }
+    m_db.close();
+    if (!m_db.open())
+        throw StoreError(u"Veritabanı sunucusuna hâlâ ulaşılamıyor; hiçbir şey yazılmadı. Sunucu açılınca işlemi "
+                         "yeniden deneyin.\n\nVeritabanının iletisi: "_s
+                         + m_db.lastError().text().trimmed());
+    m_connectionLost = false;
+    m_backendPid = query(u"select pg_backend_pid()"_s).number(0);
 }
 
 sqlite3 *Store::handle()
@@ -217,8 +334,16 @@ sqlite3 *Store::handle()
 QSqlQuery Store::run(const QString &sql, const QVariantList &params)
 {
     requireOpen();
+    reconnectIfLost();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
+    // The server prepares only queries and row changes, never DDL or settings:
+    // a statement without values runs as it is.
+    if (params.isEmpty()) {
+        if (!q.exec(sql))
+            throw StoreError(errorText(q.lastError()));
+        return q;
+    }
     if (!q.prepare(sql))
         throw StoreError(errorText(q.lastError()));
     for (const QVariant &p : params)
@@ -249,10 +374,10 @@ Rows Store::query(const QString &sql, const QVariantList &params)
     return Rows(std::move(columns), std::move(rows));
 }
 
-void Store::exec(const QString &sql, const QVariantList &params)
+int Store::exec(const QString &sql, const QVariantList &params)
 {
     requireWritable();
-    run(sql, params);
+    return run(sql, params).numRowsAffected();
 }
 
 Command Store::prepare(const QString &sql)
@@ -267,10 +392,53 @@ Command Store::prepare(const QString &sql)
 void Store::beginTransaction()
 {
     requireWritable();
+    reconnectIfLost();
     if (m_transactionDepth++ == 0 && !m_db.transaction()) {
         m_transactionDepth = 0;
         throw StoreError(errorText(m_db.lastError()));
     }
+}
+
+void Store::lockOperation(const QString &operation)
+{
+    if (m_engine != Engine::PostgreSql)
+        return;
+    announceOperation(operation);
+    if (query(u"select pg_try_advisory_xact_lock(?)"_s, {operationLockKey}).value(0).toBool())
+        return;
+    const Rows holder = query(
+        u"select islem, bilgisayar, kullanici from korvel_baglanti b join pg_locks l on l.pid = b.pid "
+        "where l.locktype = 'advisory' and l.granted and l.classid = 0 and l.objid = ? order by b.zaman desc limit 1"_s,
+        {operationLockKey});
+    if (holder.isEmpty())
+        throw StoreError(u"Şu anda başka bir bilgisayar veritabanında bir işlem yapıyor. O bitince yeniden deneyin; "
+                         "burada hiçbir şey değiştirilmedi."_s);
+    throw StoreError(u"Şu anda \"%1\" bilgisayarında %2 kullanıcısı \"%3\" işlemini yapıyor. O bitince yeniden "
+                     "deneyin; burada hiçbir şey değiştirilmedi."_s
+                         .arg(holder.text(1), holder.text(2), holder.text(0)));
+}
+
+// Who runs which operation, for the computer that finds the lock taken.
+void Store::announceOperation(const QString &operation)
+{
+    if (!m_announcer.isValid()) {
+        m_announcer = QSqlDatabase::cloneDatabase(m_db, m_connectionName + u"-duyuru"_s);
+        if (!m_announcer.open())
+            throw StoreError(errorText(m_announcer.lastError()));
+    }
+    const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME"));
+    QSqlQuery remove(m_announcer);
+    QSqlQuery insert(m_announcer);
+    if (!remove.prepare(u"delete from korvel_baglanti where pid = ?"_s)
+        || !insert.prepare(u"insert into korvel_baglanti (pid, islem, bilgisayar, kullanici, zaman) "
+                           "values (?, ?, ?, ?, ?)"_s))
+        throw StoreError(errorText(remove.lastError().isValid() ? remove.lastError() : insert.lastError()));
+    remove.addBindValue(m_backendPid);
+    for (const QVariant &value : QVariantList{m_backendPid, operation, QSysInfo::machineHostName(), user,
+                                               QDateTime::currentDateTime().toString(Qt::ISODateWithMs)})
+        insert.addBindValue(value);
+    if (!remove.exec() || !insert.exec())
+        throw StoreError(errorText(remove.lastError().isValid() ? remove.lastError() : insert.lastError()));
 }
 
 void Store::commit()
@@ -295,6 +463,8 @@ void Store::rollback()
 void Store::replaceFileWith(const QString &sourcePath)
 {
     requireWritableFile();
+    if (m_engine != Engine::Sqlite)
+        throw StoreError(u"Sunucudaki veritabanı bir dosyayla değiştirilemez."_s);
     if (inTransaction())
         throw StoreError(u"Bir işlem sürerken veritabanı değiştirilemez."_s);
     // Closed first: no journal of the old file may outlive it beside the new one.
@@ -336,6 +506,18 @@ Transaction::Transaction(Store &store)
     : m_store(store)
 {
     m_store.beginTransaction();
+}
+
+Transaction::Transaction(Store &store, const QString &operation)
+    : m_store(store)
+{
+    m_store.beginTransaction();
+    try {
+        m_store.lockOperation(operation);
+    } catch (...) {
+        m_store.rollback();
+        throw;
+    }
 }
 
 Transaction::~Transaction()

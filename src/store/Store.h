@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/Rows.h"
+#include "store/ServerAddress.h"
 #include "store/Writability.h"
 
 #include <QSqlDatabase>
@@ -16,8 +17,11 @@ namespace korvel::store {
 
 class Command;
 
-// The connection to the program's SQLite file. Every statement binds its
-// values as parameters; no value is ever pasted into SQL text.
+// The connection to the program's database: the SQLite file on this computer,
+// or a PostgreSQL database on the school's server. Every statement binds its
+// values as parameters; no value is ever pasted into SQL text. Statements are
+// written in the SQL both engines share; on the server every table carries a
+// `rowid` column, so that "order by rowid" is insertion order on both.
 class Store
 {
 public:
@@ -31,6 +35,9 @@ public:
     // a later KORVEL's) is left untouched: the store is then closed, and every
     // statement fails with the reason.
     static std::unique_ptr<Store> open(const QString &filePath, OpenMode mode = OpenMode::ReadWrite);
+    // The same on a server database: an empty database gets the tables, one
+    // that holds other tables or a later KORVEL's is left untouched.
+    static std::unique_ptr<Store> openServer(const ServerAddress &address, OpenMode mode = OpenMode::ReadWrite);
 
     ~Store();
     Store(const Store &) = delete;
@@ -38,7 +45,12 @@ public:
 
     bool isOpen() const { return m_openError.isEmpty(); }
     QString openError() const { return m_openError; }
+    // Empty for a server database.
     QString filePath() const { return m_filePath; }
+    Engine engine() const { return m_engine; }
+    const ServerAddress &server() const { return m_server; }
+    // The file's path or the server database's address, for messages.
+    QString location() const;
 
     // Whether the file and its folder could be written when the store opened.
     Writability writability() const { return m_writability; }
@@ -57,12 +69,15 @@ public:
 
     // A query: the whole result is read at once.
     Rows query(const QString &sql, const QVariantList &params = {});
-    // An insert, update or delete.
-    void exec(const QString &sql, const QVariantList &params = {});
+    // An insert, update or delete; returns how many rows it changed.
+    int exec(const QString &sql, const QVariantList &params = {});
     // A statement prepared once and run many times (bulk inserts).
     Command prepare(const QString &sql);
 
     void beginTransaction();
+    // The operation lock of Transaction(store, operation), taken inside the
+    // open transaction; nothing on SQLite, where the file is this computer's.
+    void lockOperation(const QString &operation);
     void commit();
     void rollback();
     bool inTransaction() const { return m_transactionDepth > 0; }
@@ -84,13 +99,21 @@ public:
 private:
     Store(QString filePath, OpenMode mode);
     void connect();
+    void connectFile();
+    void connectServer();
+    void prepareServer();
+    void announceOperation(const QString &operation);
     void disconnect();
     void prepareFile();
     void requireOpen() const;
     QString errorText(const QSqlError &error);
+    QString serverErrorText(const QSqlError &error);
+    void reconnectIfLost();
     QSqlQuery run(const QString &sql, const QVariantList &params);
 
     QString m_filePath;
+    Engine m_engine = Engine::Sqlite;
+    ServerAddress m_server;
     OpenMode m_mode;
     QString m_connectionName;
     QString m_openError;
@@ -101,6 +124,11 @@ private:
     quint64 m_fileInode = 0;
     Writability m_writability = Writability::Writable;
     QSqlDatabase m_db;
+    // On a server: a second connection, whose writes the other computers see
+    // while this one's transaction is still open.
+    QSqlDatabase m_announcer;
+    qint64 m_backendPid = 0;
+    bool m_connectionLost = false;
     int m_transactionDepth = 0;
     friend class Command;
 };
@@ -123,6 +151,11 @@ class Transaction
 {
 public:
     explicit Transaction(Store &store);
+    // An operation that changes many rows (a distribution, an import, a
+    // deletion): on a server, no other computer runs one at the same time.
+    // When another holds the lock, raises a StoreError naming the operation,
+    // the computer and the user, and nothing is written.
+    Transaction(Store &store, const QString &operation);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;

@@ -1,3 +1,4 @@
+#include "StoreFaults.h"
 #include "TempStore.h"
 #include "distribution/ClassicRun.h"
 #include "distribution/RankDraw.h"
@@ -156,8 +157,7 @@ TEST_F(ClassicRunTest, FailurePartWayLeavesTabloAndRanksAsTheyWere)
 {
     addWorkedExample();
     store().exec(u"insert into tablo (dagitim_adi, ogr_no) values ('Eski Dağıtım', 101)"_s);
-    store().exec(u"create trigger stop_fifth before insert on tablo when new.dagitim_no = 5 "
-                 "begin select raise(abort, 'disk dolu'); end"_s);
+    korvel::testing::refuseInserts(store(), u"tablo"_s, u"new.dagitim_no = 5"_s, u"disk dolu"_s);
 
     const ClassicRun classic(store(), workedPlan(), [] { return 5; });
     ASSERT_EQ(classic.refusal(), QString());

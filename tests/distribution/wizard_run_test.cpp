@@ -1,3 +1,4 @@
+#include "StoreFaults.h"
 #include "TempStore.h"
 #include "distribution/WizardRun.h"
 #include "store/StoreError.h"
@@ -167,7 +168,7 @@ TEST_F(WizardRunTest, ExemptStudentsAreNeitherRankedNorSeatedAndEveryFlagIsReset
     db.store().exec(u"update ogrenciler set islem = true, derecesi = 55 where sinif = '9/B'"_s);
     ASSERT_TRUE(run({{u"9"_s, u"A"_s, 3, 2}}, {{u"1"_s, u"H1"_s, 30, 2}}));
     EXPECT_EQ(seats(), (QStringList{u"H1 1 9/A 3"_s, u"H1 2 9/A 1"_s}));
-    EXPECT_EQ(column(u"select ogr_no || ' ' || derecesi || ' ' || islem from ogrenciler order by ogr_no"_s),
+    EXPECT_EQ(column(u"select ogr_no || ' ' || derecesi || ' ' || cast(islem as integer) from ogrenciler order by ogr_no"_s),
         (QStringList{u"1 9999 1"_s, u"2 77 0"_s, u"3 9998 1"_s, u"10 55 0"_s}));
     EXPECT_EQ(progress.last(), std::pair(100, 100));
 }
@@ -299,7 +300,7 @@ TEST_F(SecondNewMethodRun, WithThePlaceholderClassesChosenTooSeatsEveryStudentOn
     EXPECT_EQ(column(u"select ogr_no from ogrenciler where sinif like '%/YOK' order by ogr_no"_s),
         (QStringList{u"9001"_s, u"10001"_s, u"10002"_s}));
     EXPECT_EQ(column(u"select count(*) from (select distinct sinif, ogr_no from tablo where dagitim_adi = 'İkinci "
-                     "Yazılı')"_s),
+                     "Yazılı') as placed"_s),
         QStringList{u"18"_s});
     EXPECT_EQ(column(u"select count(*) from ogrenciler o where not exists (select 1 from tablo t where t.dagitim_adi "
                      "= 'İkinci Yazılı' and t.sinif = o.sinif and t.ogr_no = o.ogr_no)"_s),
@@ -330,7 +331,7 @@ TEST_F(WizardRunTest, ADatabaseErrorPartWayLeavesPlaceholdersRanksAndFlagsAsThey
 {
     addClass(u"9/A"_s, 2, 1);
     db.store().exec(u"update ogrenciler set islem = true"_s);
-    db.store().exec(u"create trigger no_seats before insert on tablo begin select raise(abort, 'disk dolu'); end"_s);
+    korvel::testing::refuseInserts(db.store(), u"tablo"_s, {}, u"disk dolu"_s);
     EXPECT_THROW(run({{u"9"_s, u"A"_s, 2, 2}}, {{u"1"_s, u"H1"_s, 30, 4}}, u"Dönem Sonu"_s, false, true),
         korvel::store::StoreError);
     EXPECT_EQ(db.count(u"ogrenciler"_s), 2);

@@ -1,3 +1,4 @@
+#include "Engines.h"
 #include "QStringPrinter.h"
 #include "TempStore.h"
 #include "UserFiles.h"
@@ -55,11 +56,15 @@ void replaceAllStudents(Store &store)
     transaction.commit();
 }
 
+class EngineBackups : public korvel::testing::EngineTest
+{
+};
+
 } // namespace
 
-TEST(Backups, TheTwentyFirstBackupRemovesTheOldest)
+TEST_P(EngineBackups, TheTwentyFirstBackupRemovesTheOldest)
 {
-    TempStore db;
+    TempStore &db = this->db();
     Backups backups(db.store(), steppingClock());
     QList<Backup> made;
     for (int i = 0; i < Backups::kept + 1; ++i)
@@ -68,10 +73,53 @@ TEST(Backups, TheTwentyFirstBackupRemovesTheOldest)
     ASSERT_EQ(listed.size(), Backups::kept);
     EXPECT_EQ(listed.first().filePath, made.last().filePath);
     EXPECT_EQ(listed.last().filePath, made[1].filePath);
-    EXPECT_FALSE(QFileInfo::exists(made.first().filePath));
     EXPECT_EQ(listed.first().madeAt, QDateTime(QDate(2026, 12, 21), QTime(8, 20)));
     EXPECT_EQ(listed.first().operation, u"Dağıtım silme"_s);
-    EXPECT_EQ(QFileInfo(listed.first().filePath).fileName(), u"2026-12-21 08-20-00 Dağıtım silme.mdb"_s);
+    if (onServer()) {
+        EXPECT_EQ(listed.first().filePath, u"2026-12-21 08-20-00 Dağıtım silme"_s);
+    }
+}
+
+TEST_P(EngineBackups, RestoringTheImportsBackupGivesBackTheStudentsExactly)
+{
+    TempStore &db = this->db();
+    db.addStudent(u"9/A"_s, 1, u"Ayşe"_s, u"O'Brien"_s, u"Kız"_s);
+    db.addStudent(u"9/A"_s, 2, u"Ali"_s, u"Yılmaz"_s);
+    db.store().exec(u"update ogrenciler set muaf = true, derecesi = 77 where ogr_no = 2"_s);
+    db.addStudent(u"10/B"_s, 3, u"Can"_s, u"Öztürk"_s);
+    const QList<QStringList> before = allStudents(db.store());
+    Backups backups(db.store(), steppingClock());
+
+    backups.before(u"E-Okul aktarımı"_s);
+    replaceAllStudents(db.store());
+    const QList<QStringList> imported = allStudents(db.store());
+    ASSERT_NE(imported, before);
+
+    backups.restore(*backups.latest());
+    EXPECT_EQ(allStudents(db.store()), before);
+    EXPECT_FALSE(db.store().isReadOnly());
+    // A row added after the restore comes after the restored ones.
+    db.addStudent(u"11/C"_s, 4);
+    EXPECT_EQ(db.store().query(u"select ogr_no from ogrenciler order by rowid"_s).firstColumn().last(), u"4"_s);
+
+    // The state before the restore is itself kept, so the restore can be undone.
+    const Backup undo = backups.list().first();
+    EXPECT_EQ(undo.operation, u"Geri yükleme öncesi"_s);
+    backups.restore(undo);
+    EXPECT_EQ(allStudents(db.store()), imported);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EngineBackups, korvel::testing::bothEngines, korvel::testing::engineName);
+
+TEST(Backups, TheTwentyFirstBackupFileIsRemoved)
+{
+    TempStore db;
+    Backups backups(db.store(), steppingClock());
+    QList<Backup> made;
+    for (int i = 0; i < Backups::kept + 1; ++i)
+        made.append(backups.create(u"Dağıtım silme"_s));
+    EXPECT_FALSE(QFileInfo::exists(made.first().filePath));
+    EXPECT_EQ(QFileInfo(backups.list().first().filePath).fileName(), u"2026-12-21 08-20-00 Dağıtım silme.mdb"_s);
 }
 
 TEST(Backups, NamedByDateAndOperationInsideTheirFolder)
@@ -88,33 +136,6 @@ TEST(Backups, NamedByDateAndOperationInsideTheirFolder)
     EXPECT_EQ(QFileInfo(first.filePath).fileName(), u"2026-03-01 09-05-07 Sınıf silme- 9-A ..-..-x.mdb"_s);
     EXPECT_NE(first.filePath, second.filePath);
     EXPECT_EQ(backups.list().first().filePath, second.filePath);
-}
-
-TEST(Backups, RestoringTheImportsBackupGivesBackTheStudentsExactly)
-{
-    TempStore db;
-    db.addStudent(u"9/A"_s, 1, u"Ayşe"_s, u"O'Brien"_s, u"Kız"_s);
-    db.addStudent(u"9/A"_s, 2, u"Ali"_s, u"Yılmaz"_s);
-    db.store().exec(u"update ogrenciler set muaf = true, derecesi = 77 where ogr_no = 2"_s);
-    db.addStudent(u"10/B"_s, 3, u"Can"_s, u"Öztürk"_s);
-    const QList<QStringList> before = allStudents(db.store());
-    Backups backups(db.store(), steppingClock());
-
-    backups.before(u"E-Okul aktarımı"_s);
-    replaceAllStudents(db.store());
-    const QList<QStringList> imported = allStudents(db.store());
-    ASSERT_NE(imported, before);
-
-    backups.restore(*backups.latest());
-    EXPECT_EQ(allStudents(db.store()), before);
-    EXPECT_FALSE(db.store().isReadOnly());
-    db.addStudent(u"11/C"_s, 4);
-
-    // The state before the restore is itself kept, so the restore can be undone.
-    const Backup undo = backups.list().first();
-    EXPECT_EQ(undo.operation, u"Geri yükleme öncesi"_s);
-    backups.restore(undo);
-    EXPECT_EQ(allStudents(db.store()), imported);
 }
 
 TEST(Backups, RestoreRefusesADamagedOrForeignFile)

@@ -1,3 +1,4 @@
+#include "Engines.h"
 #include "TempStore.h"
 #include "store/SchoolName.h"
 #include "store/Store.h"
@@ -15,9 +16,35 @@ using korvel::store::Store;
 using korvel::store::StoreError;
 using korvel::testing::TempStore;
 
-TEST(Schema, CreatesTheEightTablesWithTheirColumnsInOrder)
+namespace {
+
+// The columns as each engine lists them; the server's insertion-order column
+// is its own and not part of the school's tables.
+QStringList columnsOf(Store &store, const QString &table)
 {
-    TempStore db;
+    if (store.engine() == korvel::store::Engine::PostgreSql)
+        return store
+            .query(u"select column_name from information_schema.columns where table_schema = current_schema() "
+                   "and table_name = ? and column_name <> 'rowid' order by ordinal_position"_s,
+                   {table})
+            .firstColumn();
+    return store.query(u"select name from pragma_table_info(?) order by cid"_s, {table}).firstColumn();
+}
+
+class Schema : public korvel::testing::EngineTest
+{
+};
+class StoreEngine : public korvel::testing::EngineTest
+{
+};
+class SchoolName : public korvel::testing::EngineTest
+{
+};
+
+} // namespace
+
+TEST_P(Schema, CreatesTheEightTablesWithTheirColumnsInOrder)
+{
     const QList<QPair<QString, QStringList>> expected = {
         {u"ogrenciler"_s, {u"sinif"_s, u"ogr_no"_s, u"ogr_adi"_s, u"ogr_soyadi"_s, u"cinsiyeti"_s, u"muaf"_s,
                            u"islem"_s, u"derecesi"_s}},
@@ -32,14 +59,13 @@ TEST(Schema, CreatesTheEightTablesWithTheirColumnsInOrder)
         {u"snf_siralama"_s, {u"sinif_adi"_s, u"sinif_sayisi"_s}},
     };
     for (const auto &[table, columns] : expected) {
-        const auto rows = db.store().query(u"select name from pragma_table_info(?) order by cid"_s, {table});
-        EXPECT_EQ(rows.firstColumn(), columns) << table.toStdString();
+        EXPECT_EQ(columnsOf(db().store(), table), columns) << table.toStdString();
     }
 }
 
-TEST(Schema, NewStudentsReadBackWithDefaultFlags)
+TEST_P(Schema, NewStudentsReadBackWithDefaultFlags)
 {
-    TempStore db;
+    TempStore &db = this->db();
     db.addStudent(u"9/A"_s, 101);
     auto rows = db.store().query(u"select muaf, islem, derecesi from ogrenciler where muaf = false and islem = false"_s);
     ASSERT_EQ(rows.recordCount(), 1);
@@ -48,9 +74,9 @@ TEST(Schema, NewStudentsReadBackWithDefaultFlags)
     EXPECT_EQ(rows.number(u"derecesi"_s), 0);
 }
 
-TEST(Store, QuotesInValuesAreStoredAndFoundUnchanged)
+TEST_P(StoreEngine, QuotesInValuesAreStoredAndFoundUnchanged)
 {
-    TempStore db;
+    TempStore &db = this->db();
     db.addStudent(u"9/A"_s, 7, u"Ayşe"_s, u"D'Angelo'); drop table ogrenciler; --"_s);
     auto rows = db.store().query(u"select ogr_soyadi from ogrenciler where ogr_soyadi = ?"_s,
                                  {u"D'Angelo'); drop table ogrenciler; --"_s});
@@ -58,9 +84,9 @@ TEST(Store, QuotesInValuesAreStoredAndFoundUnchanged)
     EXPECT_EQ(rows.text(0), u"D'Angelo'); drop table ogrenciler; --"_s);
 }
 
-TEST(Store, RowsReadByNameOrPositionAsTextOrNumber)
+TEST_P(StoreEngine, RowsReadByNameOrPositionAsTextOrNumber)
 {
-    TempStore db;
+    TempStore &db = this->db();
     db.addStudent(u"10/B"_s, 250, u"Ali"_s, u"Kaya"_s);
     db.addStudent(u"10/B"_s, 251, u"Can"_s, u"Ak"_s);
     auto rows = db.store().query(u"select ogr_no, ogr_adi from ogrenciler order by ogr_no"_s);
@@ -79,9 +105,9 @@ TEST(Store, RowsReadByNameOrPositionAsTextOrNumber)
     EXPECT_EQ(empty.number(0), 0);
 }
 
-TEST(Store, EngineErrorsCarryTheEngineText)
+TEST_P(StoreEngine, EngineErrorsCarryTheEngineText)
 {
-    TempStore db;
+    TempStore &db = this->db();
     try {
         db.store().query(u"select nope from ogrenciler"_s);
         FAIL() << "no error raised";
@@ -90,9 +116,9 @@ TEST(Store, EngineErrorsCarryTheEngineText)
     }
 }
 
-TEST(Store, TransactionLeftWithoutCommitWritesNothing)
+TEST_P(StoreEngine, TransactionLeftWithoutCommitWritesNothing)
 {
-    TempStore db;
+    TempStore &db = this->db();
     try {
         korvel::store::Transaction t(db.store());
         db.addStudent(u"9/A"_s, 1);
@@ -110,9 +136,9 @@ TEST(Store, TransactionLeftWithoutCommitWritesNothing)
     EXPECT_EQ(db.count(u"ogrenciler"_s), 1);
 }
 
-TEST(SchoolName, FirstRowAndReplacingSave)
+TEST_P(SchoolName, FirstRowAndReplacingSave)
 {
-    TempStore db;
+    TempStore &db = this->db();
     EXPECT_EQ(korvel::store::schoolName(db.store()), QString());
     db.store().exec(u"insert into okul_bilgisi (okul_adi) values (?)"_s, {u"Birinci"_s});
     db.store().exec(u"insert into okul_bilgisi (okul_adi) values (?)"_s, {u"İkinci"_s});
@@ -123,6 +149,10 @@ TEST(SchoolName, FirstRowAndReplacingSave)
     EXPECT_EQ(db.count(u"okul_bilgisi"_s), 1);
     EXPECT_EQ(korvel::store::schoolName(db.store()), u"Cumhuriyet Lisesi"_s);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Schema, korvel::testing::bothEngines, korvel::testing::engineName);
+INSTANTIATE_TEST_SUITE_P(Engines, StoreEngine, korvel::testing::bothEngines, korvel::testing::engineName);
+INSTANTIATE_TEST_SUITE_P(Engines, SchoolName, korvel::testing::bothEngines, korvel::testing::engineName);
 
 TEST(StoreFile, AFileThatIsNotSqliteIsLeftByteForByte)
 {

@@ -6,9 +6,20 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::testing {
 
-TempStore::TempStore()
-    : m_store(store::Store::open(store::databasePath(m_dir.path())))
+store::Engine defaultTestEngine()
 {
+    return qEnvironmentVariable("KORVEL_TEST_ENGINE") == u"PostgreSQL"_s ? store::Engine::PostgreSql
+                                                                          : store::Engine::Sqlite;
+}
+
+TempStore::TempStore(store::Engine engine)
+{
+    if (engine == store::Engine::PostgreSql) {
+        m_server = std::make_unique<ServerDatabase>();
+        m_store = store::Store::openServer(m_server->address());
+    } else {
+        m_store = store::Store::open(store::databasePath(m_dir.path()));
+    }
 }
 
 void TempStore::addStudent(const QString &className, qint64 studentNumber, const QString &givenName,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestServer.h"
 #include "store/Store.h"
 
 #include <QTemporaryDir>
@@ -8,11 +9,16 @@
 
 namespace korvel::testing {
 
-// A fresh database in its own temporary folder, removed with the object.
+// The engine of a test that names none: SQLite, or the test server when
+// KORVEL_TEST_ENGINE is "PostgreSQL" (a subsystem's tests run again on it).
+store::Engine defaultTestEngine();
+
+// A fresh database in its own temporary folder, removed with the object; or,
+// on the server engine, a fresh database on the test server, dropped with it.
 class TempStore
 {
 public:
-    TempStore();
+    explicit TempStore(store::Engine engine = defaultTestEngine());
 
     store::Store &store() { return *m_store; }
     QString folder() const { return m_dir.path(); }
@@ -24,6 +30,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<ServerDatabase> m_server;
     std::unique_ptr<store::Store> m_store;
 };
 

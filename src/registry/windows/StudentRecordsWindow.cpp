@@ -199,6 +199,7 @@ void StudentRecordsWindow::fillChosenStudentBoxes()
     if (!listed)
         return;
     const std::optional<Student> student = findStudent(store(), *listed);
+    m_shownStudent = student;
     if (!student)
         return;
     m_changedNumber->setText(QString::number(student->number));
@@ -211,10 +212,12 @@ void StudentRecordsWindow::updateChosenStudent()
 {
     const StudentEntry changed{
         m_changedClass->currentText(), m_changedNumber->text(), m_changedName->text(), m_changedSurname->text(), m_changedGender->currentText()};
-    if (const auto refusal = updateStudent(store(), chosenStudent(), changed)) {
+    if (const auto refusal = updateStudent(store(), chosenStudent(), changed, m_shownStudent)) {
         refuse(*refusal, m_changedNumber);
         return;
     }
+    m_shownStudent = Student{changed.className, changed.number.trimmed().toLongLong(), changed.name, changed.surname,
+                             changed.gender};
     message(u"Öğrenci Bilgileri Güncellendi."_s);
 }
 

@@ -49,6 +49,8 @@ private:
     QPushButton *m_placeholderSaveButton;
     QComboBox *m_chosenClass;
     QComboBox *m_chosenNumber;
+    // The chosen student as last read: a save over a newer record is refused.
+    std::optional<Student> m_shownStudent;
     QComboBox *m_changedClass;
     QLineEdit *m_changedNumber;
     QLineEdit *m_changedName;
