@@ -15,6 +15,7 @@ packages=(
   qt6-translations-l10n
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
   cups printer-driver-cups-pdf
+  clang-format-14 clang libclang-rt-14-dev
 )
 
 missing=()
