@@ -16,6 +16,7 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
   cups printer-driver-cups-pdf
   postgresql libqt6sql6-psql qtkeychain-qt6-dev
+  clang-format-14 clang libclang-rt-14-dev
 )
 
 missing=()
