@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
@@ -45,7 +46,15 @@ TEST(QtDialogs, ChoosersOpenInTheFolderLastChosen)
     korvel::ui::QtDialogs dialogs;
 
     whenTheChooserOpens([&classList](QFileDialog &chooser) {
-        chooser.selectFile(classList);
+        // Typed into the name box: once the shown chooser has given that box
+        // the focus, selectFile() leaves it as it is and accept() has nothing.
+        auto *name = chooser.findChild<QLineEdit *>(u"fileNameEdit"_s);
+        if (!name) {
+            ADD_FAILURE() << "the chooser has no file name box";
+            chooser.reject();
+            return;
+        }
+        name->setText(classList);
         QMetaObject::invokeMethod(&chooser, "accept");
     });
     EXPECT_EQ(dialogs.openFile(nullptr, u"Sınıf Listesinin Olduğu Excel Dosyası"_s, {}), classList);
