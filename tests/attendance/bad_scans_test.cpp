@@ -70,7 +70,9 @@ const BadScan badScans[] = {
             QPDF pdf;
             pdf.processFile(plain.toLocal8Bit().constData());
             const QString locked = folder.filePath(u"sifreli.pdf"_s);
-            QPDFWriter writer(pdf, locked.toLocal8Bit().constData());
+            // The writer keeps the name's pointer until it writes.
+            const QByteArray lockedName = locked.toLocal8Bit();
+            QPDFWriter writer(pdf, lockedName.constData());
             writer.setR6EncryptionParameters("gizli", "gizli", true, true, true, true, true, true, qpdf_r3p_full, true);
             writer.write();
             return locked;
