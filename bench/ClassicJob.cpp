@@ -6,6 +6,7 @@
 #include "distribution/ClassList.h"
 #include "distribution/ClassicRun.h"
 #include "distribution/RankDraw.h"
+#include "registry/ClassNames.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,7 +25,7 @@ distribution::ClassicPlan wholeSchoolPlan(store::Store &store)
 {
     distribution::ClassicPlan plan;
     plan.name = benchDistributionName();
-    const QStringList classes = distribution::classesWithStudents(store);
+    const QStringList classes = registry::classNames(store);
     QList<int> sizes;
     for (const QString &className : classes)
         sizes.append(distribution::countNotExempt(store, className));

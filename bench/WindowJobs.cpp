@@ -2,8 +2,11 @@
 #include "SchoolData.h"
 #include "ScratchStore.h"
 #include "Stopwatch.h"
+#include "distribution/ClassList.h"
+#include "distribution/windows/ClassicDistributionWindow.h"
 #include "distribution/windows/DistributionWizard.h"
 #include "prints/windows/ListsWindow.h"
+#include "registry/ClassNames.h"
 #include "registry/windows/EokulImportWindow.h"
 #include "report/Printers.h"
 #include "report/PreviewService.h"
@@ -15,7 +18,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -128,6 +133,29 @@ double wizardThroughWindow(const SchoolData &data)
     return seconds;
 }
 
+// The classic engine job's plan: every class in its own classroom, the
+// capacity that of the largest class.
+double classicThroughWindow(const SchoolData &data)
+{
+    WindowBench bench(data.store, data.workFolder);
+    int largest = 0;
+    for (const QString &className : registry::classNames(bench.scratch.store()))
+        largest = std::max(largest, distribution::countNotExempt(bench.scratch.store(), className));
+    distribution::ClassicDistributionWindow window(bench.services);
+    window.show();
+    auto *capacity = control<QSpinBox>(window, u"kapasite"_s);
+    capacity->setValue(largest);
+    if (capacity->value() != largest)
+        throw std::runtime_error(u"The capacity box cannot hold %1"_s.arg(largest).toStdString());
+    click(window, u"hep_ekle"_s);
+    control<QLineEdit>(window, u"dagitim_adi"_s)->setText(u"Pencere Dağıtımı"_s);
+    const double seconds = secondsOf([&] { click(window, u"Button6"_s); });
+    requireNoErrors(bench.dialogs);
+    if (bench.dialogs.lastMessage() != u"İşlem Bitti"_s)
+        throw std::runtime_error(u"The classic run ended with: %1"_s.arg(bench.dialogs.lastMessage()).toStdString());
+    return seconds;
+}
+
 double importThroughWindow(const SchoolData &data)
 {
     WindowBench bench(data.store, data.workFolder);
@@ -167,6 +195,8 @@ std::vector<std::unique_ptr<Job>> windowJobs()
     std::vector<std::unique_ptr<Job>> jobs;
     jobs.push_back(
         std::make_unique<WindowJob>(u"window-wizard"_s, u"wizard window"_s, wizardJob(), wizardThroughWindow));
+    jobs.push_back(std::make_unique<WindowJob>(
+        u"window-classic"_s, u"classic window"_s, classicJob(), classicThroughWindow));
     jobs.push_back(
         std::make_unique<WindowJob>(u"window-import"_s, u"E-Okul import window"_s, importJob(), importThroughWindow));
     jobs.push_back(std::make_unique<WindowJob>(u"window-door-lists"_s, u"lists window \"Hepsi\""_s, doorListJob(),

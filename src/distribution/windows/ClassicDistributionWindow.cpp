@@ -6,6 +6,7 @@
 #include "distribution/ClassicRun.h"
 #include "distribution/RankDraw.h"
 #include "distribution/StudentRanks.h"
+#include "registry/ClassNames.h"
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
@@ -214,7 +215,7 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
 void ClassicDistributionWindow::refreshOnShow()
 {
     m_classList->clear();
-    m_classList->addItems(classesWithStudents(store()));
+    m_classList->addItems(registry::classNames(store()));
 }
 
 void ClassicDistributionWindow::closeEvent(QCloseEvent *event)

@@ -51,6 +51,15 @@ protected:
         click(w, u"tek_ekle"_s);
     }
 
+    // Makes the row of "sinif_listesi" that holds className the current one.
+    void chooseRow(ClassicDistributionWindow &w, const QString &className)
+    {
+        auto *rows = control<QTreeWidget>(&w, u"sinif_listesi"_s);
+        const QList<QTreeWidgetItem *> found = rows->findItems(className, Qt::MatchExactly, 0);
+        ASSERT_EQ(found.size(), 1) << className.toStdString();
+        rows->setCurrentItem(found.first());
+    }
+
     QStringList items(ClassicDistributionWindow &w, const QString &list)
     {
         QStringList texts;
@@ -85,10 +94,10 @@ private:
 TEST_F(ClassicWindowTest, AddingAClassCountsItsStudentsAndChecksItsRoom)
 {
     auto w = openWindow();
-    EXPECT_EQ(items(*w, u"sinif"_s), (QStringList{u"10/A"_s, u"9/A"_s, u"9/B"_s}));
+    EXPECT_EQ(items(*w, u"sinif"_s), (QStringList{u"9/A"_s, u"9/B"_s, u"10/A"_s}));
     EXPECT_FALSE(control<QPushButton>(w.get(), u"tek_sil"_s)->isEnabled());
 
-    click(*w, u"tek_ekle"_s); // nothing selected: the first class
+    add(*w, u"10/A"_s);
     auto *rows = control<QTreeWidget>(w.get(), u"sinif_listesi"_s);
     ASSERT_EQ(rows->topLevelItemCount(), 1);
     EXPECT_EQ(rows->topLevelItem(0)->text(0), u"10/A"_s);
@@ -99,7 +108,9 @@ TEST_F(ClassicWindowTest, AddingAClassCountsItsStudentsAndChecksItsRoom)
     EXPECT_TRUE(control<QPushButton>(w.get(), u"tek_sil"_s)->isEnabled());
 
     auto *classList = control<QListWidget>(w.get(), u"sinif"_s);
-    emit classList->itemDoubleClicked(classList->item(0)); // a double click acts as ">"
+    QListWidgetItem *nineA = classList->findItems(u"9/A"_s, Qt::MatchExactly).first();
+    classList->setCurrentItem(nineA);
+    emit classList->itemDoubleClicked(nineA); // a double click acts as ">"
     EXPECT_EQ(items(*w, u"sinav_yerleri"_s), (QStringList{u"10/A"_s, u"9/A"_s}));
     EXPECT_EQ(text(*w, u"ogr_sayisi"_s), u"5"_s); // the exempt student is not counted
 
@@ -115,15 +126,14 @@ TEST_F(ClassicWindowTest, MovingAnEntryLeavesNothingChosenSoTheNextMoveTakesTheF
     auto w = openWindow();
     add(*w, u"9/A"_s);
     click(*w, u"tek_ekle"_s);
-    EXPECT_EQ(items(*w, u"sinav_yerleri"_s), (QStringList{u"9/A"_s, u"10/A"_s}));
+    EXPECT_EQ(items(*w, u"sinav_yerleri"_s), (QStringList{u"9/A"_s, u"9/B"_s}));
 
     click(*w, u"tek_ekle"_s);
-    auto *rows = control<QTreeWidget>(w.get(), u"sinif_listesi"_s);
-    rows->setCurrentItem(rows->topLevelItem(1));
+    chooseRow(*w, u"9/B"_s);
     click(*w, u"tek_sil"_s);
     click(*w, u"tek_sil"_s);
-    EXPECT_EQ(items(*w, u"sinif"_s), (QStringList{u"10/A"_s, u"9/A"_s}));
-    EXPECT_EQ(items(*w, u"sinav_yerleri"_s), QStringList{u"9/B"_s});
+    EXPECT_EQ(items(*w, u"sinif"_s), (QStringList{u"9/B"_s, u"9/A"_s})); // given back in turn, not re-sorted
+    EXPECT_EQ(items(*w, u"sinav_yerleri"_s), QStringList{u"10/A"_s});
 }
 
 TEST_F(ClassicWindowTest, TotalsFollowTheCheckedRooms)
@@ -160,12 +170,11 @@ TEST_F(ClassicWindowTest, RemovingGivesClassesBackAndKeepsTheListsParallel)
 {
     auto w = openWindow();
     click(*w, u"hep_ekle"_s);
-    auto *rows = control<QTreeWidget>(w.get(), u"sinif_listesi"_s);
-    rows->setCurrentItem(rows->topLevelItem(1));
+    chooseRow(*w, u"9/A"_s);
     click(*w, u"tek_sil"_s);
 
     EXPECT_EQ(items(*w, u"sinif"_s), QStringList{u"9/A"_s});
-    EXPECT_EQ(items(*w, u"sinav_yerleri"_s), (QStringList{u"10/A"_s, u"9/B"_s}));
+    EXPECT_EQ(items(*w, u"sinav_yerleri"_s), (QStringList{u"9/B"_s, u"10/A"_s}));
     EXPECT_EQ(totals(*w), (QStringList{u"4"_s, u"2"_s, u"60"_s, u"2"_s}));
     EXPECT_TRUE(control<QPushButton>(w.get(), u"tek_ekle"_s)->isEnabled());
 
@@ -174,7 +183,7 @@ TEST_F(ClassicWindowTest, RemovingGivesClassesBackAndKeepsTheListsParallel)
     const QString levels = text(*w, u"sin_sev_sayisi"_s);
 
     click(*w, u"hep_sil"_s);
-    EXPECT_EQ(items(*w, u"sinif"_s), (QStringList{u"9/A"_s, u"10/A"_s, u"9/B"_s}));
+    EXPECT_EQ(items(*w, u"sinif"_s), (QStringList{u"9/A"_s, u"9/B"_s, u"10/A"_s}));
     EXPECT_TRUE(items(*w, u"sinav_yerleri"_s).isEmpty());
     EXPECT_EQ(totals(*w), (QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
     EXPECT_EQ(text(*w, u"sin_sev_sayisi"_s), levels); // "<<<" keeps the level counts
@@ -308,7 +317,11 @@ TEST_F(ClassicWindowTest, ClosingGivesEveryClassBack)
     EXPECT_EQ(control<QTreeWidget>(w.get(), u"sinif_listesi"_s)->topLevelItemCount(), 0);
     EXPECT_EQ(totals(*w), (QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
 
-    db.addStudent(u"11/A"_s, 501);
+    // Levels by value, branches by the Turkish alphabet.
+    qint64 number = 501;
+    for (const QString &className : {u"HAZIRLIK/A"_s, u"11/A"_s, u"10/İ"_s, u"10/I"_s, u"10/Ç"_s})
+        db.addStudent(className, number++);
     w->show();
-    EXPECT_EQ(items(*w, u"sinif"_s), (QStringList{u"10/A"_s, u"11/A"_s, u"9/A"_s, u"9/B"_s}));
+    EXPECT_EQ(items(*w, u"sinif"_s), (QStringList{u"9/A"_s, u"9/B"_s, u"10/A"_s, u"10/Ç"_s, u"10/I"_s, u"10/İ"_s,
+                                         u"11/A"_s, u"HAZIRLIK/A"_s}));
 }
