@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -34,8 +33,8 @@ public:
         QStringList quoted;
         for (const QString &cell : m_cells)
             quoted.append(cell.contains(u',') || cell.contains(u'"')
-                              ? u'"' + QString(cell).replace(u"\""_s, u"\"\""_s) + u'"'
-                              : cell);
+                    ? u'"' + QString(cell).replace(u"\""_s, u"\"\""_s) + u'"'
+                    : cell);
         return quoted.join(u',') + u'\n';
     }
 
@@ -63,10 +62,15 @@ QString studentListCsv(const SyntheticSchool &school)
     for (const SyntheticClass &c : school.classes)
         sorted.append(&c);
     std::sort(sorted.begin(), sorted.end(),
-              [](const SyntheticClass *a, const SyntheticClass *b) { return a->name() < b->name(); });
+        [](const SyntheticClass *a, const SyntheticClass *b) { return a->name() < b->name(); });
 
-    QString csv = CsvRow().set(1, u"Sıra"_s).set(2, u"Öğrenci No"_s).set(4, u"Adı"_s).set(9, u"Soyadı"_s)
-                      .set(14, u"Cinsiyeti"_s).line();
+    QString csv = CsvRow()
+                      .set(1, u"Sıra"_s)
+                      .set(2, u"Öğrenci No"_s)
+                      .set(4, u"Adı"_s)
+                      .set(9, u"Soyadı"_s)
+                      .set(14, u"Cinsiyeti"_s)
+                      .line();
     for (qsizetype k = 0; k < sorted.size(); ++k) {
         const SyntheticClass &c = *sorted[k];
         if (k > 0)
@@ -94,9 +98,8 @@ void writeText(const QString &path, const QString &text)
 void convertToXls(const QStringList &csvFiles, const QString &folder)
 {
     QStringList arguments{u"-env:UserInstallation=file:///tmp/korvel-bench-lo"_s, u"--headless"_s,
-                          // comma, double quote, UTF-8, from line 1
-                          u"--infilter=CSV:44,34,76,1"_s, u"--convert-to"_s, u"xls:MS Excel 97"_s,
-                          u"--outdir"_s, folder};
+        // comma, double quote, UTF-8, from line 1
+        u"--infilter=CSV:44,34,76,1"_s, u"--convert-to"_s, u"xls:MS Excel 97"_s, u"--outdir"_s, folder};
     arguments += csvFiles;
     QProcess soffice;
     soffice.setProcessChannelMode(QProcess::MergedChannels);

@@ -8,7 +8,7 @@ struct SyntheticSchool;
 
 struct EokulFiles
 {
-    QString classList;   // the class-list export
+    QString classList; // the class-list export
     QString studentList; // the student-list export
 };
 

@@ -23,7 +23,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -37,9 +36,8 @@ constexpr int teacherDocumentCount = 80;
 QuestionDocumentSet questionSet(const SchoolData &data)
 {
     ScratchStore scratch(data.distributed, data.workFolder);
-    return QuestionDocumentSet::prepare(data.workFolder,
-                                        prints::classesOf(scratch.store(), benchDistributionName()),
-                                        teacherDocumentCount);
+    return QuestionDocumentSet::prepare(
+        data.workFolder, prints::classesOf(scratch.store(), benchDistributionName()), teacherDocumentCount);
 }
 
 prints::HallPrintChoices hallChoices(store::Store &store)
@@ -76,7 +74,8 @@ public:
             report::Report work(std::make_shared<documents::Library>(documents::Converter(set.cacheFolder)));
             const prints::QuestionTree tree(set.dataFolder);
             const prints::HallPrintChoices choices = hallChoices(scratch.store());
-            const QStringList halls = prints::hallsOf(scratch.store(), choices.distribution, prints::ListOrder::AsStored);
+            const QStringList halls
+                = prints::hallsOf(scratch.store(), choices.distribution, prints::ListOrder::AsStored);
             for (qsizetype i = 0; i < halls.size(); ++i) {
                 const prints::PaperBatch batch = prints::hallPapers(scratch.store(), tree, choices, halls[i]);
                 const prints::PaperSheets sheets = prints::preparePapers(work, templateFolder(), batch.papers);
@@ -103,10 +102,11 @@ private:
         report::Report work(std::make_shared<documents::Library>(documents::Converter(set.cacheFolder)));
         const prints::QuestionTree tree(set.dataFolder);
         const prints::HallPrintChoices choices = hallChoices(scratch.store());
-        for (const QString &hall : prints::hallsOf(scratch.store(), choices.distribution, prints::ListOrder::AsStored)) {
+        for (const QString &hall :
+            prints::hallsOf(scratch.store(), choices.distribution, prints::ListOrder::AsStored)) {
             const auto papers = prints::hallPapers(scratch.store(), tree, choices, hall).papers;
-            m_halls.append(paperSheets(prints::preparePapers(work, templateFolder(), papers).prepared,
-                                       *work.documents()));
+            m_halls.append(
+                paperSheets(prints::preparePapers(work, templateFolder(), papers).prepared, *work.documents()));
         }
     }
 
@@ -162,10 +162,10 @@ private:
     {
         QProcess office;
         office.start(QStandardPaths::findExecutable(u"soffice"_s),
-                     QStringList{u"--headless"_s, u"--norestore"_s, u"-env:UserInstallation="_s
-                                                                        + QUrl::fromLocalFile(profile).toString(),
-                                 u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, outFolder}
-                         + files);
+            QStringList{u"--headless"_s, u"--norestore"_s,
+                u"-env:UserInstallation="_s + QUrl::fromLocalFile(profile).toString(), u"--convert-to"_s, u"pdf"_s,
+                u"--outdir"_s, outFolder}
+                + files);
         if (!office.waitForFinished(600'000) || office.exitCode() != 0)
             throw std::runtime_error("soffice could not convert the question documents");
     }

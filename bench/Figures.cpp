@@ -23,8 +23,8 @@ QString seconds(const Measurement &m)
 QString ratio(const JobFigures &f)
 {
     return f.job.ok() && f.floor.ok() && f.floor.median() > 0
-               ? u"%1×"_s.arg(f.job.median() / f.floor.median(), 0, 'f', 1)
-               : u"–"_s;
+        ? u"%1×"_s.arg(f.job.median() / f.floor.median(), 0, 'f', 1)
+        : u"–"_s;
 }
 
 double peakMb(const Measurement &m)
@@ -72,11 +72,11 @@ void printSize(QTextStream &out, const SizeFigures &size)
             out << (i + 1 < cells.size() ? cells[i].leftJustified(widths[i]) : cells[i]) << ' ';
         out << '\n';
     };
-    row({u"job"_s, u"time (median)"_s, u"floor"_s, u"floor is"_s, u"ratio"_s, u"target"_s, u"result"_s,
-         u"peak MB"_s, u"≤ 300 MB"_s});
+    row({u"job"_s, u"time (median)"_s, u"floor"_s, u"floor is"_s, u"ratio"_s, u"target"_s, u"result"_s, u"peak MB"_s,
+        u"≤ 300 MB"_s});
     for (const JobFigures &f : size.jobs)
         row({f.title, seconds(f.job), seconds(f.floor), f.floorTitle, ratio(f), f.target.text(), timeVerdict(f),
-             peak(f.job), memoryVerdict(f.job)});
+            peak(f.job), memoryVerdict(f.job)});
     for (const JobFigures &f : size.jobs) {
         if (f.job.ok() && f.job.outputBytes > 0) {
             out << u"%1: output %2 MB (floor %3 MB), target %4: %5\n"_s.arg(f.title)
@@ -121,8 +121,8 @@ void printMarkdown(QTextStream &out, const QList<SizeFigures> &sizes, int cores)
     for (const SizeFigures &size : sizes)
         for (const JobFigures &f : size.jobs) {
             const QStringList cells{u"%1 (%2)"_s.arg(thousands(size.students)).arg(size.runs), f.title, seconds(f.job),
-                                    seconds(f.floor) + u" ("_s + f.floorTitle + u')', ratio(f), f.target.text(),
-                                    timeVerdict(f), peak(f.job), memoryVerdict(f.job)};
+                seconds(f.floor) + u" ("_s + f.floorTitle + u')', ratio(f), f.target.text(), timeVerdict(f),
+                peak(f.job), memoryVerdict(f.job)};
             out << "| " << cells.join(u" | "_s) << " |\n";
         }
     out.flush();

@@ -15,7 +15,6 @@
 #include <QDate>
 #include <QDir>
 #include <QTemporaryDir>
-
 #include <functional>
 #include <stdexcept>
 
@@ -47,13 +46,13 @@ QString templateFolder()
 void doorList(report::Report &report, store::Store &store, const Choices &c, const QString &salon)
 {
     prints::buildDoorList(report, templateFolder(), u"6x5=30"_s, prints::hallSeats(store, c.dagitim, salon), salon,
-                          {c.sene, c.donem, c.okulAdi, c.sinavAdi}, {QImage(), u"Solda"_s});
+        {c.sene, c.donem, c.okulAdi, c.sinavAdi}, {QImage(), u"Solda"_s});
 }
 
 void seatingSheet(report::Report &report, store::Store &store, const Choices &c, const QString &salon)
 {
-    const QString refusal =
-        prints::buildSeatingSheet(report, store, c.dagitim, salon, {c.sinavAdi, c.okulAdi, c.sene, c.donem});
+    const QString refusal
+        = prints::buildSeatingSheet(report, store, c.dagitim, salon, {c.sinavAdi, c.okulAdi, c.sene, c.donem});
     if (!refusal.isEmpty())
         throw std::runtime_error(refusal.toStdString());
 }
@@ -61,7 +60,7 @@ void seatingSheet(report::Report &report, store::Store &store, const Choices &c,
 void controlList(report::Report &report, store::Store &store, const Choices &c, const QString &salon)
 {
     prints::buildControlList(report, templateFolder(), u"A4"_s, prints::hallRows(store, c.dagitim, salon), salon,
-                             {c.sene, c.okulAdi, c.donem, c.yaziliNo}, QImage());
+        {c.sene, c.okulAdi, c.donem, c.yaziliNo}, QImage());
 }
 
 void countedList(report::Report &report, store::Store &store, const Choices &c, const QString &salon)
@@ -108,8 +107,7 @@ public:
 
 private:
     // Calls back with each hall's prepared sheets and its number.
-    template <typename Prepared>
-    void forEveryHall(store::Store &store, Prepared &&prepared) const
+    template <typename Prepared> void forEveryHall(store::Store &store, Prepared &&prepared) const
     {
         Choices choices;
         choices.okulAdi = store::schoolName(store);
@@ -124,9 +122,8 @@ private:
 
     void printEveryHall(store::Store &store, const QTemporaryDir &out) const
     {
-        forEveryHall(store, [&out](const report::Report &report, qsizetype i) {
-            report.exportPdf(out.filePath(u"%1.pdf"_s.arg(i)));
-        });
+        forEveryHall(store,
+            [&out](const report::Report &report, qsizetype i) { report.exportPdf(out.filePath(u"%1.pdf"_s.arg(i))); });
     }
 
     QList<report::PreparedReport> prepareEveryHall(store::Store &store) const

@@ -6,13 +6,11 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTextStream>
-
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -39,8 +37,8 @@ public:
     Child(const QString &jobKey, Part part, const QString &dataRoot, int students)
     {
         m_process.start(QCoreApplication::applicationFilePath(),
-                        {u"--child"_s, jobKey, u"--part"_s, partName(part), u"--data"_s, dataRoot, u"--students"_s,
-                         QString::number(students)});
+            {u"--child"_s, jobKey, u"--part"_s, partName(part), u"--data"_s, dataRoot, u"--students"_s,
+                QString::number(students)});
     }
 
     void run()
@@ -48,8 +46,7 @@ public:
         if (!m_result.problem.isEmpty())
             return;
         m_process.write("run\n");
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(-1)) {
-        }
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(-1)) { }
         if (!m_process.canReadLine()) {
             m_result.problem = failure();
             return;
@@ -107,8 +104,8 @@ double Measurement::median() const
     return n == 0 ? 0 : n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
 }
 
-std::pair<Measurement, Measurement> measureJobAndFloor(const QString &jobKey, const QString &dataRoot, int students,
-                                                       int runs)
+std::pair<Measurement, Measurement> measureJobAndFloor(
+    const QString &jobKey, const QString &dataRoot, int students, int runs)
 {
     Child job(jobKey, Part::Job, dataRoot, students);
     Child floor(jobKey, Part::Floor, dataRoot, students);

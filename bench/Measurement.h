@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <utility>
 
 namespace korvel::bench {
@@ -20,7 +19,7 @@ struct Measurement
     qint64 outputBytes = 0; // the file the last run wrote, for jobs that say
     QString outputTarget;
     bool outputMet = true;
-    QString problem;   // why the runs failed
+    QString problem; // why the runs failed
 
     bool ok() const { return problem.isEmpty() && !seconds.isEmpty(); }
     double median() const;
@@ -29,8 +28,8 @@ struct Measurement
 // Runs the job and its floor in two processes of this program, taking turns
 // run by run so that both meet the same load on the machine; each process's
 // peak memory is its own.
-std::pair<Measurement, Measurement> measureJobAndFloor(const QString &jobKey, const QString &dataRoot, int students,
-                                                       int runs);
+std::pair<Measurement, Measurement> measureJobAndFloor(
+    const QString &jobKey, const QString &dataRoot, int students, int runs);
 
 // The other side: one run for every "run" line on standard input, until it
 // closes; reports on standard output. Returns the process's exit code.

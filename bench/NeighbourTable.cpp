@@ -33,7 +33,8 @@ using PairCounts = std::array<int, 4>;
 // column apart is diagonal. Placeholders ("BOŞ BOŞ") are empty desks.
 PairCounts countPairs(store::Store &store, const QString &name)
 {
-    const store::Rows rows = store.query(u"select salon, yer_no, sinif, ogr_adi from tablo where dagitim_adi = ?"_s, {name});
+    const store::Rows rows
+        = store.query(u"select salon, yer_no, sinif, ogr_adi from tablo where dagitim_adi = ?"_s, {name});
     QHash<QString, QHash<std::pair<int, int>, QString>> levelAt; // hall -> (column, row) -> level
     QHash<QString, std::optional<rooms::DeskLayout>> layouts;
     for (int r = 0; r < rows.recordCount(); ++r) {
@@ -49,7 +50,7 @@ PairCounts countPairs(store::Store &store, const QString &name)
         const rooms::DeskPlace p = layout->place(seat);
         levelAt[hall].insert({p.column, p.row}, rows.textAt(r, 2).section(u'/', 0, 0));
     }
-    PairCounts counts {};
+    PairCounts counts{};
     for (auto hall = levelAt.cbegin(); hall != levelAt.cend(); ++hall) {
         for (auto seat = hall->cbegin(); seat != hall->cend(); ++seat) {
             const auto [column, row] = seat.key();
@@ -81,8 +82,8 @@ void writeMixedSchool(store::Store &store)
     for (int h = 1; h <= 36; ++h) {
         const int seats = 24 + (h * 7) % 19; // 24 to 42
         const int desksPerRow = 4 + (h * 3) % 5; // 4 to 8
-        rooms::insertHall(store, {h, u"Salon %1"_s.arg(h, 2, 10, QChar(u'0')), {}, {}, seats,
-            h % 2 ? u"A"_s : u"B"_s, desksPerRow});
+        rooms::insertHall(
+            store, {h, u"Salon %1"_s.arg(h, 2, 10, QChar(u'0')), {}, {}, seats, h % 2 ? u"A"_s : u"B"_s, desksPerRow});
     }
     transaction.commit();
 }
@@ -94,8 +95,10 @@ double run(store::Store &store, distribution::WizardRequest request, quint32 see
     distribution::WizardHooks hooks;
     hooks.message = [&told](const QString &text) { told = text; };
     bool done = false;
-    const double seconds = secondsOf(
-        [&] { done = bool(distribution::runWizard(store, request, [&ranks] { return ranks.next(); }, hooks)); });
+    const double seconds = secondsOf([&] {
+        done = bool(distribution::runWizard(
+            store, request, [&ranks] { return ranks.next(); }, hooks));
+    });
     if (!done)
         throw std::runtime_error(u"The wizard refused the run: %1"_s.arg(told).toStdString());
     return seconds;
@@ -105,7 +108,11 @@ void printRow(QTextStream &out, store::Store &store, const QString &school, cons
     const QString &earlier, double seconds)
 {
     const PairCounts pairs = countPairs(store, name);
-    out << u"| %1 | %2 | %3 | %4 | %5 | %6 |"_s.arg(school, what).arg(pairs[0]).arg(pairs[1]).arg(pairs[2]).arg(pairs[3]);
+    out << u"| %1 | %2 | %3 | %4 | %5 | %6 |"_s.arg(school, what)
+               .arg(pairs[0])
+               .arg(pairs[1])
+               .arg(pairs[2])
+               .arg(pairs[3]);
     if (earlier.isEmpty()) {
         out << u" | | |"_s;
     } else {

@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
-
 #include <algorithm>
 #include <atomic>
 
@@ -61,9 +60,7 @@ public:
     EventGaps()
     {
         m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_since.restart());
-        });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_longest = std::max(m_longest, m_since.restart()); });
         m_since.start();
         m_timer.start();
     }
@@ -94,7 +91,8 @@ struct RunFigures
 RunFigures paperRun(const SchoolData &data, bool offThread)
 {
     const QuestionDocumentSet set = QuestionDocumentSet::prepare(
-        data.workFolder, [&] {
+        data.workFolder,
+        [&] {
             ScratchStore scratch(data.distributed, data.workFolder);
             return prints::classesOf(scratch.store(), benchDistributionName());
         }(),
@@ -130,7 +128,8 @@ RunFigures paperRun(const SchoolData &data, bool offThread)
     int shown = 0;
     control.starting = [&](int index, const QString &, int) {
         if (offThread)
-            QMetaObject::invokeMethod(&window, [&] { shown = index; }, Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                &window, [&] { shown = index; }, Qt::BlockingQueuedConnection);
     };
     const auto check = [&] {
         QStringList notices;

@@ -7,7 +7,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -19,19 +18,18 @@ namespace {
 QPageLayout layoutOf(const report::PreparedPage &page)
 {
     return QPageLayout(page.setup.pageSize(),
-                       page.setup.orientation == report::Orientation::Landscape ? QPageLayout::Landscape
-                                                                                : QPageLayout::Portrait,
-                       QMarginsF());
+        page.setup.orientation == report::Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF());
 }
 
 int alignmentOf(const report::TextStyle &style)
 {
     const int h = style.hAlign == report::HAlign::Center ? Qt::AlignHCenter
-                  : style.hAlign == report::HAlign::Right ? Qt::AlignRight
-                                                          : Qt::AlignLeft;
+        : style.hAlign == report::HAlign::Right          ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
     const int v = style.vAlign == report::VAlign::Center ? Qt::AlignVCenter
-                  : style.vAlign == report::VAlign::Bottom ? Qt::AlignBottom
-                                                           : Qt::AlignTop;
+        : style.vAlign == report::VAlign::Bottom         ? Qt::AlignBottom
+                                                         : Qt::AlignTop;
     return h | v | (style.wordWrap ? Qt::TextWordWrap : 0);
 }
 

@@ -10,7 +10,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -56,11 +55,11 @@ QStringList makeTeacherDocuments(const QString &folder, int count)
         docx.append(base + u".docx"_s);
     }
     QProcess process;
-    process.start(office, QStringList{u"--headless"_s, u"-env:UserInstallation="_s
-                                                           + QUrl::fromLocalFile(folder + u"/profil"_s).toString(),
-                                      u"--infilter=HTML (StarWriter)"_s, u"--convert-to"_s, u"docx:MS Word 2007 XML"_s,
-                                      u"--outdir"_s, folder}
-                              + html);
+    process.start(office,
+        QStringList{u"--headless"_s,
+            u"-env:UserInstallation="_s + QUrl::fromLocalFile(folder + u"/profil"_s).toString(),
+            u"--infilter=HTML (StarWriter)"_s, u"--convert-to"_s, u"docx:MS Word 2007 XML"_s, u"--outdir"_s, folder}
+            + html);
     process.waitForFinished(600'000);
     for (const QString &path : docx) {
         if (!QFileInfo::exists(path))

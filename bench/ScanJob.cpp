@@ -26,7 +26,8 @@ namespace {
 
 // The signed control lists of every hall, scanned to one PDF at 200 dpi in
 // grey, as a school copier gives them back; every third student absent.
-class ScanJob : public Job {
+class ScanJob : public Job
+{
 public:
     QString key() const override { return u"scan-reading"_s; }
     QString title() const override { return u"scanned control lists read, per page"_s; }

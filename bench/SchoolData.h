@@ -11,10 +11,10 @@ namespace korvel::bench {
 struct SchoolData
 {
     int students = 0;
-    QString store;       // students, halls and the school name
+    QString store; // students, halls and the school name
     QString distributed; // the same school after one wizard run
     EokulFiles exports;
-    QString workFolder;  // scratch copies of the stores go here
+    QString workFolder; // scratch copies of the stores go here
 
     static SchoolData at(const QString &dataRoot, int students);
     bool isReady() const;

@@ -9,7 +9,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -64,8 +63,8 @@ ScratchStore::ScratchStore(const QString &source, const QString &workFolder)
     if (const auto server = benchServer()) {
         static QAtomicInt counter;
         store::ServerAddress address = *server;
-        address.database =
-            u"korvel_bench_%1_%2"_s.arg(QCoreApplication::applicationPid()).arg(counter.fetchAndAddRelaxed(1));
+        address.database
+            = u"korvel_bench_%1_%2"_s.arg(QCoreApplication::applicationPid()).arg(counter.fetchAndAddRelaxed(1));
         onCluster(*server, u"create database "_s + address.database);
         m_serverDatabase = address.database;
         auto onServer = store::Store::openServer(address);

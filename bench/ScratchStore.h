@@ -3,10 +3,8 @@
 #include "store/Store.h"
 
 #include <QTemporaryDir>
-
-#include <optional>
-
 #include <memory>
+#include <optional>
 
 namespace korvel::bench {
 

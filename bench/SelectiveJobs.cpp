@@ -61,8 +61,8 @@ struct Selective
     prints::SelectiveChoices choices;
 
     Selective(store::Store &store, const QString &workFolder)
-        : set(QuestionDocumentSet::prepare(workFolder, prints::classesOf(store, benchDistributionName()),
-                                           teacherDocumentCount))
+        : set(QuestionDocumentSet::prepare(
+            workFolder, prints::classesOf(store, benchDistributionName()), teacherDocumentCount))
     {
         const QStringList classes = prints::classesOf(store, benchDistributionName());
         lessons.add(classes, u"MATEMATİK"_s, u"A4"_s, u"I.  YAZILI"_s, u"40 dk"_s);
@@ -89,7 +89,8 @@ QList<prints::SeatToPrint> seatsOf(store::Store &store, const QString &hall)
     QList<prints::SeatToPrint> seats;
     for (int i = 0; i < rows.recordCount(); ++i) {
         if (!rows.textAt(i, u"ogr_adi"_s).startsWith(u"BOŞ"_s))
-            seats.append({rows.textAt(i, u"ogr_no"_s), rows.textAt(i, u"sinif"_s), rows.textAt(i, u"yer_no"_s).toInt(), {}});
+            seats.append(
+                {rows.textAt(i, u"ogr_no"_s), rows.textAt(i, u"sinif"_s), rows.textAt(i, u"yer_no"_s).toInt(), {}});
     }
     return seats;
 }
@@ -116,9 +117,10 @@ public:
             const prints::QuestionTree tree(selective.set.dataFolder);
             prints::PrinterRotation rotation({true, true, true});
             const QList<report::PrinterInfo> lines = printers.installed();
-            for (const QString &hall : prints::hallsOf(scratch.store(), benchDistributionName(), prints::ListOrder::AsStored)) {
-                const prints::PaperBatch batch =
-                    prints::selectivePapers(scratch.store(), tree, selective.choices, hall, seatsOf(scratch.store(), hall));
+            for (const QString &hall :
+                prints::hallsOf(scratch.store(), benchDistributionName(), prints::ListOrder::AsStored)) {
+                const prints::PaperBatch batch = prints::selectivePapers(
+                    scratch.store(), tree, selective.choices, hall, seatsOf(scratch.store(), hall));
                 const prints::PaperSheets sheets = prints::preparePapers(work, templateFolder(), batch.papers);
                 prints::printPapers(sheets.prepared, printers, lines[rotation.next()].name, hall);
             }
@@ -140,11 +142,12 @@ private:
         const Selective selective(scratch.store(), data.workFolder);
         report::Report work(selective.library());
         const prints::QuestionTree tree(selective.set.dataFolder);
-        for (const QString &hall : prints::hallsOf(scratch.store(), benchDistributionName(), prints::ListOrder::AsStored)) {
-            const prints::PaperBatch batch =
-                prints::selectivePapers(scratch.store(), tree, selective.choices, hall, seatsOf(scratch.store(), hall));
-            m_halls.append(paperSheets(prints::preparePapers(work, templateFolder(), batch.papers).prepared,
-                                       *work.documents()));
+        for (const QString &hall :
+            prints::hallsOf(scratch.store(), benchDistributionName(), prints::ListOrder::AsStored)) {
+            const prints::PaperBatch batch = prints::selectivePapers(
+                scratch.store(), tree, selective.choices, hall, seatsOf(scratch.store(), hall));
+            m_halls.append(
+                paperSheets(prints::preparePapers(work, templateFolder(), batch.papers).prepared, *work.documents()));
         }
     }
 
@@ -191,8 +194,8 @@ private:
         for (const QString &hall : prints::hallsOf(store, benchDistributionName(), prints::ListOrder::AsStored)) {
             const store::Rows rows = prints::hallSeats(store, benchDistributionName(), hall);
             for (int i = 0; i < rows.recordCount() && students.size() < pdfHallSize; ++i) {
-                students.append({i, rows.textAt(i, u"ogr_adi"_s), rows.textAt(i, u"sinif"_s), rows.textAt(i, u"ogr_no"_s),
-                                 rows.textAt(i, u"yer_no"_s)});
+                students.append({i, rows.textAt(i, u"ogr_adi"_s), rows.textAt(i, u"sinif"_s),
+                    rows.textAt(i, u"ogr_no"_s), rows.textAt(i, u"yer_no"_s)});
             }
             if (students.size() >= pdfHallSize)
                 break;

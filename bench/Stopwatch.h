@@ -6,8 +6,7 @@
 namespace korvel::bench {
 
 // Wall-clock seconds the work takes.
-template <typename Work>
-double secondsOf(Work &&work)
+template <typename Work> double secondsOf(Work &&work)
 {
     const auto start = std::chrono::steady_clock::now();
     std::forward<Work>(work)();

@@ -54,7 +54,7 @@ SchoolShape shapeOf(int students)
 int SyntheticClass::boys() const
 {
     return int(std::count_if(students.begin(), students.end(),
-                             [](const SyntheticStudent &s) { return s.gender == genderText(Gender::Boy); }));
+        [](const SyntheticStudent &s) { return s.gender == genderText(Gender::Boy); }));
 }
 
 int SyntheticClass::girls() const

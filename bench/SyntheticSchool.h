@@ -21,7 +21,7 @@ struct SyntheticStudent
 
 struct SyntheticClass
 {
-    QString level;  // "9" to "12"
+    QString level; // "9" to "12"
     QString branch; // "A", "B", ... "Z", "AA", ...
     QList<SyntheticStudent> students;
 

@@ -8,8 +8,8 @@
 #include "prints/windows/ListsWindow.h"
 #include "registry/ClassNames.h"
 #include "registry/windows/EokulImportWindow.h"
-#include "report/Printers.h"
 #include "report/PreviewService.h"
+#include "report/Printers.h"
 #include "store/Backups.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/Services.h"
@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
-
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -36,7 +35,7 @@ class DiscardingPrinters final : public report::Printers
 public:
     QList<report::PrinterInfo> installed() const override { return {{u"Yazıcı"_s, true}}; }
     QString defaultPrinter() const override { return u"Yazıcı"_s; }
-    void printPdf(const QString &, const QString &, const QString &, report::Sides) override {}
+    void printPdf(const QString &, const QString &, const QString &, report::Sides) override { }
 };
 
 // A window's services on a scratch copy of a bench store, answering Yes.
@@ -59,8 +58,7 @@ struct WindowBench
         [] { return 7u; }, QCoreApplication::applicationDirPath(), scratch.store().filePath().section(u'/', 0, -2)};
 };
 
-template <class T>
-T *control(QWidget &window, const QString &name)
+template <class T> T *control(QWidget &window, const QString &name)
 {
     auto *found = window.findChild<T *>(name);
     if (!found)
@@ -195,12 +193,12 @@ std::vector<std::unique_ptr<Job>> windowJobs()
     std::vector<std::unique_ptr<Job>> jobs;
     jobs.push_back(
         std::make_unique<WindowJob>(u"window-wizard"_s, u"wizard window"_s, wizardJob(), wizardThroughWindow));
-    jobs.push_back(std::make_unique<WindowJob>(
-        u"window-classic"_s, u"classic window"_s, classicJob(), classicThroughWindow));
+    jobs.push_back(
+        std::make_unique<WindowJob>(u"window-classic"_s, u"classic window"_s, classicJob(), classicThroughWindow));
     jobs.push_back(
         std::make_unique<WindowJob>(u"window-import"_s, u"E-Okul import window"_s, importJob(), importThroughWindow));
-    jobs.push_back(std::make_unique<WindowJob>(u"window-door-lists"_s, u"lists window \"Hepsi\""_s, doorListJob(),
-                                               doorListsThroughWindow));
+    jobs.push_back(std::make_unique<WindowJob>(
+        u"window-door-lists"_s, u"lists window \"Hepsi\""_s, doorListJob(), doorListsThroughWindow));
     return jobs;
 }
 

@@ -1,10 +1,10 @@
 #include "WizardJob.h"
 
+#include "DistributionFloor.h"
 #include "Job.h"
 #include "SchoolData.h"
 #include "ScratchStore.h"
 #include "Stopwatch.h"
-#include "DistributionFloor.h"
 #include "distribution/RankDraw.h"
 #include "distribution/WizardCounts.h"
 #include "distribution/WizardRun.h"
@@ -53,8 +53,8 @@ distribution::WizardRequest wholeSchoolRequest(store::Store &store, const QStrin
 {
     distribution::WizardRequest request;
     for (const QString &className : rooms::classNames(store))
-        request.classes.append(distribution::countedClass(
-            store, distribution::levelOf(className), distribution::branchOf(className)));
+        request.classes.append(
+            distribution::countedClass(store, distribution::levelOf(className), distribution::branchOf(className)));
     for (const rooms::Hall &hall : rooms::allHalls(store))
         request.halls.append({QString::number(hall.number), hall.place, hall.capacity, hall.capacity});
     request.name = name;
@@ -67,7 +67,8 @@ QString runWizardJob(store::Store &store, const distribution::WizardRequest &req
     QString told;
     distribution::WizardHooks hooks;
     hooks.message = [&told](const QString &text) { told = text; };
-    if (!distribution::runWizard(store, request, [&ranks] { return ranks.next(); }, hooks))
+    if (!distribution::runWizard(
+            store, request, [&ranks] { return ranks.next(); }, hooks))
         throw std::runtime_error(u"The wizard refused the run: %1"_s.arg(told).toStdString());
     return told;
 }

@@ -12,12 +12,11 @@
 #include "NeighbourTable.h"
 #include "SchoolData.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
-#include <QApplication>
 #include <QTextStream>
 #include <QThread>
-
 #include <algorithm>
 #include <exception>
 
@@ -43,12 +42,12 @@ Options parse(const QCoreApplication &app)
     QCommandLineParser parser;
     parser.setApplicationDescription(u"KORVEL whole-school benchmarks"_s);
     parser.addHelpOption();
-    const QCommandLineOption students(u"students"_s, u"School sizes, comma-separated."_s, u"list"_s,
-                                      u"300,3000,30000"_s);
+    const QCommandLineOption students(
+        u"students"_s, u"School sizes, comma-separated."_s, u"list"_s, u"300,3000,30000"_s);
     const QCommandLineOption runs(u"runs"_s, u"Runs per job; the median is reported."_s, u"n"_s, u"5"_s);
     const QCommandLineOption jobs(u"jobs"_s, u"Only these jobs, comma-separated."_s, u"list"_s);
-    const QCommandLineOption data(u"data"_s, u"Folder of the generated schools."_s, u"dir"_s,
-                                  QStringLiteral(KORVEL_BENCH_DATA_DIR));
+    const QCommandLineOption data(
+        u"data"_s, u"Folder of the generated schools."_s, u"dir"_s, QStringLiteral(KORVEL_BENCH_DATA_DIR));
     const QCommandLineOption markdown(u"markdown"_s, u"Also print the figures as a Markdown table."_s);
     const QCommandLineOption neighbourTable(u"neighbour-table"_s,
         u"Only print the same-level neighbour pairs of whole schools without and with the neighbour rule."_s);
@@ -95,8 +94,8 @@ int runAll(const Options &options)
 {
     QTextStream out(stdout);
     const int cores = QThread::idealThreadCount();
-    out << u"KORVEL whole-school benchmarks on %1 cores; each job and each floor runs in a process of its own\n"_s
-               .arg(cores);
+    out << u"KORVEL whole-school benchmarks on %1 cores; each job and each floor runs in a process of its own\n"_s.arg(
+        cores);
     QList<SizeFigures> sizes;
     for (int students : options.students) {
         const SchoolData data = SchoolData::at(options.data, students);

@@ -82,8 +82,7 @@ void textSheets(int pages, const QString &folder)
         }
     }
     const double floor = seconds(timer);
-    out << u"%1 sheets x 30 texts: build+prepare %2 s, PDF %3 s (%4 MB); raw QPdfWriter floor %5 s\n"_s
-               .arg(pages)
+    out << u"%1 sheets x 30 texts: build+prepare %2 s, PDF %3 s (%4 MB); raw QPdfWriter floor %5 s\n"_s.arg(pages)
                .arg(built, 0, 'f', 2)
                .arg(exported, 0, 'f', 2)
                .arg(QFileInfo(pdf).size() / 1e6, 0, 'f', 1)
@@ -102,10 +101,10 @@ QString makeDocx(const QString &folder)
                "<table border=\"1\" width=\"100%\"><tr><td>a)</td><td>b)</td></tr></table></body></html>");
     file.close();
     QProcess office;
-    office.start(u"soffice"_s, {u"--headless"_s, u"-env:UserInstallation="_s
-                                                     + QUrl::fromLocalFile(folder + u"/profil"_s).toString(),
-                                 u"--infilter=HTML (StarWriter)"_s, u"--convert-to"_s,
-                                 u"docx:MS Word 2007 XML"_s, u"--outdir"_s, folder, html});
+    office.start(u"soffice"_s,
+        {u"--headless"_s, u"-env:UserInstallation="_s + QUrl::fromLocalFile(folder + u"/profil"_s).toString(),
+            u"--infilter=HTML (StarWriter)"_s, u"--convert-to"_s, u"docx:MS Word 2007 XML"_s, u"--outdir"_s, folder,
+            html});
     office.waitForFinished(120000);
     return QDir(folder).filePath(u"soru.docx"_s);
 }

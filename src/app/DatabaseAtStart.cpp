@@ -22,31 +22,30 @@ const QString title = u"KORVEL"_s;
 
 QString whyNotWritable(const store::Store &store)
 {
-    return store.writability() == store::Writability::FileReadOnly
-               ? u"dosya salt okunur ya da başka bir kullanıcının"_s
-               : u"bulunduğu klasör salt okunur"_s;
+    return store.writability() == store::Writability::FileReadOnly ? u"dosya salt okunur ya da başka bir kullanıcının"_s
+                                                                   : u"bulunduğu klasör salt okunur"_s;
 }
 
 QString workingCopyQuestion(const store::Store &store, const QString &copyPath)
 {
-    const QString situation = u"\"%1\" veritabanına yazılamıyor (%2). KORVEL onu boş bir veritabanıyla "
-                              "değiştirmez; veriler yerinde duruyor.\n\n"_s.arg(store.filePath(), whyNotWritable(store));
-    const QString offer =
-        QFileInfo::exists(copyPath)
-            ? u"Kullanıcı klasöründe daha önce yapılmış bir kopyası var:\n\"%1\"\nO kopya üzerinde çalışılsın mı? "
-              "(Kopyaya dokunulmaz, içindeki çalışmalar korunur.)"_s.arg(copyPath)
-            : u"Bütün veriler kullanıcı klasörüne kopyalanıp o kopya üzerinde çalışılsın mı?\n\"%1\""_s.arg(copyPath);
-    return situation + offer +
-           u"\n\nEvet: kopya üzerinde çalışılır.\nHayır: veritabanı salt okunur açılır; listeler görülür ve "
-           "yazdırılır, hiçbir değişiklik kaydedilmez."_s;
+    const QString situation
+        = u"\"%1\" veritabanına yazılamıyor (%2). KORVEL onu boş bir veritabanıyla "
+          "değiştirmez; veriler yerinde duruyor.\n\n"_s.arg(store.filePath(), whyNotWritable(store));
+    const QString offer = QFileInfo::exists(copyPath)
+        ? u"Kullanıcı klasöründe daha önce yapılmış bir kopyası var:\n\"%1\"\nO kopya üzerinde çalışılsın mı? "
+          "(Kopyaya dokunulmaz, içindeki çalışmalar korunur.)"_s.arg(copyPath)
+        : u"Bütün veriler kullanıcı klasörüne kopyalanıp o kopya üzerinde çalışılsın mı?\n\"%1\""_s.arg(copyPath);
+    return situation + offer
+        + u"\n\nEvet: kopya üzerinde çalışılır.\nHayır: veritabanı salt okunur açılır; listeler görülür ve "
+          "yazdırılır, hiçbir değişiklik kaydedilmez."_s;
 }
 
 QString lockQuestion(const store::LockHolder &holder, const QString &path)
 {
     return u"\"%1\" veritabanı başka bir KORVEL'de açık:\n\nBilgisayar: %2\nKullanıcı: %3\nAçılış: %4\n\n"
            "İki KORVEL aynı veritabanına yazarsa biri ötekinin değişikliklerini silebilir. Salt okunur açılırsa "
-           "listeler görülür ve yazdırılır, hiçbir değişiklik kaydedilmez."_s
-        .arg(path, holder.computer, holder.user, holder.startedAt.toString(u"dd.MM.yyyy HH:mm"_s));
+           "listeler görülür ve yazdırılır, hiçbir değişiklik kaydedilmez."_s.arg(
+               path, holder.computer, holder.user, holder.startedAt.toString(u"dd.MM.yyyy HH:mm"_s));
 }
 
 // The database at `path`, read-only while another copy has it unless the user opens it anyway.
@@ -88,15 +87,16 @@ void offerLastBackup(ui::Dialogs &dialogs, store::Store &store)
     const QString situation = u"\"%1\" veritabanı bozuk:\n%2\n\n"_s.arg(store.filePath(), store.damage());
     if (!latest) {
         dialogs.message(nullptr,
-                        situation + u"Bu veritabanının yedeği yok. Veritabanı salt okunur açıldı; hiçbir değişiklik "
-                                    "kaydedilmez. Dosyanın bir kopyasını saklayıp teknik destek alın."_s,
-                        title);
+            situation
+                + u"Bu veritabanının yedeği yok. Veritabanı salt okunur açıldı; hiçbir değişiklik "
+                  "kaydedilmez. Dosyanın bir kopyasını saklayıp teknik destek alın."_s,
+            title);
         return;
     }
-    const QString question =
-        situation + u"Son yedek (%1, %2) geri yüklensin mi? Bozuk dosya da önce yedeklenir.\n\nHayır: veritabanı "
-                    "salt okunur açılır, hiçbir değişiklik kaydedilmez."_s
-                        .arg(latest->madeAt.toString(u"dd.MM.yyyy HH:mm"_s), latest->operation);
+    const QString question = situation
+        + u"Son yedek (%1, %2) geri yüklensin mi? Bozuk dosya da önce yedeklenir.\n\nHayır: veritabanı "
+          "salt okunur açılır, hiçbir değişiklik kaydedilmez."_s.arg(
+              latest->madeAt.toString(u"dd.MM.yyyy HH:mm"_s), latest->operation);
     if (!dialogs.question(nullptr, title, question))
         return;
     try {
@@ -109,11 +109,10 @@ void offerLastBackup(ui::Dialogs &dialogs, store::Store &store)
 
 } // namespace
 
-OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programFolder,
-                                   const QString &userDataFolder)
+OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programFolder, const QString &userDataFolder)
 {
-    const auto install =
-        report::isInstalled(programFolder) ? store::Install::SystemWide : store::Install::ProgramFolder;
+    const auto install
+        = report::isInstalled(programFolder) ? store::Install::SystemWide : store::Install::ProgramFolder;
     const QString folder = store::dataFolder(programFolder, install, userDataFolder);
     OpenedDatabase opened = openLocked(dialogs, store::databasePath(folder), folder);
     if (!opened.store->isOpen())
@@ -143,8 +142,10 @@ void useChosenServer(ui::Dialogs &dialogs, Keyring &keyring, const QString &sett
     } catch (const store::StoreError &error) {
         problem = error.text();
     }
-    dialogs.error(nullptr, problem + u"\n\nKORVEL bu açılışta bu bilgisayardaki veritabanını kullanıyor. Okul "
-                                     "sunucusuna bağlanmak için sunucu açıldığında KORVEL'i yeniden başlatın."_s);
+    dialogs.error(nullptr,
+        problem
+            + u"\n\nKORVEL bu açılışta bu bilgisayardaki veritabanını kullanıyor. Okul "
+              "sunucusuna bağlanmak için sunucu açıldığında KORVEL'i yeniden başlatın."_s);
 }
 
 } // namespace korvel::app

@@ -3,7 +3,6 @@
 #include "store/DatabaseLock.h"
 
 #include <QString>
-
 #include <memory>
 
 namespace korvel::store {
@@ -34,8 +33,7 @@ struct OpenedDatabase
 // that cannot be opened at all is left for the main window to report. One that
 // another running KORVEL has open is opened read-only, or anyway when the user
 // says so ("Yine de aç").
-OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programFolder,
-                                   const QString &userDataFolder);
+OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programFolder, const QString &userDataFolder);
 
 // When this computer has chosen the school's server: its database, with the
 // password from the keyring, in place of the file. A server that cannot be

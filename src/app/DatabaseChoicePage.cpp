@@ -18,8 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::app {
 
-DatabaseChoicePage::DatabaseChoicePage(ui::Dialogs &dialogs, Keyring &keyring, store::Store &current,
-                                       QString settingsFile, QWidget *parent)
+DatabaseChoicePage::DatabaseChoicePage(
+    ui::Dialogs &dialogs, Keyring &keyring, store::Store &current, QString settingsFile, QWidget *parent)
     : QWidget(parent)
     , m_dialogs(dialogs)
     , m_keyring(keyring)
@@ -84,9 +84,9 @@ void DatabaseChoicePage::showChoice(const store::DatabaseChoice &choice)
 
 void DatabaseChoicePage::followChoice()
 {
-    for (QWidget *box : {static_cast<QWidget *>(m_host), static_cast<QWidget *>(m_port), static_cast<QWidget *>(m_database),
-                         static_cast<QWidget *>(m_user), static_cast<QWidget *>(m_password),
-                         static_cast<QWidget *>(m_tryButton), static_cast<QWidget *>(m_copyButton)})
+    for (QWidget *box : {static_cast<QWidget *>(m_host), static_cast<QWidget *>(m_port),
+             static_cast<QWidget *>(m_database), static_cast<QWidget *>(m_user), static_cast<QWidget *>(m_password),
+             static_cast<QWidget *>(m_tryButton), static_cast<QWidget *>(m_copyButton)})
         box->setEnabled(m_onServer->isChecked());
 }
 
@@ -94,8 +94,8 @@ store::DatabaseChoice DatabaseChoicePage::typedChoice() const
 {
     store::DatabaseChoice choice;
     choice.engine = m_onServer->isChecked() ? store::Engine::PostgreSql : store::Engine::Sqlite;
-    choice.server = {m_host->text().trimmed(), m_port->text().toInt(), m_database->text().trimmed(),
-                     m_user->text().trimmed(), {}};
+    choice.server = {
+        m_host->text().trimmed(), m_port->text().toInt(), m_database->text().trimmed(), m_user->text().trimmed(), {}};
     return choice;
 }
 
@@ -119,9 +119,10 @@ void DatabaseChoicePage::copyToServer()
         return;
     }
     store::copyDatabase(m_current, *target);
-    m_dialogs.message(this, u"\"%1\" veritabanındaki bütün kayıtlar \"%2\" veritabanına aktarıldı. Sunucuyu "
-                            "kullanmak için \"Okul sunucusunda (PostgreSQL)\" seçimini kaydedin."_s
-                                .arg(m_current.location(), server.describe()));
+    m_dialogs.message(this,
+        u"\"%1\" veritabanındaki bütün kayıtlar \"%2\" veritabanına aktarıldı. Sunucuyu "
+        "kullanmak için \"Okul sunucusunda (PostgreSQL)\" seçimini kaydedin."_s.arg(
+            m_current.location(), server.describe()));
 }
 
 void DatabaseChoicePage::tryConnection()
@@ -148,11 +149,12 @@ void DatabaseChoicePage::saveChoice()
     }
     store::saveDatabaseChoice(m_settingsFile, choice);
     m_password->clear();
-    m_dialogs.message(this, choice.engine == store::Engine::PostgreSql
-                                ? u"Seçim kaydedildi: KORVEL bir sonraki açılışında \"%1\" veritabanını kullanacak."_s
-                                      .arg(choice.server.describe())
-                                : u"Seçim kaydedildi: KORVEL bir sonraki açılışında bu bilgisayardaki veritabanını "
-                                  "kullanacak."_s);
+    m_dialogs.message(this,
+        choice.engine == store::Engine::PostgreSql
+            ? u"Seçim kaydedildi: KORVEL bir sonraki açılışında \"%1\" veritabanını kullanacak."_s.arg(
+                choice.server.describe())
+            : u"Seçim kaydedildi: KORVEL bir sonraki açılışında bu bilgisayardaki veritabanını "
+              "kullanacak."_s);
 }
 
 } // namespace korvel::app

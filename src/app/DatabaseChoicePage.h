@@ -25,8 +25,8 @@ class DatabaseChoicePage : public QWidget
 public:
     // `current` is the database in use: "Sunucuya Aktar" copies it, when it is
     // this computer's file, into the typed server database.
-    DatabaseChoicePage(ui::Dialogs &dialogs, Keyring &keyring, store::Store &current, QString settingsFile,
-                       QWidget *parent = nullptr);
+    DatabaseChoicePage(
+        ui::Dialogs &dialogs, Keyring &keyring, store::Store &current, QString settingsFile, QWidget *parent = nullptr);
 
 private:
     store::DatabaseChoice typedChoice() const;

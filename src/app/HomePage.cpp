@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -15,7 +14,8 @@ namespace korvel::app {
 
 namespace {
 
-struct StepText {
+struct StepText
+{
     QString text;
     QString button;
     QString window;
@@ -39,10 +39,11 @@ enum class Done { No, Partly, Yes };
 
 void showTick(QLabel *tick, Done done)
 {
-    static const struct {
+    static const struct
+    {
         QString mark, name, colour;
     } looks[] = {{u"○"_s, u"Yapılmadı"_s, u"#9aa0a8"_s}, {u"◐"_s, u"Kısmen yapıldı"_s, u"#b7791f"_s},
-                 {u"✔"_s, u"Tamam"_s, u"#1e7b34"_s}};
+        {u"✔"_s, u"Tamam"_s, u"#1e7b34"_s}};
     const auto &look = looks[int(done)];
     tick->setText(look.mark);
     tick->setAccessibleName(look.name);
@@ -131,18 +132,18 @@ HomePage::HomePage(QWidget *parent)
 }
 
 void HomePage::showSchool(const QString &schoolName, const SchoolCounts &counts, const PrintProgress &prints,
-                          const QStringList &outOfDatePrints)
+    const QStringList &outOfDatePrints)
 {
     m_school->setText(schoolName.isEmpty() ? u"Okul adı girilmedi (Genel Bilgiler)"_s : schoolName);
     const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
     m_counts->setText(u"Öğrenci: %1    Sınıf: %2    Salon: %3    Dağıtım: %4"_s.arg(turkish.toString(counts.students),
         turkish.toString(counts.classes), turkish.toString(counts.halls), turkish.toString(counts.distributions)));
     const QList<Done> done{doneIf(counts.students > 0), doneIf(counts.halls > 0), doneIf(counts.distributions > 0),
-                           printedAll({prints.of(prints::PrintKind::DoorList), prints.of(prints::PrintKind::SeatingSheet),
-                                       prints.of(prints::PrintKind::ControlList)}),
-                           // Changing seats by hand is needed only sometimes; what is left is to print them again.
-                           doneIf(counts.distributions > 0 && outOfDatePrints.isEmpty()),
-                           printedAll({prints.of(prints::PrintKind::ExamPapers)})};
+        printedAll({prints.of(prints::PrintKind::DoorList), prints.of(prints::PrintKind::SeatingSheet),
+            prints.of(prints::PrintKind::ControlList)}),
+        // Changing seats by hand is needed only sometimes; what is left is to print them again.
+        doneIf(counts.distributions > 0 && outOfDatePrints.isEmpty()),
+        printedAll({prints.of(prints::PrintKind::ExamPapers)})};
     Q_ASSERT(done.size() == m_steps.size());
     for (qsizetype i = 0; i < m_steps.size(); ++i)
         showTick(m_steps[i].tick, done[i]);

@@ -16,7 +16,8 @@ namespace korvel::app {
 // the steps of an exam day in order, each with the button of its window and
 // a tick once it is done: data stored, or every hall of the newest
 // distribution printed (the print log), half a tick while only some are.
-class HomePage final : public QWidget {
+class HomePage final : public QWidget
+{
     Q_OBJECT
 
 public:
@@ -25,7 +26,7 @@ public:
     // `outOfDatePrints`: prints made before their halls' seats were changed
     // by hand, a line a kind.
     void showSchool(const QString &schoolName, const SchoolCounts &counts, const PrintProgress &prints,
-                    const QStringList &outOfDatePrints);
+        const QStringList &outOfDatePrints);
     // Enables each step whose window exists.
     void enableSteps(const std::function<bool(const QString &)> &windowExists);
 
@@ -33,7 +34,8 @@ signals:
     void windowRequested(const QString &className);
 
 private:
-    struct Step {
+    struct Step
+    {
         QLabel *tick;
         QPushButton *button;
         QString window;

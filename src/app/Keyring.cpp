@@ -3,7 +3,6 @@
 #include "store/StoreError.h"
 
 #include <QEventLoop>
-
 #include <qt6keychain/keychain.h>
 
 using namespace Qt::StringLiterals;

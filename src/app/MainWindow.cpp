@@ -1,9 +1,9 @@
 #include "app/MainWindow.h"
 
+#include "app/HomePage.h"
 #include "app/Ribbon.h"
 #include "app/RibbonButton.h"
 #include "app/RibbonIcons.h"
-#include "app/HomePage.h"
 #include "app/SchoolCounts.h"
 #include "prints/OutOfDatePrints.h"
 #include "store/SchoolName.h"
@@ -140,7 +140,7 @@ void MainWindow::enableWindowButtons(const std::function<bool(const QString &)> 
 void MainWindow::refreshHomePage()
 {
     m_home->showSchool(store::schoolName(m_services.store), countSchool(m_services.store),
-                       printProgress(m_services.store), prints::outOfDateLines(m_services.store));
+        printProgress(m_services.store), prints::outOfDateLines(m_services.store));
 }
 
 QRect MainWindow::workArea() const

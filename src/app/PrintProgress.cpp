@@ -26,8 +26,7 @@ const QList<std::pair<prints::PrintKind, QString>> &trackedKinds()
 // The distribution written last: its rows were inserted after every other's.
 QString newestDistribution(store::Store &store)
 {
-    return store
-        .query(u"select dagitim_adi from tablo group by dagitim_adi order by max(rowid) desc limit 1"_s)
+    return store.query(u"select dagitim_adi from tablo group by dagitim_adi order by max(rowid) desc limit 1"_s)
         .text(0);
 }
 
@@ -59,9 +58,9 @@ PrintProgress printProgress(store::Store &store)
     PrintProgress progress;
     progress.distribution = newestDistribution(store);
     if (!progress.distribution.isEmpty()) {
-        progress.halls =
-            store.query(u"select distinct salon from tablo where dagitim_adi = ?"_s, {progress.distribution})
-                .firstColumn();
+        progress.halls
+            = store.query(u"select distinct salon from tablo where dagitim_adi = ?"_s, {progress.distribution})
+                  .firstColumn();
         store::sortTurkish(progress.halls);
     }
     for (const auto &[kind, label] : trackedKinds()) {

@@ -13,7 +13,8 @@ class Store;
 namespace korvel::app {
 
 // How many halls of one distribution a print kind has reached, from the print log.
-struct KindProgress {
+struct KindProgress
+{
     prints::PrintKind kind;
     QString label; // "Kontrol listeleri"
     int done = 0;
@@ -24,7 +25,8 @@ struct KindProgress {
 
 // The newest distribution, its halls in Turkish order, and what of it was
 // printed. No distribution: an empty name.
-struct PrintProgress {
+struct PrintProgress
+{
     QString distribution;
     QStringList halls;
     QList<KindProgress> kinds;

@@ -5,9 +5,27 @@
 
 namespace korvel::app {
 
-enum class Pictogram { Distribute, Wizard, Halls, Lists, Header, Control, Results, Delete, FilePapers,
-                       PrintPapers, Selective, Calendar, Classes, Students, Import, Pictures, Plan,
-                       Spreadsheet, School };
+enum class Pictogram {
+    Distribute,
+    Wizard,
+    Halls,
+    Lists,
+    Header,
+    Control,
+    Results,
+    Delete,
+    FilePapers,
+    PrintPapers,
+    Selective,
+    Calendar,
+    Classes,
+    Students,
+    Import,
+    Pictures,
+    Plan,
+    Spreadsheet,
+    School
+};
 
 struct RibbonEntry
 {

@@ -46,7 +46,7 @@ RibbonButton::RibbonButton(const QString &caption, const QIcon &icon, QWidget *p
 QSize RibbonButton::sizeHint() const
 {
     return {widthForCaption(fontMetrics(), text()),
-            padding * 3 + iconSide + captionLines * fontMetrics().lineSpacing() + 2};
+        padding * 3 + iconSide + captionLines * fontMetrics().lineSpacing() + 2};
 }
 
 QRect RibbonButton::captionRect() const

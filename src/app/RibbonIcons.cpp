@@ -14,24 +14,33 @@ QColor tileColour(Pictogram p)
 {
     switch (p) {
     case Pictogram::Distribute:
-    case Pictogram::Wizard: return QColor(0x2e, 0x7d, 0x32);
+    case Pictogram::Wizard:
+        return QColor(0x2e, 0x7d, 0x32);
     case Pictogram::Halls:
-    case Pictogram::Plan: return QColor(0x6a, 0x1b, 0x9a);
+    case Pictogram::Plan:
+        return QColor(0x6a, 0x1b, 0x9a);
     case Pictogram::Lists:
     case Pictogram::Control:
-    case Pictogram::Results: return QColor(0x15, 0x65, 0xc0);
+    case Pictogram::Results:
+        return QColor(0x15, 0x65, 0xc0);
     case Pictogram::Header:
     case Pictogram::FilePapers:
     case Pictogram::PrintPapers:
-    case Pictogram::Selective: return QColor(0xef, 0x6c, 0x00);
-    case Pictogram::Delete: return QColor(0xc6, 0x28, 0x28);
-    case Pictogram::Calendar: return QColor(0x00, 0x83, 0x8f);
+    case Pictogram::Selective:
+        return QColor(0xef, 0x6c, 0x00);
+    case Pictogram::Delete:
+        return QColor(0xc6, 0x28, 0x28);
+    case Pictogram::Calendar:
+        return QColor(0x00, 0x83, 0x8f);
     case Pictogram::Classes:
     case Pictogram::Students:
-    case Pictogram::Pictures: return QColor(0x45, 0x5a, 0x64);
+    case Pictogram::Pictures:
+        return QColor(0x45, 0x5a, 0x64);
     case Pictogram::Import:
-    case Pictogram::Spreadsheet: return QColor(0x1b, 0x5e, 0x20);
-    case Pictogram::School: return QColor(0x37, 0x47, 0x4f);
+    case Pictogram::Spreadsheet:
+        return QColor(0x1b, 0x5e, 0x20);
+    case Pictogram::School:
+        return QColor(0x37, 0x47, 0x4f);
     }
     return Qt::darkGray;
 }
@@ -40,8 +49,7 @@ void person(QPainter &p, QPointF at, qreal scale)
 {
     p.drawEllipse(at + QPointF(0, -9 * scale), 5 * scale, 5 * scale);
     QPainterPath body;
-    body.addRoundedRect(QRectF(at.x() - 9 * scale, at.y() - 2 * scale, 18 * scale, 14 * scale), 6 * scale,
-                        6 * scale);
+    body.addRoundedRect(QRectF(at.x() - 9 * scale, at.y() - 2 * scale, 18 * scale, 14 * scale), 6 * scale, 6 * scale);
     p.drawPath(body);
 }
 

@@ -8,7 +8,8 @@ namespace korvel::app {
 
 // What the school has stored, for the home page. Placeholder students ("BOŞ")
 // are empty desks, not students, and a class of placeholders only is no class.
-struct SchoolCounts {
+struct SchoolCounts
+{
     int students = 0;
     int classes = 0;
     int halls = 0;

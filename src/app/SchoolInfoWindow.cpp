@@ -47,7 +47,7 @@ SchoolInfoWindow::SchoolInfoWindow(ui::Services &services, QWidget *parent)
     pages->addTab(new QWidget, u"Sil"_s);
     pages->addTab(backupsPage(), backupsTitle);
     pages->addTab(new DatabaseChoicePage(services.dialogs, m_keyring, services.store, store::databaseChoiceFile()),
-                  u"Veritabanı"_s);
+        u"Veritabanı"_s);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);
@@ -118,9 +118,9 @@ void SchoolInfoWindow::restoreChosenBackup()
         message(u"Geri yüklenecek yedeği listeden seçin."_s, backupsTitle);
         return;
     }
-    const QString question =
-        u"%1 tarihli \"%2\" yedeği geri yüklensin mi?\n\nVeritabanının şimdiki hali önce yedeklenir; "
-        "geri yüklemeyi geri almak için o yedek geri yüklenebilir."_s.arg(chosen->text(0), chosen->text(1));
+    const QString question
+        = u"%1 tarihli \"%2\" yedeği geri yüklensin mi?\n\nVeritabanının şimdiki hali önce yedeklenir; "
+          "geri yüklemeyi geri almak için o yedek geri yüklenebilir."_s.arg(chosen->text(0), chosen->text(1));
     if (!ask(backupsTitle, question)) {
         message(u"İşlem İptal Edildi."_s, backupsTitle);
         return;

@@ -47,8 +47,8 @@ private:
 
 Shell::Shell(ui::Services &given)
     : m_startUpDialogs(given.dialogs)
-    , m_services{given.store,          given.backups, m_startUpDialogs,     given.printers, given.preview,
-                 given.today,          given.seed,    given.programFolder, given.dataFolder}
+    , m_services{given.store, given.backups, m_startUpDialogs, given.printers, given.preview, given.today, given.seed,
+          given.programFolder, given.dataFolder}
     , m_main(m_services)
     , m_windows(m_services, m_main)
 {
@@ -59,8 +59,8 @@ Shell::Shell(ui::Services &given)
     m_windows.setWorkArea([this] { return m_main.workArea(); });
     m_windows.createAll();
     m_main.enableWindowButtons([this](const QString &name) { return m_windows.window(name) != nullptr; });
-    QObject::connect(&m_main, &MainWindow::windowRequested, &m_main,
-                     [this](const QString &name) { m_windows.open(name); });
+    QObject::connect(
+        &m_main, &MainWindow::windowRequested, &m_main, [this](const QString &name) { m_windows.open(name); });
     auto *closed = new TaskWindowClosed(m_main, services.dialogs);
     for (QWidget *window : m_windows.all())
         window->installEventFilter(closed);

@@ -6,7 +6,6 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,8 +41,7 @@ public:
     void setWorkArea(std::function<QRect()> workArea);
 
 private:
-    template <class Window>
-    void add(const QString &className)
+    template <class Window> void add(const QString &className)
     {
         adopt(className, std::make_unique<Window>(m_services));
     }

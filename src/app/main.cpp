@@ -1,10 +1,10 @@
 #include "app/DatabaseAtStart.h"
+#include "app/Keyring.h"
 #include "app/Shell.h"
 #include "app/TurkishLanguage.h"
 #include "report/TemplateFolder.h"
 #include "report/windows/SystemPrinters.h"
 #include "report/windows/WindowPreview.h"
-#include "app/Keyring.h"
 #include "store/Backups.h"
 #include "store/DatabaseChoice.h"
 #include "store/Store.h"
@@ -15,7 +15,6 @@
 #include <QIcon>
 #include <QScreen>
 #include <QStandardPaths>
-
 #include <random>
 
 using namespace Qt::StringLiterals;

@@ -20,7 +20,8 @@ constexpr qreal width = 718;
 constexpr qreal rowHeight = 20;
 const QString rowsName = u"girmeyenler"_s;
 
-struct Column {
+struct Column
+{
     QString caption;
     QString field;
     qreal left;

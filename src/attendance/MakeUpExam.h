@@ -14,7 +14,8 @@ namespace korvel::attendance {
 
 // What the make-up exam of a distribution is asked: its name, the halls
 // (every seat open) and the wizard's usual options.
-struct MakeUpChoice {
+struct MakeUpChoice
+{
     QString name;
     QList<rooms::Hall> halls;
     bool genderGrouped = false;

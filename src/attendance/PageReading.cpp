@@ -32,7 +32,8 @@ constexpr double presentSpread = 0.3;
 constexpr double absentInk = 0.02;
 constexpr double absentSpread = 0.15;
 
-struct Gray {
+struct Gray
+{
     const QImage &image;
     int value(QPointF p) const
     {
@@ -65,7 +66,8 @@ int paperLevel(const QImage &image)
     return 255;
 }
 
-struct Code {
+struct Code
+{
     prints::SheetCode code;
     QPolygonF corners; // top left, top right, bottom right, bottom left of the symbol
 };

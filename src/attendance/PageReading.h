@@ -12,7 +12,8 @@ namespace korvel::attendance {
 
 enum class CellState : qint32 { Present, Absent, Unsure };
 
-struct CellReading {
+struct CellReading
+{
     CellState state = CellState::Unsure;
     double ink = 0; // share of the cell's free area that is ink
     QImage picture; // the cell as scanned, one pixel to a report unit
@@ -25,7 +26,8 @@ enum class PageOutcome : qint32 {
     NoMarks, // the code, but not the four corner marks
 };
 
-struct PageReading {
+struct PageReading
+{
     int page = 0; // from 1, in the scan
     PageOutcome outcome = PageOutcome::NoCode;
     prints::SheetCode code;

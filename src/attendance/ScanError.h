@@ -6,7 +6,8 @@
 namespace korvel::attendance {
 
 // Why a scan cannot be read, in Turkish, for the user.
-class ScanError : public std::runtime_error {
+class ScanError : public std::runtime_error
+{
 public:
     explicit ScanError(const QString &message)
         : std::runtime_error(message.toStdString())

@@ -15,7 +15,8 @@ class Store;
 namespace korvel::attendance {
 
 // One student of a hall as the scan shows them.
-struct StudentMark {
+struct StudentMark
+{
     QString className;
     qint64 number = 0;
     QString name;
@@ -27,14 +28,16 @@ struct StudentMark {
     int scanPage = 0; // the page of the scan it was read from
 };
 
-struct HallReading {
+struct HallReading
+{
     QString hall;
     int sheets = 0; // sheets its list has
     QList<int> missingSheets; // sheets not in the scan, from 1
     QList<StudentMark> students; // those on the sheets read, in seat order
 };
 
-struct ScanReading {
+struct ScanReading
+{
     QString distribution;
     QList<HallReading> halls; // the halls with at least one sheet read
     QStringList hallsNotScanned; // halls of the distribution with no sheet read

@@ -20,13 +20,15 @@ namespace korvel::attendance {
 
 // Where things stand on one printed control-list sheet, in report units from
 // the top-left of its printable area, taken from the prepared sheet itself.
-struct SignatureCell {
+struct SignatureCell
+{
     QRectF box;
     // Printed boxes inside the cell (the tick squares): their lines are not ink.
     QList<QRectF> printed;
 };
 
-struct SheetLayout {
+struct SheetLayout
+{
     prints::SheetCode code;
     QRectF qrBox;
     // Centres of the corner marks: top left, top right, bottom left, bottom right.

@@ -11,14 +11,16 @@ namespace korvel::distribution {
 // name without digits gives empty text.
 QString levelKey(const QString &className);
 
-struct ClassicBranch {
+struct ClassicBranch
+{
     QString className;
     int size = 0;
     int placed = 0;
 };
 
 // One level of a classic run: the classes sharing a level key.
-struct ClassicLevel {
+struct ClassicLevel
+{
     QString key;
     int left = 0;
     // Where the search for the level's next class starts; carries over from room to room.

@@ -10,7 +10,8 @@ namespace korvel::distribution {
 
 // One seat handed out: the k-th student of a class in rank order goes to seat
 // seatNo of a room, as placement number runningNo of the distribution.
-struct ClassicSeat {
+struct ClassicSeat
+{
     QString className;
     int k = 0;
     int runningNo = 0;

@@ -12,21 +12,24 @@ namespace korvel::distribution {
 // A class chosen in the classic window. Its count and its room capacity are
 // frozen when it is added: later changes to the box or the database do not
 // follow it.
-struct ChosenClass {
+struct ChosenClass
+{
     QString className;
     int size = 0;
     int capacity = 0;
 };
 
 // A checked classroom with the seats of every room up to and including it.
-struct ClassicRoom {
+struct ClassicRoom
+{
     QString name;
     int cumulative = 0;
     QList<int> seats; // the seat numbers it gives out, in order
 };
 
 // What the classic window holds when a run starts.
-struct ClassicPlan {
+struct ClassicPlan
+{
     QList<ChosenClass> classes;
     // The checked rooms, in list order; each is the name of a chosen class.
     QStringList rooms;

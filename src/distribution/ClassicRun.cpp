@@ -14,7 +14,8 @@ namespace korvel::distribution {
 
 namespace {
 
-struct Candidate {
+struct Candidate
+{
     qint64 studentNumber;
     QString studentName;
     int rank;

@@ -16,7 +16,8 @@ namespace korvel::distribution {
 // One classic distribution run. Everything is read, ranked and placed before
 // anything is written, so a run that cannot go through is refused with nothing
 // changed; write() then stores the ranks and the tablo rows in one transaction.
-class ClassicRun {
+class ClassicRun
+{
 public:
     // The rooms' desks out of use are read afresh, whatever the plan holds.
     ClassicRun(store::Store &store, ClassicPlan plan, const std::function<int()> &nextRank);
@@ -28,7 +29,8 @@ public:
     void write(store::Store &store) const;
 
 private:
-    struct Row {
+    struct Row
+    {
         QString className;
         int orderInClass;
         int runningNo;

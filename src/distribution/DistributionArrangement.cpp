@@ -14,10 +14,10 @@ namespace {
 // Students of one level change seats while that lowers, in this order,
 // those on their earlier seat, those in their earlier hall, and former
 // neighbours who are neighbours again. The level seating is not touched.
-class Rotation {
+class Rotation
+{
 public:
-    Rotation(const SeatGraph &graph, const QList<HallSeats> &halls, const EarlierSitting &earlier,
-        QList<int> &nodeOf)
+    Rotation(const SeatGraph &graph, const QList<HallSeats> &halls, const EarlierSitting &earlier, QList<int> &nodeOf)
         : m_graph(graph)
         , m_halls(halls)
         , m_earlier(earlier)
@@ -130,19 +130,20 @@ DistributionArrangement arrangeDistribution(
     // diagonal, so the diagonals of a seating without one bound the search.
     std::array<int, neighbourKindCount> floorBounds = arrangement.lowerBound;
     const int diagonal = int(NeighbourKind::Diagonal);
-    const bool sideAndFrontFree = std::all_of(
-        floorBounds.begin(), floorBounds.begin() + diagonal, [](int n) { return n == 0; });
+    const bool sideAndFrontFree
+        = std::all_of(floorBounds.begin(), floorBounds.begin() + diagonal, [](int n) { return n == 0; });
     if (sideAndFrontFree)
         floorBounds[diagonal] = std::max(floorBounds[diagonal], diagonalsWithoutSideOrFront(graph, seated.sizes));
     int occupied = 0;
     for (int n : seated.sizes)
         occupied += n;
-    const Colours colours = searchColouring(
-        graph, seated.colours, seated.sizes, floorOf(graph, floorBounds, graph.seats - occupied));
+    const Colours colours
+        = searchColouring(graph, seated.colours, seated.sizes, floorOf(graph, floorBounds, graph.seats - occupied));
     arrangement.sameLevel = graph.sameLevelPairs(colours);
     // Reaching no pair of the other kinds, the seating is judged against
     // the seatings that do the same.
-    if (std::all_of(arrangement.sameLevel.begin(), arrangement.sameLevel.begin() + diagonal, [](int n) { return n == 0; }))
+    if (std::all_of(
+            arrangement.sameLevel.begin(), arrangement.sameLevel.begin() + diagonal, [](int n) { return n == 0; }))
         arrangement.lowerBound[diagonal] = floorBounds[diagonal];
 
     // Each level's students, placeholders with the empty seats, take their
@@ -155,8 +156,8 @@ DistributionArrangement arrangeDistribution(
         studentsOfColour[seated.colours[s]].append(s);
     QList<int> nodeOf(students);
     for (qsizetype colour = 0; colour < studentsOfColour.size(); ++colour) {
-        const QList<int> order = earlier && colour != 0 ? spreadOrder(studentsOfColour[colour], *earlier)
-                                                        : studentsOfColour[colour];
+        const QList<int> order
+            = earlier && colour != 0 ? spreadOrder(studentsOfColour[colour], *earlier) : studentsOfColour[colour];
         for (qsizetype i = 0; i < order.size(); ++i)
             nodeOf[order[i]] = nodesOfColour[colour][i];
     }

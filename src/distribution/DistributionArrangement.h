@@ -7,7 +7,8 @@
 namespace korvel::distribution {
 
 // One chosen hall as the arrangement sees it.
-struct HallSeats {
+struct HallSeats
+{
     QString name; // Salon Yeri
     std::optional<rooms::DeskLayout> layout; // nothing: desks not known, its seats have no neighbours
     QList<int> seats; // the seats that may be taken, in the order the hall is filled
@@ -17,27 +18,31 @@ struct HallSeats {
 QList<int> seatsUpTo(qint64 openSeats);
 
 // Where a student sat at an earlier sitting.
-struct EarlierPlace {
+struct EarlierPlace
+{
     QString hall;
     int seat = 0;
 };
 
 // An earlier sitting of the run's students, by student index.
-struct EarlierSitting {
+struct EarlierSitting
+{
     QList<std::optional<EarlierPlace>> places; // nothing: not seated then
     QList<QList<int>> neighbours; // the students (by index) who were their neighbours, any kind
 };
 
-struct SeatPlace {
+struct SeatPlace
+{
     int hall = 0; // index into the halls given
     int seat = 0;
     bool operator==(const SeatPlace &) const = default;
 };
 
-struct DistributionArrangement {
+struct DistributionArrangement
+{
     QList<SeatPlace> placeOf; // by student
-    std::array<int, neighbourKindCount> sameLevel {}; // same-level pairs of each kind left
-    std::array<int, neighbourKindCount> lowerBound {}; // no seating of these levels on these seats has fewer
+    std::array<int, neighbourKindCount> sameLevel{}; // same-level pairs of each kind left
+    std::array<int, neighbourKindCount> lowerBound{}; // no seating of these levels on these seats has fewer
 };
 
 // Gives the run's students any usable seat of the halls. `levelOfStudent`

@@ -13,7 +13,8 @@ namespace korvel::distribution {
 
 namespace {
 
-struct StoredSeat {
+struct StoredSeat
+{
     QString hall;
     int seat = 0;
     QString level; // empty for a placeholder
@@ -68,7 +69,7 @@ QList<HallAudit> auditDistribution(store::Store &store, const QString &dagitim)
         if (s.seat >= 1)
             seatsByHall[s.hall].insert(s.seat, s);
     }
-    auto audited = [](const StoredSeat &s) { return AuditedSeat {s.seat, s.className, s.studentNumber}; };
+    auto audited = [](const StoredSeat &s) { return AuditedSeat{s.seat, s.className, s.studentNumber}; };
     QList<HallAudit> audits;
     for (const QString &hall : halls) {
         const QHash<int, StoredSeat> &seats = seatsByHall[hall];
@@ -82,7 +83,8 @@ QList<HallAudit> auditDistribution(store::Store &store, const QString &dagitim)
         }
         HallAudit audit;
         audit.hall = hall;
-        audit.students = int(std::count_if(levels.begin(), levels.end(), [](const QString &l) { return !l.isEmpty(); }));
+        audit.students
+            = int(std::count_if(levels.begin(), levels.end(), [](const QString &l) { return !l.isEmpty(); }));
         if (const std::optional<rooms::DeskLayout> layout = storedLayout(store, hall)) {
             audit.laidOut = true;
             const QList<NeighbourPair> pairs = neighbourPairs(*layout);

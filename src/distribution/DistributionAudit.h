@@ -12,21 +12,24 @@ class Store;
 namespace korvel::distribution {
 
 // A seat of a stored distribution with its student.
-struct AuditedSeat {
+struct AuditedSeat
+{
     int seat = 0;
     QString className;
     QString studentNumber;
 };
 
 // Two neighbours of one level: what a teacher may move by hand.
-struct SameLevelPair {
+struct SameLevelPair
+{
     NeighbourKind kind = NeighbourKind::DeskMate;
     AuditedSeat first; // the lower seat number
     AuditedSeat second;
 };
 
 // The neighbour audit of one hall of a stored distribution.
-struct HallAudit {
+struct HallAudit
+{
     QString hall; // tablo.salon
     int students = 0; // seated students, placeholders not counted
     bool laidOut = false; // false: no `salon` row to lay its desks out by

@@ -12,7 +12,8 @@ class Store;
 namespace korvel::distribution {
 
 // One student of the picker's list; `takesPart` is its tick.
-struct PickerStudent {
+struct PickerStudent
+{
     QString className;
     QVariant studentNumber;
     QString name; // first name, one blank, surname
@@ -23,7 +24,8 @@ struct PickerStudent {
 // class's students in stored order, all ticked (earlier exemptions too).
 QList<PickerStudent> pickerStudents(store::Store &store, const QStringList &classes);
 
-struct PickerCounts {
+struct PickerCounts
+{
     int takingPart = 0;
     int exempt = 0;
 };

@@ -164,15 +164,13 @@ HandChange moveStudent(store::Store &store, const QString &distribution, const S
     if (const std::optional<TabloRow> there = studentOnSeat(store, distribution, to)) {
         return refused(u"%1 salonunun %2 numaralı sırası dolu: %3 oturuyor. Yer değiştirmek için öğrenciyi onun "
                        "üzerine bırakın."_s.arg(to.hall)
-                .arg(to.seat)
-                .arg(studentText(*there)));
+                           .arg(to.seat)
+                           .arg(studentText(*there)));
     }
     HandChange change;
     change.rows.append({moving, seatedAt(*moving, to, runningNumberFor(store, distribution, to, moving))});
-    change.description = u"%1: %2 %3 → %4 %5"_s.arg(studentText(*moving), from.hall)
-                             .arg(from.seat)
-                             .arg(to.hall)
-                             .arg(to.seat);
+    change.description
+        = u"%1: %2 %3 → %4 %5"_s.arg(studentText(*moving), from.hall).arg(from.seat).arg(to.hall).arg(to.seat);
     return change;
 }
 
@@ -196,11 +194,12 @@ HandChange swapStudents(store::Store &store, const QString &distribution, const 
     return change;
 }
 
-HandChange addStudent(store::Store &store, const QString &distribution, const QString &className,
-    qint64 studentNumber, const SeatRef &to)
+HandChange addStudent(
+    store::Store &store, const QString &distribution, const QString &className, qint64 studentNumber, const SeatRef &to)
 {
-    const store::Rows student = store.query(
-        u"select ogr_adi, ogr_soyadi from ogrenciler where sinif = ? and ogr_no = ? limit 1"_s, {className, studentNumber});
+    const store::Rows student
+        = store.query(u"select ogr_adi, ogr_soyadi from ogrenciler where sinif = ? and ogr_no = ? limit 1"_s,
+            {className, studentNumber});
     if (student.isEmpty())
         return refused(u"%1 sınıfında %2 numaralı öğrenci kayıtlı değil."_s.arg(className).arg(studentNumber));
     const store::Rows seated = store.query(
@@ -209,18 +208,18 @@ HandChange addStudent(store::Store &store, const QString &distribution, const QS
     if (!seated.isEmpty()) {
         const TabloRow row = rowAt(seated, 0);
         return refused(u"%1 bu dağıtımda zaten oturuyor: %2 salonu, %3 numaralı sıra."_s.arg(studentText(row), row.hall)
-                .arg(row.seatNo));
+                           .arg(row.seatNo));
     }
     if (const QString why = refusalForDesk(store, distribution, to); !why.isEmpty())
         return refused(why);
     if (const std::optional<TabloRow> there = studentOnSeat(store, distribution, to))
-        return refused(u"%1 salonunun %2 numaralı sırası dolu: %3 oturuyor."_s.arg(to.hall).arg(to.seat).arg(
-            studentText(*there)));
+        return refused(
+            u"%1 salonunun %2 numaralı sırası dolu: %3 oturuyor."_s.arg(to.hall).arg(to.seat).arg(studentText(*there)));
 
     // Wizard rows number each seat; classic rows count the class's students.
-    const bool bySeat = store.query(u"select count(*) from tablo where dagitim_adi = ? and sira_no <> yer_no"_s,
-                            {distribution})
-                            .number(0)
+    const bool bySeat
+        = store.query(u"select count(*) from tablo where dagitim_adi = ? and sira_no <> yer_no"_s, {distribution})
+              .number(0)
         == 0;
     TabloRow row;
     row.className = className;
@@ -230,9 +229,10 @@ HandChange addStudent(store::Store &store, const QString &distribution, const QS
     row.seatNo = to.seat;
     row.runningNo = runningNumberFor(store, distribution, to, std::nullopt);
     row.orderNo = bySeat ? to.seat
-                         : store.query(u"select coalesce(max(sira_no), 0) + 1 from tablo where dagitim_adi = ? and "
-                                       "sinif = ?"_s,
-                               {distribution, className})
+                         : store
+                               .query(u"select coalesce(max(sira_no), 0) + 1 from tablo where dagitim_adi = ? and "
+                                      "sinif = ?"_s,
+                                   {distribution, className})
                                .number(0);
     HandChange change;
     change.rows.append({std::nullopt, row});
@@ -269,12 +269,12 @@ std::optional<int> leastBreakingSeat(
     const QString level = auditedLevel(className, {});
     // Kinds weigh in the rule's order: one desk-mate more is worse than any number of front/back pairs.
     std::optional<int> best;
-    std::array<int, neighbourKindCount> bestPairs {};
+    std::array<int, neighbourKindCount> bestPairs{};
     const QList<NeighbourPair> pairs = neighbourPairs(*layout);
     for (int seat : rooms::usableSeats(store, hall, layout->capacity(), rooms::SeatSpacing::EverySeat)) {
         if (taken[seat - 1])
             continue;
-        std::array<int, neighbourKindCount> sameLevelPairs {};
+        std::array<int, neighbourKindCount> sameLevelPairs{};
         for (const NeighbourPair &pair : pairs) {
             const int other = pair.first == seat ? pair.second : pair.second == seat ? pair.first : 0;
             if (other != 0 && !level.isEmpty() && levels[other - 1] == level)

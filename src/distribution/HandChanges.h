@@ -21,7 +21,8 @@ namespace korvel::distribution {
 //   else applyChange(store, dagitim, change, now);   // undo: applyChange(..., reversed(change), now)
 
 // One row of `tablo`.
-struct TabloRow {
+struct TabloRow
+{
     QString className; // sinif
     qint64 orderNo = 0; // sira_no
     qint64 runningNo = 0; // dagitim_no
@@ -33,18 +34,21 @@ struct TabloRow {
 };
 
 // A desk of a hall.
-struct SeatRef {
+struct SeatRef
+{
     QString hall;
     int seat = 0;
 };
 
 // A row as it stood and as it will stand: no `before` inserts, no `after` deletes.
-struct RowChange {
+struct RowChange
+{
     std::optional<TabloRow> before;
     std::optional<TabloRow> after;
 };
 
-struct HandChange {
+struct HandChange
+{
     QString refusal; // empty when the change can be made
     QList<RowChange> rows;
     QString description; // what the undo list shows
@@ -61,8 +65,8 @@ HandChange moveStudent(store::Store &store, const QString &distribution, const S
 // The students of two desks change places; the desks keep their numbers.
 HandChange swapStudents(store::Store &store, const QString &distribution, const SeatRef &a, const SeatRef &b);
 // Seats a student of `ogrenciler` who has no seat in the distribution yet.
-HandChange addStudent(store::Store &store, const QString &distribution, const QString &className,
-    qint64 studentNumber, const SeatRef &to);
+HandChange addStudent(store::Store &store, const QString &distribution, const QString &className, qint64 studentNumber,
+    const SeatRef &to);
 // Frees the desk.
 HandChange removeStudent(store::Store &store, const QString &distribution, const SeatRef &at);
 
@@ -78,7 +82,8 @@ std::optional<int> leastBreakingSeat(
 void applyChange(store::Store &store, const QString &distribution, const HandChange &change, const QDateTime &when);
 
 // A student of `ogrenciler` with no seat in a distribution.
-struct UnseatedStudent {
+struct UnseatedStudent
+{
     QString className;
     qint64 studentNumber = 0;
     QString name;

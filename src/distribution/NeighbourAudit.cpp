@@ -10,7 +10,8 @@ namespace korvel::distribution {
 namespace {
 
 // Seat numbers by place; columns and rows from 1, 0 where no desk stands.
-class SeatGrid {
+class SeatGrid
+{
 public:
     explicit SeatGrid(const rooms::DeskLayout &layout)
         : m_columns(layout.desksPerRow())

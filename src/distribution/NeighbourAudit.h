@@ -20,10 +20,11 @@ enum class NeighbourKind {
     Diagonal,
 };
 inline constexpr int neighbourKindCount = 4;
-inline constexpr std::array<NeighbourKind, neighbourKindCount> neighbourKinds {
+inline constexpr std::array<NeighbourKind, neighbourKindCount> neighbourKinds{
     NeighbourKind::DeskMate, NeighbourKind::FrontBack, NeighbourKind::AcrossAisle, NeighbourKind::Diagonal};
 
-struct NeighbourPair {
+struct NeighbourPair
+{
     int first = 0; // seat numbers from 1, first < second
     int second = 0;
     NeighbourKind kind = NeighbourKind::DeskMate;
@@ -37,10 +38,11 @@ QList<NeighbourPair> neighbourPairs(const rooms::DeskLayout &layout);
 // placeholder ("BOŞ BOŞ"), which stands for an empty desk.
 QString auditedLevel(const QString &className, const QString &studentName);
 
-struct NeighbourCounts {
-    std::array<int, neighbourKindCount> seatPairs {}; // neighbouring seat pairs of the hall
-    std::array<int, neighbourKindCount> occupied {}; // of them, both seats hold a student
-    std::array<int, neighbourKindCount> sameLevel {}; // of them, both students of one level
+struct NeighbourCounts
+{
+    std::array<int, neighbourKindCount> seatPairs{}; // neighbouring seat pairs of the hall
+    std::array<int, neighbourKindCount> occupied{}; // of them, both seats hold a student
+    std::array<int, neighbourKindCount> sameLevel{}; // of them, both students of one level
 
     int seatPairsOf(NeighbourKind kind) const { return seatPairs[int(kind)]; }
     int occupiedOf(NeighbourKind kind) const { return occupied[int(kind)]; }

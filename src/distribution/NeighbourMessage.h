@@ -8,11 +8,12 @@
 namespace korvel::distribution {
 
 // How the seating of a run ended up, hall by hall.
-struct SeatingOutcome {
+struct SeatingOutcome
+{
     NeighbourCounts counts; // summed over the halls
     int halls = 0; // halls laid out by their desks
     bool arranged = false; // seated by the neighbour rule over every chosen hall
-    std::array<int, neighbourKindCount> lowerBound {}; // of an arranged run: the fewest pairs possible
+    std::array<int, neighbourKindCount> lowerBound{}; // of an arranged run: the fewest pairs possible
     QString earlier; // the earlier distribution the students moved away from, if any
     RotationFigures rotation; // against `earlier`
 };

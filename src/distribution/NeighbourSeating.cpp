@@ -1,6 +1,7 @@
 #include "distribution/NeighbourSeating.h"
 
 #include "distribution/DistributionAudit.h"
+
 #include <QHash>
 #include <numeric>
 
@@ -40,7 +41,7 @@ EarlierSitting earlierSitting(const QList<Seat> &seats, const QList<SeatedStuden
         const auto found = indexOf.constFind(s.student);
         if (found == indexOf.cend())
             continue;
-        sitting.places[*found] = EarlierPlace {s.hall, s.seat};
+        sitting.places[*found] = EarlierPlace{s.hall, s.seat};
         byHall[s.hall].insert(s.seat, *found);
     }
     for (auto hall = byHall.cbegin(); hall != byHall.cend(); ++hall) {
@@ -56,7 +57,8 @@ EarlierSitting earlierSitting(const QList<Seat> &seats, const QList<SeatedStuden
     return sitting;
 }
 
-QList<Seat> rearranged(const QList<Seat> &seats, const QList<HallSeats> &halls, const DistributionArrangement &arrangement)
+QList<Seat> rearranged(
+    const QList<Seat> &seats, const QList<HallSeats> &halls, const DistributionArrangement &arrangement)
 {
     QList<int> order(seats.size());
     std::iota(order.begin(), order.end(), 0);
@@ -84,7 +86,7 @@ QList<HallSeats> hallSeatsOf(store::Store &store, const QList<WizardHall> &halls
     QList<HallSeats> seats;
     for (const WizardHall &hall : halls) {
         seats.append({hall.place, storedLayout(store, hall.place),
-                      hall.seats.isEmpty() ? seatsUpTo(hall.openSeats) : hall.seats});
+            hall.seats.isEmpty() ? seatsUpTo(hall.openSeats) : hall.seats});
     }
     return seats;
 }

@@ -10,7 +10,8 @@ class Store;
 
 namespace korvel::distribution {
 
-struct NeighbourOptions {
+struct NeighbourOptions
+{
     bool rearrange = false; // "Komşu Kuralına Göre Yerleştir"
     QString earlier; // "Önceki Sınavdan Farklı Yer": the earlier distribution, empty for none
 };

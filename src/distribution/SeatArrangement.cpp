@@ -42,7 +42,8 @@ namespace {
 // lowers the weight of same-level neighbours and of seats left empty early.
 // Each seat keeps the weight of its links to every level, so a swap is
 // judged without walking links.
-class Descent {
+class Descent
+{
 public:
     Descent(const SeatGraph &graph, Colours colours, int levels)
         : m_graph(&graph)
@@ -104,10 +105,7 @@ public:
 
 private:
     qint64 &pull(int seat, int level) { return m_pull[qsizetype(seat) * m_levels + level]; }
-    qint64 pullOf(int seat, int level) const
-    {
-        return level == 0 ? 0 : m_pull[qsizetype(seat) * m_levels + level];
-    }
+    qint64 pullOf(int seat, int level) const { return level == 0 ? 0 : m_pull[qsizetype(seat) * m_levels + level]; }
 
     bool sharesLevel(int seat) const { return pullOf(seat, m_colours[seat]) > 0; }
     bool emptyEarly(int seat) const { return m_colours[seat] == 0 && m_graph->emptyCost[seat] > 0; }
@@ -201,7 +199,7 @@ Colours greedy(const SeatGraph &graph, const QList<int> &sizes)
         return std::tuple(!a.hasDesk, a.hall, a.place.row, a.place.column)
             < std::tuple(!b.hasDesk, b.hall, b.place.row, b.place.column);
     });
-    QList<int> left = QList<int> {emptySeats(graph, sizes)} + sizes; // by colour, 0 = empty
+    QList<int> left = QList<int>{emptySeats(graph, sizes)} + sizes; // by colour, 0 = empty
     Colours colours(graph.seats, -1);
     for (int seat : seats) {
         int best = -1;
@@ -232,7 +230,7 @@ Colours greedy(const SeatGraph &graph, const QList<int> &sizes)
 Colours classesByHall(const SeatGraph &graph, const QList<int> &sizes)
 {
     auto keyOf = [](const rooms::DeskPlace &p) { return p.column % 2 + 2 * (p.row % 2); };
-    QList<int> left = QList<int> {0} + sizes; // by colour
+    QList<int> left = QList<int>{0} + sizes; // by colour
     int spare = emptySeats(graph, sizes);
     Colours colours(graph.seats, 0);
     QList<std::array<QList<int>, 4>> classes; // by hall
@@ -256,10 +254,10 @@ Colours classesByHall(const SeatGraph &graph, const QList<int> &sizes)
         return best;
     };
     for (std::array<QList<int>, 4> &hall : classes) {
-        std::array<int, 4> order {0, 1, 2, 3};
+        std::array<int, 4> order{0, 1, 2, 3};
         std::stable_sort(order.begin(), order.end(), [&hall](int a, int b) { return hall[a].size() > hall[b].size(); });
         QList<bool> present(left.size(), false);
-        std::array<int, 4> levelOfClass {};
+        std::array<int, 4> levelOfClass{};
         for (int key : order) {
             std::stable_sort(hall[key].begin(), hall[key].end(), [&graph](int a, int b) {
                 return std::tie(graph.places[a].row, graph.places[a].column)
@@ -270,9 +268,8 @@ Colours classesByHall(const SeatGraph &graph, const QList<int> &sizes)
                 if (colour == 0 || left[colour] == 0) {
                     colour = mostLeft([&present](int c) { return !present[c]; });
                     if (colour == 0 && spare == 0) {
-                        colour = left.value(levelOfClass[key ^ 3]) > 0
-                            ? levelOfClass[key ^ 3]
-                            : mostLeft([](int) { return true; });
+                        colour = left.value(levelOfClass[key ^ 3]) > 0 ? levelOfClass[key ^ 3]
+                                                                       : mostLeft([](int) { return true; });
                     }
                 }
                 colours[node] = colour;
@@ -302,14 +299,15 @@ QList<Colours> startingSeatings(const SeatGraph &graph, const QList<int> &sizes,
         [](const rooms::DeskPlace &p) { return p.column % 2 + 2 * (p.row % 2); }, // no two alike touch
         [](const rooms::DeskPlace &p) { return (p.column + 2 * p.row) % 5; },
     };
-    QList<Colours> starts {classesByHall(graph, sizes), asSeated, greedy(graph, sizes)};
+    QList<Colours> starts{classesByHall(graph, sizes), asSeated, greedy(graph, sizes)};
     for (const PatternKey &key : keys)
         starts.append(patterned(graph, sizes, key));
     return starts;
 }
 
 // A fixed small generator, so that the same hall is always seated alike.
-class Shuffler {
+class Shuffler
+{
 public:
     explicit Shuffler(quint64 seed)
         : m_state(seed)
@@ -340,8 +338,8 @@ Descent kicked(const SeatGraph &graph, Descent best, SeatCost floor, qint64 &wor
     Shuffler shuffler(0x9E3779B97F4A7C15ull ^ quint64(graph.seats));
     Descent current = best;
     int lastGain = 0;
-    for (int kick = 0;
-         kick < mostKicks && kick - lastGain < kicksWithoutGain && best.cost() > floor && work > 0; ++kick) {
+    for (int kick = 0; kick < mostKicks && kick - lastGain < kicksWithoutGain && best.cost() > floor && work > 0;
+         ++kick) {
         Descent trial = current;
         for (int i = 0; i < swapsPerKick; ++i) {
             const int a = shuffler.below(graph.seats);

@@ -15,7 +15,8 @@ __extension__ typedef __int128 SeatCost;
 // Levels by seat: 0 for nobody, levels from 1.
 using Colours = QList<int>;
 
-struct ColouredSeats {
+struct ColouredSeats
+{
     Colours colours;
     QList<int> sizes; // students per level, level 1 first
 };

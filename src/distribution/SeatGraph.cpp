@@ -13,7 +13,7 @@ SeatGraph::SeatGraph(const QList<GraphHall> &halls)
     // Every kind may hold at most all its pairs, so each weight is one more
     // than everything after it can add up to; saturating keeps the order
     // where even 64 bits are too few (tens of thousands of seats).
-    std::array<qint64, neighbourKindCount> pairsOfKind {};
+    std::array<qint64, neighbourKindCount> pairsOfKind{};
     for (const NeighbourPair &pair : pairs)
         ++pairsOfKind[int(pair.kind)];
     constexpr qint64 most = std::numeric_limits<qint64>::max() / 64;
@@ -34,7 +34,7 @@ void SeatGraph::addHall(int hall, const GraphHall &given)
 {
     QHash<int, int> nodeOfSeat;
     for (int seat : given.seats) {
-        Node node {hall, seat, given.layout && seat >= 1 && seat <= given.layout->capacity(), {}};
+        Node node{hall, seat, given.layout && seat >= 1 && seat <= given.layout->capacity(), {}};
         if (node.hasDesk)
             node.place = given.layout->place(seat);
         nodeOfSeat.insert(seat, int(nodes.size()));
@@ -81,7 +81,7 @@ qint64 SeatGraph::weightBetween(int a, int b) const
 
 std::array<int, neighbourKindCount> SeatGraph::sameLevelPairs(const QList<int> &colours) const
 {
-    std::array<int, neighbourKindCount> counts {};
+    std::array<int, neighbourKindCount> counts{};
     for (const NeighbourPair &pair : pairs) {
         const int a = colours[pair.first - 1];
         if (a != 0 && a == colours[pair.second - 1])

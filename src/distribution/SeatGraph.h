@@ -11,7 +11,8 @@ namespace korvel::distribution {
 // desks out (nothing: a hall whose desks are not known, its seats have no
 // neighbours), `seats` are the seat numbers that may be used, in the order
 // the hall is filled. Seat numbers past the layout's capacity have no desk.
-struct GraphHall {
+struct GraphHall
+{
     const rooms::DeskLayout *layout = nullptr;
     QList<int> seats;
 };
@@ -19,13 +20,16 @@ struct GraphHall {
 // Seats as a graph for arranging them: nodes indexed from 0, each with its
 // neighbours and what a shared level there weighs. Halls put together are
 // separate parts of one graph, their nodes hall after hall in fill order.
-class SeatGraph {
+class SeatGraph
+{
 public:
-    struct Link {
+    struct Link
+    {
         int other = 0;
         qint64 weight = 0;
     };
-    struct Node {
+    struct Node
+    {
         int hall = 0; // index into the halls given
         int seat = 0; // the hall's seat number
         bool hasDesk = false;
@@ -33,7 +37,7 @@ public:
     };
 
     int seats = 0;
-    std::array<qint64, neighbourKindCount> kindWeights {};
+    std::array<qint64, neighbourKindCount> kindWeights{};
     QList<Node> nodes;
     QList<rooms::DeskPlace> places; // by node, as nodes[i].place
     QList<NeighbourPair> pairs; // node indices from 1

@@ -12,7 +12,8 @@ namespace {
 // The links of one kind split the seats into chains (a desk pair, a pair
 // across the aisle, a column); a chain of n seats holds n / 2, rounded up,
 // students of one level without a shared link.
-struct Chains {
+struct Chains
+{
     int freeSeats = 0; // sum of ceil(length / 2)
     int evenChains = 0; // one more seat on an even chain costs a single link
 
@@ -64,7 +65,8 @@ qint64 forcedPairs(
 // Groups of mutually neighbouring seats: every 2 x 2 block, and for a
 // diagonal pair outside any block (at a short row) a triangle with one of
 // the two seats beside it. Each diagonal pair lies in one group at most.
-struct Cliques {
+struct Cliques
+{
     qint64 count = 0;
     qint64 places = 0; // seats summed over the groups
     QList<int> bySeat; // groups each seat is in
@@ -121,8 +123,8 @@ Cliques cliquesOf(const SeatGraph &graph)
 // The most groups that n seats can be in.
 qint64 reachOf(const QList<int> &groupsBySeat, int n)
 {
-    return std::accumulate(groupsBySeat.begin(), groupsBySeat.begin() + std::min<qsizetype>(n, groupsBySeat.size()),
-        qint64(0));
+    return std::accumulate(
+        groupsBySeat.begin(), groupsBySeat.begin() + std::min<qsizetype>(n, groupsBySeat.size()), qint64(0));
 }
 
 } // namespace
@@ -139,9 +141,10 @@ int diagonalsWithoutSideOrFront(const SeatGraph &graph, const QList<int> &levelS
 
 std::array<int, neighbourKindCount> pairLowerBounds(const SeatGraph &graph, const QList<int> &levelSizes)
 {
-    std::array<int, neighbourKindCount> bounds {};
+    std::array<int, neighbourKindCount> bounds{};
     for (NeighbourKind kind : {NeighbourKind::DeskMate, NeighbourKind::FrontBack, NeighbourKind::AcrossAisle})
-        bounds[int(kind)] = int(forcedPairs(graph, levelSizes, [kind](const NeighbourPair &p) { return p.kind == kind; }));
+        bounds[int(kind)]
+            = int(forcedPairs(graph, levelSizes, [kind](const NeighbourPair &p) { return p.kind == kind; }));
     // The diagonals between rows 1 and 2, 3 and 4, ... zigzag along the two
     // rows in separate chains; so do those between rows 2 and 3, 4 and 5.
     for (int offset : {0, 1}) {

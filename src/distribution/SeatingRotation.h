@@ -10,13 +10,15 @@ namespace korvel::distribution {
 // One student's place in a distribution. `student` tells students apart
 // over distributions (class and school number); placeholders are left out
 // by the caller.
-struct SeatedStudent {
+struct SeatedStudent
+{
     QString student;
     QString hall;
     int seat = 0;
 };
 
-struct RotationFigures {
+struct RotationFigures
+{
     int inBoth = 0; // students seated in both distributions
     int sameHall = 0; // of them, in the same hall both times
     int sameSeat = 0; // of them, on the same seat of the same hall

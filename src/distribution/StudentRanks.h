@@ -12,7 +12,8 @@ namespace korvel::distribution {
 // The fresh random ranks of one classic run: one draw per
 // row of ogrenciler, exempt students included, kept in memory until written,
 // so that a run can still be refused after drawing without having changed anything.
-class StudentRanks {
+class StudentRanks
+{
 public:
     static StudentRanks draw(store::Store &store, const std::function<int()> &nextRank);
 

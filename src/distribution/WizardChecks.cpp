@@ -42,9 +42,9 @@ QString refusalForChangedCounts(
         }
         return u"%1 sınıfının girecek öğrenci sayısı, sınıf listeye eklendikten sonra değişmiş: listede %2, "
                "veritabanında %3 öğrenci var. Sınıfı listeden çıkarıp yeniden ekleyiniz. Hiçbir kayıt yapılmadı."_s
-            .arg(c.name())
-            .arg(c.toSeat)
-            .arg(found);
+                   .arg(c.name())
+                   .arg(c.toSeat)
+                   .arg(found);
     }
     return {};
 }

@@ -5,7 +5,8 @@
 namespace korvel::distribution {
 
 // One level of a run: its branches take turns from the pointer on.
-struct RunLevel {
+struct RunLevel
+{
     QString level;
     qint64 left = 0; // students of the level not yet seated
     QStringList branches;

@@ -7,7 +7,8 @@
 namespace korvel::distribution {
 
 // One row of the wizard's chosen class list.
-struct WizardClass {
+struct WizardClass
+{
     QString level;
     QString branch;
     qint64 students = 0; // every student of the class, exempt ones included
@@ -17,7 +18,8 @@ struct WizardClass {
 };
 
 // One row of the wizard's chosen hall list.
-struct WizardHall {
+struct WizardHall
+{
     QString number;
     QString place; // salon_yeri, written into every seat's row
     qint64 capacity = 0;
@@ -36,13 +38,15 @@ QString branchOf(const QString &className);
 QStringList distinctLevels(const QStringList &levels);
 
 // Students to seat per level, levels in order of first appearance.
-struct LevelCount {
+struct LevelCount
+{
     QString level;
     qint64 count = 0;
 };
 QList<LevelCount> levelCounts(const QList<WizardClass> &classes);
 
-struct ClassTotals {
+struct ClassTotals
+{
     qint64 students = 0; // sum of Mevcut
     qint64 seated = 0; // sum of Girecek Öğrenci Sayısı
     qint64 exempt = 0;
@@ -50,7 +54,8 @@ struct ClassTotals {
 };
 ClassTotals classTotals(const QList<WizardClass> &classes);
 
-struct HallTotals {
+struct HallTotals
+{
     qint64 halls = 0;
     qint64 capacity = 0;
     qint64 openSeats = 0;

@@ -11,12 +11,14 @@ class Store;
 namespace korvel::distribution {
 
 // An empty seat that the new method seats like a student ("BOŞ BOŞ").
-struct Placeholder {
+struct Placeholder
+{
     QString className; // level + "/YOK"
     qint64 studentNumber = 0; // 1000 x level + its number within the level
 };
 
-struct PlaceholderPlan {
+struct PlaceholderPlan
+{
     QList<WizardClass> classes; // the chosen list with its "YOK" rows grown or added
     QList<Placeholder> students;
     QString refusal; // why the plan cannot be carried out; then nothing else is set

@@ -13,7 +13,8 @@ class Store;
 
 namespace korvel::distribution {
 
-struct PoolStudent {
+struct PoolStudent
+{
     qint64 rowId = 0;
     QVariant studentNumber;
     QString name; // first name, one blank, surname
@@ -24,7 +25,8 @@ struct PoolStudent {
 // The students of one class who take part, in seating order; the ones
 // before `next` are seated. Ranks and seats are kept here until the run
 // writes them all at once.
-struct ClassPool {
+struct ClassPool
+{
     QList<PoolStudent> students;
     qsizetype next = 0;
 

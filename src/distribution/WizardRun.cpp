@@ -43,7 +43,8 @@ QString ranOutMessage(qint64 seated, qint64 target)
 // Open seats past the capacity have no desk, and so none out of use.
 QList<WizardHall> withUsableSeats(store::Store &store, QList<WizardHall> halls, bool everyOtherSeat)
 {
-    const rooms::SeatSpacing spacing = everyOtherSeat ? rooms::SeatSpacing::EveryOtherSeat : rooms::SeatSpacing::EverySeat;
+    const rooms::SeatSpacing spacing
+        = everyOtherSeat ? rooms::SeatSpacing::EveryOtherSeat : rooms::SeatSpacing::EverySeat;
     for (WizardHall &hall : halls) {
         hall.seats = rooms::usableSeats(store, hall.place, int(qMax(hall.capacity, hall.openSeats)), spacing);
         if (hall.seats.size() > hall.openSeats)
@@ -57,8 +58,10 @@ QString withUsableCount(const QString &refusal, qint64 asked, qint64 usable)
 {
     if (asked == usable || refusal != tooFewOpenSeats())
         return refusal;
-    return refusal + u"\nKullanılmayan sıralar ve \"Bir Boş Bir Dolu\" ile seçili salonlarda %1 açık yerden %2 "
-                     "tanesi kullanılabilir."_s.arg(asked).arg(usable);
+    return refusal
+        + u"\nKullanılmayan sıralar ve \"Bir Boş Bir Dolu\" ile seçili salonlarda %1 açık yerden %2 "
+          "tanesi kullanılabilir."_s.arg(asked)
+              .arg(usable);
 }
 
 } // namespace
@@ -68,9 +71,9 @@ std::optional<QList<WizardClass>> runWizard(
 {
     const QList<WizardHall> halls = withUsableSeats(store, request.halls, request.everyOtherSeat);
     const qint64 openSeats = hallTotals(halls).openSeats;
-    const QString refusal = withUsableCount(
-        refusalToRun(store, request.name, openSeats, classTotals(request.classes).seated),
-        hallTotals(request.halls).openSeats, openSeats);
+    const QString refusal
+        = withUsableCount(refusalToRun(store, request.name, openSeats, classTotals(request.classes).seated),
+            hallTotals(request.halls).openSeats, openSeats);
     if (!refusal.isEmpty()) {
         hooks.message(refusal);
         return std::nullopt;
@@ -94,7 +97,8 @@ std::optional<QList<WizardClass>> runWizard(
     hooks.step(u"1. Adım Yapılıyor"_s);
     const QList<RunLevel> levels = buildRunLevels(plan.classes);
     hooks.step(u"2. Adım Yapılıyor"_s);
-    ClassPools pools = drawClassPools(store, plan.classes, request.genderGrouped, rank, hooks.progress, request.onlyStudents);
+    ClassPools pools
+        = drawClassPools(store, plan.classes, request.genderGrouped, rank, hooks.progress, request.onlyStudents);
     if (const QString changed = refusalForChangedCounts(plan.classes, pools, request.classes); !changed.isEmpty()) {
         hooks.message(changed);
         return std::nullopt;
@@ -112,7 +116,7 @@ std::optional<QList<WizardClass>> runWizard(
         {request.neighbourRule, request.neighbourRule ? request.earlierDistribution : QString()});
     writeRun(store, pools, seating.seats, request.name);
     transaction.commit();
-    hooks.message((QStringList {u"Dağıtım İşlemi Bitti"_s} + neighbourLines(outcome)).join(u'\n'));
+    hooks.message((QStringList{u"Dağıtım İşlemi Bitti"_s} + neighbourLines(outcome)).join(u'\n'));
     return plan.classes;
 }
 

@@ -12,14 +12,15 @@ class Store;
 
 namespace korvel::distribution {
 
-struct WizardRequest {
+struct WizardRequest
+{
     QList<WizardClass> classes; // the chosen class list, in list order
     QList<WizardHall> halls; // the chosen hall list, in list order
     QString name; // stored exactly as typed
     bool genderGrouped = false; // "Kız-Kız / Erkek - Erkek" rather than "Karışık"
     bool newMethod = false; // fill the spare seats with placeholder students
     bool neighbourRule = false; // "Komşu Kuralına Göre Yerleştir": any seat of the chosen halls
-    QString earlierDistribution {}; // "Önceki Sınavdan Farklı Yer": seat away from it; empty for none
+    QString earlierDistribution{}; // "Önceki Sınavdan Farklı Yer": seat away from it; empty for none
     bool everyOtherSeat = false; // "Bir Boş Bir Dolu": no desk-mates, at most half of each hall
     // A make-up exam: of a class named here only the students of these
     // numbers take part; other classes take part whole.
@@ -27,7 +28,8 @@ struct WizardRequest {
 };
 
 // What the run tells the window while it works.
-struct WizardHooks {
+struct WizardHooks
+{
     std::function<void(const QString &)> step = [](const QString &) {};
     RunProgress progress = [](int, int) {};
     std::function<void(qint64)> seated = [](qint64) {};
@@ -36,11 +38,10 @@ struct WizardHooks {
 };
 
 // Seats the chosen students in the chosen halls under a new distribution
-// name, on the usable seats of each hall (rooms/UsableSeats.h). Placeholders, ranks, `islem` flags and the distribution's rows are
-// written together or not at all. The closing message adds the neighbour
-// audit of the seating. Returns the chosen class list as it
-// stands after the run (with the new method's "YOK" rows), or nothing when
-// the run was refused or stopped; the reason has then been told.
+// name, on the usable seats of each hall (rooms/UsableSeats.h). Placeholders, ranks, `islem` flags and the
+// distribution's rows are written together or not at all. The closing message adds the neighbour audit of the seating.
+// Returns the chosen class list as it stands after the run (with the new method's "YOK" rows), or nothing when the run
+// was refused or stopped; the reason has then been told.
 std::optional<QList<WizardClass>> runWizard(
     store::Store &store, const WizardRequest &request, const RankSource &rank, const WizardHooks &hooks);
 

@@ -4,7 +4,8 @@ namespace korvel::distribution {
 
 namespace {
 
-struct Candidate {
+struct Candidate
+{
     qsizetype level = -1;
     QString className;
     ClassPool *pool = nullptr;

@@ -7,7 +7,8 @@
 
 namespace korvel::distribution {
 
-struct Seat {
+struct Seat
+{
     QString className;
     QString hall; // the hall's Salon Yeri
     qint64 seatNo = 0; // within the hall, from 1
@@ -15,7 +16,8 @@ struct Seat {
     PoolStudent student;
 };
 
-struct Seating {
+struct Seating
+{
     QList<Seat> seats;
     bool complete = false; // false when every class ran out before the target
 };

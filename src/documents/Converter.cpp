@@ -10,7 +10,6 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QUrl>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -75,8 +74,8 @@ QString contentProblem(const QString &path)
     if (head.isEmpty())
         return u"\"%1\" boş bir dosya; içinde belge yok."_s.arg(fileName(path));
     static const QList<QByteArray> signatures{QByteArray("PK\x03\x04", 4), // .docx, .odt
-                                              QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8), // .doc
-                                              QByteArray("{\\rtf")};
+        QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8), // .doc
+        QByteArray("{\\rtf")};
     for (const QByteArray &signature : signatures) {
         if (head.startsWith(signature))
             return {};
@@ -109,7 +108,7 @@ QString Converter::defaultCacheFolder()
 QString Converter::pdfFor(const Stamp &stamp) const
 {
     const QByteArray identity = (stamp.path + u'\n' + QString::number(stamp.size) + u'\n'
-                                 + QString::number(stamp.modified.toMSecsSinceEpoch()))
+        + QString::number(stamp.modified.toMSecsSinceEpoch()))
                                     .toUtf8();
     const QString key = QString::fromLatin1(QCryptographicHash::hash(identity, QCryptographicHash::Sha1).toHex());
     return QDir(m_cacheFolder).filePath(key + u".pdf"_s);
@@ -166,8 +165,8 @@ QList<ConversionError> Converter::convert(const QStringList &documents)
             continue;
         }
         const QString pdf = pdfFor(stamp);
-        const bool seen = std::any_of(pending.cbegin(), pending.cend(),
-                                      [&](const Staged &s) { return s.document == document; });
+        const bool seen
+            = std::any_of(pending.cbegin(), pending.cend(), [&](const Staged &s) { return s.document == document; });
         if (!QFileInfo::exists(pdf) && !seen)
             pending.append({document, QFileInfo(pdf).completeBaseName()});
     }
@@ -175,8 +174,9 @@ QList<ConversionError> Converter::convert(const QStringList &documents)
         return errors;
     if (m_program.isEmpty()) {
         for (const Staged &s : pending) {
-            errors.append({s.document, u"LibreOffice bulunamadı; \"%1\" belgesi gösterilemiyor. "
-                                       u"(libreoffice-writer-nogui paketi kurulmalı.)"_s.arg(fileName(s.document))});
+            errors.append({s.document,
+                u"LibreOffice bulunamadı; \"%1\" belgesi gösterilemiyor. "
+                u"(libreoffice-writer-nogui paketi kurulmalı.)"_s.arg(fileName(s.document))});
         }
         return errors;
     }
@@ -193,8 +193,8 @@ QList<ConversionError> Converter::convert(const QStringList &documents)
     QTemporaryDir stage(QDir(m_cacheFolder).filePath(u"donusum-XXXXXX"_s));
     const auto options = [&](const QString &profile) {
         return QStringList{u"--headless"_s, u"--norestore"_s, u"--nologo"_s, u"--nolockcheck"_s,
-                           u"-env:UserInstallation="_s + QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded),
-                           u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, stage.filePath(u"pdf"_s)};
+            u"-env:UserInstallation="_s + QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded), u"--convert-to"_s,
+            u"pdf"_s, u"--outdir"_s, stage.filePath(u"pdf"_s)};
     };
     // The shared profile first; should another LibreOffice hold it (a second
     // copy of the program, or tests side by side), the call ends without
@@ -236,8 +236,9 @@ QList<ConversionError> Converter::convert(const QStringList &documents)
         });
     }
     for (const Staged &s : pending) {
-        errors.append({s.document, u"\"%1\" belgesi PDF'e dönüştürülemedi%2."_s.arg(
-                                       fileName(s.document), failure.isEmpty() ? QString() : u": "_s + failure)});
+        errors.append({s.document,
+            u"\"%1\" belgesi PDF'e dönüştürülemedi%2."_s.arg(
+                fileName(s.document), failure.isEmpty() ? QString() : u": "_s + failure)});
     }
     return errors;
 }

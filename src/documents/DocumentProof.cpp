@@ -3,7 +3,6 @@
 #include "documents/Converter.h"
 
 #include <QFileInfo>
-
 #include <poppler-qt6.h>
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,6 @@
 #include "documents/FirstPage.h"
 
 #include <QPainter>
-
 #include <poppler-qt6.h>
 
 namespace korvel::documents {
@@ -11,8 +10,8 @@ QRectF fitInside(const QSizeF &content, const QRectF &box)
     if (content.isEmpty() || box.isEmpty())
         return {};
     const QSizeF scaled = content.scaled(box.size(), Qt::KeepAspectRatio);
-    return QRectF(box.left() + (box.width() - scaled.width()) / 2,
-                  box.top() + (box.height() - scaled.height()) / 2, scaled.width(), scaled.height());
+    return QRectF(box.left() + (box.width() - scaled.width()) / 2, box.top() + (box.height() - scaled.height()) / 2,
+        scaled.width(), scaled.height());
 }
 
 FirstPage::FirstPage(QString pdfPath, std::unique_ptr<Poppler::Document> document)
@@ -61,8 +60,8 @@ void FirstPage::draw(QPainter &painter, const QRectF &box) const
     const qreal resolution = 72.0 * device.width() / size().width();
     painter.save();
     painter.resetTransform();
-    const QRect deviceRect(QPoint(0, 0), painter.device() ? QSize(painter.device()->width(), painter.device()->height())
-                                                           : device.size().toSize());
+    const QRect deviceRect(QPoint(0, 0),
+        painter.device() ? QSize(painter.device()->width(), painter.device()->height()) : device.size().toSize());
     painter.setWindow(deviceRect);
     painter.setViewport(deviceRect.translated(origin));
     painter.setClipRect(QRectF(QPointF(0, 0), device.size()), Qt::IntersectClip);

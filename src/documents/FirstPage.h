@@ -3,7 +3,6 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
-
 #include <memory>
 
 class QPainter;
@@ -11,7 +10,7 @@ class QPainter;
 namespace Poppler {
 class Document;
 class Page;
-}
+} // namespace Poppler
 
 namespace korvel::documents {
 

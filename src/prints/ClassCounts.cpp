@@ -34,7 +34,7 @@ QList<ClassCount> countClasses(const QStringList &classesInOrder)
 QList<ClassCount> sortByClassName(QList<ClassCount> counts)
 {
     std::sort(counts.begin(), counts.end(),
-              [](const ClassCount &a, const ClassCount &b) { return a.className.toUtf8() < b.className.toUtf8(); });
+        [](const ClassCount &a, const ClassCount &b) { return a.className.toUtf8() < b.className.toUtf8(); });
     return counts;
 }
 
@@ -101,8 +101,8 @@ QRectF CountGrid::cellBox(int m) const
 {
     const int column = m / perColumn;
     const int block = column / columns;
-    return QRectF(cell.width() * (column % columns),
-                  cell.height() * (m % perColumn + block * perColumn), cell.width(), cell.height());
+    return QRectF(cell.width() * (column % columns), cell.height() * (m % perColumn + block * perColumn), cell.width(),
+        cell.height());
 }
 
 qreal CountGrid::bottom(qsizetype cells) const

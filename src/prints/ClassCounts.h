@@ -9,7 +9,7 @@
 namespace korvel::store {
 class Rows;
 class Store;
-}
+} // namespace korvel::store
 
 namespace korvel::prints {
 
@@ -52,7 +52,7 @@ QList<ClassCount> sortedClassCounts(store::Store &store, const store::Rows &rows
 QString levelOf(const QString &className);
 
 enum class LevelKey {
-    Text,        // the seating sheet: levels equal when their texts are
+    Text, // the seating sheet: levels equal when their texts are
     WholeNumber, // the counted list: "09" and "9" are one level, shown as 9;
                  // a level that is no number (HAZIRLIK) still counts under its text
 };

@@ -34,8 +34,13 @@ struct Column
 const Column columns[] = {
     // The class column has the room of "HAZIRLIK/A" at 8 points, the name
     // that of forty letters at 8, both taken from the remarks.
-    {u"S.N."_s, 0, 35},     {u"SINIF"_s, 35, 75},    {u"O.N."_s, 110, 40},      {u"ÖĞRENCİ ADI SOYADI"_s, 150, 300},
-    {u"GİRDİ"_s, 450, 65}, {u"GİRMEDİ"_s, 515, 65}, {u"AÇIKLAMA"_s, 580, 170},
+    {u"S.N."_s, 0, 35},
+    {u"SINIF"_s, 35, 75},
+    {u"O.N."_s, 110, 40},
+    {u"ÖĞRENCİ ADI SOYADI"_s, 150, 300},
+    {u"GİRDİ"_s, 450, 65},
+    {u"GİRMEDİ"_s, 515, 65},
+    {u"AÇIKLAMA"_s, 580, 170},
 };
 constexpr int rowHeight = countedRowHeight;
 constexpr qreal listWidth = 750;
@@ -156,13 +161,13 @@ void addTitleBlock(report::Band &band, const QString &hall, const ControlHeader 
 void addRow(report::Band &band, int top, const QStringList &texts, const QColor &fill = {})
 {
     for (int c = 0; c < int(std::size(columns)); ++c) {
-        report::ReportObject &cell =
-            band.addText(QRectF(columns[c].left, top, columns[c].width, rowHeight), texts.value(c))
-                .setFont(10)
-                .setAlignment(HAlign::Left, VAlign::Center)
-                .setFrame(FrameLine::All)
-                .setWordWrap(false)
-                .shrinkToFit(cellFloor);
+        report::ReportObject &cell
+            = band.addText(QRectF(columns[c].left, top, columns[c].width, rowHeight), texts.value(c))
+                  .setFont(10)
+                  .setAlignment(HAlign::Left, VAlign::Center)
+                  .setFrame(FrameLine::All)
+                  .setWordWrap(false)
+                  .shrinkToFit(cellFloor);
         if (fill.isValid())
             cell.setFill(fill);
     }
@@ -191,7 +196,7 @@ void addCounts(report::Band &band, const QList<ClassCount> &classes, const QList
     }
     for (int e = 0; e < levels.size(); ++e) {
         band.addText(QRectF(levelLeft, levelCellHeight * e, listWidth - levelLeft, levelCellHeight),
-                     levels[e].level + u". Sınıf : "_s + QString::number(levels[e].total))
+                levels[e].level + u". Sınıf : "_s + QString::number(levels[e].total))
             .setFont(10)
             .setAlignment(HAlign::Left, VAlign::Center)
             .setFrame(sides)
@@ -218,8 +223,8 @@ QString controlListTemplate(const QString &paper)
 }
 
 void buildControlList(report::Report &report, const QString &templateFolder, const QString &paper,
-                      const store::Rows &rows, const QString &hall, const ControlHeader &header,
-                      const QImage &logo, const SheetCode &hallCode)
+    const store::Rows &rows, const QString &hall, const ControlHeader &header, const QImage &logo,
+    const SheetCode &hallCode)
 {
     const QString file = controlListTemplate(paper);
     report.clear();
@@ -248,7 +253,7 @@ void buildControlList(report::Report &report, const QString &templateFolder, con
 }
 
 void buildCountedList(report::Report &report, store::Store &store, const QString &distribution, const QString &hall,
-                      const ControlHeader &header, ScratchTable scratch)
+    const ControlHeader &header, ScratchTable scratch)
 {
     const store::Rows students = hallPlacements(store, distribution, hall);
     const QList<ClassCount> sorted = sortedClassCounts(store, students, scratch);
@@ -273,7 +278,7 @@ void buildCountedList(report::Report &report, store::Store &store, const QString
         }
         report::Band &band = *bands[place.page];
         addRow(band, place.top,
-               {QString::number(i + 1), students.textAt(i, 1), students.textAt(i, 2), students.textAt(i, 0)});
+            {QString::number(i + 1), students.textAt(i, 1), students.textAt(i, 2), students.textAt(i, 0)});
         addTickSquares(band, place.top);
     }
 }

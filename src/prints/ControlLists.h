@@ -13,7 +13,7 @@ class Report;
 namespace korvel::store {
 class Rows;
 class Store;
-}
+} // namespace korvel::store
 
 namespace korvel::prints {
 
@@ -35,8 +35,8 @@ QString controlListTemplate(const QString &paper);
 // and paper left open), every sheet's `yoklama_kodu` shows the QR code of
 // that sheet, so a scan of the signed list can be read back.
 void buildControlList(report::Report &report, const QString &templateFolder, const QString &paper,
-                      const store::Rows &rows, const QString &hall, const ControlHeader &header,
-                      const QImage &logo, const SheetCode &hallCode = {});
+    const store::Rows &rows, const QString &hall, const ControlHeader &header, const QImage &logo,
+    const SheetCode &hallCode = {});
 
 // The template object of the sheet's QR code.
 inline const QString sheetCodeObject = QStringLiteral("yoklama_kodu");
@@ -46,6 +46,6 @@ inline const QString sheetCodeObject = QStringLiteral("yoklama_kodu");
 // with two tick squares per student. A hall without students gets the title
 // block and the header row alone.
 void buildCountedList(report::Report &report, store::Store &store, const QString &distribution, const QString &hall,
-                      const ControlHeader &header, ScratchTable scratch = ScratchTable::Keep);
+    const ControlHeader &header, ScratchTable scratch = ScratchTable::Keep);
 
 } // namespace korvel::prints

@@ -10,7 +10,7 @@ namespace korvel::prints {
 struct RowPlace
 {
     int page = 0; // from 0
-    int top = 0;  // report units from the top of the page's title band
+    int top = 0; // report units from the top of the page's title band
     bool operator==(const RowPlace &) const = default;
 };
 

@@ -24,21 +24,22 @@ QStringList distributionNames(store::Store &store, ListOrder order)
 
 QStringList hallsOf(store::Store &store, const QString &distribution, ListOrder order)
 {
-    return ordered(store.query(u"select distinct salon from tablo where dagitim_adi = ?"_s, {distribution}).firstColumn(),
-                   order);
+    return ordered(
+        store.query(u"select distinct salon from tablo where dagitim_adi = ?"_s, {distribution}).firstColumn(), order);
 }
 
 QStringList classesOf(store::Store &store, const QString &distribution)
 {
-    return ordered(store.query(u"select distinct sinif from tablo where dagitim_adi = ?"_s, {distribution}).firstColumn(),
-                   ListOrder::Ascending);
+    return ordered(
+        store.query(u"select distinct sinif from tablo where dagitim_adi = ?"_s, {distribution}).firstColumn(),
+        ListOrder::Ascending);
 }
 
 store::Rows hallSeats(store::Store &store, const QString &distribution, const QString &hall)
 {
     return store.query(u"select ogr_adi, sinif, ogr_no, yer_no from tablo "
                        "where salon = ? and dagitim_adi = ? order by yer_no"_s,
-                       {hall, distribution});
+        {hall, distribution});
 }
 
 store::Rows seatsByDesk(const store::Rows &hallSeats, int desks)
@@ -56,19 +57,19 @@ store::Rows hallPlacements(store::Store &store, const QString &distribution, con
 {
     return store.query(u"select ogr_adi, sinif, ogr_no from tablo "
                        "where salon = ? and dagitim_adi = ? order by dagitim_no, yer_no"_s,
-                       {hall, distribution});
+        {hall, distribution});
 }
 
 store::Rows hallRows(store::Store &store, const QString &distribution, const QString &hall)
 {
-    return store.query(u"select * from tablo where salon = ? and dagitim_adi = ? order by yer_no"_s,
-                       {hall, distribution});
+    return store.query(
+        u"select * from tablo where salon = ? and dagitim_adi = ? order by yer_no"_s, {hall, distribution});
 }
 
 store::Rows classRows(store::Store &store, const QString &distribution, const QString &className)
 {
-    return store.query(u"select * from tablo where sinif = ? and dagitim_adi = ? order by ogr_no"_s,
-                       {className, distribution});
+    return store.query(
+        u"select * from tablo where sinif = ? and dagitim_adi = ? order by ogr_no"_s, {className, distribution});
 }
 
 void deleteDistribution(store::Store &store, const QString &distribution)

@@ -15,7 +15,7 @@ namespace korvel::prints {
 
 enum class ListOrder {
     Ascending, // the lists window
-    AsStored,  // the control lists: the order the database returns
+    AsStored, // the control lists: the order the database returns
 };
 
 QStringList distributionNames(store::Store &store, ListOrder order);

@@ -4,7 +4,6 @@
 #include "store/Rows.h"
 
 #include <QHash>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;

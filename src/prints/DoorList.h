@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <array>
 
 namespace korvel::store {

@@ -19,26 +19,10 @@ const QString headerRight = u"Sağ"_s;
 
 QStringList commonLessons()
 {
-    return {u"MATEMATİK"_s,
-            u"BİYOLOJİ"_s,
-            u"ALMANCA"_s,
-            u"TÜRK EDEBİYATI"_s,
-            u"GEOMETRİ"_s,
-            u"ANALİTİK GEOMETRİ"_s,
-            u"COĞRAFYA"_s,
-            u"FELSEFE"_s,
-            u"DİN KÜLTÜRÜ"_s,
-            u"KİMYA"_s,
-            u"PSİKOLOJİ"_s,
-            u"İNGİLİZCE"_s,
-            u"DİL VE ANLATIM"_s,
-            u"FİZİK"_s,
-            u"TARİH"_s,
-            u"ÇAĞDAŞ TÜRK VE DÜNYA TARİHİ İNKILAP"_s,
-            u"BİLGİ VE İLETİŞİM TEKNOLOJİSİ"_s,
-            u"SAĞLIK BİLGİSİ"_s,
-            u"MİLLİ GÜVENLİK"_s,
-            u"TRAFİK"_s};
+    return {u"MATEMATİK"_s, u"BİYOLOJİ"_s, u"ALMANCA"_s, u"TÜRK EDEBİYATI"_s, u"GEOMETRİ"_s, u"ANALİTİK GEOMETRİ"_s,
+        u"COĞRAFYA"_s, u"FELSEFE"_s, u"DİN KÜLTÜRÜ"_s, u"KİMYA"_s, u"PSİKOLOJİ"_s, u"İNGİLİZCE"_s, u"DİL VE ANLATIM"_s,
+        u"FİZİK"_s, u"TARİH"_s, u"ÇAĞDAŞ TÜRK VE DÜNYA TARİHİ İNKILAP"_s, u"BİLGİ VE İLETİŞİM TEKNOLOJİSİ"_s,
+        u"SAĞLIK BİLGİSİ"_s, u"MİLLİ GÜVENLİK"_s, u"TRAFİK"_s};
 }
 
 QStringList hallLessons(const QString &item22)
@@ -132,8 +116,8 @@ void fillPaperHeader(report::Report &report, const QString &templateFile, const 
     putPicture(report, templateFile, u"Picture1"_s, header.logo);
 }
 
-QList<report::PreparedPage> buildExamPaper(report::Report &report, const QString &templateFolder,
-                                           const ExamPaper &paper)
+QList<report::PreparedPage> buildExamPaper(
+    report::Report &report, const QString &templateFolder, const ExamPaper &paper)
 {
     loadSheet(report, templateFolder, paper.firstSheet);
     report.setDataSet(listDataSet, paper.student);

@@ -8,7 +8,6 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <optional>
 
@@ -21,15 +20,15 @@ namespace korvel::prints {
 // What the header of a paper's first sheet prints, as the window's controls give it.
 struct PaperHeader
 {
-    bool setTitles = true;  // `baslik_cek`: set baslik, okul_adi, baslik2, baslik3, tarih (and sure)
-    bool showDate = false;  // `s_tarih`: otherwise tarih is hidden and the score box is 20 units high
-    QString yearLine;       // baslik
-    QString schoolName;     // okul_adi
-    QString lessonLine;     // baslik2
-    QString examLine;       // baslik3
-    QString date;           // tarih
+    bool setTitles = true; // `baslik_cek`: set baslik, okul_adi, baslik2, baslik3, tarih (and sure)
+    bool showDate = false; // `s_tarih`: otherwise tarih is hidden and the score box is 20 units high
+    QString yearLine; // baslik
+    QString schoolName; // okul_adi
+    QString lessonLine; // baslik2
+    QString examLine; // baslik3
+    QString date; // tarih
     std::optional<QString> duration; // sure: only the selective print sets it
-    QImage logo;            // Picture1
+    QImage logo; // Picture1
 };
 
 // "MATEMATİK DERSİ I. DÖNEM"
@@ -44,7 +43,7 @@ QStringList hallLessonItems();
 QStringList hallLessonItemsOfLevel12();
 
 QStringList orientationItems(); // `kagit_yonu`: "Dikey", "Yatay"
-QStringList headerSideItems();  // `baslik_yonu`: "Sol", "Sağ"
+QStringList headerSideItems(); // `baslik_yonu`: "Sol", "Sağ"
 
 // The first-sheet template of an orientation and header side.
 QString firstSheetTemplate(const QString &orientation, const QString &headerSide);
@@ -68,7 +67,7 @@ struct PaperSheet
 // How an odd seat of a "Grupla" print got its questions.
 enum class GroupPages {
     NotAsked, // not a group-B seat
-    Own,      // the class's group-B pages
+    Own, // the class's group-B pages
     Ordinary, // no group-B page 1: the ordinary pages instead
 };
 
@@ -78,11 +77,11 @@ struct PaperSource
     QString className;
     QString examNumber;
     QString hall;
-    QString folder;              // the level-3 folder
+    QString folder; // the level-3 folder
     std::array<QString, 4> pages; // as found; empty where missing
-    QStringList pageOneNames;    // the names tried for page 1, in order
+    QStringList pageOneNames; // the names tried for page 1, in order
     GroupPages group = GroupPages::NotAsked;
-    QString groupPageOneName;    // the first group-B name tried for page 1
+    QString groupPageOneName; // the first group-B name tried for page 1
 };
 
 // One student's exam paper: the first sheet carries the header and the
@@ -103,7 +102,7 @@ struct ExamPaper
 // The paper's prepared sheets in print order, built in the report (which is
 // emptied and used as a workspace). The documents must have been prepared in
 // the report's library first, so that nothing is converted per paper.
-QList<report::PreparedPage> buildExamPaper(report::Report &report, const QString &templateFolder,
-                                           const ExamPaper &paper);
+QList<report::PreparedPage> buildExamPaper(
+    report::Report &report, const QString &templateFolder, const ExamPaper &paper);
 
 } // namespace korvel::prints

@@ -62,8 +62,8 @@ QString lessonOfClass(const QString &className, const std::array<QString, 4> &le
     return lessons[0];
 }
 
-PaperBatch hallPapers(store::Store &store, const QuestionTree &tree, const HallPrintChoices &choices,
-                      const QString &hall)
+PaperBatch hallPapers(
+    store::Store &store, const QuestionTree &tree, const HallPrintChoices &choices, const QString &hall)
 {
     const QString folder = tree.examFolder(choices.exam);
     const QString firstTemplate = firstSheetTemplate(orientationItems().first(), headerSideItems().first());
@@ -77,7 +77,8 @@ PaperBatch hallPapers(store::Store &store, const QuestionTree &tree, const HallP
         const QString className = rows.textAt(row, classColumn);
         auto found = pagesOfClass.find(className);
         if (found == pagesOfClass.end())
-            found = pagesOfClass.insert(className, findQuestionPages(folder, classCode(className), QuestionReader::HallPrint));
+            found = pagesOfClass.insert(
+                className, findQuestionPages(folder, classCode(className), QuestionReader::HallPrint));
         const std::array<QString, 4> &pages = *found;
 
         ExamPaper paper;
@@ -85,10 +86,12 @@ PaperBatch hallPapers(store::Store &store, const QuestionTree &tree, const HallP
         paper.header = choices.header;
         paper.header.lessonLine = lessonLine(lessonOfClass(className, choices.lessons), choices.exam.term);
         paper.source = {className, choices.exam.examNumber, hall, folder, pages,
-                        pageNames(folder, className, QuestionReader::HallPrint), GroupPages::NotAsked, {}};
-        paper.firstSheet = {firstTemplate, {{u"nesne"_s, filler.orBlank(pages[0])}, {u"nesne2"_s, filler.orBlank(pages[1])}}};
+            pageNames(folder, className, QuestionReader::HallPrint), GroupPages::NotAsked, {}};
+        paper.firstSheet
+            = {firstTemplate, {{u"nesne"_s, filler.orBlank(pages[0])}, {u"nesne2"_s, filler.orBlank(pages[1])}}};
         if (!pages[2].isEmpty())
-            paper.secondSheet = PaperSheet{secondSheetTemplate, {{u"nesne"_s, pages[2]}, {u"nesne2"_s, filler.orBlank(pages[3])}}};
+            paper.secondSheet
+                = PaperSheet{secondSheetTemplate, {{u"nesne"_s, pages[2]}, {u"nesne2"_s, filler.orBlank(pages[3])}}};
         batch.papers.append(std::move(paper));
     }
     batch.notices = filler.notices();

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <array>
 
 namespace korvel::store {
@@ -21,7 +20,7 @@ struct HallPrintChoices
     QString distribution;
     ExamChoice exam;
     std::array<QString, 4> lessons; // `ders_9` … `ders_12`
-    PaperHeader header;             // its lesson line is made per class
+    PaperHeader header; // its lesson line is made per class
 };
 
 // The lesson of a class: the first two characters choose `ders_10`,
@@ -63,7 +62,7 @@ struct PaperBatch
 // class's question pages ("_1.doc" … "_4.doc"). A missing page 1, 2 or 4 is
 // the blank document; page 3 makes the second sheet. Without the blank
 // document those views stay empty and the notices name it once.
-PaperBatch hallPapers(store::Store &store, const QuestionTree &tree, const HallPrintChoices &choices,
-                      const QString &hall);
+PaperBatch hallPapers(
+    store::Store &store, const QuestionTree &tree, const HallPrintChoices &choices, const QString &hall);
 
 } // namespace korvel::prints

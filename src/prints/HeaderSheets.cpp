@@ -14,7 +14,7 @@ QStringList distributionsOfClass(store::Store &store, const QString &className)
 }
 
 void buildHeaderSheets(report::Report &report, const QString &templateFolder, const QString &templateFile,
-                       const store::Rows &rows, const PaperHeader &header)
+    const store::Rows &rows, const PaperHeader &header)
 {
     report.clear();
     report.loadTemplate(templateFolder, templateFile);

@@ -8,7 +8,7 @@
 namespace korvel::store {
 class Rows;
 class Store;
-}
+} // namespace korvel::store
 
 namespace korvel::prints {
 
@@ -22,6 +22,6 @@ QStringList distributionsOfClass(store::Store &store, const QString &className);
 // its first page (the answer sheets: the question side is not printed here),
 // binds the rows and fills the header.
 void buildHeaderSheets(report::Report &report, const QString &templateFolder, const QString &templateFile,
-                       const store::Rows &rows, const PaperHeader &header);
+    const store::Rows &rows, const PaperHeader &header);
 
 } // namespace korvel::prints

@@ -6,32 +6,12 @@ namespace korvel::prints {
 
 QStringList selectiveLessonItems()
 {
-    return {u"MATEMATİK"_s,
-            u"BİYOLOJİ"_s,
-            u"ALMANCA"_s,
-            u"TÜRK EDEBİYATI"_s,
-            u"GEOMETRİ"_s,
-            u"ANALİTİK GEOMETRİ"_s,
-            u"COĞRAFYA"_s,
-            u"FELSEFE"_s,
-            u"DİN KÜLTÜRÜ ve AHLAK BİLGİSİ"_s,
-            u"KİMYA"_s,
-            u"PSİKOLOJİ"_s,
-            u"İNGİLİZCE"_s,
-            u"DİL VE ANLATIM"_s,
-            u"FİZİK"_s,
-            u"TARİH"_s,
-            u"ÇAĞDAŞ TÜRK VE DÜNYA TARİHİ İNKILAP"_s,
-            u"BİLGİ VE İLETİŞİM TEKNOLOJİSİ"_s,
-            u"SAĞLIK BİLGİSİ"_s,
-            u"MİLLİ GÜVENLİK"_s,
-            u"TRAFİK"_s,
-            u"TC. INKILAP TARİHİ"_s,
-            u"ÇAĞDAŞ TÜRK- DÜNYA TARİHİ"_s,
-            u"SEÇMELİ TARİH"_s,
-            u"DEMOKRASİ VE İNSAN HAKLARI"_s,
-            u"MANTIK"_s,
-            u"DİKSİYON VE HİTABET"_s};
+    return {u"MATEMATİK"_s, u"BİYOLOJİ"_s, u"ALMANCA"_s, u"TÜRK EDEBİYATI"_s, u"GEOMETRİ"_s, u"ANALİTİK GEOMETRİ"_s,
+        u"COĞRAFYA"_s, u"FELSEFE"_s, u"DİN KÜLTÜRÜ ve AHLAK BİLGİSİ"_s, u"KİMYA"_s, u"PSİKOLOJİ"_s, u"İNGİLİZCE"_s,
+        u"DİL VE ANLATIM"_s, u"FİZİK"_s, u"TARİH"_s, u"ÇAĞDAŞ TÜRK VE DÜNYA TARİHİ İNKILAP"_s,
+        u"BİLGİ VE İLETİŞİM TEKNOLOJİSİ"_s, u"SAĞLIK BİLGİSİ"_s, u"MİLLİ GÜVENLİK"_s, u"TRAFİK"_s,
+        u"TC. INKILAP TARİHİ"_s, u"ÇAĞDAŞ TÜRK- DÜNYA TARİHİ"_s, u"SEÇMELİ TARİH"_s, u"DEMOKRASİ VE İNSAN HAKLARI"_s,
+        u"MANTIK"_s, u"DİKSİYON VE HİTABET"_s};
 }
 
 QStringList lessonPaperItems()
@@ -40,7 +20,7 @@ QStringList lessonPaperItems()
 }
 
 QStringList LessonRows::add(const QStringList &classes, const QString &lesson, const QString &paper,
-                            const QString &exam, const QString &duration)
+    const QString &exam, const QString &duration)
 {
     QStringList refused;
     for (const QString &className : classes) {

@@ -11,9 +11,9 @@ struct LessonRow
 {
     QString className; // with its "/"
     QString lesson;
-    QString paper;     // "A4" or "A3"
-    QString exam;      // a `yazili_no` text
-    QString duration;  // "40 dk"
+    QString paper; // "A4" or "A3"
+    QString exam; // a `yazili_no` text
+    QString duration; // "40 dk"
 };
 
 // The lessons of `ders_adi`, in order.
@@ -29,7 +29,7 @@ public:
     // Appends a row for each class, in order, that has none yet; the classes
     // already listed are returned, in order, and left as they are.
     QStringList add(const QStringList &classes, const QString &lesson, const QString &paper, const QString &exam,
-                    const QString &duration);
+        const QString &duration);
     void remove(int index);
     void clear() { m_rows.clear(); }
 

@@ -5,7 +5,6 @@
 #include "store/Rows.h"
 
 #include <QRegularExpression>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -90,7 +89,7 @@ QString doorListWarning(const QString &seatSystem, int students)
 }
 
 void buildDoorList(report::Report &report, const QString &templateFolder, const QString &seatSystem,
-                   const store::Rows &seats, const QString &hall, const ListHeader &header, const Logo &logo)
+    const store::Rows &seats, const QString &hall, const ListHeader &header, const Logo &logo)
 {
     const QString file = doorListTemplate(seatSystem);
     report.clear();
@@ -101,7 +100,7 @@ void buildDoorList(report::Report &report, const QString &templateFolder, const 
 }
 
 void buildExamPlaceList(report::Report &report, const QString &templateFolder, const store::Rows &rows,
-                        const QString &className, const ListHeader &header, const Logo &logo)
+    const QString &className, const ListHeader &header, const Logo &logo)
 {
     const QString file = u"sinif_listesi.fr3"_s;
     report.clear();

@@ -17,8 +17,8 @@ namespace korvel::prints {
 
 // The two lists of the lists window, built from their templates.
 
-QStringList listKindItems();       // `liste_sekli`
-QStringList seatSystemItems();     // `sira_sistemi`
+QStringList listKindItems(); // `liste_sekli`
+QStringList seatSystemItems(); // `sira_sistemi`
 bool isExamPlaceList(const QString &listKind);
 
 // The door-list template of a seat system.
@@ -39,9 +39,9 @@ struct Logo
 // list. A door list of more seats than the template's rows goes on over
 // further copies of the template (doorListFurtherSheets()).
 void buildDoorList(report::Report &report, const QString &templateFolder, const QString &seatSystem,
-                   const store::Rows &seats, const QString &hall, const ListHeader &header, const Logo &logo);
+    const store::Rows &seats, const QString &hall, const ListHeader &header, const Logo &logo);
 void buildExamPlaceList(report::Report &report, const QString &templateFolder, const store::Rows &rows,
-                        const QString &className, const ListHeader &header, const Logo &logo);
+    const QString &className, const ListHeader &header, const Logo &logo);
 
 // The report's data source, as the templates name it.
 inline const QString listDataSet = QStringLiteral("frxDBDataset1");

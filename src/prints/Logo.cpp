@@ -3,7 +3,6 @@
 #include "report/Report.h"
 
 #include <QDir>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -36,8 +35,7 @@ QImage readLogo(const QString &path)
     return picture;
 }
 
-void putPicture(report::Report &report, const QString &templateFile, const QString &objectName,
-                const QImage &picture)
+void putPicture(report::Report &report, const QString &templateFile, const QString &objectName, const QImage &picture)
 {
     report::ReportObject *object = report.objectNamed(objectName);
     if (!object) {

@@ -23,7 +23,6 @@ QImage readLogo(const QString &path);
 
 // Puts the picture into the named object of a template just loaded; a
 // template without that object is refused with a message naming both.
-void putPicture(report::Report &report, const QString &templateFile, const QString &objectName,
-                const QImage &picture);
+void putPicture(report::Report &report, const QString &templateFile, const QString &objectName, const QImage &picture);
 
 } // namespace korvel::prints

@@ -24,31 +24,32 @@ constexpr qreal titleHeight = 110;
 constexpr qreal rotationHeight = 110;
 constexpr int hallsInOneColumn = 40;
 
-struct Column {
+struct Column
+{
     QString heading;
     qreal share; // of the block's width
 };
 
 // A block of the table: hall, students, then one column per kind.
-const Column columns[] = {
-    {u"Salon"_s, 0.20}, {u"Öğrenci"_s, 0.12}, {{}, 0.17}, {{}, 0.17}, {{}, 0.17}, {{}, 0.17}};
+const Column columns[] = {{u"Salon"_s, 0.20}, {u"Öğrenci"_s, 0.12}, {{}, 0.17}, {{}, 0.17}, {{}, 0.17}, {{}, 0.17}};
 
 QString headingOf(int column)
 {
-    return column < 2 ? columns[column].heading : distribution::neighbourKindText(distribution::neighbourKinds[column - 2]);
+    return column < 2 ? columns[column].heading
+                      : distribution::neighbourKindText(distribution::neighbourKinds[column - 2]);
 }
 
 QStringList cellsOf(const QString &hall, int students, bool laidOut, const NeighbourCounts &counts)
 {
-    QStringList cells {hall, QString::number(students)};
+    QStringList cells{hall, QString::number(students)};
     for (NeighbourKind kind : distribution::neighbourKinds) {
-        cells << (laidOut ? u"%1 / %2"_s.arg(counts.sameLevelOf(kind)).arg(counts.occupiedOf(kind))
-                          : u"tanımsız"_s);
+        cells << (laidOut ? u"%1 / %2"_s.arg(counts.sameLevelOf(kind)).arg(counts.occupiedOf(kind)) : u"tanımsız"_s);
     }
     return cells;
 }
 
-struct Table {
+struct Table
+{
     QList<QStringList> rows;
     QList<bool> bold;
 };
@@ -142,11 +143,11 @@ QList<QStringList> leftOverRows(const QList<HallAudit> &audits)
     QList<QStringList> rows;
     for (const HallAudit &audit : audits) {
         for (const distribution::SameLevelPair &pair : audit.sameLevelPairs) {
-            rows << QStringList {audit.hall, distribution::neighbourKindText(pair.kind),
+            rows << QStringList{audit.hall, distribution::neighbourKindText(pair.kind),
                 u"%1 - %2"_s.arg(pair.first.seat).arg(pair.second.seat), student(pair.first), student(pair.second)};
         }
         for (const distribution::AuditedSeat &seat : audit.outsideLayout) {
-            rows << QStringList {
+            rows << QStringList{
                 audit.hall, u"Salon düzeninde yok"_s, QString::number(seat.seat), student(seat), QString()};
         }
     }
@@ -156,7 +157,7 @@ QList<QStringList> leftOverRows(const QList<HallAudit> &audits)
 void addLeftOverPages(report::Report &report, const QString &dagitim, const QList<QStringList> &rows)
 {
     const qreal widths[] = {0.22, 0.2, 0.14, 0.22, 0.22};
-    const QStringList headings {
+    const QStringList headings{
         u"Salon"_s, u"Komşuluk"_s, u"Yerler"_s, u"Öğrenci (Sınıf / Okul No)"_s, u"Öğrenci (Sınıf / Okul No)"_s};
     for (qsizetype first = 0; first < rows.size(); first += listRowsPerPage) {
         report::Band &band = report.addPage({report::Paper::A4}).addTitleBand();

@@ -11,7 +11,8 @@ class Store;
 
 namespace korvel::prints {
 
-struct NeighbourSheetHeader {
+struct NeighbourSheetHeader
+{
     QString okulAdi;
     QString sene;
     QString donem;

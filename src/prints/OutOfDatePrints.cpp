@@ -11,7 +11,7 @@ namespace {
 
 // The prints made hall by hall, in the order an exam day hands them out.
 const QList<PrintKind> hallPrints = {PrintKind::DoorList, PrintKind::SeatingSheet, PrintKind::ControlList,
-                                     PrintKind::CountedList, PrintKind::ExamPapers};
+    PrintKind::CountedList, PrintKind::ExamPapers};
 
 QString kindCaption(PrintKind kind)
 {
@@ -42,7 +42,7 @@ QList<ChangedHall> changedHalls(store::Store &store, const QString *distribution
     const store::Rows rows = distribution
         ? store.query(u"select distinct dagitim_adi, salon from salon_degisikligi where dagitim_adi = ? "
                       "order by salon"_s,
-                      {*distribution})
+            {*distribution})
         : store.query(u"select distinct dagitim_adi, salon from salon_degisikligi order by dagitim_adi, salon"_s);
     QList<ChangedHall> halls;
     for (int r = 0; r < rows.recordCount(); ++r)

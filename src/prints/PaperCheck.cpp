@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-
 #include <algorithm>
 #include <map>
 
@@ -40,35 +39,34 @@ QString classLabel(const PaperSource &source, bool manyExamNumbers)
     return manyExamNumbers ? label + u" (Sınav No "_s + source.examNumber + u')' : label;
 }
 
-void pageOneEntries(const PaperSource &source, const QString &label, const documents::Converter &converter,
-                    QList<Entry> &out)
+void pageOneEntries(
+    const PaperSource &source, const QString &label, const documents::Converter &converter, QList<Entry> &out)
 {
     if (!source.pages[0].isEmpty())
         return;
     const auto deleted = std::find_if(source.pageOneNames.cbegin(), source.pageOneNames.cend(),
-                                      [&](const QString &name) { return converter.everConverted(name); });
-    const QString text =
-        deleted != source.pageOneNames.cend()
-            ? u"%1, 1. sayfa: \"%2\" kaydedilmişti ama klasöründen silinmiş; bu sınıfın kağıtlarında soru olmayacak."_s
-                  .arg(label, fileName(*deleted))
-            : u"%1, 1. sayfa: kaydedilmemiş (\"%2\" yok); bu sınıfın kağıtlarında soru olmayacak."_s.arg(
-                  label, fileName(source.pageOneNames.value(0)));
+        [&](const QString &name) { return converter.everConverted(name); });
+    const QString text = deleted != source.pageOneNames.cend()
+        ? u"%1, 1. sayfa: \"%2\" kaydedilmişti ama klasöründen silinmiş; bu sınıfın kağıtlarında soru olmayacak."_s.arg(
+            label, fileName(*deleted))
+        : u"%1, 1. sayfa: kaydedilmemiş (\"%2\" yok); bu sınıfın kağıtlarında soru olmayacak."_s.arg(
+            label, fileName(source.pageOneNames.value(0)));
     out.append({source.className, 1, text});
 }
 
 void groupEntry(const PaperSource &source, const QString &label, int seats, QList<Entry> &out)
 {
-    const QString what = source.pages[0].isEmpty() ? u"hiç soru almayacak"_s
-                                                   : u"B grubu yerine normal soru sayfalarını alacak"_s;
+    const QString what
+        = source.pages[0].isEmpty() ? u"hiç soru almayacak"_s : u"B grubu yerine normal soru sayfalarını alacak"_s;
     out.append({source.className, 9,
-                u"%1, Grupla: B grubu sayfaları yok (\"%2\" yok); tek numaralı sıralardaki %3 öğrenci %4."_s.arg(
-                    label, fileName(source.groupPageOneName), QString::number(seats), what)});
+        u"%1, Grupla: B grubu sayfaları yok (\"%2\" yok); tek numaralı sıralardaki %3 öğrenci %4."_s.arg(
+            label, fileName(source.groupPageOneName), QString::number(seats), what)});
 }
 
 // Each distinct header of a paper is laid out once, without its documents,
 // to see whether its texts fit.
-void headerEntries(report::Report &work, const QString &templateFolder, const QList<ExamPaper> &papers,
-                   QList<Entry> &out)
+void headerEntries(
+    report::Report &work, const QString &templateFolder, const QList<ExamPaper> &papers, QList<Entry> &out)
 {
     QSet<QString> seen;
     QSet<QString> told;
@@ -77,7 +75,7 @@ void headerEntries(report::Report &work, const QString &templateFolder, const QL
             continue; // built in code: its cut texts are named with its sheets
         const PaperHeader &h = paper.header;
         const QString key = QStringList{paper.firstSheet.templateFile, paper.source.hall, h.yearLine, h.schoolName,
-                                        h.lessonLine, h.examLine}
+            h.lessonLine, h.examLine}
                                 .join(u'\n');
         if (seen.contains(key))
             continue;
@@ -98,7 +96,7 @@ void headerEntries(report::Report &work, const QString &templateFolder, const QL
                     continue;
                 const QString text = u"%1 salonu, %2 sınıfı: \"%3\" en küçük yazı boyutunda (%4 punto) da sığmıyor; "
                                      u"kesik basılacak."_s.arg(paper.source.hall, paper.source.className,
-                                                              p.text.trimmed(), QString::number(p.style.shrinkFloor));
+                                         p.text.trimmed(), QString::number(p.style.shrinkFloor));
                 if (!told.contains(text)) {
                     told.insert(text);
                     out.append({paper.source.className, 0, text});
@@ -111,7 +109,7 @@ void headerEntries(report::Report &work, const QString &templateFolder, const QL
 } // namespace
 
 QStringList checkPapers(report::Report &work, const QString &templateFolder, const QList<ExamPaper> &papers,
-                        const QStringList &batchNotices)
+    const QStringList &batchNotices)
 {
     if (papers.isEmpty())
         return {};
@@ -163,7 +161,7 @@ QStringList checkPapers(report::Report &work, const QString &templateFolder, con
             const QString problem = library.problemOf(document);
             if (!problem.isEmpty())
                 entries.append({source.className, page + 1,
-                                u"%1, %2. sayfa: %3 Bu sayfa boş basılacak."_s.arg(label).arg(page + 1).arg(problem)});
+                    u"%1, %2. sayfa: %3 Bu sayfa boş basılacak."_s.arg(label).arg(page + 1).arg(problem)});
         }
     }
     // What the papers show besides their pages: the blank document.
@@ -194,8 +192,8 @@ QStringList checkPapers(report::Report &work, const QString &templateFolder, con
 QString checkQuestion(const QStringList &problems)
 {
     return u"Yazdırmadan önce soru sayfaları denetlendi:\n\n"_s + problems.join(u'\n')
-           + u"\n\nYine de yazdırılsın mı? \"Devam Et\" kağıtları böyle yazdırır, \"İptal\" hiçbir kağıt "
-             u"göndermez."_s;
+        + u"\n\nYine de yazdırılsın mı? \"Devam Et\" kağıtları böyle yazdırır, \"İptal\" hiçbir kağıt "
+          u"göndermez."_s;
 }
 
 } // namespace korvel::prints

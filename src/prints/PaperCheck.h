@@ -21,7 +21,7 @@ namespace korvel::prints {
 // (one LibreOffice call), so the run that follows converts nothing. Empty
 // when nothing is wrong.
 QStringList checkPapers(report::Report &work, const QString &templateFolder, const QList<ExamPaper> &papers,
-                        const QStringList &batchNotices);
+    const QStringList &batchNotices);
 
 // The question put to the user: the lines, then whether to go on.
 QString checkQuestion(const QStringList &problems);

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -67,12 +66,13 @@ PaperSheets preparePapers(report::Report &report, const QString &templateFolder,
     return out;
 }
 
-void printPapers(const report::PreparedReport &prepared, report::Printers &printers, const QString &printer,
-                 const QString &jobTitle)
+void printPapers(
+    const report::PreparedReport &prepared, report::Printers &printers, const QString &printer, const QString &jobTitle)
 {
     const QTemporaryDir folder(QDir::tempPath() + u"/korvel-kagit-XXXXXX"_s);
     if (!folder.isValid())
-        throw std::runtime_error(u"Yazdırma için geçici klasör açılamadı: %1"_s.arg(folder.errorString()).toStdString());
+        throw std::runtime_error(
+            u"Yazdırma için geçici klasör açılamadı: %1"_s.arg(folder.errorString()).toStdString());
     const QString pdf = folder.filePath(u"kagitlar.pdf"_s);
     report::exportPdf(prepared, pdf);
     printers.printPdf(pdf, printer, jobTitle, sidesFor(prepared));

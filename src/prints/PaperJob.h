@@ -10,7 +10,7 @@
 namespace korvel::report {
 class Printers;
 class Report;
-}
+} // namespace korvel::report
 
 namespace korvel::prints {
 
@@ -33,6 +33,6 @@ QStringList documentsOf(const QList<ExamPaper> &papers);
 // Sends the sheets as one job, two-sided where the printer offers it: on the
 // long edge for portrait sheets, on the short edge for landscape ones.
 void printPapers(const report::PreparedReport &prepared, report::Printers &printers, const QString &printer,
-                 const QString &jobTitle);
+    const QString &jobTitle);
 
 } // namespace korvel::prints

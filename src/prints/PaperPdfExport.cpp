@@ -1,8 +1,7 @@
 #include "prints/PaperPdfExport.h"
 
-#include "prints/HallPapers.h"
-
 #include "prints/ExamPaperPrint.h"
+#include "prints/HallPapers.h"
 #include "report/Report.h"
 
 #include <QHash>
@@ -32,7 +31,7 @@ report::ReportObject &text(report::Band &band, const QRectF &box, const QString 
 }
 
 void addHeaderBlock(report::Band &band, const PdfExportChoices &choices, const PdfStudent &student,
-                    const QString &lessonLine, const QString &examLine)
+    const QString &lessonLine, const QString &examLine)
 {
     // One line each: a long name or hall shrinks (and only past the smallest
     // size is cut) rather than running over the row below, and the class and
@@ -68,8 +67,8 @@ QString pdfExamLine(const QString &term, const QString &exam)
     return term + u' ' + exam + u" SORULARI"_s;
 }
 
-QList<ExamPaper> pdfPaperSources(const QuestionTree &tree, const PdfExportChoices &choices,
-                                 const QList<PdfStudent> &students)
+QList<ExamPaper> pdfPaperSources(
+    const QuestionTree &tree, const PdfExportChoices &choices, const QList<PdfStudent> &students)
 {
     const QString folder = tree.examFolder(choices.exam);
     QList<ExamPaper> out;
@@ -81,7 +80,7 @@ QList<ExamPaper> pdfPaperSources(const QuestionTree &tree, const PdfExportChoice
         paper.source.hall = choices.hall;
         paper.source.folder = folder;
         paper.source.pages = {findQuestionPage(folder, code, 1, QuestionReader::PdfExport),
-                              findQuestionPage(folder, code, 2, QuestionReader::PdfExport)};
+            findQuestionPage(folder, code, 2, QuestionReader::PdfExport)};
         paper.source.pageOneNames = pageNames(folder, student.className, QuestionReader::PdfExport);
         paper.firstSheet.views = {{u"nesne"_s, paper.source.pages[0]}, {u"nesne2"_s, paper.source.pages[1]}};
         out.append(std::move(paper));
@@ -90,7 +89,7 @@ QList<ExamPaper> pdfPaperSources(const QuestionTree &tree, const PdfExportChoice
 }
 
 void buildPaperPdf(report::Report &report, const QuestionTree &tree, const PdfExportChoices &choices,
-                   const QList<PdfStudent> &students, const std::function<void(int row)> &progress)
+    const QList<PdfStudent> &students, const std::function<void(int row)> &progress)
 {
     report.clear();
     const QString folder = tree.examFolder(choices.exam);
@@ -103,8 +102,8 @@ void buildPaperPdf(report::Report &report, const QuestionTree &tree, const PdfEx
         if (pages == pagesOfClass.end()) {
             const QString code = classCode(student.className);
             pages = pagesOfClass.insert(student.className,
-                                        {findQuestionPage(folder, code, 1, QuestionReader::PdfExport),
-                                         findQuestionPage(folder, code, 2, QuestionReader::PdfExport)});
+                {findQuestionPage(folder, code, 1, QuestionReader::PdfExport),
+                    findQuestionPage(folder, code, 2, QuestionReader::PdfExport)});
         }
         const LessonRow *lesson = choices.lessons ? choices.lessons->rowOf(student.className) : nullptr;
         const QString lessonText = lesson ? lessonLine(lesson->lesson, choices.exam.term) : QString();

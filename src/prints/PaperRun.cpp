@@ -15,7 +15,7 @@ QList<ExamPaper> papersOf(const QList<HallJob> &jobs)
 }
 
 RunSummary sendHallJobs(report::Report &work, const QString &templateFolder, const QList<HallJob> &jobs,
-                        report::Printers &printers, const QString &titlePrefix, const RunControl &control)
+    report::Printers &printers, const QString &titlePrefix, const RunControl &control)
 {
     RunSummary summary;
     const auto addNotice = [&](const QString &notice) {
@@ -44,7 +44,7 @@ RunSummary sendHallJobs(report::Report &work, const QString &templateFolder, con
         ++summary.hallsSent;
         summary.sentJobs.append(index);
         auto it = std::find_if(summary.papersPerPrinter.begin(), summary.papersPerPrinter.end(),
-                               [&](const auto &entry) { return entry.first == job.printer; });
+            [&](const auto &entry) { return entry.first == job.printer; });
         if (it == summary.papersPerPrinter.end())
             summary.papersPerPrinter.append({job.printer, 0}), it = summary.papersPerPrinter.end() - 1;
         it->second += int(job.batch.papers.size());
@@ -58,17 +58,17 @@ QString runSummaryText(const RunSummary &summary, const QString &defaultPrinter,
     QStringList perPrinter;
     for (const auto &[printer, count] : summary.papersPerPrinter) {
         papers += count;
-        const QString name = printer.isEmpty()
-                                 ? (defaultPrinter.isEmpty() ? u"varsayılan yazıcı"_s : defaultPrinter)
-                                 : printer;
+        const QString name
+            = printer.isEmpty() ? (defaultPrinter.isEmpty() ? u"varsayılan yazıcı"_s : defaultPrinter) : printer;
         perPrinter.append(u"%1: %2 kağıt"_s.arg(name).arg(count));
     }
     QStringList lines;
     if (papers == 0)
         lines.append(u"Hiçbir kağıt yazıcıya gönderilmedi."_s);
     else
-        lines.append(u"%1 salonun %2 kağıdı yazıcıya gönderildi (%3)."_s.arg(summary.hallsSent).arg(papers).arg(
-            perPrinter.join(u", "_s)));
+        lines.append(u"%1 salonun %2 kağıdı yazıcıya gönderildi (%3)."_s.arg(summary.hallsSent)
+                         .arg(papers)
+                         .arg(perPrinter.join(u", "_s)));
     if (summary.cancelled) {
         lines.append(u"İptal edildi: kalan %1 salonun kağıtları gönderilmedi."_s.arg(summary.hallsLeft));
     }

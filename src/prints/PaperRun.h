@@ -6,13 +6,12 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 
 namespace korvel::report {
 class Printers;
 class Report;
-}
+} // namespace korvel::report
 
 namespace korvel::prints {
 
@@ -49,7 +48,7 @@ struct RunSummary
 // Builds and sends the jobs in order, each hall's job to CUPS as soon as it is
 // built. The documents should have been converted (by the check) first.
 RunSummary sendHallJobs(report::Report &work, const QString &templateFolder, const QList<HallJob> &jobs,
-                        report::Printers &printers, const QString &titlePrefix, const RunControl &control);
+    report::Printers &printers, const QString &titlePrefix, const RunControl &control);
 
 // "2 salonun 60 kağıdı gönderildi: HP 40 kağıt, Canon 20 kağıt." and, after
 // a cancel, the halls left out; then the notices not already told.

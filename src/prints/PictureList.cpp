@@ -107,7 +107,8 @@ qreal roomForLogo(const QRectF &box, const QImage &logo)
 }
 
 // What every page of the poster carries above its grid.
-struct Heading {
+struct Heading
+{
     QImage background;
     QImage logo;
     int schoolNameSize = 0;
@@ -169,7 +170,7 @@ void addHeading(report::Band &band, qreal pageWidth, const Heading &heading, con
 }
 
 void addStudent(report::Band &band, int place, const store::Rows &students, int row, const PhotoFolder &photos,
-                PictureListNotes &notes)
+    PictureListNotes &notes)
 {
     const qreal left = gridLeft + (place % columns) * columnPitch;
     const qreal top = gridTop + (place / columns) * rowPitch;
@@ -255,7 +256,8 @@ QString PictureListNotes::message() const
     if (!photoFolderChosen)
         parts << u"Öğrenci resimlerinin klasörü seçilmediği için liste fotoğrafsız hazırlandı."_s;
     if (!withoutPhoto.isEmpty())
-        parts << u"Fotoğrafı klasörde bulunamayan öğrenciler (%1):\n"_s.arg(withoutPhoto.size()) + withoutPhoto.join(u'\n');
+        parts << u"Fotoğrafı klasörde bulunamayan öğrenciler (%1):\n"_s.arg(withoutPhoto.size())
+                + withoutPhoto.join(u'\n');
     if (!unreadablePhotos.isEmpty())
         parts << u"Okunamayan öğrenci fotoğrafları (%1), kutuları boş kaldı:\n"_s.arg(unreadablePhotos.size())
                 + native(unreadablePhotos);
@@ -268,8 +270,7 @@ QSize printPixels(const QSizeF &box)
     return QSize(int(std::ceil(box.width() * printDpi / 96)), int(std::ceil(box.height() * printDpi / 96)));
 }
 
-PictureListNotes buildPictureList(report::Report &report, const store::Rows &students,
-                                  const PictureListDesign &design)
+PictureListNotes buildPictureList(report::Report &report, const store::Rows &students, const PictureListDesign &design)
 {
     PictureListNotes notes;
     const Heading heading = readHeading(design, notes.unreadablePictures);

@@ -26,13 +26,15 @@ namespace korvel::prints {
 QStringList posterFontSizeItems();
 
 // A heading text of the poster with the size typed into its size box.
-struct PosterText {
+struct PosterText
+{
     QString text;
     QString size; // as typed; read only when the text is printed
     QColor colour = Qt::black;
 };
 
-struct PictureListDesign {
+struct PictureListDesign
+{
     PosterText schoolName;
     PosterText schoolYear;
     PosterText title; // the class name; its size and colour are the title's
@@ -69,7 +71,7 @@ struct PictureListNotes
 {
     QStringList unreadablePictures; // background and logo, left out
     bool photoFolderChosen = true;
-    QStringList withoutPhoto;     // "101 ALİ KAYA": no photograph in the folder
+    QStringList withoutPhoto; // "101 ALİ KAYA": no photograph in the folder
     QStringList unreadablePhotos; // photograph files found that could not be read
 
     // The one Turkish notice; empty when there is nothing to say.
@@ -81,8 +83,7 @@ struct PictureListNotes
 // naming the box. Every picture is read at the resolution its box prints at
 // (300 dots per inch), however large its file. Pictures that could not be
 // read and students without a photograph are left out and returned.
-PictureListNotes buildPictureList(report::Report &report, const store::Rows &students,
-                                  const PictureListDesign &design);
+PictureListNotes buildPictureList(report::Report &report, const store::Rows &students, const PictureListDesign &design);
 
 // The pixel size a box of this many report units prints at 300 dots per inch.
 QSize printPixels(const QSizeF &box);

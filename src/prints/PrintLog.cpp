@@ -49,8 +49,8 @@ QString notNull(const QString &text)
 
 void logPrint(store::Store &store, const PrintEntry &entry)
 {
-    const QString when =
-        (entry.when.isValid() ? entry.when.toLocalTime() : QDateTime::currentDateTime()).toString(Qt::ISODate);
+    const QString when
+        = (entry.when.isValid() ? entry.when.toLocalTime() : QDateTime::currentDateTime()).toString(Qt::ISODate);
     const QStringList halls = entry.halls.isEmpty() ? QStringList{QString()} : entry.halls;
     if (store.isReadOnly())
         return;
@@ -59,7 +59,7 @@ void logPrint(store::Store &store, const PrintEntry &entry)
         u"INSERT INTO yazdirma_kaydi (tur, dagitim_adi, salon, zaman, hedef, aciklama) VALUES (?, ?, ?, ?, ?, ?)"_s);
     for (const QString &hall : halls)
         insert.run({printKindKey(entry.kind), notNull(entry.distribution), notNull(hall), when, notNull(entry.target),
-                    notNull(entry.description)});
+            notNull(entry.description)});
     transaction.commit();
 }
 
@@ -68,15 +68,15 @@ QStringList printedHalls(store::Store &store, PrintKind kind, const QString &dis
     return store
         .query(u"SELECT DISTINCT salon FROM yazdirma_kaydi WHERE tur = ? AND dagitim_adi = ? AND salon <> '' "
                u"ORDER BY salon"_s,
-               {printKindKey(kind), distribution})
+            {printKindKey(kind), distribution})
         .firstColumn();
 }
 
 QDateTime lastPrinted(store::Store &store, PrintKind kind, const QString &distribution, const QString &hall)
 {
-    const store::Rows rows = store.query(
-        u"SELECT MAX(zaman) FROM yazdirma_kaydi WHERE tur = ? AND dagitim_adi = ? AND salon = ?"_s,
-        {printKindKey(kind), distribution, hall});
+    const store::Rows rows
+        = store.query(u"SELECT MAX(zaman) FROM yazdirma_kaydi WHERE tur = ? AND dagitim_adi = ? AND salon = ?"_s,
+            {printKindKey(kind), distribution, hall});
     return QDateTime::fromString(rows.text(0), Qt::ISODate);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -14,7 +13,7 @@ namespace {
 void requireFolderName(const QString &name)
 {
     const bool unsafe = name.isEmpty() || name == u"."_s || name == u".."_s || name.contains(u'/')
-                        || name.contains(u'\\') || name.contains(QChar(0));
+        || name.contains(u'\\') || name.contains(QChar(0));
     if (unsafe) {
         throw std::runtime_error(
             u"\"%1\" klasör adı olarak kullanılamaz; yazılı kağıdı klasörü oluşturulamadı."_s.arg(name).toStdString());
@@ -78,7 +77,7 @@ QStringList questionDocumentNames(const QString &classCode, int page, QuestionRe
         return {pageName(classCode, page, u"_%1"_s, doc), pageName(classCode, page, u"_%1"_s, docx)};
     case QuestionReader::SelectiveGroupB:
         return {pageName(classCode, page, u"_B%1"_s, doc), pageName(classCode, page, u"_B%1"_s, docx),
-                pageName(classCode, page, u"_%1B"_s, doc), pageName(classCode, page, u"_%1B"_s, docx)};
+            pageName(classCode, page, u"_%1B"_s, doc), pageName(classCode, page, u"_%1B"_s, docx)};
     case QuestionReader::PdfExport:
         if (page > 2)
             return {};

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <array>
 
 namespace korvel::prints {
@@ -48,10 +47,10 @@ QString filedDocumentName(const QString &classCode, const QString &page, const Q
 
 // Who reads the tree; each tries its own names for a page.
 enum class QuestionReader {
-    HallPrint,       // the hall print: "_1.doc" … "_4.doc" only
-    Selective,       // the selective print: ".doc", else ".docx"
+    HallPrint, // the hall print: "_1.doc" … "_4.doc" only
+    Selective, // the selective print: ".doc", else ".docx"
     SelectiveGroupB, // the selective print, group B: "_B1.doc", "_B1.docx", then the filed "_1B.doc", "_1B.docx"
-    PdfExport,       // the PDF export: pages 1 and 2, ".doc", else ".docx"
+    PdfExport, // the PDF export: pages 1 and 2, ".doc", else ".docx"
 };
 
 // The names tried for a page, in order.

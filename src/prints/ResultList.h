@@ -19,7 +19,8 @@ inline const QString resultListTemplate = QStringLiteral("9sinif_sonuc_listesi.f
 // number in the list as `sira`.
 store::Rows resultListStudents(store::Store &store, const QString &className);
 
-struct ResultListHeader {
+struct ResultListHeader
+{
     QString schoolYear; // sene
     QString schoolName; // okul_adi
     QString term; // donem

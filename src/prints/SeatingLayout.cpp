@@ -37,12 +37,13 @@ CountGrid seatingClassCells()
 
 TitlePlace titlePlace(qsizetype classCells, qsizetype levelCells)
 {
-    const qreal left = classColumnWidth * qreal(std::min<qsizetype>(columnsOf(classCells), seatingClassCells().columns));
+    const qreal left
+        = classColumnWidth * qreal(std::min<qsizetype>(columnsOf(classCells), seatingClassCells().columns));
     const qreal right = levelCells > 0 ? titleWidth - levelLeft : 0;
     if (titleWidth - left - right >= narrowestTitle)
         return {0, left, right};
-    const qreal cellsBottom = std::max(seatingClassCells().bottom(classCells),
-                                       25.0 * qreal(std::min<qsizetype>(levelCells, cellsPerColumn)));
+    const qreal cellsBottom = std::max(
+        seatingClassCells().bottom(classCells), 25.0 * qreal(std::min<qsizetype>(levelCells, cellsPerColumn)));
     return {cellsBottom + 5, 0, 0};
 }
 

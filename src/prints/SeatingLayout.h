@@ -29,7 +29,7 @@ report::PageSetup seatingPage(Orientation orientation);
 struct TitlePlace
 {
     qreal top = 0;
-    qreal insetLeft = 0;  // room left of the texts for the class columns
+    qreal insetLeft = 0; // room left of the texts for the class columns
     qreal insetRight = 0; // and right of them for the level columns
     bool operator==(const TitlePlace &) const = default;
 };
@@ -50,7 +50,7 @@ struct PlacedDesks
     qreal nameHeight = 0;
     qreal lineHeight = 0;
     QList<QPointF> desks; // top-left, index 0 = seat 1 unless seats says otherwise
-    QList<int> seats;     // the seat number of each desk when the sheet holds only some
+    QList<int> seats; // the seat number of each desk when the sheet holds only some
 
     int seatAt(qsizetype index) const { return seats.isEmpty() ? int(index) + 1 : seats[index]; }
 };

@@ -6,7 +6,6 @@
 #include "store/Rows.h"
 
 #include <QHash>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -28,8 +27,8 @@ QStringList levelByDesk(const store::Rows &students, qsizetype desks)
 
 } // namespace
 
-void markSameLevelNeighbours(report::Band &band, const rooms::Hall &hall, const PlacedDesks &grid,
-                             qreal legendTop, const store::Rows &students)
+void markSameLevelNeighbours(
+    report::Band &band, const rooms::Hall &hall, const PlacedDesks &grid, qreal legendTop, const store::Rows &students)
 {
     const std::optional<rooms::DeskLayout> layout = rooms::hallLayout(hall);
     if (!layout)
@@ -62,7 +61,7 @@ void markSameLevelNeighbours(report::Band &band, const rooms::Hall &hall, const 
             .setFill(markColour)
             .setFrame(report::FrameLine::All, 1, markColour);
         band.addText(QRectF(fullMarkSize + 4, legendTop, 600, 14),
-                     u"Aynı seviyeden iki öğrencinin komşu oturduğu sıralar (%1 çift)"_s.arg(marks))
+                u"Aynı seviyeden iki öğrencinin komşu oturduğu sıralar (%1 çift)"_s.arg(marks))
             .setFont(7)
             .setAlignment(report::HAlign::Left, report::VAlign::Center);
     }

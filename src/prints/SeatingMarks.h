@@ -20,7 +20,7 @@ namespace korvel::prints {
 // desks. `students` are the hall's rows (`ogr_adi`, `sinif` first), seat
 // k holding the k-th; placeholders and empty desks are never marked, nor
 // pairs with a desk on another sheet.
-void markSameLevelNeighbours(report::Band &band, const rooms::Hall &hall, const PlacedDesks &grid,
-                             qreal legendTop, const store::Rows &students);
+void markSameLevelNeighbours(
+    report::Band &band, const rooms::Hall &hall, const PlacedDesks &grid, qreal legendTop, const store::Rows &students);
 
 } // namespace korvel::prints

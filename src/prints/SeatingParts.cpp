@@ -28,8 +28,8 @@ SeatingPart partOf(const SeatingGeometry &geometry, int firstRow, int lastRow, c
 
 } // namespace
 
-QList<SeatingPart> seatingParts(const SeatingGeometry &geometry, const QSizeF &area, qreal gridTop,
-                                qreal splitGridTop, const ReadableDesks &readable)
+QList<SeatingPart> seatingParts(const SeatingGeometry &geometry, const QSizeF &area, qreal gridTop, qreal splitGridTop,
+    const ReadableDesks &readable)
 {
     int hallRows = 0;
     for (const QPoint &place : geometry.places)

@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QSizeF>
-
 #include <functional>
 
 namespace korvel::prints {
@@ -24,7 +23,7 @@ using ReadableDesks = std::function<bool(const PlacedDesks &)>;
 
 // One part at gridTop when it reads; otherwise the fewest groups of rows
 // that read, each at splitGridTop (below a line that marks the board side).
-QList<SeatingPart> seatingParts(const SeatingGeometry &geometry, const QSizeF &area, qreal gridTop,
-                                qreal splitGridTop, const ReadableDesks &readable);
+QList<SeatingPart> seatingParts(const SeatingGeometry &geometry, const QSizeF &area, qreal gridTop, qreal splitGridTop,
+    const ReadableDesks &readable);
 
 } // namespace korvel::prints

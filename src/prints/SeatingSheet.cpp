@@ -80,7 +80,7 @@ void addCounts(report::Band &band, const QList<ClassCount> &classes, const QList
     }
     for (int e = 0; e < levels.size(); ++e) {
         band.addText(QRectF(640 + 85 * (e / 9), 25 * (e % 9), 85, 25),
-                     levels[e].level + u". Sınıf : "_s + QString::number(levels[e].total))
+                levels[e].level + u". Sınıf : "_s + QString::number(levels[e].total))
             .setFont(10)
             .setAlignment(HAlign::Left, VAlign::Center)
             .setFrame(sides)
@@ -166,7 +166,7 @@ void addBoardLine(report::Band &band, qreal top, const SeatingPart &part, int sh
                                                        : u"%1. - %2. sıralar"_s.arg(part.firstRow).arg(part.lastRow);
     const QString where = sheet == 1 ? u"Ön sıralar"_s : sheet == sheets ? u"Arka sıralar"_s : u"Orta sıralar"_s;
     band.addText(QRectF(0, top, titleWidth, boardLineHeight),
-                 u"TAHTA BU YANDA - %1: %2 (sayfa %3 / %4)"_s.arg(where, rows).arg(sheet).arg(sheets))
+            u"TAHTA BU YANDA - %1: %2 (sayfa %3 / %4)"_s.arg(where, rows).arg(sheet).arg(sheets))
         .setFont(9, true)
         .setAlignment(HAlign::Center, VAlign::Center)
         .setFill(QColor(0xE0, 0xE0, 0xE0))
@@ -196,8 +196,8 @@ Seated seatedOn(const SheetPlan &plan, int seat)
     return student;
 }
 
-std::optional<SheetPlan> planSheets(store::Store &store, const QString &distribution, const QString &hall,
-                                    ScratchTable scratch, SheetSplit split)
+std::optional<SheetPlan> planSheets(
+    store::Store &store, const QString &distribution, const QString &hall, ScratchTable scratch, SheetSplit split)
 {
     const std::optional<rooms::Hall> storedHall = rooms::findHall(store, hall);
     if (!storedHall)
@@ -219,21 +219,20 @@ std::optional<SheetPlan> planSheets(store::Store &store, const QString &distribu
         plan.parts = {SeatingPart{1, 1, whole}};
     } else {
         plan.parts = seatingParts(geometry, area, gridTop, gridTop + boardLineHeight + 4,
-                                  [&plan](const PlacedDesks &grid) { return readable(grid, plan.bySeat); });
+            [&plan](const PlacedDesks &grid) { return readable(grid, plan.bySeat); });
     }
     return plan;
 }
 
 } // namespace
 
-QString buildSeatingSheet(report::Report &report, store::Store &store, const QString &distribution,
-                          const QString &hall, const SeatingHeader &header, ScratchTable scratch, SheetSplit split)
+QString buildSeatingSheet(report::Report &report, store::Store &store, const QString &distribution, const QString &hall,
+    const SeatingHeader &header, ScratchTable scratch, SheetSplit split)
 {
     const std::optional<SheetPlan> plan = planSheets(store, distribution, hall, scratch, split);
     if (!plan) {
         return u"\"%1\" adında bir sınav salonu tanımlı değil; oturma planı hazırlanamadı. "
-               "Salonu önce Sınav Salonları penceresinde kaydedin."_s
-            .arg(hall);
+               "Salonu önce Sınav Salonları penceresinde kaydedin."_s.arg(hall);
     }
     report.clear();
     const qsizetype sheets = plan->parts.size();

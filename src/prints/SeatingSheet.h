@@ -35,9 +35,8 @@ enum class SheetSplit { AsReadable, OneSheet };
 // each sheet with the title, the counts and a line marking the board side.
 // Returns the message to show instead when the hall has no
 // `salon` row (its desks cannot be laid out); empty text when built.
-QString buildSeatingSheet(report::Report &report, store::Store &store, const QString &distribution,
-                          const QString &hall, const SeatingHeader &header,
-                          ScratchTable scratch = ScratchTable::Keep, SheetSplit split = SheetSplit::AsReadable);
+QString buildSeatingSheet(report::Report &report, store::Store &store, const QString &distribution, const QString &hall,
+    const SeatingHeader &header, ScratchTable scratch = ScratchTable::Keep, SheetSplit split = SheetSplit::AsReadable);
 
 // Where the one-sheet plan puts each desk (index 0 = seat 1), in report
 // units from the paper's top-left corner; none when the hall has no `salon` row.

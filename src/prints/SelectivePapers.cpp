@@ -42,42 +42,40 @@ PaperHeader headerOfClass(const PaperHeader &common, const QString &term, const 
 }
 
 ExamPaper paperDesign(const std::array<QString, 4> &pages, const QString &orientation, const QString &headerSide,
-                      const QString &paper, PageFiller &filler)
+    const QString &paper, PageFiller &filler)
 {
     ExamPaper design;
     if (orientation == landscape) {
         design.firstSheet = {firstSheetTemplate(orientation, headerSide),
-                             {{u"nesne"_s, filler.orBlank(pages[0])},
-                              {u"nesne1"_s, filler.orBlank(pages[1])},
-                              {u"nesne2"_s, filler.orBlank(pages[2])},
-                              {u"nesne3"_s, filler.orBlank(pages[3])}}};
+            {{u"nesne"_s, filler.orBlank(pages[0])}, {u"nesne1"_s, filler.orBlank(pages[1])},
+                {u"nesne2"_s, filler.orBlank(pages[2])}, {u"nesne3"_s, filler.orBlank(pages[3])}}};
         return design;
     }
     if (paper == bookletPaper) {
         design.firstSheet = {bookletTemplate,
-                             {{u"nesne"_s, filler.orBlank(pages[0])},
-                              {u"nesne3"_s, filler.orBlank(pages[1])},
-                              {u"nesne4"_s, filler.orBlank(pages[2])},
-                              {u"nesne2"_s, filler.orBlank(pages[3])}}};
+            {{u"nesne"_s, filler.orBlank(pages[0])}, {u"nesne3"_s, filler.orBlank(pages[1])},
+                {u"nesne4"_s, filler.orBlank(pages[2])}, {u"nesne2"_s, filler.orBlank(pages[3])}}};
         return design;
     }
     if (!pages[1].isEmpty())
         design.firstSheet = {firstSheetTemplate(orientation, headerSide),
-                             {{u"nesne"_s, filler.orBlank(pages[0])}, {u"nesne2"_s, pages[1]}}};
+            {{u"nesne"_s, filler.orBlank(pages[0])}, {u"nesne2"_s, pages[1]}}};
     else
         design.firstSheet = {oneSidedTemplate, {{u"nesne"_s, filler.orBlank(pages[0])}}};
     if (!pages[2].isEmpty())
-        design.secondSheet = PaperSheet{secondSheetTemplate, {{u"nesne"_s, pages[2]}, {u"nesne2"_s, filler.orBlank(pages[3])}}};
+        design.secondSheet
+            = PaperSheet{secondSheetTemplate, {{u"nesne"_s, pages[2]}, {u"nesne2"_s, filler.orBlank(pages[3])}}};
     return design;
 }
 
 PaperBatch selectivePapers(store::Store &store, const QuestionTree &tree, const SelectiveChoices &choices,
-                           const QString &hall, const QList<SeatToPrint> &seats)
+    const QString &hall, const QList<SeatToPrint> &seats)
 {
     const store::Rows rows = hallRows(store, choices.distribution, hall);
     QHash<QString, int> rowOfSeat;
     for (int row = 0; row < rows.recordCount(); ++row)
-        rowOfSeat.insert(seatKey(rows.textAt(row, u"ogr_no"_s), int(rows.at(row, rows.columnIndex(u"yer_no"_s)).toLongLong())), row);
+        rowOfSeat.insert(
+            seatKey(rows.textAt(row, u"ogr_no"_s), int(rows.at(row, rows.columnIndex(u"yer_no"_s)).toLongLong())), row);
 
     PageFiller filler(tree);
     QHash<QString, std::array<QString, 4>> pagesFound;
@@ -96,7 +94,7 @@ PaperBatch selectivePapers(store::Store &store, const QuestionTree &tree, const 
             return *found;
         };
         PaperSource source{seat.className, exam.examNumber, hall, folder, pagesOf(QuestionReader::Selective),
-                           pageNames(folder, seat.className, QuestionReader::Selective), GroupPages::NotAsked, {}};
+            pageNames(folder, seat.className, QuestionReader::Selective), GroupPages::NotAsked, {}};
         if (groupB) {
             // A class without group-B questions gives its odd seats the
             // ordinary ones rather than a paper without questions.
@@ -109,7 +107,8 @@ PaperBatch selectivePapers(store::Store &store, const QuestionTree &tree, const 
 
         const LessonRow *lesson = choices.lessons ? choices.lessons->rowOf(seat.className) : nullptr;
         const QString orientation = orientationOfClass(seat.className, choices.orientations);
-        ExamPaper paper = paperDesign(source.pages, orientation, choices.headerSide, lesson ? lesson->paper : QString(), filler);
+        ExamPaper paper
+            = paperDesign(source.pages, orientation, choices.headerSide, lesson ? lesson->paper : QString(), filler);
         const int row = rowOfSeat.value(seatKey(seat.studentNumber, seat.seat), -1);
         if (row >= 0)
             paper.student = rowOf(rows, row);

@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <array>
 
 namespace korvel::store {
@@ -18,11 +17,11 @@ namespace korvel::prints {
 struct SelectiveChoices
 {
     QString distribution;
-    ExamChoice exam;                     // a seat may bring its own exam number
-    PaperHeader header;                  // lesson, exam and duration come from the class's lesson row
+    ExamChoice exam; // a seat may bring its own exam number
+    PaperHeader header; // lesson, exam and duration come from the class's lesson row
     std::array<QString, 4> orientations; // `kagit_yonu_9` … `kagit_yonu_12`
-    QString headerSide;                  // `baslik_yonu`
-    bool groupB = false;                 // `grup`: odd seats get the group-B pages
+    QString headerSide; // `baslik_yonu`
+    bool groupB = false; // `grup`: odd seats get the group-B pages
     const LessonRows *lessons = nullptr;
 };
 
@@ -30,9 +29,9 @@ struct SelectiveChoices
 struct SeatToPrint
 {
     QString studentNumber; // "O.N."
-    QString className;     // "Sınıfı"
-    int seat = 0;          // "Yer No"
-    QString examNumber;    // empty: the choices' own
+    QString className; // "Sınıfı"
+    int seat = 0; // "Yer No"
+    QString examNumber; // empty: the choices' own
 };
 
 // The level of a class for its orientation is the part before the first
@@ -50,10 +49,10 @@ PaperHeader headerOfClass(const PaperHeader &common, const QString &term, const 
 // second sheet when page 3 exists. Missing pages that a view needs are the
 // blank document.
 ExamPaper paperDesign(const std::array<QString, 4> &pages, const QString &orientation, const QString &headerSide,
-                      const QString &paper, PageFiller &filler);
+    const QString &paper, PageFiller &filler);
 
 // The papers of the seats of one hall, in the order given.
 PaperBatch selectivePapers(store::Store &store, const QuestionTree &tree, const SelectiveChoices &choices,
-                           const QString &hall, const QList<SeatToPrint> &seats);
+    const QString &hall, const QList<SeatToPrint> &seats);
 
 } // namespace korvel::prints

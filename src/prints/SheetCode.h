@@ -14,7 +14,8 @@ namespace korvel::prints {
 // What the QR code of a control-list sheet says: which distribution (a short
 // code of its name), which of its halls, which sheet, on which paper. No
 // student's data is in it.
-struct SheetCode {
+struct SheetCode
+{
     QString distribution; // distributionCode() of the name
     int hall = 0; // from 1, in seatingOrderHalls()
     int sheet = 0; // from 1

@@ -12,10 +12,9 @@ namespace {
 // write "Sinif". The level is one or two digits followed by "Sınıf", or the
 // preparatory "Hazırlık" with or without "Sınıfı"; the branch stands between
 // the "/" and "Şubesi".
-const QRegularExpression captionPattern(
-    u"(?:(?<!\\d)(\\d{1,2})\\s*\\.?\\s*S[ıIiİ]N[ıIiİ]F[ıIiİ]?"
-    "|(HAZ[ıIiİ]RL[ıIiİ]K)(?:\\s*\\.?\\s*S[ıIiİ]N[ıIiİ]F[ıIiİ]?)?)"
-    "([^/]*)/([^/]*?)[şŞsS]UBES[ıIiİ]"_s,
+const QRegularExpression captionPattern(u"(?:(?<!\\d)(\\d{1,2})\\s*\\.?\\s*S[ıIiİ]N[ıIiİ]F[ıIiİ]?"
+                                        "|(HAZ[ıIiİ]RL[ıIiİ]K)(?:\\s*\\.?\\s*S[ıIiİ]N[ıIiİ]F[ıIiİ]?)?)"
+                                        "([^/]*)/([^/]*?)[şŞsS]UBES[ıIiİ]"_s,
     QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
 
 } // namespace

@@ -52,8 +52,8 @@ QString folded(const QString &text)
 
 // Each role's captions, the most telling first: a row holding both "No" and
 // "Öğrenci No" takes the school number from "Öğrenci No".
-const QStringList numberCaptions{u"OGRENCINO"_s, u"OGRNO"_s, u"OGRENCINUMARASI"_s, u"OKULNO"_s,
-    u"OKULNUMARASI"_s, u"NUMARASI"_s, u"NUMARA"_s, u"NO"_s, u"ON"_s};
+const QStringList numberCaptions{u"OGRENCINO"_s, u"OGRNO"_s, u"OGRENCINUMARASI"_s, u"OKULNO"_s, u"OKULNUMARASI"_s,
+    u"NUMARASI"_s, u"NUMARA"_s, u"NO"_s, u"ON"_s};
 const QStringList nameCaptions{u"ADI"_s, u"AD"_s, u"OGRENCIADI"_s, u"OGRENCININADI"_s};
 const QStringList surnameCaptions{u"SOYADI"_s, u"SOYAD"_s, u"OGRENCISOYADI"_s, u"OGRENCININSOYADI"_s};
 const QStringList genderCaptions{u"CINSIYETI"_s, u"CINSIYET"_s, u"CINS"_s};

@@ -164,8 +164,9 @@ private:
             if (m_classes[k].caption == heading.className())
                 return k;
         }
-        refuseImport(u"Öğrenci listesi dosyasının %1. satırındaki %2 sınıfı sınıf listesi dosyasında yok."_s.arg(row)
-                         .arg(heading.className()));
+        refuseImport(
+            u"Öğrenci listesi dosyasının %1. satırındaki %2 sınıfı sınıf listesi dosyasında yok."_s.arg(row).arg(
+                heading.className()));
     }
 
     const sheets::Workbook &m_book;

@@ -12,7 +12,8 @@ class Store;
 namespace korvel::registry {
 
 // One row of `sinav_takvimi`; every column is text.
-struct Exam {
+struct Exam
+{
     QString subject;
     QString date;
     QString hour;

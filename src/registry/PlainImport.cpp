@@ -25,8 +25,8 @@ QList<ImportStudent> readPlainStudents(const sheets::Workbook &book)
     for (int row = 1; row <= plainImportRows && !book.cellText(row, 1).trimmed().isEmpty(); ++row) {
         const QString number = book.cellText(row, 2);
         if (!store::isWholeNumber(number))
-            refuseImport(
-                u"%1. satırda okul numarası (2. sütun) \"%2\" bir tam sayı değil. %3"_s.arg(row).arg(number, plainLayout));
+            refuseImport(u"%1. satırda okul numarası (2. sütun) \"%2\" bir tam sayı değil. %3"_s.arg(row).arg(
+                number, plainLayout));
         students.append({book.cellText(row, 1), number, store::wholeNumber(number), book.cellText(row, 3),
             book.cellText(row, 4), book.cellText(row, 5), row});
     }

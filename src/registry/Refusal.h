@@ -6,7 +6,8 @@ namespace korvel::registry {
 
 // Why a change was not written: the message to show and the box that the
 // user has to correct.
-struct Refusal {
+struct Refusal
+{
     enum class Box { None, Number, ClassName };
 
     QString text;

@@ -93,8 +93,9 @@ QList<ListedStudent> classStudents(store::Store &store, const QString &className
 
 std::optional<Student> findStudent(store::Store &store, const ListedStudent &listed)
 {
-    const store::Rows rows = store.query(
-        u"select sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti from ogrenciler where "_s + listedRow, listedValues(listed));
+    const store::Rows rows
+        = store.query(u"select sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti from ogrenciler where "_s + listedRow,
+            listedValues(listed));
     if (rows.isEmpty())
         return std::nullopt;
     return Student{rows.text(0), rows.number(1), rows.text(2), rows.text(3), rows.text(4)};
@@ -111,7 +112,7 @@ Refusal studentGoneRefusal(qint64 number)
 }
 
 std::optional<Refusal> updateStudent(store::Store &store, const std::optional<ListedStudent> &listed,
-                                     const StudentEntry &changed, const std::optional<Student> &shown)
+    const StudentEntry &changed, const std::optional<Student> &shown)
 {
     if (!listed)
         return Refusal{u"Lütfen Önce Bir Öğrenci Seçiniz"_s};
@@ -127,10 +128,10 @@ std::optional<Refusal> updateStudent(store::Store &store, const std::optional<Li
     // A record changed since the window read it (on another computer) is not overwritten.
     if (shown
         && std::tie(stored->className, stored->name, stored->surname, stored->gender)
-               != std::tie(shown->className, shown->name, shown->surname, shown->gender))
+            != std::tie(shown->className, shown->name, shown->surname, shown->gender))
         return changedElsewhere();
-    store.exec(u"update ogrenciler set ogr_no = ?, ogr_adi = ?, ogr_soyadi = ?, cinsiyeti = ?, sinif = ? where "_s
-            + listedRow,
+    store.exec(
+        u"update ogrenciler set ogr_no = ?, ogr_adi = ?, ogr_soyadi = ?, cinsiyeti = ?, sinif = ? where "_s + listedRow,
         QVariantList{newNo, changed.name, changed.surname, changed.gender, changed.className} + listedValues(*listed));
     transaction.commit();
     return std::nullopt;

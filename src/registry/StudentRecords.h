@@ -2,8 +2,8 @@
 
 #include "registry/Refusal.h"
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <optional>
 
@@ -14,7 +14,8 @@ class Store;
 namespace korvel::registry {
 
 // One row of `ogrenciler` as the records windows show it.
-struct Student {
+struct Student
+{
     QString className;
     qint64 number = 0;
     QString name;
@@ -23,7 +24,8 @@ struct Student {
 };
 
 // A student's boxes as typed: the number is still text.
-struct StudentEntry {
+struct StudentEntry
+{
     QString className;
     QString number;
     QString name;
@@ -41,7 +43,8 @@ std::optional<Refusal> addStudent(store::Store &store, const StudentEntry &entry
 
 // One stored row of a class as the number list offers it: the row's key,
 // the class and number it was listed with, and its entry's text.
-struct ListedStudent {
+struct ListedStudent
+{
     qint64 key = 0;
     QString className;
     qint64 number = 0;
@@ -67,7 +70,7 @@ QString shownGender(const QString &gender);
 // `shown` (the student as the window read it), also when the row was changed
 // since (on another computer) rather than overwritten.
 std::optional<Refusal> updateStudent(store::Store &store, const std::optional<ListedStudent> &listed,
-                                     const StudentEntry &changed, const std::optional<Student> &shown = std::nullopt);
+    const StudentEntry &changed, const std::optional<Student> &shown = std::nullopt);
 
 // Deletes the listed student's row alone; false when it is gone.
 bool deleteStudent(store::Store &store, const ListedStudent &listed);

@@ -10,14 +10,13 @@ class QPainter;
 namespace korvel::report {
 
 enum class Documents {
-    Draw,      // document views drawn by Poppler (screen, printer, images)
+    Draw, // document views drawn by Poppler (screen, printer, images)
     LeaveEmpty // document views left empty (the PDF writer places them itself)
 };
 
 // The one routine that draws a sheet. The painter's unit must be 1/96 inch with
 // the origin at the paper's top-left; beginSheet() sets that up for a device.
-void paintPage(QPainter &painter, const PreparedReport &prepared, int page,
-               Documents documents = Documents::Draw);
+void paintPage(QPainter &painter, const PreparedReport &prepared, int page, Documents documents = Documents::Draw);
 // Sets the painter's unit to 1/96 inch on a device that is the sheet's paper.
 void beginSheet(QPainter &painter);
 

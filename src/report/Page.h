@@ -7,16 +7,15 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
-
 #include <deque>
 
 namespace korvel::report {
 
 enum class BandKind {
-    Title,      // printed once, at the top of the first sheet of its page
+    Title, // printed once, at the top of the first sheet of its page
     PageHeader, // printed at the top of every sheet of its page (or of every later one)
     PageFooter, // printed at the bottom of every sheet of its page
-    Data,       // printed once per row of its data set
+    Data, // printed once per row of its data set
 };
 
 // A horizontal strip of a page. Bands of a page are stacked in the order they

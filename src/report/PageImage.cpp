@@ -1,7 +1,6 @@
 #include "report/Output.h"
 
 #include <QPainter>
-
 #include <cmath>
 
 namespace korvel::report {

@@ -1,6 +1,5 @@
-#include "report/Output.h"
-
 #include "documents/Library.h"
+#include "report/Output.h"
 #include "report/TextBlock.h"
 
 #include <QPaintDevice>
@@ -40,8 +39,8 @@ QRectF pictureBox(const QImage &image, const QRectF &box, PictureFit fit)
     QSizeF size = image.size();
     if (size.width() > box.width() || size.height() > box.height())
         size = size.scaled(box.size(), Qt::KeepAspectRatio);
-    return QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(),
-                  size.height());
+    return QRectF(
+        box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(), size.height());
 }
 
 void drawPrimitive(QPainter &painter, const Primitive &p, const documents::Library *library)

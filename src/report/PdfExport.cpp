@@ -1,6 +1,5 @@
-#include "report/Output.h"
-
 #include "documents/Library.h"
+#include "report/Output.h"
 #include "report/PdfPlacement.h"
 
 #include <QDir>
@@ -9,7 +8,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -86,8 +84,8 @@ void exportPdf(const PreparedReport &prepared, const QString &pdfPath)
         cannotWrite(pdfPath, scratch.errorString());
     const QString sheets = scratch.filePath(u"sayfalar.pdf"_s);
     const QList<QList<PdfPlacement>> placements = writeSheets(prepared, sheets);
-    const bool anyDocument =
-        std::any_of(placements.cbegin(), placements.cend(), [](const auto &list) { return !list.isEmpty(); });
+    const bool anyDocument
+        = std::any_of(placements.cbegin(), placements.cend(), [](const auto &list) { return !list.isEmpty(); });
     if (!anyDocument) {
         replaceFile(sheets, pdfPath);
         return;

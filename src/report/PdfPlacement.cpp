@@ -1,14 +1,12 @@
 #include "report/PdfPlacement.h"
 
 #include <QFileInfo>
-
+#include <map>
+#include <memory>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
-
-#include <map>
-#include <memory>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -71,7 +69,7 @@ void placeOnPage(QPDF &pdf, QPDFPageObjectHelper &page, const QList<PdfPlacement
         const auto &[name, form] = forms.form(placement.pdfPath);
         xObjects.replaceKey(name, form);
         const QPDFObjectHandle::Rectangle box(media.llx + placement.box.left(), media.ury - placement.box.bottom(),
-                                              media.llx + placement.box.right(), media.ury - placement.box.top());
+            media.llx + placement.box.right(), media.ury - placement.box.top());
         content += page.placeFormXObject(form, name, box, true, true, true);
     }
     // The page's own content may leave its graphics state changed: wrap it.
@@ -81,8 +79,8 @@ void placeOnPage(QPDF &pdf, QPDFPageObjectHelper &page, const QList<PdfPlacement
 
 } // namespace
 
-void placeDocumentPages(const QString &writtenPdf, const QString &targetPdf,
-                        const QList<QList<PdfPlacement>> &placements)
+void placeDocumentPages(
+    const QString &writtenPdf, const QString &targetPdf, const QList<QList<PdfPlacement>> &placements)
 {
     try {
         // qpdf keeps the file names it is given as pointers: they must outlive the writer.

@@ -17,7 +17,7 @@ struct PdfPlacement
 // Copies the written PDF to the target, placing each document page as a form
 // XObject: one object per document, referred to by every sheet that shows it.
 // placements[i] belongs to sheet i. Raises a Turkish error on failure.
-void placeDocumentPages(const QString &writtenPdf, const QString &targetPdf,
-                        const QList<QList<PdfPlacement>> &placements);
+void placeDocumentPages(
+    const QString &writtenPdf, const QString &targetPdf, const QList<QList<PdfPlacement>> &placements);
 
 } // namespace korvel::report

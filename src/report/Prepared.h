@@ -8,7 +8,6 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 
 namespace korvel::documents {

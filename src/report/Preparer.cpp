@@ -39,8 +39,8 @@ QHash<QString, QString> variablesOf(const Page &page, QHash<QString, QString> va
 class PageLayout
 {
 public:
-    PageLayout(const Page &page, const QHash<QString, QString> &variables,
-               const QHash<QString, store::Rows> &dataSets, QList<PreparedPage> *out, int pageCount)
+    PageLayout(const Page &page, const QHash<QString, QString> &variables, const QHash<QString, store::Rows> &dataSets,
+        QList<PreparedPage> *out, int pageCount)
         : m_page(page)
         , m_variables(variablesOf(page, variables))
         , m_dataSets(dataSets)
@@ -151,8 +151,8 @@ private:
         m_y += height;
     }
 
-    Primitive primitiveOf(const ReportObject &object, const FillSource &source, qreal grown = 0,
-                          qreal bandBottom = 0) const
+    Primitive primitiveOf(
+        const ReportObject &object, const FillSource &source, qreal grown = 0, qreal bandBottom = 0) const
     {
         Primitive p;
         p.kind = primitiveKind(object.kind);
@@ -193,9 +193,8 @@ private:
 
 } // namespace
 
-QList<PreparedPage> preparePages(const std::deque<Page> &pages,
-                                 const QHash<QString, QString> &variables,
-                                 const QHash<QString, store::Rows> &dataSets)
+QList<PreparedPage> preparePages(const std::deque<Page> &pages, const QHash<QString, QString> &variables,
+    const QHash<QString, store::Rows> &dataSets)
 {
     int pageCount = 0;
     for (const Page &page : pages)

@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-
 #include <deque>
 
 namespace korvel::report {
@@ -16,8 +15,7 @@ namespace korvel::report {
 // page footers at the bottom of every sheet, data bands once per row, a new
 // sheet when the next band does not fit. Texts that shrink to fit are fitted;
 // [Page#] and [TotalPages#] count the sheets of this preparation.
-QList<PreparedPage> preparePages(const std::deque<Page> &pages,
-                                 const QHash<QString, QString> &variables,
-                                 const QHash<QString, store::Rows> &dataSets);
+QList<PreparedPage> preparePages(const std::deque<Page> &pages, const QHash<QString, QString> &variables,
+    const QHash<QString, store::Rows> &dataSets);
 
 } // namespace korvel::report

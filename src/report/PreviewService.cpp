@@ -2,8 +2,8 @@
 
 namespace korvel::report {
 
-void RecordingPreview::show(const PreparedReport &prepared, const QString &title, const QString &fileName,
-                            Delivered delivered)
+void RecordingPreview::show(
+    const PreparedReport &prepared, const QString &title, const QString &fileName, Delivered delivered)
 {
     ++m_shown;
     m_last = prepared;

@@ -3,7 +3,6 @@
 #include "report/Prepared.h"
 
 #include <QString>
-
 #include <functional>
 
 namespace korvel::report {
@@ -19,8 +18,9 @@ public:
     using Delivered = std::function<void(const QString &target)>;
 
     virtual ~PreviewService() = default;
-    virtual void show(const PreparedReport &prepared, const QString &title, const QString &fileName = {},
-                      Delivered delivered = {}) = 0;
+    virtual void show(
+        const PreparedReport &prepared, const QString &title, const QString &fileName = {}, Delivered delivered = {})
+        = 0;
 };
 
 // For tests: keeps what was shown, shows nothing.
@@ -28,7 +28,7 @@ class RecordingPreview final : public PreviewService
 {
 public:
     void show(const PreparedReport &prepared, const QString &title, const QString &fileName = {},
-              Delivered delivered = {}) override;
+        Delivered delivered = {}) override;
 
     // Acts as the user printing or saving the last preview shown.
     void deliverLast(const QString &target) const;

@@ -1,7 +1,6 @@
 #include "report/Printers.h"
 
 #include <poppler-qt6.h>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -22,8 +21,7 @@ QString RecordingPrinters::defaultPrinter() const
     return {};
 }
 
-void RecordingPrinters::printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle,
-                                 Sides sides)
+void RecordingPrinters::printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle, Sides sides)
 {
     const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(pdfPath);
     if (!pdf)

@@ -29,8 +29,9 @@ public:
     // Sends a finished PDF as one job; an empty printer name means the
     // default printer. Two sides are asked for only where the printer offers
     // them. Raises an error with a Turkish text when it fails.
-    virtual void printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle,
-                          Sides sides = Sides::OneSided) = 0;
+    virtual void printPdf(
+        const QString &pdfPath, const QString &printer, const QString &jobTitle, Sides sides = Sides::OneSided)
+        = 0;
 };
 
 // For tests: a fixed printer list, and every job kept in order.
@@ -53,7 +54,7 @@ public:
     QList<PrinterInfo> installed() const override { return m_printers; }
     QString defaultPrinter() const override;
     void printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle,
-                  Sides sides = Sides::OneSided) override;
+        Sides sides = Sides::OneSided) override;
 
     const QList<Job> &jobs() const { return m_jobs; }
 

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -126,7 +125,8 @@ void Report::print(Printers &printers, const QString &printer, const QString &jo
 {
     const QTemporaryDir folder(QDir::tempPath() + u"/korvel-yazdir-XXXXXX"_s);
     if (!folder.isValid())
-        throw std::runtime_error(u"Yazdırma için geçici klasör açılamadı: %1"_s.arg(folder.errorString()).toStdString());
+        throw std::runtime_error(
+            u"Yazdırma için geçici klasör açılamadı: %1"_s.arg(folder.errorString()).toStdString());
     const QString pdf = folder.filePath(u"baski.pdf"_s);
     report::exportPdf(m_prepared, pdf);
     printers.printPdf(pdf, printer, jobTitle);

@@ -46,7 +46,6 @@
 
 #include <QHash>
 #include <QString>
-
 #include <deque>
 #include <functional>
 #include <memory>
@@ -80,7 +79,10 @@ public:
 
     // Runs on the sheets of every preparation until the next clear(), for
     // what differs from sheet to sheet beyond the page numbers.
-    void setSheetFinisher(std::function<void(QList<PreparedPage> &)> finisher) { m_sheetFinisher = std::move(finisher); }
+    void setSheetFinisher(std::function<void(QList<PreparedPage> &)> finisher)
+    {
+        m_sheetFinisher = std::move(finisher);
+    }
 
     // The object with this name on any page; a Turkish error naming it when missing.
     ReportObject &findObject(const QString &name);

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QImageReader>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -33,9 +32,8 @@ ReportObject &ReportObject::setPicture(const QString &filePath)
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull()) {
-        throw std::runtime_error(u"\"%1\" resmi okunamadı: %2"_s
-                                     .arg(QFileInfo(filePath).fileName(), reader.errorString())
-                                     .toStdString());
+        throw std::runtime_error(
+            u"\"%1\" resmi okunamadı: %2"_s.arg(QFileInfo(filePath).fileName(), reader.errorString()).toStdString());
     }
     picture = std::move(image);
     return *this;

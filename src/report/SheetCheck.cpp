@@ -51,8 +51,8 @@ QStringList sheetProblems(const QList<PreparedPage> &pages, int firstNumber)
         const int number = firstNumber + int(i);
         for (const Primitive &p : page.primitives) {
             if (!inside(p.box, area)) {
-                problems.append(u"Sayfa %1: %2 kağıdın yazdırılabilir alanının dışına taşıyor."_s.arg(number).arg(
-                    objectTitle(p)));
+                problems.append(
+                    u"Sayfa %1: %2 kağıdın yazdırılabilir alanının dışına taşıyor."_s.arg(number).arg(objectTitle(p)));
             }
             if (p.kind == PrimitiveKind::Text && !p.text.trimmed().isEmpty()
                 && p.style.fontSize < readableFontSize - tolerance) {
@@ -63,8 +63,8 @@ QStringList sheetProblems(const QList<PreparedPage> &pages, int firstNumber)
                                     .arg(int(readableFontSize)));
             }
             if (p.textCut) {
-                problems.append(u"Sayfa %1: \"%2\" yazısı kutusuna sığmadı, sonu kesildi."_s.arg(number).arg(
-                    shortened(p.text)));
+                problems.append(
+                    u"Sayfa %1: \"%2\" yazısı kutusuna sığmadı, sonu kesildi."_s.arg(number).arg(shortened(p.text)));
             }
         }
     }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -44,17 +43,13 @@ public:
 private:
     [[noreturn]] void fail(const QString &why) const
     {
-        throw std::runtime_error(u"\"%1\" rapor şablonu okunamadı (satır %2): %3"_s
-                                     .arg(m_fileName)
+        throw std::runtime_error(u"\"%1\" rapor şablonu okunamadı (satır %2): %3"_s.arg(m_fileName)
                                      .arg(m_xml.lineNumber())
                                      .arg(why)
                                      .toStdString());
     }
 
-    [[noreturn]] void unknownElement() const
-    {
-        fail(u"bilinmeyen öğe <%1>"_s.arg(m_xml.name()));
-    }
+    [[noreturn]] void unknownElement() const { fail(u"bilinmeyen öğe <%1>"_s.arg(m_xml.name())); }
 
     QString attribute(QLatin1StringView name) const { return m_xml.attributes().value(name).toString(); }
 
@@ -94,7 +89,8 @@ private:
     }
 
     template <class Enum>
-    Enum choice(QLatin1StringView name, Enum fallback, std::initializer_list<std::pair<const char *, Enum>> options) const
+    Enum choice(
+        QLatin1StringView name, Enum fallback, std::initializer_list<std::pair<const char *, Enum>> options) const
     {
         const QString text = attribute(name);
         if (text.isEmpty())
@@ -137,10 +133,9 @@ private:
     void readPage()
     {
         PageSetup setup;
-        setup.paper = choice("paper"_L1, Paper::A4,
-                             {{"A4", Paper::A4}, {"A5", Paper::A5}, {"A3", Paper::A3}});
+        setup.paper = choice("paper"_L1, Paper::A4, {{"A4", Paper::A4}, {"A5", Paper::A5}, {"A3", Paper::A3}});
         setup.orientation = choice("orientation"_L1, Orientation::Portrait,
-                                   {{"portrait", Orientation::Portrait}, {"landscape", Orientation::Landscape}});
+            {{"portrait", Orientation::Portrait}, {"landscape", Orientation::Landscape}});
         setup.marginsMm = margins();
         Page &page = m_design.pages.emplace_back(setup);
         while (m_xml.readNextStartElement()) {
@@ -154,10 +149,8 @@ private:
     {
         const qreal height = number("height"_L1);
         const BandKind kind = choice("kind"_L1, BandKind::Title,
-                                     {{"title", BandKind::Title},
-                                      {"pageheader", BandKind::PageHeader},
-                                      {"pagefooter", BandKind::PageFooter},
-                                      {"data", BandKind::Data}});
+            {{"title", BandKind::Title}, {"pageheader", BandKind::PageHeader}, {"pagefooter", BandKind::PageFooter},
+                {"data", BandKind::Data}});
         Band *band = nullptr;
         switch (kind) {
         case BandKind::Title:
@@ -198,8 +191,8 @@ private:
             object.text = m_xml.readElementText();
             return object;
         case ObjectKind::Picture:
-            object.fit = choice("fit"_L1, PictureFit::Stretch,
-                                {{"stretch", PictureFit::Stretch}, {"center", PictureFit::Center}});
+            object.fit = choice(
+                "fit"_L1, PictureFit::Stretch, {{"stretch", PictureFit::Stretch}, {"center", PictureFit::Center}});
             if (const QString file = attribute("file"_L1); !file.isEmpty())
                 object.setPicture(pathInFolder(file));
             break;
@@ -259,10 +252,10 @@ private:
         style.italic = flag("italic"_L1, false);
         style.color = colour("color"_L1, Qt::black);
         style.hAlign = choice("halign"_L1, HAlign::Left,
-                              {{"left", HAlign::Left}, {"center", HAlign::Center},
-                               {"right", HAlign::Right}, {"justify", HAlign::Justify}});
-        style.vAlign = choice("valign"_L1, VAlign::Top,
-                              {{"top", VAlign::Top}, {"center", VAlign::Center}, {"bottom", VAlign::Bottom}});
+            {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right},
+                {"justify", HAlign::Justify}});
+        style.vAlign = choice(
+            "valign"_L1, VAlign::Top, {{"top", VAlign::Top}, {"center", VAlign::Center}, {"bottom", VAlign::Bottom}});
         style.lineSpacing = number("linespacing"_L1, style.lineSpacing);
         style.wordWrap = flag("wordwrap"_L1, true);
         style.shrinkFloor = number("shrink"_L1, 0);

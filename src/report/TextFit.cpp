@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QImage>
 #include <QTextLayout>
-
 #include <cmath>
 #include <memory>
 
@@ -197,7 +196,8 @@ bool fitsAtFloor(const QString &text, const QRectF &box, const TextStyle &style)
     if (!normal.contains(u'\n') && blockHeight(1, measure, style) <= height && measure.width(normal) <= width)
         return true;
     QStringList lines;
-    return wrapAtWords(normal.split(u'\n'), width, measure, lines) && blockHeight(lines.size(), measure, style) <= height;
+    return wrapAtWords(normal.split(u'\n'), width, measure, lines)
+        && blockHeight(lines.size(), measure, style) <= height;
 }
 
 qreal textWidth(const QString &line, const TextStyle &style)

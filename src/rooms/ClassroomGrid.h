@@ -11,7 +11,8 @@ namespace korvel::rooms {
 
 inline constexpr int classroomDeskSize = 40;
 
-struct ClassroomShape {
+struct ClassroomShape
+{
     int desksPerRow = 6; // K
     int groupSize = 2; // S, desks side by side before an aisle
 };
@@ -22,7 +23,8 @@ QPoint classroomDeskPosition(int index, const ClassroomShape &shape);
 // Column and row as stored in `sinif_duzeni`, from a desk's top-left pixel.
 // Aisles are not subtracted: stored plans count on the skipped column
 // numbers this gives, and the front row is stored as row 2.
-struct StoredDeskPlace {
+struct StoredDeskPlace
+{
     int column = 0; // sutun_no
     int row = 0; // satir_no
     bool operator==(const StoredDeskPlace &) const = default;

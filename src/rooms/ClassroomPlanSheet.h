@@ -15,7 +15,8 @@ namespace korvel::rooms {
 // Cell measures of a printed classroom plan, from its greatest stored column
 // b and row r and its group size S: cells w × h that touch within a group,
 // an aisle g between groups (none when one group spans every column).
-struct PlanCells {
+struct PlanCells
+{
     int width = 0; // w
     int height = 0; // h
     int aisle = 0; // g

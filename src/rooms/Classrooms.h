@@ -13,14 +13,16 @@ class Store;
 namespace korvel::rooms {
 
 // One row of `siniflar`: a classroom with a stored seating plan.
-struct Classroom {
+struct Classroom
+{
     QString name; // sinif_adi
     QString floor; // sinif_kati
     QString building; // sinif_binasi
 };
 
 // One row of `sinif_duzeni`: a desk of a classroom plan.
-struct ClassroomDesk {
+struct ClassroomDesk
+{
     StoredDeskPlace place;
     int groupSize = 0; // sira_yapisi
     QString studentNumber; // ogr_no as text; empty until the plan is saved
@@ -44,7 +46,8 @@ QList<ClassroomDesk> classroomDesks(store::Store &store, const QString &name);
 // Sets the student number of the desks at these places; a blank number is
 // stored as 0, an empty desk. Places the classroom has no desk at change
 // nothing. All or nothing.
-struct PlacedStudent {
+struct PlacedStudent
+{
     StoredDeskPlace place;
     QString studentNumber;
 };

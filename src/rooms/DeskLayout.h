@@ -32,13 +32,15 @@ enum class DeskType {
 std::optional<DeskType> deskTypeFromText(const QString &text);
 QString deskTypeText(DeskType type);
 
-struct DeskPlace {
+struct DeskPlace
+{
     int column = 0; // 1 = leftmost
     int row = 0; // 1 = front
     bool operator==(const DeskPlace &) const = default;
 };
 
-class DeskLayout {
+class DeskLayout
+{
 public:
     // A capacity below 0 or fewer than one desk per row is refused with a
     // Turkish std::runtime_error; a capacity of 0 gives an empty room.

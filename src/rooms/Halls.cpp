@@ -79,8 +79,7 @@ QList<Hall> allHalls(store::Store &store)
 void deleteHalls(store::Store &store, const QStringList &places)
 {
     store::Transaction transaction(store);
-    for (const QString &place : places)
-    {
+    for (const QString &place : places) {
         store.exec(u"delete from salon where salon_yeri = ?"_s, {place});
         store.exec(u"delete from kullanilmayan_sira where salon_yeri = ?"_s, {place});
     }

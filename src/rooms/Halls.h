@@ -12,7 +12,8 @@ class Store;
 namespace korvel::rooms {
 
 // One row of `salon`.
-struct Hall {
+struct Hall
+{
     qint64 number = 0; // salon_no
     QString place; // salon_yeri, the name halls are found and deleted by
     QString floor; // salon_kati

@@ -10,7 +10,8 @@ namespace korvel::sheets {
 // time limit, so that no file, whatever it does to the libraries that read
 // it, takes this process down. Its answer is what it writes to its standard
 // output.
-struct LimitedRun {
+struct LimitedRun
+{
     QString program;
     QStringList arguments;
     int seconds;
@@ -24,7 +25,8 @@ enum class RunEnd {
     Stopped, // crashed, hit its cap or exited with an error
 };
 
-struct RunResult {
+struct RunResult
+{
     RunEnd end;
     QByteArray output;
 };

@@ -1,7 +1,7 @@
 #include "sheets/Workbook.h"
 
-#include "sheets/SheetError.h"
 #include "sheets/ReaderProcess.h"
+#include "sheets/SheetError.h"
 
 #include <QDir>
 #include <stdexcept>

@@ -100,7 +100,8 @@ QByteArray ZipArchive::read(const QString &name) const
 void ZipArchive::checkUnpacking() const
 {
     if (m_unpacking->overBudget)
-        throw SheetError(u"okunamayacak kadar büyük: açıldığında %1 MB'ı geçiyor."_s.arg(unzippedBytes / (1024 * 1024)));
+        throw SheetError(
+            u"okunamayacak kadar büyük: açıldığında %1 MB'ı geçiyor."_s.arg(unzippedBytes / (1024 * 1024)));
     if (!m_unpacking->damagedMember.isEmpty())
         throw SheetError(u"\"%1\" bölümü bozuk."_s.arg(m_unpacking->damagedMember));
 }

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-
 #include <algorithm>
 #include <tuple>
 
@@ -24,8 +23,7 @@ const QString stampFormat = u"yyyy-MM-dd HH-mm-ss"_s;
 // second backup in the same second gets "-2" after the time, and so on.
 const QRegularExpression &backupName()
 {
-    static const QRegularExpression pattern(
-        u"^(\\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2})(?:-(\\d+))? (.+)$"_s);
+    static const QRegularExpression pattern(u"^(\\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2})(?:-(\\d+))? (.+)$"_s);
     return pattern;
 }
 
@@ -206,7 +204,8 @@ void Backups::keepNewest()
 void Backups::removeAbandonedFiles()
 {
     const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
-    const QFileInfoList files = QDir(folder()).entryInfoList({u".*.tmp"_s, u".*.tmp-journal"_s}, QDir::Files | QDir::Hidden);
+    const QFileInfoList files
+        = QDir(folder()).entryInfoList({u".*.tmp"_s, u".*.tmp-journal"_s}, QDir::Files | QDir::Hidden);
     for (const QFileInfo &file : files)
         if (file.lastModified() < hourAgo)
             QFile::remove(file.absoluteFilePath());

@@ -32,7 +32,7 @@ QSet<QString> booleanColumns(Store &store, const QString &table)
     const QStringList names = store
                                   .query(u"select column_name from information_schema.columns where table_schema = "
                                          "current_schema() and table_name = ? and data_type = 'boolean'"_s,
-                                         {table})
+                                      {table})
                                   .firstColumn();
     return {names.begin(), names.end()};
 }
@@ -51,8 +51,7 @@ void copyDatabase(Store &from, Store &to)
     for (const QString &table : tables)
         if (to.query(u"select count(*) from "_s + table).number(0) > 0)
             throw StoreError(u"Hedef veritabanında kayıt var (\"%1\" tablosu); hiçbir şey aktarılmadı. Aktarım "
-                             "yalnız boş bir veritabanına yapılır."_s
-                                 .arg(table));
+                             "yalnız boş bir veritabanına yapılır."_s.arg(table));
     for (const QString &table : tables) {
         QStringList columns = from.query(u"select * from %1 limit 0"_s.arg(table)).columns();
         columns.removeIf([](const QString &column) { return column.compare(u"rowid"_s, Qt::CaseInsensitive) == 0; });

@@ -4,11 +4,10 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QSysInfo>
-
 #include <cerrno>
 #include <csignal>
-#include <unistd.h>
 #include <pwd.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -30,8 +29,8 @@ bool isRunning(qint64 pid)
 
 QByteArray contentsOf(const LockHolder &holder)
 {
-    return (u"bilgisayar=%1\nkullanici=%2\nbaslama=%3\npid=%4\n"_s.arg(holder.computer, holder.user,
-                                                                    holder.startedAt.toString(Qt::ISODate))
+    return (u"bilgisayar=%1\nkullanici=%2\nbaslama=%3\npid=%4\n"_s
+                .arg(holder.computer, holder.user, holder.startedAt.toString(Qt::ISODate))
                 .arg(holder.pid))
         .toUtf8();
 }

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QString>
-
 #include <memory>
 #include <optional>
 
@@ -30,9 +29,9 @@ public:
 
     struct Attempt
     {
-        std::unique_ptr<DatabaseLock> lock;  // set when this copy holds it now
-        std::optional<LockHolder> heldBy;    // set when another running copy does
-        QString failure;                     // the lock file could not be written
+        std::unique_ptr<DatabaseLock> lock; // set when this copy holds it now
+        std::optional<LockHolder> heldBy; // set when another running copy does
+        QString failure; // the lock file could not be written
     };
 
     // Takes the lock of the database at `databasePath` unless a running copy holds it.

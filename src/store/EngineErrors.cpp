@@ -1,7 +1,6 @@
 #include "store/EngineErrors.h"
 
 #include <QSqlError>
-
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;

@@ -9,10 +9,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
-
-#include <sqlite3.h>
-
 #include <memory>
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 

@@ -26,8 +26,7 @@ QSet<QString> folded(const QStringList &names)
 QStringList tableNames(Store &store)
 {
     if (store.engine() == Engine::PostgreSql)
-        return store
-            .query(u"select table_name from information_schema.tables where table_schema = current_schema()"_s)
+        return store.query(u"select table_name from information_schema.tables where table_schema = current_schema()"_s)
             .firstColumn();
     return store
         .query(u"select name from sqlite_master where type = 'table' and name not like 'sqlite\\_%' escape '\\'"_s)
@@ -44,8 +43,7 @@ bool holdsExactlyOriginalTables(Store &store, const QStringList &tables)
     if (folded(tables) != folded(expected) || tables.size() != expected.size())
         return false;
     for (const Table &table : originalTables()) {
-        const QStringList columns =
-            store.query(u"select name from pragma_table_info(?)"_s, {table.name}).firstColumn();
+        const QStringList columns = store.query(u"select name from pragma_table_info(?)"_s, {table.name}).firstColumn();
         if (folded(columns) != folded(table.columnNames()) || columns.size() != table.columns.size())
             return false;
     }

@@ -31,16 +31,16 @@ Migration originalSchema()
 Migration printLog()
 {
     return {2,
-            {
-                u"CREATE TABLE yazdirma_kaydi ("
-                u"tur TEXT NOT NULL, "
-                u"dagitim_adi TEXT NOT NULL DEFAULT '', "
-                u"salon TEXT NOT NULL DEFAULT '', "
-                u"zaman TEXT NOT NULL, "
-                u"hedef TEXT NOT NULL, "
-                u"aciklama TEXT NOT NULL DEFAULT '')"_s,
-                u"CREATE INDEX yazdirma_kaydi_dagitim_tur ON yazdirma_kaydi (dagitim_adi, tur)"_s,
-            }};
+        {
+            u"CREATE TABLE yazdirma_kaydi ("
+            u"tur TEXT NOT NULL, "
+            u"dagitim_adi TEXT NOT NULL DEFAULT '', "
+            u"salon TEXT NOT NULL DEFAULT '', "
+            u"zaman TEXT NOT NULL, "
+            u"hedef TEXT NOT NULL, "
+            u"aciklama TEXT NOT NULL DEFAULT '')"_s,
+            u"CREATE INDEX yazdirma_kaydi_dagitim_tur ON yazdirma_kaydi (dagitim_adi, tur)"_s,
+        }};
 }
 
 // Desks a hall cannot use, and when each hall of a distribution was last
@@ -48,13 +48,13 @@ Migration printLog()
 Migration desksOutOfUseAndHallChanges()
 {
     return {3,
-            {
-                u"CREATE TABLE IF NOT EXISTS kullanilmayan_sira (salon_yeri TEXT NOT NULL, yer_no INTEGER NOT NULL)"_s,
-                u"CREATE INDEX IF NOT EXISTS kullanilmayan_sira_salon ON kullanilmayan_sira (salon_yeri)"_s,
-                u"CREATE TABLE IF NOT EXISTS salon_degisikligi "
-                "(dagitim_adi TEXT NOT NULL, salon TEXT NOT NULL, zaman TEXT NOT NULL)"_s,
-                u"CREATE INDEX IF NOT EXISTS salon_degisikligi_dagitim ON salon_degisikligi (dagitim_adi, salon)"_s,
-            }};
+        {
+            u"CREATE TABLE IF NOT EXISTS kullanilmayan_sira (salon_yeri TEXT NOT NULL, yer_no INTEGER NOT NULL)"_s,
+            u"CREATE INDEX IF NOT EXISTS kullanilmayan_sira_salon ON kullanilmayan_sira (salon_yeri)"_s,
+            u"CREATE TABLE IF NOT EXISTS salon_degisikligi "
+            "(dagitim_adi TEXT NOT NULL, salon TEXT NOT NULL, zaman TEXT NOT NULL)"_s,
+            u"CREATE INDEX IF NOT EXISTS salon_degisikligi_dagitim ON salon_degisikligi (dagitim_adi, salon)"_s,
+        }};
 }
 
 // Attendance read back from scanned control lists: one row per student of a
@@ -64,12 +64,12 @@ Migration desksOutOfUseAndHallChanges()
 Migration attendance()
 {
     return {4,
-            {
-                u"CREATE TABLE IF NOT EXISTS yoklama (dagitim_adi TEXT NOT NULL, salon TEXT NOT NULL, "
-                u"sinif TEXT NOT NULL, ogr_no INTEGER NOT NULL, ogr_adi TEXT NOT NULL, girdi BOOLEAN NOT NULL, "
-                u"sayfa INTEGER NOT NULL, elle_onaylandi BOOLEAN NOT NULL DEFAULT false)"_s,
-                u"CREATE INDEX IF NOT EXISTS yoklama_dagitim_salon ON yoklama (dagitim_adi, salon)"_s,
-            }};
+        {
+            u"CREATE TABLE IF NOT EXISTS yoklama (dagitim_adi TEXT NOT NULL, salon TEXT NOT NULL, "
+            u"sinif TEXT NOT NULL, ogr_no INTEGER NOT NULL, ogr_adi TEXT NOT NULL, girdi BOOLEAN NOT NULL, "
+            u"sayfa INTEGER NOT NULL, elle_onaylandi BOOLEAN NOT NULL DEFAULT false)"_s,
+            u"CREATE INDEX IF NOT EXISTS yoklama_dagitim_salon ON yoklama (dagitim_adi, salon)"_s,
+        }};
 }
 
 int pragmaNumber(Store &store, const QString &pragma)
@@ -90,9 +90,9 @@ bool hasVersionTable(Store &store)
     return store
                .query(u"select count(*) from information_schema.tables where table_schema = current_schema() "
                       "and table_name = ?"_s,
-                      {versionTable})
+                   {versionTable})
                .number(0)
-           > 0;
+        > 0;
 }
 
 int serverNumber(Store &store, const QString &column)
@@ -130,12 +130,14 @@ void setVersion(Store &store, int version)
 // table gets a column of that name, so the same statements keep that order.
 void addInsertionOrder(Store &store)
 {
-    const QStringList tables =
-        store
-            .query(u"select table_name from information_schema.tables where table_schema = current_schema() "
-                   "and table_type = 'BASE TABLE' and table_name not like 'korvel\\_%' and table_name not in (select table_name "
-                   "from information_schema.columns where table_schema = current_schema() and column_name = 'rowid')"_s)
-            .firstColumn();
+    const QStringList tables
+        = store
+              .query(
+                  u"select table_name from information_schema.tables where table_schema = current_schema() "
+                  "and table_type = 'BASE TABLE' and table_name not like 'korvel\\_%' and table_name not in (select "
+                  "table_name "
+                  "from information_schema.columns where table_schema = current_schema() and column_name = 'rowid')"_s)
+              .firstColumn();
     // The names are the server's own table names, quoted as identifiers.
     // Indexed as SQLite's rowid is: the wizard updates students by it.
     for (const QString &table : tables) {
@@ -148,8 +150,8 @@ void addInsertionOrder(Store &store)
 
 const QList<Migration> &schemaMigrations()
 {
-    static const QList<Migration> migrations = {originalSchema(), printLog(), desksOutOfUseAndHallChanges(),
-                                                attendance()};
+    static const QList<Migration> migrations
+        = {originalSchema(), printLog(), desksOutOfUseAndHallChanges(), attendance()};
     return migrations;
 }
 

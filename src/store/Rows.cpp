@@ -47,16 +47,46 @@ QVariant Rows::at(int row, int column) const
     return r[column];
 }
 
-QVariant Rows::value(int column) const { return at(int(m_current), column); }
-QVariant Rows::value(const QString &column) const { return value(columnIndex(column)); }
-QString Rows::text(int column) const { return variantText(value(column)); }
-QString Rows::text(const QString &column) const { return variantText(value(column)); }
-qint64 Rows::number(int column) const { return value(column).toLongLong(); }
-qint64 Rows::number(const QString &column) const { return value(column).toLongLong(); }
-bool Rows::boolean(const QString &column) const { return value(column).toBool(); }
-QString Rows::textAt(int row, int column) const { return variantText(at(row, column)); }
-QString Rows::textAt(int row, const QString &column) const { return variantText(at(row, columnIndex(column))); }
-qint64 Rows::numberAt(int row, const QString &column) const { return at(row, columnIndex(column)).toLongLong(); }
+QVariant Rows::value(int column) const
+{
+    return at(int(m_current), column);
+}
+QVariant Rows::value(const QString &column) const
+{
+    return value(columnIndex(column));
+}
+QString Rows::text(int column) const
+{
+    return variantText(value(column));
+}
+QString Rows::text(const QString &column) const
+{
+    return variantText(value(column));
+}
+qint64 Rows::number(int column) const
+{
+    return value(column).toLongLong();
+}
+qint64 Rows::number(const QString &column) const
+{
+    return value(column).toLongLong();
+}
+bool Rows::boolean(const QString &column) const
+{
+    return value(column).toBool();
+}
+QString Rows::textAt(int row, int column) const
+{
+    return variantText(at(row, column));
+}
+QString Rows::textAt(int row, const QString &column) const
+{
+    return variantText(at(row, columnIndex(column)));
+}
+qint64 Rows::numberAt(int row, const QString &column) const
+{
+    return at(row, columnIndex(column)).toLongLong();
+}
 
 QStringList Rows::firstColumn() const
 {

@@ -5,7 +5,7 @@
 namespace korvel::store {
 
 enum class Engine {
-    Sqlite,     // the file korveldb.mdb on this computer
+    Sqlite, // the file korveldb.mdb on this computer
     PostgreSql, // a database on the school's server, shared by several computers
 };
 

@@ -24,7 +24,7 @@ QStringList tablesOf(Store &store, const QString &schema)
     return store
         .query(u"select table_name from information_schema.tables where table_schema = ? "
                "and table_type = 'BASE TABLE' order by table_name"_s,
-               {schema})
+            {schema})
         .firstColumn();
 }
 
@@ -70,7 +70,8 @@ void restoreServerBackup(Store &store, const QString &name)
     const QStringList tables = tablesOf(store, name);
     if (!tables.contains(u"korvel_surum"_s)
         || store.query(u"select surum from %1.korvel_surum"_s.arg(schema)).number(0) != userVersion(store))
-        throw StoreError(u"\"%1\" yedeği KORVEL'in başka bir sürümünün tablolarını tutuyor; geri yüklenmedi."_s.arg(name));
+        throw StoreError(
+            u"\"%1\" yedeği KORVEL'in başka bir sürümünün tablolarını tutuyor; geri yüklenmedi."_s.arg(name));
     Transaction transaction(store);
     for (const QString &table : tables) {
         if (table.startsWith(u"korvel_"_s))
@@ -79,9 +80,9 @@ void restoreServerBackup(Store &store, const QString &name)
         store.exec(u"delete from "_s + target);
         store.exec(u"insert into %1 select * from %2.%1 order by rowid"_s.arg(target, schema));
         // New rows go on after the restored ones.
-        store.query(u"select setval(pg_get_serial_sequence(?, 'rowid'), coalesce(max(rowid), 0) + 1, false) from "_s
-                        + target,
-                    {table});
+        store.query(
+            u"select setval(pg_get_serial_sequence(?, 'rowid'), coalesce(max(rowid), 0) + 1, false) from "_s + target,
+            {table});
     }
     transaction.commit();
 }

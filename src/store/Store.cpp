@@ -8,13 +8,12 @@
 
 #include <QAtomicInt>
 #include <QDateTime>
-#include <QSysInfo>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
-
+#include <QSysInfo>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -70,10 +69,10 @@ std::unique_ptr<Store> Store::open(const QString &filePath, OpenMode mode)
 {
     std::unique_ptr<Store> store(new Store(filePath, mode));
     if (!isSqliteFile(filePath)) {
-        store->m_openError =
-            u"%1 dosyası bir KORVEL veritabanı değil; dosyaya dokunulmadı. "
-            "Dosyayı başka bir yere taşıyıp KORVEL'i yeniden başlatın, boş bir veritabanı kurulur."_s
-                .arg(quoted(store->location()));
+        store->m_openError
+            = u"%1 dosyası bir KORVEL veritabanı değil; dosyaya dokunulmadı. "
+              "Dosyayı başka bir yere taşıyıp KORVEL'i yeniden başlatın, boş bir veritabanı kurulur."_s.arg(
+                  quoted(store->location()));
         return store;
     }
     if (mode == OpenMode::ReadWrite)
@@ -149,7 +148,7 @@ void Store::connectFile()
     }
     if (!m_openError.isEmpty())
         return;
-    if (struct stat opened {}; ::stat(QFile::encodeName(m_filePath).constData(), &opened) == 0) {
+    if (struct stat opened{}; ::stat(QFile::encodeName(m_filePath).constData(), &opened) == 0) {
         m_fileDevice = quint64(opened.st_dev);
         m_fileInode = quint64(opened.st_ino);
     }
@@ -244,10 +243,12 @@ void Store::requireWritableFile() const
                              "veritabanının kullanıcı klasöründeki bir kopyası üzerinde çalışmayı seçin."_s;
     if (m_writability == Writability::FileReadOnly)
         throw StoreError(u"%1 veritabanı dosyasına yazılamıyor (dosya salt okunur); KORVEL onu salt okunur "
-                         "kullanıyor ve değişiklik kaydedilmedi. "_s.arg(quoted(location())) + copyHint);
+                         "kullanıyor ve değişiklik kaydedilmedi. "_s.arg(quoted(location()))
+            + copyHint);
     if (m_writability == Writability::FolderReadOnly)
         throw StoreError(u"%1 veritabanının bulunduğu klasöre yazılamıyor (klasör salt okunur); KORVEL veritabanını "
-                         "salt okunur kullanıyor ve değişiklik kaydedilmedi. "_s.arg(quoted(location())) + copyHint);
+                         "salt okunur kullanıyor ve değişiklik kaydedilmedi. "_s.arg(quoted(location()))
+            + copyHint);
     if (m_mode == OpenMode::ReadOnly)
         throw StoreError(u"%1 veritabanı salt okunur açık; değişiklik kaydedilmedi."_s.arg(quoted(location())));
 }
@@ -256,15 +257,17 @@ void Store::requireWritable() const
 {
     requireWritableFile();
     if (m_fileInode != 0) {
-        struct stat now {};
+        struct stat now
+        {
+        };
         if (::stat(QFile::encodeName(m_filePath).constData(), &now) != 0 || quint64(now.st_ino) != m_fileInode
             || quint64(now.st_dev) != m_fileDevice)
             throw StoreError(replacedDatabaseText(), [store = const_cast<Store *>(this)] { store->reopen(); });
     }
     if (!m_damage.isEmpty())
         throw StoreError(u"%1 veritabanı bozuk olduğu için salt okunur açık; değişiklik kaydedilmedi. Yedeği varsa "
-                         "\"Genel Bilgiler\" penceresinin \"Yedekler\" sayfasından son yedeği geri yükleyin."_s
-                             .arg(quoted(location())));
+                         "\"Genel Bilgiler\" penceresinin \"Yedekler\" sayfasından son yedeği geri yükleyin."_s.arg(
+                             quoted(location())));
 }
 
 // Qt reports SQLite's primary result code; the extended one tells a
@@ -291,15 +294,15 @@ QString Store::serverErrorText(const QSqlError &error)
     const QString state = error.nativeErrorCode();
     const QString text = error.text();
     const bool lost = state.startsWith(u"08"_s) || state.startsWith(u"57P"_s)
-                      || text.contains(u"server closed the connection"_s) || text.contains(u"no connection to the server"_s)
-                      || text.contains(u"terminating connection"_s);
+        || text.contains(u"server closed the connection"_s) || text.contains(u"no connection to the server"_s)
+        || text.contains(u"terminating connection"_s);
     if (!lost)
         return engineErrorText(0, text);
     m_connectionLost = true;
     return u"Veritabanı sunucusuyla bağlantı koptu (sunucu kapandı ya da ağ kesildi). Yarıda kalan işlem "
            "hiçbir şey yazmadı. Sunucuya yeniden ulaşılınca işlemi yeniden deneyin; KORVEL'i yeniden başlatmak "
            "gerekmez.\n\nVeritabanının iletisi: "_s
-           + text.trimmed();
+        + text.trimmed();
 }
 
 // After a lost connection, the next statement outside a transaction connects again.
@@ -316,7 +319,7 @@ void Store::reconnectIfLost()
     if (!m_db.open())
         throw StoreError(u"Veritabanı sunucusuna hâlâ ulaşılamıyor; hiçbir şey yazılmadı. Sunucu açılınca işlemi "
                          "yeniden deneyin.\n\nVeritabanının iletisi: "_s
-                         + m_db.lastError().text().trimmed());
+            + m_db.lastError().text().trimmed());
     m_connectionLost = false;
     m_backendPid = query(u"select pg_backend_pid()"_s).number(0);
 }
@@ -413,9 +416,9 @@ void Store::lockOperation(const QString &operation)
     if (holder.isEmpty())
         throw StoreError(u"Şu anda başka bir bilgisayar veritabanında bir işlem yapıyor. O bitince yeniden deneyin; "
                          "burada hiçbir şey değiştirilmedi."_s);
-    throw StoreError(u"Şu anda \"%1\" bilgisayarında %2 kullanıcısı \"%3\" işlemini yapıyor. O bitince yeniden "
-                     "deneyin; burada hiçbir şey değiştirilmedi."_s
-                         .arg(holder.text(1), holder.text(2), holder.text(0)));
+    throw StoreError(
+        u"Şu anda \"%1\" bilgisayarında %2 kullanıcısı \"%3\" işlemini yapıyor. O bitince yeniden "
+        "deneyin; burada hiçbir şey değiştirilmedi."_s.arg(holder.text(1), holder.text(2), holder.text(0)));
 }
 
 // Who runs which operation, for the computer that finds the lock taken.
@@ -435,7 +438,7 @@ void Store::announceOperation(const QString &operation)
         throw StoreError(errorText(remove.lastError().isValid() ? remove.lastError() : insert.lastError()));
     remove.addBindValue(m_backendPid);
     for (const QVariant &value : QVariantList{m_backendPid, operation, QSysInfo::machineHostName(), user,
-                                               QDateTime::currentDateTime().toString(Qt::ISODateWithMs)})
+             QDateTime::currentDateTime().toString(Qt::ISODateWithMs)})
         insert.addBindValue(value);
     if (!remove.exec() || !insert.exec())
         throw StoreError(errorText(remove.lastError().isValid() ? remove.lastError() : insert.lastError()));

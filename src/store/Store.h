@@ -8,7 +8,6 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
-
 #include <memory>
 
 struct sqlite3;
@@ -27,7 +26,7 @@ class Store
 public:
     enum class OpenMode {
         ReadWrite, // creates and migrates the file; read-only when it cannot be written
-        ReadOnly,  // never writes: to look into a backup
+        ReadOnly, // never writes: to look into a backup
     };
 
     // Opens (and on first start creates) the database file with its tables.

@@ -8,7 +8,7 @@ inline constexpr auto databaseFileName = "korveldb.mdb";
 
 enum class Install {
     ProgramFolder, // a build or a copied program folder
-    SystemWide,    // the executables in <prefix>/libexec/korvel, the templates in <prefix>/share
+    SystemWide, // the executables in <prefix>/libexec/korvel, the templates in <prefix>/share
 };
 
 // The folder that holds the database and the question-document tree: the

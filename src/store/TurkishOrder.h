@@ -2,7 +2,6 @@
 
 #include <QCollator>
 #include <QStringList>
-
 #include <algorithm>
 
 namespace korvel::store {
@@ -11,7 +10,8 @@ namespace korvel::store {
 // Turkish alphabet (C, Ç, … I, İ …) and runs of digits by their value, so
 // 9/A, 9/B, 10/A, 10/I, 10/İ, 10/YOK. The order does not follow the
 // system's locale.
-class TurkishOrder {
+class TurkishOrder
+{
 public:
     TurkishOrder();
 
@@ -25,12 +25,10 @@ private:
 void sortTurkish(QStringList &texts);
 
 // Sorts items in place by the text `key` gives; equal texts keep their order.
-template <class Item, class Key>
-void sortTurkishBy(QList<Item> &items, Key key)
+template <class Item, class Key> void sortTurkishBy(QList<Item> &items, Key key)
 {
     const TurkishOrder before;
-    std::stable_sort(items.begin(), items.end(),
-                     [&](const Item &a, const Item &b) { return before(key(a), key(b)); });
+    std::stable_sort(items.begin(), items.end(), [&](const Item &a, const Item &b) { return before(key(a), key(b)); });
 }
 
 } // namespace korvel::store

@@ -6,7 +6,7 @@ namespace korvel::store {
 
 enum class Writability {
     Writable,
-    FileReadOnly,   // the database file itself cannot be written
+    FileReadOnly, // the database file itself cannot be written
     FolderReadOnly, // the file could be, but its folder takes no journal beside it
 };
 

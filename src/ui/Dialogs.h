@@ -30,15 +30,17 @@ public:
     // any other No of a question.
     virtual int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons)
     {
-        return question(parent, title, text + QStringLiteral("\n\nEvet: ") + buttons.value(0)) ? 0 : int(buttons.size()) - 1;
+        return question(parent, title, text + QStringLiteral("\n\nEvet: ") + buttons.value(0))
+            ? 0
+            : int(buttons.size()) - 1;
     }
     // The standard error box.
     virtual void error(QWidget *parent, const QString &text) = 0;
 
     // Choosers return the chosen path, or empty text when cancelled.
     virtual QString openFile(QWidget *parent, const QString &title, const QString &filter) = 0;
-    virtual QString saveFile(QWidget *parent, const QString &title, const QString &filter,
-                             const QString &suggestedName) = 0;
+    virtual QString saveFile(QWidget *parent, const QString &title, const QString &filter, const QString &suggestedName)
+        = 0;
     virtual QString openPicture(QWidget *parent, const QString &title) = 0;
     virtual QString chooseFolder(QWidget *parent, const QString &title) = 0;
 };

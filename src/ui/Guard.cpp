@@ -4,7 +4,6 @@
 #include "ui/Dialogs.h"
 
 #include <QString>
-
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -24,8 +23,9 @@ void runGuarded(Dialogs &dialogs, QWidget *parent, const std::function<void()> &
             return;
         runGuarded(dialogs, parent, [&error, &dialogs, parent] {
             error.reopen()();
-            dialogs.message(parent, u"Veritabanı yeniden açıldı. Açık pencerelerdeki listeler eski dosyadan "
-                                    "kalmış olabilir; pencereyi kapatıp yeniden açın."_s);
+            dialogs.message(parent,
+                u"Veritabanı yeniden açıldı. Açık pencerelerdeki listeler eski dosyadan "
+                "kalmış olabilir; pencereyi kapatıp yeniden açın."_s);
         });
     } catch (const std::exception &error) {
         dialogs.error(parent, QString::fromUtf8(error.what()));

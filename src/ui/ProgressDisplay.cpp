@@ -1,7 +1,6 @@
 #include "ui/ProgressDisplay.h"
 
 #include <QWidget>
-
 #include <chrono>
 
 namespace korvel::ui {

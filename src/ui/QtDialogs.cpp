@@ -94,8 +94,7 @@ QString QtDialogs::openFile(QWidget *parent, const QString &title, const QString
     return closeChooser(parent, QFileDialog::getOpenFileName(parent, title, startFolder(), filter));
 }
 
-QString QtDialogs::saveFile(QWidget *parent, const QString &title, const QString &filter,
-                            const QString &suggestedName)
+QString QtDialogs::saveFile(QWidget *parent, const QString &title, const QString &filter, const QString &suggestedName)
 {
     return closeChooser(
         parent, QFileDialog::getSaveFileName(parent, title, QDir(startFolder()).filePath(suggestedName), filter));
@@ -103,8 +102,9 @@ QString QtDialogs::saveFile(QWidget *parent, const QString &title, const QString
 
 QString QtDialogs::openPicture(QWidget *parent, const QString &title)
 {
-    return closeChooser(parent, QFileDialog::getOpenFileName(
-        parent, title, startFolder(), u"Resimler (*.png *.jpg *.jpeg *.bmp *.gif);;Tüm dosyalar (*)"_s));
+    return closeChooser(parent,
+        QFileDialog::getOpenFileName(
+            parent, title, startFolder(), u"Resimler (*.png *.jpg *.jpeg *.bmp *.gif);;Tüm dosyalar (*)"_s));
 }
 
 QString QtDialogs::chooseFolder(QWidget *parent, const QString &title)

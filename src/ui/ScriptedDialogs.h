@@ -38,8 +38,8 @@ public:
     bool question(QWidget *parent, const QString &title, const QString &text) override;
     void error(QWidget *parent, const QString &text) override;
     QString openFile(QWidget *parent, const QString &title, const QString &filter) override;
-    QString saveFile(QWidget *parent, const QString &title, const QString &filter,
-                     const QString &suggestedName) override;
+    QString saveFile(
+        QWidget *parent, const QString &title, const QString &filter, const QString &suggestedName) override;
     QString openPicture(QWidget *parent, const QString &title) override;
     QString chooseFolder(QWidget *parent, const QString &title) override;
 

@@ -111,7 +111,8 @@ bool askFittingTheScreen(QWidget *parent, const QString &title, const QString &t
     const qsizetype split = text.lastIndexOf(u"\n\n"_s);
     const QRect area = availableArea(parent);
     const QFontMetrics metrics(parent ? parent->font() : QGuiApplication::font());
-    const int textHeight = metrics.boundingRect(QRect(0, 0, plainTextWidth, area.height()), Qt::TextWordWrap, text).height();
+    const int textHeight
+        = metrics.boundingRect(QRect(0, 0, plainTextWidth, area.height()), Qt::TextWordWrap, text).height();
     if (split < 0 || textHeight + boxChrome + frameHeight(parent) <= area.height())
         return askPlainly(parent, title, text);
     return askScrolling(parent, title, text.left(split), text.mid(split + 2));

@@ -2,17 +2,16 @@
 
 #include <QDate>
 #include <QString>
-
 #include <functional>
 
 namespace korvel::store {
 class Store;
 class Backups;
-}
+} // namespace korvel::store
 namespace korvel::report {
 class Printers;
 class PreviewService;
-}
+} // namespace korvel::report
 
 namespace korvel::ui {
 

@@ -50,8 +50,8 @@ QString StartUpDialogs::openFile(QWidget *parent, const QString &title, const QS
     return m_dialogs.openFile(parent, title, filter);
 }
 
-QString StartUpDialogs::saveFile(QWidget *parent, const QString &title, const QString &filter,
-                                 const QString &suggestedName)
+QString StartUpDialogs::saveFile(
+    QWidget *parent, const QString &title, const QString &filter, const QString &suggestedName)
 {
     return m_dialogs.saveFile(parent, title, filter, suggestedName);
 }

@@ -22,8 +22,8 @@ public:
     int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons) override;
     void error(QWidget *parent, const QString &text) override;
     QString openFile(QWidget *parent, const QString &title, const QString &filter) override;
-    QString saveFile(QWidget *parent, const QString &title, const QString &filter,
-                     const QString &suggestedName) override;
+    QString saveFile(
+        QWidget *parent, const QString &title, const QString &filter, const QString &suggestedName) override;
     QString openPicture(QWidget *parent, const QString &title) override;
     QString chooseFolder(QWidget *parent, const QString &title) override;
 

@@ -23,7 +23,7 @@ public:
 
 protected:
     // The window's on-show step.
-    virtual void refreshOnShow() {}
+    virtual void refreshOnShow() { }
 
     // What the title bar calls a window whose caption other windows share.
     void nameOnTaskBar(const QString &name);
@@ -39,12 +39,10 @@ protected:
     void guarded(const std::function<void()> &handler);
 
     // Connects a button's click to a handler of the derived window, guarded.
-    template <class Window>
-    void onClick(QAbstractButton *button, void (Window::*handler)())
+    template <class Window> void onClick(QAbstractButton *button, void (Window::*handler)())
     {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] {
-            guarded([this, handler] { (static_cast<Window *>(this)->*handler)(); });
-        });
+        connect(button, &QAbstractButton::clicked, this,
+            [this, handler] { guarded([this, handler] { (static_cast<Window *>(this)->*handler)(); }); });
     }
 
     void message(const QString &text, const QString &title = {});

@@ -25,7 +25,8 @@ enum class Ink {
 
 // The control lists of every hall of a distribution as the program prints
 // them, drawn from their PDF at a resolution, with the layout of each sheet.
-struct PrintedLists {
+struct PrintedLists
+{
     QList<QImage> pages;
     QList<attendance::SheetLayout> layouts;
     qreal dpi = 0;
@@ -37,7 +38,8 @@ PrintedLists printLists(store::Store &store, const QString &distribution, const 
 // Draws the ink into the cell of the page.
 void drawInk(QImage &page, const PrintedLists &lists, int sheet, int cell, Ink ink, std::mt19937 &random);
 
-struct Distortion {
+struct Distortion
+{
     qreal degrees = 0;
     qreal scale = 1;
     QPointF shift; // pixels

@@ -9,7 +9,8 @@ using namespace korvel;
 
 namespace {
 
-class AbsenteeListTest : public ::testing::Test {
+class AbsenteeListTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -33,7 +33,8 @@ QImage somethingElse()
     return photo;
 }
 
-struct BadScan {
+struct BadScan
+{
     const char *name;
     std::function<QString(const QTemporaryDir &)> make;
     QString message;
@@ -110,7 +111,9 @@ void PrintTo(const BadScan &scan, std::ostream *out)
     *out << scan.name;
 }
 
-class BadScanTest : public ::testing::TestWithParam<BadScan> { };
+class BadScanTest : public ::testing::TestWithParam<BadScan>
+{
+};
 
 TEST_P(BadScanTest, isRefusedWithItsReasonAndStoresNothing)
 {

@@ -25,7 +25,8 @@ const QString templates = QStringLiteral(KORVEL_TEMPLATES_DIR);
 void seatThreeHalls(store::Store &store, const QString &name = distribution)
 {
     int placed = 0;
-    const struct {
+    const struct
+    {
         QString hall;
         int students;
     } halls[] = {{u"A101"_s, 30}, {u"B202"_s, 52}, {u"C303"_s, 20}};
@@ -59,7 +60,8 @@ bool absent(Ink ink)
     return ink == Ink::Empty || ink == Ink::Stray;
 }
 
-struct Scenario {
+struct Scenario
+{
     const char *name;
     qreal dpi;
     bool asPdf;
@@ -72,7 +74,9 @@ void PrintTo(const Scenario &scenario, std::ostream *out)
     *out << scenario.name;
 }
 
-class ScanReadingTest : public ::testing::TestWithParam<Scenario> { };
+class ScanReadingTest : public ::testing::TestWithParam<Scenario>
+{
+};
 
 TEST_P(ScanReadingTest, findsTheAbsentStudentsOfEveryHall)
 {

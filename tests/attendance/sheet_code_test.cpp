@@ -42,7 +42,8 @@ TEST(SheetCode, refusesWhatIsNotOurs)
     }
 }
 
-class ControlListMarks : public ::testing::TestWithParam<const char *> {
+class ControlListMarks : public ::testing::TestWithParam<const char *>
+{
 protected:
     void SetUp() override
     {

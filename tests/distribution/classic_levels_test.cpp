@@ -37,7 +37,8 @@ TEST(ClassicLevels, KeyIsEveryDigitOfTheName)
 
 TEST(ClassicLevels, LabelListsTheKeysInOrderOfFirstAppearance)
 {
-    struct Case {
+    struct Case
+    {
         QStringList names;
         QString label;
         int mostBranches;
@@ -69,7 +70,8 @@ TEST(ClassicLevels, LevelAddsUpItsClassesInListOrder)
 
 TEST(ClassicLevels, OrderPutsMostStudentsLeftFirstByExchange)
 {
-    struct Case {
+    struct Case
+    {
         QList<int> left;
         QStringList order;
     };

@@ -20,7 +20,8 @@ QStringList seatsOf(const ClassicPlan &plan)
     return list;
 }
 
-struct Case {
+struct Case
+{
     const char *why;
     ClassicPlan plan;
     QStringList seats;

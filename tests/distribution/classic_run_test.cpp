@@ -12,7 +12,8 @@ using korvel::store::Rows;
 
 namespace {
 
-class ClassicRunTest : public ::testing::Test {
+class ClassicRunTest : public ::testing::Test
+{
 protected:
     // The worked example: 9/A has 3 students, 9/B 2, 10/A 2; every room holds 3.
     void addWorkedExample()
@@ -60,7 +61,8 @@ TEST_F(ClassicRunTest, WorkedExampleRowByRow)
     RankDraw draw(12345);
     run(workedPlan(), [&draw] { return draw.next(); });
 
-    struct Expected {
+    struct Expected
+    {
         QString room;
         int seatNo;
         QString className;
@@ -126,7 +128,8 @@ TEST_F(ClassicRunTest, EqualRanksSeatAClassByNumber)
 
 TEST_F(ClassicRunTest, RefusesWithNothingWrittenWhenAClassNoLongerHasItsCount)
 {
-    struct Case {
+    struct Case
+    {
         const char *why;
         QString change;
         QString refusal;

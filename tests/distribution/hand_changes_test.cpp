@@ -6,9 +6,8 @@
 #include "rooms/Halls.h"
 #include "rooms/UsableSeats.h"
 
-#include <gtest/gtest.h>
-
 #include <QSet>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using namespace korvel::distribution;
@@ -25,13 +24,15 @@ const QDateTime when(QDate(2026, 12, 21), QTime(10, 0));
 // 5-6; seats 1 2 / 3 4 / 5 6 ... down the first pair, 11 12 ... the second).
 // Hall 1: seat 1 9/A, 2 10/A, 11 9/A, 12 10/A, so no two neighbours share a
 // level; hall 2: seat 1 10/A, 2 9/A. Wizard numbering: sira_no = yer_no.
-class HandChangesTest : public ::testing::Test {
+class HandChangesTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         for (const QString &hall : {hall1, hall2})
             korvel::rooms::insertHall(store(), {0, hall, {}, {}, 30, u"A"_s, 6});
-        const struct {
+        const struct
+        {
             QString hall;
             int seat;
             QString sinif;
@@ -79,7 +80,8 @@ protected:
     TempStore db;
 };
 
-struct ChangeCase {
+struct ChangeCase
+{
     const char *what;
     std::function<HandChange(korvel::store::Store &)> plan;
     QSet<QString> gone;
@@ -95,23 +97,31 @@ TEST_F(HandChangesTest, EachChangeWritesOnlyItsRowsTheAuditFollowsAndUndoRestore
         // Seat 13 stands behind seat 11 (9/A): one front/back pair appears.
         // The running number follows seat 12's (4).
         {"move within a hall",
-            [](auto &s) { return moveStudent(s, exam, {hall1, 1}, {hall1, 13}); },
-            {u"Salon 1|1|1|1|9/A|1|Ad1 Soyad|Ortak Sınav"_s}, {u"Salon 1|13|5|13|9/A|1|Ad1 Soyad|Ortak Sınav"_s},
-            hall1, {0, 1, 0, 0}, {hall1}},
+            [](auto &s) {
+                return moveStudent(s, exam, {hall1, 1}, {hall1, 13});
+            },
+            {u"Salon 1|1|1|1|9/A|1|Ad1 Soyad|Ortak Sınav"_s}, {u"Salon 1|13|5|13|9/A|1|Ad1 Soyad|Ortak Sınav"_s}, hall1,
+            {0, 1, 0, 0}, {hall1}},
         // Seat 3 stands behind seat 1 (9/A); between seats 2 (2) and 11 (3)
         // no whole number is free, so it shares seat 2's.
         {"move across halls",
-            [](auto &s) { return moveStudent(s, exam, {hall2, 2}, {hall1, 3}); },
-            {u"Salon 2|2|6|2|9/A|3|Ad3 Soyad|Ortak Sınav"_s}, {u"Salon 1|3|2|3|9/A|3|Ad3 Soyad|Ortak Sınav"_s},
-            hall1, {0, 1, 0, 0}, {hall2, hall1}},
+            [](auto &s) {
+                return moveStudent(s, exam, {hall2, 2}, {hall1, 3});
+            },
+            {u"Salon 2|2|6|2|9/A|3|Ad3 Soyad|Ortak Sınav"_s}, {u"Salon 1|3|2|3|9/A|3|Ad3 Soyad|Ortak Sınav"_s}, hall1,
+            {0, 1, 0, 0}, {hall2, hall1}},
         // A 9/A beside seat 1 (9/A) and across the aisle from seat 11 (9/A).
         {"swap",
-            [](auto &s) { return swapStudents(s, exam, {hall1, 2}, {hall2, 2}); },
+            [](auto &s) {
+                return swapStudents(s, exam, {hall1, 2}, {hall2, 2});
+            },
             {u"Salon 1|2|2|2|10/A|11|Ad11 Soyad|Ortak Sınav"_s, u"Salon 2|2|6|2|9/A|3|Ad3 Soyad|Ortak Sınav"_s},
-            {u"Salon 1|2|2|2|9/A|3|Ad3 Soyad|Ortak Sınav"_s, u"Salon 2|2|6|2|10/A|11|Ad11 Soyad|Ortak Sınav"_s},
-            hall1, {1, 0, 1, 0}, {hall1, hall2}},
+            {u"Salon 1|2|2|2|9/A|3|Ad3 Soyad|Ortak Sınav"_s, u"Salon 2|2|6|2|10/A|11|Ad11 Soyad|Ortak Sınav"_s}, hall1,
+            {1, 0, 1, 0}, {hall1, hall2}},
         {"removal",
-            [](auto &s) { return removeStudent(s, exam, {hall1, 11}); },
+            [](auto &s) {
+                return removeStudent(s, exam, {hall1, 11});
+            },
             {u"Salon 1|11|3|11|9/A|2|Ad2 Soyad|Ortak Sınav"_s}, {}, hall1, {0, 0, 0, 0}, {hall1}},
     };
     for (const ChangeCase &c : cases) {
@@ -161,7 +171,8 @@ TEST_F(HandChangesTest, BadInputIsRefusedWithNothingChanged)
     korvel::rooms::setDeskOutOfUse(store(), hall1, 20, true);
     korvel::rooms::deleteHalls(store(), {hall2});
     const QSet<QString> before = rows();
-    const struct {
+    const struct
+    {
         const char *what;
         HandChange change;
         QString refusal;

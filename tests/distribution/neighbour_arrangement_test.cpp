@@ -55,7 +55,8 @@ QList<HallSeats> hallsOf(const QList<DeskLayout> &layouts)
 }
 
 // The level on each seat of each hall after the arrangement.
-QList<QStringList> seatedLevels(const QList<HallSeats> &halls, const QStringList &students, const DistributionArrangement &a)
+QList<QStringList> seatedLevels(
+    const QList<HallSeats> &halls, const QStringList &students, const DistributionArrangement &a)
 {
     QList<QStringList> byHall(halls.size());
     for (int h = 0; h < halls.size(); ++h)
@@ -82,7 +83,8 @@ QString drawing(const QList<HallSeats> &halls, const QList<QStringList> &levels)
     return lines.join(u'\n');
 }
 
-struct RuleCase {
+struct RuleCase
+{
     const char *why;
     QList<DeskLayout> halls;
     QList<std::pair<QString, int>> levels;
@@ -95,7 +97,9 @@ void PrintTo(const RuleCase &c, std::ostream *os)
     *os << c.why;
 }
 
-class NeighbourRule : public ::testing::TestWithParam<RuleCase> { };
+class NeighbourRule : public ::testing::TestWithParam<RuleCase>
+{
+};
 
 TEST_P(NeighbourRule, HoldsWhereItCanAndReachesTheBound)
 {
@@ -114,9 +118,8 @@ TEST_P(NeighbourRule, HoldsWhereItCanAndReachesTheBound)
     }
 
     QList<SeatPlace> places = arrangement.placeOf;
-    std::sort(places.begin(), places.end(), [](const SeatPlace &a, const SeatPlace &b) {
-        return std::tie(a.hall, a.seat) < std::tie(b.hall, b.seat);
-    });
+    std::sort(places.begin(), places.end(),
+        [](const SeatPlace &a, const SeatPlace &b) { return std::tie(a.hall, a.seat) < std::tie(b.hall, b.seat); });
     EXPECT_EQ(std::unique(places.begin(), places.end()), places.end()) << "one student a seat";
     // Each level's students keep their order over the level's seats.
     for (int s = 0; s + 1 < students.size(); ++s) {
@@ -137,8 +140,8 @@ const RuleCase ruleCases[] = {
     {"two levels 18/12 over two 30-seat halls: only by moving students to the second hall",
         {DeskLayout(30, 6, DeskType::A), DeskLayout(30, 6, DeskType::A)}, {{u"9"_s, 18}, {u"10"_s, 12}}, everyKind},
     {"a 37-seat hall holding 8 students of one level", {DeskLayout(37, 6, DeskType::A)}, {{u"12"_s, 8}}, everyKind},
-    {"a 37-seat hall of eight a row holding 8 students of one level", {DeskLayout(37, 8, DeskType::B)},
-        {{u"12"_s, 8}}, everyKind},
+    {"a 37-seat hall of eight a row holding 8 students of one level", {DeskLayout(37, 8, DeskType::B)}, {{u"12"_s, 8}},
+        everyKind},
     {"two levels 15/15, type A: the checkerboard", {DeskLayout(30, 6, DeskType::A)}, {{u"9"_s, 15}, {u"10"_s, 15}},
         sideBySideAndFrontBack},
     {"two levels 15/15, type B: the checkerboard", {DeskLayout(30, 6, DeskType::B)}, {{u"9"_s, 15}, {u"10"_s, 15}},
@@ -198,7 +201,8 @@ Counts bestByBruteForce(const QList<HallSeats> &halls, const QList<int> &sizes)
     return *best;
 }
 
-struct SmallCase {
+struct SmallCase
+{
     const char *why;
     QList<DeskLayout> halls;
     QList<int> sizes;
@@ -209,7 +213,9 @@ void PrintTo(const SmallCase &c, std::ostream *os)
     *os << c.why;
 }
 
-class LowerBound : public ::testing::TestWithParam<SmallCase> { };
+class LowerBound : public ::testing::TestWithParam<SmallCase>
+{
+};
 
 TEST_P(LowerBound, IsTheBestThatCanBeDone)
 {
@@ -239,8 +245,8 @@ const SmallCase smallCases[] = {
     {"a short last row, three levels 3/2/2", {DeskLayout(7, 3, DeskType::A)}, {3, 2, 2}},
     {"two 2 x 2 rooms, one level of three: one diagonal at best",
         {DeskLayout(4, 2, DeskType::B), DeskLayout(4, 2, DeskType::A)}, {3}},
-    {"a 2 x 2 room and a row of three, one level of three", {DeskLayout(4, 2, DeskType::B), DeskLayout(3, 3, DeskType::B)},
-        {3}},
+    {"a 2 x 2 room and a row of three, one level of three",
+        {DeskLayout(4, 2, DeskType::B), DeskLayout(3, 3, DeskType::B)}, {3}},
 };
 
 INSTANTIATE_TEST_SUITE_P(SmallHalls, LowerBound, ::testing::ValuesIn(smallCases));
@@ -250,17 +256,17 @@ TEST(DistributionArrangement, LeavesSpareSeatsAtTheEndWhenTheRuleAllows)
     // Four levels of 8 fill the first hall with no neighbour of one level
     // at all, so the second hall is not needed.
     const QList<HallSeats> halls = hallsOf({DeskLayout(32, 4, DeskType::B), DeskLayout(32, 4, DeskType::B)});
-    const DistributionArrangement arrangement = arrangeDistribution(
-        halls, levelsOf(inTurns({{u"9"_s, 8}, {u"10"_s, 8}, {u"11"_s, 8}, {u"12"_s, 8}})));
-    EXPECT_EQ(arrangement.sameLevel, Counts {});
-    EXPECT_TRUE(std::all_of(arrangement.placeOf.begin(), arrangement.placeOf.end(),
-        [](const SeatPlace &p) { return p.hall == 0; }));
+    const DistributionArrangement arrangement
+        = arrangeDistribution(halls, levelsOf(inTurns({{u"9"_s, 8}, {u"10"_s, 8}, {u"11"_s, 8}, {u"12"_s, 8}})));
+    EXPECT_EQ(arrangement.sameLevel, Counts{});
+    EXPECT_TRUE(std::all_of(
+        arrangement.placeOf.begin(), arrangement.placeOf.end(), [](const SeatPlace &p) { return p.hall == 0; }));
 }
 
 TEST(DistributionArrangement, TakesOnlyTheUsableSeats)
 {
     // Every other desk of a 30-seat hall: the odd seats of a type B hall of six.
-    HallSeats hall {u"Salon 1"_s, DeskLayout(30, 6, DeskType::B), {}};
+    HallSeats hall{u"Salon 1"_s, DeskLayout(30, 6, DeskType::B), {}};
     for (int seat = 1; seat <= 30; seat += 2)
         hall.seats << seat;
     const DistributionArrangement arrangement
@@ -278,8 +284,8 @@ TEST(DistributionArrangement, IsTheSameForTheSameRun)
 
 TEST(DistributionArrangement, MovesEveryStudentAwayFromTheEarlierSitting)
 {
-    const QList<HallSeats> halls = hallsOf(
-        {DeskLayout(30, 6, DeskType::A), DeskLayout(30, 6, DeskType::B), DeskLayout(24, 4, DeskType::A)});
+    const QList<HallSeats> halls
+        = hallsOf({DeskLayout(30, 6, DeskType::A), DeskLayout(30, 6, DeskType::B), DeskLayout(24, 4, DeskType::A)});
     const QStringList students = inTurns({{u"9"_s, 30}, {u"10"_s, 26}, {u"11"_s, 20}});
     const DistributionArrangement first = arrangeDistribution(halls, levelsOf(students));
 
@@ -296,7 +302,7 @@ TEST(DistributionArrangement, MovesEveryStudentAwayFromTheEarlierSitting)
     EarlierSitting earlier;
     QHash<QString, int> indexAt; // "hall seat" -> student
     for (int s = 0; s < students.size(); ++s) {
-        earlier.places.append(EarlierPlace {before[s].hall, before[s].seat});
+        earlier.places.append(EarlierPlace{before[s].hall, before[s].seat});
         indexAt.insert(before[s].hall + u' ' + QString::number(before[s].seat), s);
     }
     earlier.neighbours.resize(students.size());

@@ -30,7 +30,8 @@ TEST(NeighbourPairs, FollowTheDesksOfTheRoom)
     EXPECT_EQ(neighbourPairs(DeskLayout(5, 3, DeskType::A)), expected);
 }
 
-struct AuditCase {
+struct AuditCase
+{
     const char *why;
     int capacity;
     int desksPerRow;
@@ -46,7 +47,9 @@ void PrintTo(const AuditCase &c, std::ostream *os)
     *os << c.why;
 }
 
-class AuditCases : public ::testing::TestWithParam<AuditCase> { };
+class AuditCases : public ::testing::TestWithParam<AuditCase>
+{
+};
 
 TEST_P(AuditCases, CountsSameLevelPairsByKind)
 {
@@ -67,8 +70,8 @@ const AuditCase auditCases[] = {
         {u"9 10 | 9 10 | 9 10"_s, u"10 9 | 10 9 | 10 9"_s, u"9 10 | 9 10 | 9 10"_s, u"10 9 | 10 9 | 10 9"_s,
             u"9 10 | 9 10 | 9 10"_s},
         {15, 24, 10, 40}, {15, 24, 10, 40}, {0, 0, 0, 40}},
-    {"empty seats break every pair they are in", 8, 4, DeskType::B, {u"9 - | 9 9"_s, u"- 9 | - 9"_s},
-        {4, 4, 2, 6}, {1, 1, 0, 3}, {1, 1, 0, 3}},
+    {"empty seats break every pair they are in", 8, 4, DeskType::B, {u"9 - | 9 9"_s, u"- 9 | - 9"_s}, {4, 4, 2, 6},
+        {1, 1, 0, 3}, {1, 1, 0, 3}},
     {"an odd row: the last desk sits alone, across the aisle from the pair", 3, 3, DeskType::B, {u"11 11 | 11"_s},
         {1, 0, 1, 0}, {1, 0, 1, 0}, {1, 0, 1, 0}},
 };

@@ -19,19 +19,20 @@ SeatingOutcome withSameLevel(std::array<int, neighbourKindCount> sameLevel)
 TEST(NeighbourLines, NameEveryKindThatIsNotZero)
 {
     EXPECT_EQ(neighbourLines(withSameLevel({3, 0, 1, 0})),
-        QStringList({u"Aynı seviyeden yan yana oturan: 3 çift"_s,
-            u"Aynı seviyeden koridorun iki yanında oturan: 1 çift"_s}));
+        QStringList(
+            {u"Aynı seviyeden yan yana oturan: 3 çift"_s, u"Aynı seviyeden koridorun iki yanında oturan: 1 çift"_s}));
 }
 
 TEST(NeighbourLines, SayWhenTheRuleHolds)
 {
     EXPECT_EQ(neighbourLines(withSameLevel({0, 0, 0, 0})),
-        QStringList({u"Komşu kuralı sağlandı: aynı seviyeden yan yana, önlü arkalı veya çapraz oturan öğrenci yok."_s}));
+        QStringList(
+            {u"Komşu kuralı sağlandı: aynı seviyeden yan yana, önlü arkalı veya çapraz oturan öğrenci yok."_s}));
 }
 
 TEST(NeighbourLines, SayNothingWithoutAHallToLayOut)
 {
-    EXPECT_TRUE(neighbourLines(SeatingOutcome {}).isEmpty());
+    EXPECT_TRUE(neighbourLines(SeatingOutcome{}).isEmpty());
 }
 
 TEST(NeighbourLines, AnArrangedRunListsEveryKindAgainstTheFewestPossible)

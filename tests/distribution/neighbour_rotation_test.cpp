@@ -29,8 +29,7 @@ TEST(SeatingRotation, CountsWhoKeepsSeatHallOrNeighbour)
     const QList<SeatedStudent> second = {
         {u"9/A 1"_s, u"Kütüphane"_s, 1}, // same seat; beside 10/A 2 now, not 9/A 2
         {u"10/A 2"_s, u"Kütüphane"_s, 2}, // same hall, new seat; keeps 10/A 1 across the aisle
-        {u"10/A 1"_s, u"Kütüphane"_s, 3},
-        {u"9/A 2"_s, u"Fizik Lab."_s, 1}, // new hall, no neighbour there
+        {u"10/A 1"_s, u"Kütüphane"_s, 3}, {u"9/A 2"_s, u"Fizik Lab."_s, 1}, // new hall, no neighbour there
         {u"12/A 1"_s, u"Kütüphane"_s, 4}, // not in the first sitting
     };
     const RotationFigures figures = compareSeatings(first, second, pairsOf);
@@ -42,8 +41,8 @@ TEST(SeatingRotation, CountsWhoKeepsSeatHallOrNeighbour)
 
 TEST(SeatingRotation, TheSameDistributionTwiceKeepsEverything)
 {
-    const QList<SeatedStudent> seating = {
-        {u"9/A 1"_s, u"Kütüphane"_s, 1}, {u"9/A 2"_s, u"Kütüphane"_s, 2}, {u"9/A 3"_s, u"Fizik Lab."_s, 1}};
+    const QList<SeatedStudent> seating
+        = {{u"9/A 1"_s, u"Kütüphane"_s, 1}, {u"9/A 2"_s, u"Kütüphane"_s, 2}, {u"9/A 3"_s, u"Fizik Lab."_s, 1}};
     const RotationFigures figures = compareSeatings(seating, seating, pairsOf);
     EXPECT_EQ(figures.inBoth, 3);
     EXPECT_EQ(figures.sameSeat, 3);

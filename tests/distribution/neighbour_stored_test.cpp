@@ -12,7 +12,8 @@ namespace {
 
 using Kind = NeighbourKind;
 
-class StoredAuditTest : public ::testing::Test {
+class StoredAuditTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -14,15 +14,16 @@ namespace {
 
 using Kind = NeighbourKind;
 
-struct School {
+struct School
+{
     QList<WizardClass> classes;
     QList<WizardHall> halls;
 };
 
 // A school of one class per level, `perLevel` students each, and halls of
 // `capacity` seats, `desksPerRow` a row, of one type, stored in `salon`.
-School makeSchool(TempStore &db, const QList<int> &perLevel, int halls, int capacity, int desksPerRow,
-    const QString &type)
+School makeSchool(
+    TempStore &db, const QList<int> &perLevel, int halls, int capacity, int desksPerRow, const QString &type)
 {
     School school;
     qint64 number = 1;
@@ -40,7 +41,8 @@ School makeSchool(TempStore &db, const QList<int> &perLevel, int halls, int capa
     return school;
 }
 
-struct RunResult {
+struct RunResult
+{
     QStringList messages;
     bool done = false;
 };
@@ -51,10 +53,11 @@ RunResult runWith(TempStore &db, const School &school, bool neighbourRule, const
     RunResult run;
     WizardHooks hooks;
     hooks.message = [&run](const QString &text) { run.messages << text; };
-    WizardRequest request {school.classes, school.halls, name};
+    WizardRequest request{school.classes, school.halls, name};
     request.neighbourRule = neighbourRule;
     request.earlierDistribution = earlier;
-    run.done = bool(runWizard(db.store(), request, [next = 9999]() mutable { return next--; }, hooks));
+    run.done = bool(runWizard(
+        db.store(), request, [next = 9999]() mutable { return next--; }, hooks));
     return run;
 }
 
@@ -71,7 +74,8 @@ QStringList rows(TempStore &db, const QString &sql)
     return out;
 }
 
-struct RuleCase {
+struct RuleCase
+{
     const char *why;
     QList<int> perLevel;
     int halls;
@@ -85,7 +89,9 @@ void PrintTo(const RuleCase &c, std::ostream *os)
     *os << c.why;
 }
 
-class NeighbourRuleRun : public ::testing::TestWithParam<RuleCase> { };
+class NeighbourRuleRun : public ::testing::TestWithParam<RuleCase>
+{
+};
 
 TEST_P(NeighbourRuleRun, KeepsTheLevelsApartAndTellsEveryKind)
 {
@@ -112,10 +118,10 @@ TEST_P(NeighbourRuleRun, KeepsTheLevelsApartAndTellsEveryKind)
 const QList<Kind> sideBySideAndFrontBack = {Kind::DeskMate, Kind::AcrossAisle, Kind::FrontBack};
 
 INSTANTIATE_TEST_SUITE_P(Halls, NeighbourRuleRun,
-    ::testing::Values(RuleCase {"two levels 15/15, type A", {15, 15}, 1, 6, u"A"_s, sideBySideAndFrontBack},
-        RuleCase {"two levels 15/15, type B", {15, 15}, 1, 6, u"B"_s, sideBySideAndFrontBack},
-        RuleCase {"three equal levels, six a row, type A", {10, 10, 10}, 1, 6, u"A"_s, sideBySideAndFrontBack},
-        RuleCase {"two levels 18/12 over two halls: the students move between them", {18, 12}, 2, 6, u"B"_s,
+    ::testing::Values(RuleCase{"two levels 15/15, type A", {15, 15}, 1, 6, u"A"_s, sideBySideAndFrontBack},
+        RuleCase{"two levels 15/15, type B", {15, 15}, 1, 6, u"B"_s, sideBySideAndFrontBack},
+        RuleCase{"three equal levels, six a row, type A", {10, 10, 10}, 1, 6, u"A"_s, sideBySideAndFrontBack},
+        RuleCase{"two levels 18/12 over two halls: the students move between them", {18, 12}, 2, 6, u"B"_s,
             sideBySideAndFrontBack}));
 
 TEST(NeighbourRuleRun, KeepsWhoSitsTheirRanksAndTheSeatingOrder)
@@ -133,13 +139,14 @@ TEST(NeighbourRuleRun, KeepsWhoSitsTheirRanksAndTheSeatingOrder)
     const QString ranks = u"select sinif, ogr_no, derecesi, islem from ogrenciler order by rowid"_s;
     EXPECT_EQ(rows(arranged, ranks), rows(plain, ranks));
     // Running numbers go hall by hall in seat order, the halls in their chosen order.
-    const QStringList seats = rows(arranged, u"select dagitim_no, salon, yer_no, sira_no from tablo order by dagitim_no"_s);
+    const QStringList seats
+        = rows(arranged, u"select dagitim_no, salon, yer_no, sira_no from tablo order by dagitim_no"_s);
     ASSERT_EQ(seats.size(), 55);
-    std::pair<QString, int> last {QString(), 0};
+    std::pair<QString, int> last{QString(), 0};
     for (int i = 0; i < seats.size(); ++i) {
         const QStringList cells = seats[i].split(u' ');
         EXPECT_EQ(cells[0].toInt(), i + 1);
-        const std::pair<QString, int> place {cells[1] + u' ' + cells[2], cells[3].toInt()};
+        const std::pair<QString, int> place{cells[1] + u' ' + cells[2], cells[3].toInt()};
         EXPECT_EQ(cells[3], cells[4]);
         EXPECT_LT(last, place) << seats[i].toStdString();
         last = place;
@@ -183,12 +190,12 @@ TEST(NeighbourRuleRun, UntickedSeatsAsBeforeAndTellsWhatItFound)
             u"select salon, yer_no, dagitim_no, sinif from tablo where dagitim_adi = ? order by dagitim_no"_s, {name});
         QStringList seated;
         for (int r = 0; r < result.recordCount(); ++r) {
-            seated << u"%1 %2 %3 %4"_s.arg(result.textAt(r, 0), result.textAt(r, 1), result.textAt(r, 2),
-                result.textAt(r, 3));
+            seated << u"%1 %2 %3 %4"_s.arg(
+                result.textAt(r, 0), result.textAt(r, 1), result.textAt(r, 2), result.textAt(r, 3));
         }
         EXPECT_EQ(seated, expected) << name.toStdString();
     }
-    EXPECT_EQ(run.messages, QStringList {u"Dağıtım İşlemi Bitti\nAynı seviyeden önlü arkalı oturan: 24 çift"_s});
+    EXPECT_EQ(run.messages, QStringList{u"Dağıtım İşlemi Bitti\nAynı seviyeden önlü arkalı oturan: 24 çift"_s});
 }
 
 } // namespace

@@ -10,7 +10,8 @@ using korvel::testing::TempStore;
 
 namespace {
 
-class PickerTest : public ::testing::Test {
+class PickerTest : public ::testing::Test
+{
 protected:
     PickerTest()
     {

@@ -7,9 +7,8 @@
 #include "rooms/Halls.h"
 #include "rooms/UsableSeats.h"
 
-#include <gtest/gtest.h>
-
 #include <QHash>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using namespace korvel::distribution;
@@ -19,7 +18,8 @@ namespace {
 
 const QString exam = u"Ortak Sınav"_s;
 
-struct HallShape {
+struct HallShape
+{
     QString place;
     int capacity;
     int desksPerRow;
@@ -51,7 +51,8 @@ QList<WizardHall> wizardHalls(const QList<HallShape> &halls)
     return list;
 }
 
-struct Outcome {
+struct Outcome
+{
     bool done = false;
     QStringList messages;
 };
@@ -62,10 +63,11 @@ Outcome runWizardWith(TempStore &db, const QList<WizardClass> &classes, const QL
     Outcome outcome;
     WizardHooks hooks;
     hooks.message = [&outcome](const QString &text) { outcome.messages << text; };
-    WizardRequest request {classes, wizardHalls(halls), exam};
+    WizardRequest request{classes, wizardHalls(halls), exam};
     request.neighbourRule = neighbourRule;
     request.everyOtherSeat = everyOtherSeat;
-    outcome.done = bool(runWizard(db.store(), request, [next = 9999]() mutable { return next--; }, hooks));
+    outcome.done = bool(runWizard(
+        db.store(), request, [next = 9999]() mutable { return next--; }, hooks));
     return outcome;
 }
 
@@ -81,7 +83,8 @@ QHash<QString, QList<int>> seatsByHall(TempStore &db)
 
 int deskMatePairs(const HallShape &hall, const QList<int> &taken)
 {
-    const korvel::rooms::DeskLayout layout(hall.capacity, hall.desksPerRow, *korvel::rooms::deskTypeFromText(hall.type));
+    const korvel::rooms::DeskLayout layout(
+        hall.capacity, hall.desksPerRow, *korvel::rooms::deskTypeFromText(hall.type));
     int pairs = 0;
     for (const NeighbourPair &pair : neighbourPairs(layout)) {
         if (pair.kind == NeighbourKind::DeskMate && taken.contains(pair.first) && taken.contains(pair.second))
@@ -122,16 +125,17 @@ TEST(UsableSeatsRun, TheWizardCountsOnlyUsableSeats)
     korvel::rooms::setDeskOutOfUse(db.store(), u"Salon 1"_s, 9, true);
     const Outcome run = runWizardWith(db, classes, halls, false, false);
     EXPECT_FALSE(run.done);
-    EXPECT_EQ(run.messages, QStringList{u"Girecek Öğrenci Sayısı Salon Kapasitesinden Fazla Lütfen Salon Ekleyin\n"
-                                        "Kullanılmayan sıralar ve \"Bir Boş Bir Dolu\" ile seçili salonlarda 30 açık "
-                                        "yerden 28 tanesi kullanılabilir."_s});
+    EXPECT_EQ(run.messages,
+        QStringList{u"Girecek Öğrenci Sayısı Salon Kapasitesinden Fazla Lütfen Salon Ekleyin\n"
+                    "Kullanılmayan sıralar ve \"Bir Boş Bir Dolu\" ile seçili salonlarda 30 açık "
+                    "yerden 28 tanesi kullanılabilir."_s});
     EXPECT_EQ(db.count(u"tablo"_s), 0);
 }
 
 TEST(UsableSeatsRun, EveryOtherSeatGivesNoDeskMatesAndAtMostHalfOfEachHall)
 {
-    const QList<HallShape> halls = {{u"Salon 1"_s, 30, 6, u"A"_s}, {u"Salon 2"_s, 29, 5, u"B"_s},
-        {u"Salon 3"_s, 24, 4, u"A"_s}};
+    const QList<HallShape> halls
+        = {{u"Salon 1"_s, 30, 6, u"A"_s}, {u"Salon 2"_s, 29, 5, u"B"_s}, {u"Salon 3"_s, 24, 4, u"A"_s}};
     for (bool neighbourRule : {false, true}) {
         SCOPED_TRACE(neighbourRule ? "neighbour rule" : "plain run");
         TempStore db;
@@ -173,7 +177,7 @@ TEST(UsableSeatsRun, TheClassicRunSkipsTheDesksOutOfUseOfAHallOfTheRoomsName)
     korvel::rooms::setDeskOutOfUse(db.store(), u"9/A"_s, 2, true);
     korvel::rooms::setDeskOutOfUse(db.store(), u"9/A"_s, 3, true);
 
-    ClassicPlan plan {{{u"9/A"_s, 3, 4}, {u"10/A"_s, 2, 30}}, {u"9/A"_s, u"10/A"_s}, exam};
+    ClassicPlan plan{{{u"9/A"_s, 3, 4}, {u"10/A"_s, 2, 30}}, {u"9/A"_s, u"10/A"_s}, exam};
     const ClassicRun run(db.store(), plan, [next = 0]() mutable { return next++; });
     ASSERT_EQ(run.refusal(), QString());
     run.write(db.store());
@@ -192,8 +196,8 @@ TEST(UsableSeatsRun, TheClassicRunSkipsTheDesksOutOfUseOfAHallOfTheRoomsName)
     const ClassicRun spaced(db.store(), plan, [next = 0]() mutable { return next++; });
     ASSERT_EQ(spaced.refusal(), QString());
     spaced.write(db.store());
-    const auto rows = db.store().query(
-        u"select salon, yer_no from tablo where dagitim_adi = ? order by dagitim_no"_s, {plan.name});
+    const auto rows
+        = db.store().query(u"select salon, yer_no from tablo where dagitim_adi = ? order by dagitim_no"_s, {plan.name});
     QStringList placed;
     for (int r = 0; r < rows.recordCount(); ++r)
         placed << rows.textAt(r, 0) + u' ' + rows.textAt(r, 1);

@@ -30,7 +30,8 @@ QStringList order(const QList<RunLevel> &levels)
     return out;
 }
 
-struct ReorderCase {
+struct ReorderCase
+{
     const char *why;
     QList<std::pair<QString, qint64>> levels;
     QStringList expected;
@@ -41,7 +42,9 @@ void PrintTo(const ReorderCase &c, std::ostream *os)
     *os << c.why;
 }
 
-class ReorderTest : public ::testing::TestWithParam<ReorderCase> { };
+class ReorderTest : public ::testing::TestWithParam<ReorderCase>
+{
+};
 
 TEST_P(ReorderTest, MostStudentsLeftComeFirst)
 {
@@ -72,7 +75,8 @@ TEST(RunLevels, CollectBranchesAndStudentsPerLevelInListOrder)
     EXPECT_EQ(levels[1].className(), u"9/A"_s);
 }
 
-struct PlaceholderCase {
+struct PlaceholderCase
+{
     const char *why;
     QList<WizardClass> classes;
     qint64 spare;
@@ -85,7 +89,9 @@ void PrintTo(const PlaceholderCase &c, std::ostream *os)
     *os << c.why;
 }
 
-class PlaceholderTest : public ::testing::TestWithParam<PlaceholderCase> { };
+class PlaceholderTest : public ::testing::TestWithParam<PlaceholderCase>
+{
+};
 
 TEST_P(PlaceholderTest, SpareSeatsGoJustAfterTheLastDropInTheCounts)
 {

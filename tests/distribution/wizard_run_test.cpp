@@ -18,7 +18,8 @@ RankSource fallingRanks()
     return [next = 9999]() mutable { return next--; };
 }
 
-class WizardRunTest : public ::testing::Test {
+class WizardRunTest : public ::testing::Test
+{
 protected:
     // Stores `count` students in the class, numbered on from `firstNo`.
     void addClass(const QString &className, int count, qint64 firstNo, const QString &gender = u"Erkek"_s)
@@ -168,7 +169,8 @@ TEST_F(WizardRunTest, ExemptStudentsAreNeitherRankedNorSeatedAndEveryFlagIsReset
     db.store().exec(u"update ogrenciler set islem = true, derecesi = 55 where sinif = '9/B'"_s);
     ASSERT_TRUE(run({{u"9"_s, u"A"_s, 3, 2}}, {{u"1"_s, u"H1"_s, 30, 2}}));
     EXPECT_EQ(seats(), (QStringList{u"H1 1 9/A 3"_s, u"H1 2 9/A 1"_s}));
-    EXPECT_EQ(column(u"select ogr_no || ' ' || derecesi || ' ' || cast(islem as integer) from ogrenciler order by ogr_no"_s),
+    EXPECT_EQ(
+        column(u"select ogr_no || ' ' || derecesi || ' ' || cast(islem as integer) from ogrenciler order by ogr_no"_s),
         (QStringList{u"1 9999 1"_s, u"2 77 0"_s, u"3 9998 1"_s, u"10 55 0"_s}));
     EXPECT_EQ(progress.last(), std::pair(100, 100));
 }
@@ -185,7 +187,8 @@ TEST_F(WizardRunTest, ALevelWithOneBranchServesEveryTurnAndAnEmptyBranchLosesNoS
             u"H1 6 10/A 5"_s, u"H1 7 9/B 2"_s}));
 }
 
-struct CheckCase {
+struct CheckCase
+{
     const char *why;
     QString name;
     qint64 openSeats;
@@ -198,7 +201,9 @@ void PrintTo(const CheckCase &c, std::ostream *os)
     *os << c.why;
 }
 
-class WizardChecksTest : public WizardRunTest, public ::testing::WithParamInterface<CheckCase> { };
+class WizardChecksTest : public WizardRunTest, public ::testing::WithParamInterface<CheckCase>
+{
+};
 
 TEST_P(WizardChecksTest, TheFirstFailingCheckTellsWhyAndWritesNothing)
 {
@@ -249,8 +254,9 @@ TEST_F(WizardRunTest, AClassThatShrankAfterItWasCountedIsRefusedAndNothingIsWrit
         {{u"9"_s, u"A"_s, 3, 3}, {u"10"_s, u"A"_s, 1, 1}}, {{u"1"_s, u"H1"_s, 30, 6}}, u"Dönem Sonu"_s, false, true);
     EXPECT_FALSE(classes);
     EXPECT_EQ(messages,
-        QStringList{u"9/A sınıfının girecek öğrenci sayısı, sınıf listeye eklendikten sonra değişmiş: listede 3, "
-                    "veritabanında 1 öğrenci var. Sınıfı listeden çıkarıp yeniden ekleyiniz. Hiçbir kayıt yapılmadı."_s});
+        QStringList{
+            u"9/A sınıfının girecek öğrenci sayısı, sınıf listeye eklendikten sonra değişmiş: listede 3, "
+            "veritabanında 1 öğrenci var. Sınıfı listeden çıkarıp yeniden ekleyiniz. Hiçbir kayıt yapılmadı."_s});
     EXPECT_EQ(db.count(u"tablo"_s), 0);
     EXPECT_EQ(db.count(u"ogrenciler"_s), 2);
     EXPECT_EQ(column(u"select count(*) from ogrenciler where derecesi <> 0"_s), QStringList{u"0"_s});
@@ -262,12 +268,14 @@ TEST_F(WizardRunTest, AStudentAddedAfterTheClassWasCountedIsRefusedTheSameWay)
     db.addStudent(u"10/A"_s, 8); // while the wizard was open
     EXPECT_FALSE(run({{u"10"_s, u"A"_s, 7, 7}}, {{u"1"_s, u"H1"_s, 30, 30}}));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.first().startsWith(u"10/A sınıfının girecek öğrenci sayısı"_s)) << messages.first().toStdString();
+    EXPECT_TRUE(messages.first().startsWith(u"10/A sınıfının girecek öğrenci sayısı"_s))
+        << messages.first().toStdString();
     EXPECT_EQ(db.count(u"tablo"_s), 0);
 }
 
 // A school's second exam: the first new-method run left 10/YOK with 10001.
-class SecondNewMethodRun : public WizardRunTest {
+class SecondNewMethodRun : public WizardRunTest
+{
 protected:
     void SetUp() override
     {
@@ -288,8 +296,8 @@ TEST_F(SecondNewMethodRun, ChoosingOnlyTheRealClassesAgainIsRefused)
         u"10/YOK sınıfında önceki bir dağıtımdan kalan 1 boş öğrenci var. Yeni yönteme göre dağıtmak için 10/YOK "
         "sınıfını da dağıtılacak sınıflara ekleyin. Hiçbir kayıt yapılmadı."_s);
     EXPECT_EQ(column(u"select count(*) from tablo where dagitim_adi = 'İkinci Yazılı'"_s), QStringList{u"0"_s});
-    EXPECT_EQ(column(u"select ogr_no from ogrenciler where sinif like '%/YOK' order by ogr_no"_s),
-        QStringList{u"10001"_s});
+    EXPECT_EQ(
+        column(u"select ogr_no from ogrenciler where sinif like '%/YOK' order by ogr_no"_s), QStringList{u"10001"_s});
 }
 
 TEST_F(SecondNewMethodRun, WithThePlaceholderClassesChosenTooSeatsEveryStudentOnce)

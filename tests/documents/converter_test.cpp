@@ -6,10 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <poppler-qt6.h>
-
 #include <gtest/gtest.h>
+#include <poppler-qt6.h>
 
 using namespace Qt::StringLiterals;
 using namespace korvel;
@@ -153,10 +151,10 @@ TEST(Documents, FitInsideKeepsTheAspectAndCentres)
         QRectF expected;
     };
     const Case cases[] = {
-        {{100, 200}, {0, 0, 100, 100}, {25, 0, 50, 100}},   // tall page in a square
+        {{100, 200}, {0, 0, 100, 100}, {25, 0, 50, 100}}, // tall page in a square
         {{200, 100}, {10, 10, 100, 100}, {10, 35, 100, 50}}, // wide page in a square
-        {{595, 842}, {0, 0, 595, 842}, {0, 0, 595, 842}},    // exact fit
-        {{0, 0}, {0, 0, 100, 100}, {}},                      // nothing to fit
+        {{595, 842}, {0, 0, 595, 842}, {0, 0, 595, 842}}, // exact fit
+        {{0, 0}, {0, 0, 100, 100}, {}}, // nothing to fit
     };
     for (const Case &c : cases)
         EXPECT_EQ(documents::fitInside(c.content, c.box), c.expected);

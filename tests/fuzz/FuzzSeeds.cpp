@@ -39,7 +39,8 @@ void writeSheetSeeds(const QDir &root)
         "<table:table-row><table:covered-table-cell/><table:table-cell office:value-type=\"float\" "
         "office:value=\"3\"/></table:table-row>"_s);
 
-    writeBytes(root.filePath(u"text/liste.csv"_s), u"sep=;\r\nOkul No;Adı;\"Soy\"\"adı\"\r\n101;Çağrı;Öz\r\n"_s.toUtf8());
+    writeBytes(
+        root.filePath(u"text/liste.csv"_s), u"sep=;\r\nOkul No;Adı;\"Soy\"\"adı\"\r\n101;Çağrı;Öz\r\n"_s.toUtf8());
     writeBytes(root.filePath(u"text/liste.html"_s),
         "<table><tr><th colspan=2>9/A</th></tr><tr><td rowspan=2>&Ccedil;a&#287;r&#x131;</td><td>1<br>2</td>"
         "</tr></table>");

@@ -20,10 +20,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -34,7 +32,7 @@ namespace {
 struct Finished
 {
     int exitCode = -1; // -1 when it could not start, crashed or ran too long
-    QString output;    // standard output and error together
+    QString output; // standard output and error together
 };
 
 Finished run(const QString &program, const QStringList &arguments, int timeoutMs = 300'000)
@@ -75,7 +73,7 @@ protected:
         workspace = std::make_unique<QTemporaryDir>();
         const QString packages = workspace->filePath(u"packages"_s);
         const Finished cpack = run(QString::fromUtf8(KORVEL_CPACK),
-                                   {u"--config"_s, QString::fromUtf8(KORVEL_CPACK_CONFIG), u"-B"_s, packages});
+            {u"--config"_s, QString::fromUtf8(KORVEL_CPACK_CONFIG), u"-B"_s, packages});
         ASSERT_EQ(cpack.exitCode, 0) << cpack.output.toStdString();
         const QStringList debs = QDir(packages).entryList({u"korvel_*_amd64.deb"_s}, QDir::Files);
         ASSERT_EQ(debs.size(), 1) << cpack.output.toStdString();
@@ -118,8 +116,8 @@ TEST_F(Package, InstalledProgramKeepsItsDatabaseInTheUsersDataFolder)
     // written, then it is stopped.
     const QString database = home.filePath(u".local/share/KORVEL/korveldb.mdb"_s);
     // Later schema versions add tables of their own; the school's eight are there from the first start.
-    const QStringList eightTables{u"ogrenciler"_s,   u"okul_bilgisi"_s, u"salon"_s,        u"sinav_takvimi"_s,
-                                  u"sinif_duzeni"_s, u"siniflar"_s,     u"snf_siralama"_s, u"tablo"_s};
+    const QStringList eightTables{u"ogrenciler"_s, u"okul_bilgisi"_s, u"salon"_s, u"sinav_takvimi"_s, u"sinif_duzeni"_s,
+        u"siniflar"_s, u"snf_siralama"_s, u"tablo"_s};
     const auto holdsTheEight = [&](const QStringList &tables) {
         return std::ranges::all_of(eightTables, [&](const QString &table) { return tables.contains(table); });
     };
@@ -177,8 +175,8 @@ TEST_F(Package, DoorListPrintsToPdfFromTheInstalledTemplates)
     tablo.seat(u"Salon 1"_s, u"10/B"_s, 202, u"AYŞE KAYA"_s, 2);
     report::Report list;
     prints::buildDoorList(list, report::templateFolder(programFolder()), u"6x5=30"_s,
-                          prints::hallSeats(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s,
-                          {u"2026 - 2027"_s, u"I. DÖNEM"_s, u"ATATÜRK LİSESİ"_s, u"ORTAK SINAV"_s}, {});
+        prints::hallSeats(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s,
+        {u"2026 - 2027"_s, u"I. DÖNEM"_s, u"ATATÜRK LİSESİ"_s, u"ORTAK SINAV"_s}, {});
     list.prepare();
     const QString pdf = workspace->filePath(u"kapi_listesi.pdf"_s);
     list.exportPdf(pdf);
@@ -200,7 +198,7 @@ TEST_F(Package, MenuEntryIsValidAndItsIconInstalled)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     for (const QString &line : {u"Name=KORVEL"_s, u"Comment=Ortak sınav salon dağıtımı ve sınav evrakı"_s,
-                                u"Categories=Education;"_s, u"Exec=korvel"_s, u"Icon=korvel"_s})
+             u"Categories=Education;"_s, u"Exec=korvel"_s, u"Icon=korvel"_s})
         EXPECT_TRUE(lines.contains(line)) << line.toStdString();
 
     EXPECT_TRUE(QFileInfo::exists(installed(u"usr/share/icons/hicolor/scalable/apps/korvel.svg"_s)));
@@ -212,8 +210,8 @@ TEST_F(Package, MenuEntryIsValidAndItsIconInstalled)
 
 TEST_F(Package, SoftwareCentreEntryIsValidAndShowsTheScreenshotsOfDocs)
 {
-    const QString metainfo =
-        installed(u"usr/share/metainfo/"_s + QString::fromUtf8(KORVEL_APP_ID) + u".metainfo.xml"_s);
+    const QString metainfo
+        = installed(u"usr/share/metainfo/"_s + QString::fromUtf8(KORVEL_APP_ID) + u".metainfo.xml"_s);
     const Finished validation = run(u"appstreamcli"_s, {u"validate"_s, u"--no-net"_s, u"--pedantic"_s, metainfo});
     EXPECT_EQ(validation.exitCode, 0) << validation.output.toStdString();
 
@@ -233,9 +231,10 @@ TEST_F(Package, DependsOnTheLibrariesAndPluginsTheProgramLoads)
 {
     const Finished depends = run(u"dpkg-deb"_s, {u"--field"_s, deb, u"Depends"_s});
     ASSERT_EQ(depends.exitCode, 0) << depends.output.toStdString();
-    for (const QString &package : {u"libqt6widgets6"_s, u"libpoppler-qt6"_s, u"libqpdf"_s, u"libqt6sql6-sqlite"_s,
-                                   u"qt6-qpa-plugins"_s})
-        EXPECT_TRUE(depends.output.contains(package)) << package.toStdString() << " in " << depends.output.toStdString();
+    for (const QString &package :
+        {u"libqt6widgets6"_s, u"libpoppler-qt6"_s, u"libqpdf"_s, u"libqt6sql6-sqlite"_s, u"qt6-qpa-plugins"_s})
+        EXPECT_TRUE(depends.output.contains(package))
+            << package.toStdString() << " in " << depends.output.toStdString();
 }
 
 TEST_F(Package, LintianFindsNoErrorOrWarning)

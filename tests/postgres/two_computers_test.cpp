@@ -6,14 +6,12 @@
 #include "registry/StudentRecords.h"
 #include "store/StoreError.h"
 
-#include <QSysInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QThread>
-
 #include <chrono>
-#include <thread>
-
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using korvel::store::Engine;
@@ -40,23 +38,24 @@ protected:
     {
         db->store().exec(u"create function slow_seat() returns trigger language plpgsql as $$ begin "
                          "perform pg_sleep(0.01); return new; end $$"_s);
-        db->store().exec(u"create trigger slow_seat before insert on tablo for each row execute function slow_seat()"_s);
+        db->store().exec(
+            u"create trigger slow_seat before insert on tablo for each row execute function slow_seat()"_s);
     }
 
     bool operationLockHeld()
     {
         return db->store()
                    .query(u"select count(*) from pg_locks where locktype = 'advisory' and granted and objid = ?"_s,
-                          {0x4B52564D})
+                       {0x4B52564D})
                    .number(0)
-               > 0;
+            > 0;
     }
 
     void startWizardElsewhere()
     {
         const auto &address = db->store().server();
         wizard.start(QStringLiteral(KORVEL_WIZARD_HELPER),
-                     {address.host, QString::number(address.port), address.database, address.user});
+            {address.host, QString::number(address.port), address.database, address.user});
         ASSERT_TRUE(wizard.waitForStarted());
         for (int i = 0; i < 500 && !operationLockHeld(); ++i)
             QThread::msleep(10);
@@ -95,9 +94,10 @@ TEST_F(TwoComputers, PostgreSQLAnImportDuringAnotherComputersWizardRunIsToldWhoA
     // every seated student still in the registry.
     EXPECT_EQ(db->count(u"ogrenciler"_s), 200);
     EXPECT_EQ(db->store().query(u"select count(distinct ogr_no) from tablo"_s).number(0), 200);
-    EXPECT_EQ(db->store().query(u"select count(*) from tablo where ogr_no not in (select ogr_no from ogrenciler)"_s)
+    EXPECT_EQ(db->store()
+                  .query(u"select count(*) from tablo where ogr_no not in (select ogr_no from ogrenciler)"_s)
                   .number(0),
-              0);
+        0);
     EXPECT_EQ(db->store().query(u"select count(*) from ogrenciler where islem = false"_s).number(0), 0);
 
     // Once the run is over, the import goes through.
@@ -121,16 +121,16 @@ TEST_F(TwoComputers, PostgreSQLAStudentChangedOnAnotherComputerSinceShownIsNotOv
     auto other = korvel::store::Store::openServer(db->store().server());
     other->exec(u"update ogrenciler set ogr_soyadi = ? where ogr_no = 5"_s, {u"Başka"_s});
 
-    const auto refusal = korvel::registry::updateStudent(db->store(), listed,
-                                                         {u"9/A"_s, u"5"_s, u"Ad5"_s, u"Buradan"_s, u"Erkek"_s}, shown);
+    const auto refusal = korvel::registry::updateStudent(
+        db->store(), listed, {u"9/A"_s, u"5"_s, u"Ad5"_s, u"Buradan"_s, u"Erkek"_s}, shown);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->text, u"Bu kayıt başka bir bilgisayarda değiştirildi; yeniden açın"_s);
     EXPECT_EQ(db->store().query(u"select ogr_soyadi from ogrenciler where ogr_no = 5"_s).text(0), u"Başka"_s);
 
     // Opened again, the save goes through.
     const auto reopened = korvel::registry::findStudent(db->store(), *listed);
-    EXPECT_FALSE(korvel::registry::updateStudent(db->store(), listed,
-                                                 {u"9/A"_s, u"5"_s, u"Ad5"_s, u"Buradan"_s, u"Erkek"_s}, reopened));
+    EXPECT_FALSE(korvel::registry::updateStudent(
+        db->store(), listed, {u"9/A"_s, u"5"_s, u"Ad5"_s, u"Buradan"_s, u"Erkek"_s}, reopened));
     EXPECT_EQ(other->query(u"select ogr_soyadi from ogrenciler where ogr_no = 5"_s).text(0), u"Buradan"_s);
 }
 

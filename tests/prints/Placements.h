@@ -14,13 +14,13 @@ struct Placements
     QString distribution = QStringLiteral("Ortak Sınav");
 
     // One student seated at seatNumber; dagitim_no follows the insertion order.
-    void seat(const QString &hallName, const QString &className, qint64 studentNumber, const QString &name,
-              int seatNumber)
+    void seat(
+        const QString &hallName, const QString &className, qint64 studentNumber, const QString &name, int seatNumber)
     {
         ++placed;
         store.exec(QStringLiteral("insert into tablo (sinif, sira_no, dagitim_no, dagitim_adi, salon, ogr_no, "
                                   "ogr_adi, yer_no) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {className, placed, placed, distribution, hallName, studentNumber, name, seatNumber});
+            {className, placed, placed, distribution, hallName, studentNumber, name, seatNumber});
     }
 
     // `count` students of one class on the next seats of the hall.
@@ -29,7 +29,7 @@ struct Placements
         for (int i = 0; i < count; ++i) {
             const int seatNo = firstSeat + i;
             seat(hallName, className, 1000 + placed + 1, QStringLiteral("Öğrenci %1 %2").arg(className).arg(seatNo),
-                 seatNo);
+                seatNo);
         }
     }
 

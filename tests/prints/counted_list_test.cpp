@@ -18,7 +18,7 @@ protected:
     const report::PreparedReport &build()
     {
         prints::buildCountedList(list, db.store(), tablo.distribution, u"Salon 1"_s,
-                                 {u"2026 - 2027"_s, u"ATATÜRK LİSESİ"_s, u"I. DÖNEM"_s, u"I.  YAZILI"_s});
+            {u"2026 - 2027"_s, u"ATATÜRK LİSESİ"_s, u"I. DÖNEM"_s, u"I.  YAZILI"_s});
         list.prepare();
         return list.prepared();
     }
@@ -92,11 +92,8 @@ TEST_F(CountedList, ClassAndLevelCells)
         QString text;
         QRectF box;
     } cells[] = {
-        {u"10/A:8"_s, {0, 0, 50, 16}},
-        {u"9/A:12"_s, {0, 16, 50, 16}},
-        {u"9/B:10"_s, {0, 32, 50, 16}},
-        {u"HAZIRLIK/A:2"_s, {0, 48, 50, 16}},
-        {u"10. Sınıf : 8"_s, {670, 0, 80, 24}},
+        {u"10/A:8"_s, {0, 0, 50, 16}}, {u"9/A:12"_s, {0, 16, 50, 16}}, {u"9/B:10"_s, {0, 32, 50, 16}},
+        {u"HAZIRLIK/A:2"_s, {0, 48, 50, 16}}, {u"10. Sınıf : 8"_s, {670, 0, 80, 24}},
         {u"9. Sınıf : 22"_s, {670, 24, 80, 24}},
         {u"HAZIRLIK. Sınıf : 2"_s, {670, 48, 80, 24}}, // no number, still counted
     };
@@ -112,7 +109,7 @@ TEST_F(CountedList, ClassAndLevelCells)
         EXPECT_GE(cell.style.fontSize, 7) << c.text.toStdString();
     }
     EXPECT_EQ(db.store().query(u"select sinif_adi from snf_siralama order by sinif_adi"_s).firstColumn(),
-              QStringList({u"10/A"_s, u"9/A"_s, u"9/B"_s, u"HAZIRLIK/A"_s}));
+        QStringList({u"10/A"_s, u"9/A"_s, u"9/B"_s, u"HAZIRLIK/A"_s}));
 }
 
 // Five levels reach past the header row's place: the header and the rows move

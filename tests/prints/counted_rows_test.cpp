@@ -11,7 +11,10 @@ TEST(CountedListRows, FortyFiveOnPageOneThenFortySixAPage)
         int n;
         RowPlace place;
     } cases[] = {
-        {1, {0, 125}},  {45, {0, 1005}}, {46, {1, 30}}, {91, {1, 930}},
+        {1, {0, 125}},
+        {45, {0, 1005}},
+        {46, {1, 30}},
+        {91, {1, 930}},
         {92, {2, 30}}, // past 91 a further page, not row 46 overwritten
         {137, {2, 930}},
     };

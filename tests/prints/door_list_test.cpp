@@ -38,11 +38,10 @@ TEST(DoorList, LevelCounters)
 
 TEST(DoorList, VariablesOfAHall)
 {
-    const auto rows = seats({{u"ALİ O'NEIL"_s, u"9/C"_s, 101, 1},
-                             {u"AYŞE KAYA"_s, u"10/B"_s, 202, 2},
-                             {u"CAN EREN"_s, u"HAZIRLIK/A"_s, 303, 4}});
-    const auto vars = doorListVariables(rows, u"Fizik Lab."_s,
-                                        {u"2026 - 2027"_s, u"I. DÖNEM"_s, u"ATATÜRK LİSESİ"_s, u"ORTAK SINAV"_s});
+    const auto rows = seats({{u"ALİ O'NEIL"_s, u"9/C"_s, 101, 1}, {u"AYŞE KAYA"_s, u"10/B"_s, 202, 2},
+        {u"CAN EREN"_s, u"HAZIRLIK/A"_s, 303, 4}});
+    const auto vars = doorListVariables(
+        rows, u"Fizik Lab."_s, {u"2026 - 2027"_s, u"I. DÖNEM"_s, u"ATATÜRK LİSESİ"_s, u"ORTAK SINAV"_s});
     EXPECT_EQ(valueOf(vars, u"ogradi1"_s), u"ALİ O'NEIL"_s) << "a quote prints as it is";
     EXPECT_EQ(valueOf(vars, u"sinif2"_s), u"10/B"_s);
     EXPECT_EQ(valueOf(vars, u"ok4"_s), u"303"_s);

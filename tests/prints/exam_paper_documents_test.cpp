@@ -1,6 +1,6 @@
 #include "OfficeDocument.h"
-#include "SheetInk.h"
 #include "Placements.h"
+#include "SheetInk.h"
 #include "TempStore.h"
 #include "documents/Library.h"
 #include "prints/HallPapers.h"
@@ -11,10 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <poppler-qt6.h>
-
 #include <gtest/gtest.h>
+#include <poppler-qt6.h>
 
 using namespace Qt::StringLiterals;
 using namespace korvel;
@@ -54,8 +52,7 @@ TEST(ExamPaperDocuments, FiledDocxShowsItsInkInsideItsViewOnlyAndOnceInThePdf)
     const QString folder = tree.examFolder(choices.exam);
     ASSERT_TRUE(QDir().mkpath(folder));
 
-    const QString docx = korvel::testing::makeDocx(
-        dir.path(), u"soru"_s,
+    const QString docx = korvel::testing::makeDocx(dir.path(), u"soru"_s,
         u"<p style=\"font-size:72pt\"><b>SORU 2 ÇĞİÖŞÜ ÇĞİÖŞÜ ÇĞİÖŞÜ ÇĞİÖŞÜ ÇĞİÖŞÜ ÇĞİÖŞÜ</b></p>"_s);
     ASSERT_FALSE(docx.isEmpty()) << "LibreOffice could not make the test document";
     ASSERT_TRUE(QFile::copy(docx, QDir(folder).filePath(u"9A_2.doc"_s)));

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -81,10 +80,11 @@ protected:
         tablo.seat(u"Salon 1"_s, u"9/B"_s, 150, u"BAŞKA SINIF"_s, 5);
     }
 
-    const report::PreparedReport &prepare(const prints::PaperHeader &header, const QString &file = u"yazili_kagidi.fr3"_s)
+    const report::PreparedReport &prepare(
+        const prints::PaperHeader &header, const QString &file = u"yazili_kagidi.fr3"_s)
     {
-        prints::buildHeaderSheets(sheets, templates, file, prints::classRows(db.store(), tablo.distribution, u"9/A"_s),
-                                  header);
+        prints::buildHeaderSheets(
+            sheets, templates, file, prints::classRows(db.store(), tablo.distribution, u"9/A"_s), header);
         sheets.prepare();
         return sheets.prepared();
     }
@@ -99,7 +99,8 @@ protected:
 
 TEST_F(HeaderSheets, OneSheetPerStudentOfTheClassBySchoolNumber)
 {
-    for (const QString &file : {u"yazili_kagidi.fr3"_s, u"yazili_kagidi_yatay.fr3"_s, u"yazili_kagidi_yatay_sag.fr3"_s}) {
+    for (const QString &file :
+        {u"yazili_kagidi.fr3"_s, u"yazili_kagidi_yatay.fr3"_s, u"yazili_kagidi_yatay_sag.fr3"_s}) {
         const report::PreparedReport &out = prepare(headerOf(true, true), file);
         ASSERT_EQ(out.pageCount(), 3) << file.toStdString();
         EXPECT_EQ(textOf(out.pages[0], u"ogr_adi"_s), u" ALİ O'NEIL"_s);
@@ -196,8 +197,8 @@ protected:
 
 TEST_F(HallPapers, PapersInSeatOrderEachWithItsOwnLessonAndQuestionPages)
 {
-    for (const QString &name : {u"9A_1.doc"_s, u"9A_2.doc"_s, u"9A_3.doc"_s, u"10B_1.doc"_s, u"10B_2.doc"_s,
-                                u"10B_3.docx"_s})
+    for (const QString &name :
+        {u"9A_1.doc"_s, u"9A_2.doc"_s, u"9A_3.doc"_s, u"10B_1.doc"_s, u"10B_2.doc"_s, u"10B_3.docx"_s})
         touch(QDir(folder).filePath(name));
     touch(tree.blankDocument());
 
@@ -247,8 +248,8 @@ TEST_F(HallPapers, DocumentsAreConvertedOnceForTheWholeHall)
     touch(QDir(folder).filePath(u"9A_1.doc"_s));
     touch(tree.blankDocument());
     const prints::PaperBatch batch = prints::hallPapers(db.store(), tree, choices, u"Salon 1"_s);
-    EXPECT_EQ(prints::documentsOf(batch.papers),
-              (QStringList{QDir(folder).filePath(u"9A_1.doc"_s), tree.blankDocument()}));
+    EXPECT_EQ(
+        prints::documentsOf(batch.papers), (QStringList{QDir(folder).filePath(u"9A_1.doc"_s), tree.blankDocument()}));
     // Without LibreOffice each document is named once, not once per paper.
     const prints::PaperSheets out = prints::preparePapers(work, templates, batch.papers);
     EXPECT_EQ(out.notices.size(), 2);
@@ -274,7 +275,7 @@ TEST(PaperJob, PaperWithAnOddNumberOfPagesGetsABlankBackSoTheNextStartsOnAFreshS
     report::Report work(libraryWithoutOffice(dir.path()));
     prints::ExamPaper paper;
     paper.student = store::Rows({u"ogr_adi"_s, u"sinif"_s, u"ogr_no"_s, u"salon"_s, u"yer_no"_s},
-                                {{u"TEK YÜZ"_s, u"9/A"_s, 7, u"Salon 1"_s, 1}});
+        {{u"TEK YÜZ"_s, u"9/A"_s, 7, u"Salon 1"_s, 1}});
     paper.header = headerOf(true, false);
     paper.firstSheet = {prints::oneSidedTemplate, {{u"nesne"_s, QString()}}};
     const prints::PaperSheets out = prints::preparePapers(work, templates, {paper, paper});

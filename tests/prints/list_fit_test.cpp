@@ -8,9 +8,8 @@
 #include "report/TextBlock.h"
 #include "report/TextFit.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using namespace korvel;
@@ -44,8 +43,8 @@ protected:
     {
         EXPECT_TRUE(out.problems.isEmpty()) << what << ": " << out.problems.join(u'\n').toStdString();
         for (const report::PreparedPage &page : out.pages) {
-            const QRectF area =
-                QRectF(QPointF(0, 0), page.setup.printableRect().size()).adjusted(-0.01, -0.01, 0.01, 0.01);
+            const QRectF area
+                = QRectF(QPointF(0, 0), page.setup.printableRect().size()).adjusted(-0.01, -0.01, 0.01, 0.01);
             for (const Primitive &p : page.primitives)
                 EXPECT_TRUE(area.contains(p.box)) << what << ": " << p.text.toStdString();
         }
@@ -60,7 +59,7 @@ TEST_F(ListFit, NinetyStudentsGiveThreeDoorListSheetsHoldingAll)
 {
     fillHall(90);
     prints::buildDoorList(list, templates, u"6x5=30"_s, seats(), u"Spor Salonu"_s,
-                          {u"2026 - 2027"_s, u"I. DÖNEM"_s, u"ATATÜRK LİSESİ"_s, u"ORTAK SINAV"_s}, {});
+        {u"2026 - 2027"_s, u"I. DÖNEM"_s, u"ATATÜRK LİSESİ"_s, u"ORTAK SINAV"_s}, {});
     const report::PreparedReport &out = prepared();
     ASSERT_EQ(out.pageCount(), 3);
     expectInside(out, "door list");
@@ -109,8 +108,7 @@ TEST_F(ListFit, PageTwoOfALongControlListCarriesItsHeader)
     } papers[] = {{u"A4"_s, 3}, {u"A5"_s, 0}};
     for (const auto &paper : papers) {
         prints::buildControlList(list, templates, paper.paper,
-                                 prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s),
-                                 u"Spor Salonu"_s, header, {});
+            prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, header, {});
         const report::PreparedReport &out = prepared();
         if (paper.sheets) {
             ASSERT_EQ(out.pageCount(), paper.sheets);
@@ -125,7 +123,8 @@ TEST_F(ListFit, PageTwoOfALongControlListCarriesItsHeader)
         const Primitive *caption = two.findText(u"S.N."_s);
         ASSERT_NE(caption, nullptr);
         for (const Primitive &p : two.primitives)
-            EXPECT_FALSE(p.text.startsWith(u"Öğrenci"_s) && p.box.top() < caption->box.bottom()) << "rows below the captions";
+            EXPECT_FALSE(p.text.startsWith(u"Öğrenci"_s) && p.box.top() < caption->box.bottom())
+                << "rows below the captions";
     }
 }
 
@@ -144,13 +143,32 @@ TEST_F(ListFit, ALongSchoolNameFitsEveryPrint)
         const char *print;
         std::function<void()> build;
     } prints[] = {
-        {"dagitim_listesi.fr3", [&] { prints::buildDoorList(list, templates, u"6x5=30"_s, seats(), u"Spor Salonu"_s, header, {}); }},
-        {"dagitim_listesi_4x3.fr3", [&] { prints::buildDoorList(list, templates, u"6x4+2=26"_s, seats(), u"Spor Salonu"_s, header, {}); }},
-        {"sinif_listesi.fr3", [&] { prints::buildExamPlaceList(list, templates, prints::classRows(db.store(), tablo.distribution, u"9/A"_s), u"9/A"_s, header, {}); }},
-        {"kontrol_listesi.fr3", [&] { prints::buildControlList(list, templates, u"A4"_s, prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control, {}); }},
-        {"kontrol_listesi_a5.fr3", [&] { prints::buildControlList(list, templates, u"A5"_s, prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control, {}); }},
-        {"counted list", [&] { prints::buildCountedList(list, db.store(), tablo.distribution, u"Spor Salonu"_s, control); }},
-        {"seating sheet", [&] { prints::buildSeatingSheet(list, db.store(), tablo.distribution, u"Spor Salonu"_s, {u"ORTAK SINAV"_s, school, u"2026 - 2027"_s, u"I. DÖNEM"_s}); }},
+        {"dagitim_listesi.fr3",
+            [&] { prints::buildDoorList(list, templates, u"6x5=30"_s, seats(), u"Spor Salonu"_s, header, {}); }},
+        {"dagitim_listesi_4x3.fr3",
+            [&] { prints::buildDoorList(list, templates, u"6x4+2=26"_s, seats(), u"Spor Salonu"_s, header, {}); }},
+        {"sinif_listesi.fr3",
+            [&] {
+                prints::buildExamPlaceList(
+                    list, templates, prints::classRows(db.store(), tablo.distribution, u"9/A"_s), u"9/A"_s, header, {});
+            }},
+        {"kontrol_listesi.fr3",
+            [&] {
+                prints::buildControlList(list, templates, u"A4"_s,
+                    prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control, {});
+            }},
+        {"kontrol_listesi_a5.fr3",
+            [&] {
+                prints::buildControlList(list, templates, u"A5"_s,
+                    prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control, {});
+            }},
+        {"counted list",
+            [&] { prints::buildCountedList(list, db.store(), tablo.distribution, u"Spor Salonu"_s, control); }},
+        {"seating sheet",
+            [&] {
+                prints::buildSeatingSheet(list, db.store(), tablo.distribution, u"Spor Salonu"_s,
+                    {u"ORTAK SINAV"_s, school, u"2026 - 2027"_s, u"I. DÖNEM"_s});
+            }},
     };
     for (const auto &print : prints) {
         print.build();
@@ -181,8 +199,14 @@ TEST_F(ListFit, HazirlikClassesAndFortyLetterNamesStayWholeAndReadable)
     tablo.seat(u"Spor Salonu"_s, u"9/A"_s, 3, u"ALİ KAYA"_s, 3);
     const prints::ControlHeader control{u"2026 - 2027"_s, longSchool, u"I. DÖNEM"_s, u"I.  YAZILI"_s};
     const std::function<void()> prints[] = {
-        [&] { prints::buildControlList(list, templates, u"A4"_s, prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control, {}); },
-        [&] { prints::buildControlList(list, templates, u"A5"_s, prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control, {}); },
+        [&] {
+            prints::buildControlList(list, templates, u"A4"_s,
+                prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control, {});
+        },
+        [&] {
+            prints::buildControlList(list, templates, u"A5"_s,
+                prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control, {});
+        },
         [&] { prints::buildCountedList(list, db.store(), tablo.distribution, u"Spor Salonu"_s, control); },
         [&] { prints::buildDoorList(list, templates, u"6x5=30"_s, seats(), u"Spor Salonu"_s, {}, {}); },
         [&] { prints::buildDoorList(list, templates, u"6x4+2=26"_s, seats(), u"Spor Salonu"_s, {}, {}); },
@@ -199,13 +223,15 @@ TEST_F(ListFit, HazirlikClassesAndFortyLetterNamesStayWholeAndReadable)
             EXPECT_FALSE(p->textCut) << names[i] << ": " << text.toStdString();
             EXPECT_EQ(p->lines.join(u' '), text) << names[i] << ": broken between words only";
             // The counted list's rows keep their height: sixty letters take 6 points there.
-            EXPECT_GE(p->style.fontSize, text == sixtyLetters && i == 2 ? 6 : 7) << names[i] << ": " << text.toStdString();
+            EXPECT_GE(p->style.fontSize, text == sixtyLetters && i == 2 ? 6 : 7)
+                << names[i] << ": " << text.toStdString();
             const Primitive *row = page.findText(text == fortyLetters ? u"1"_s : u"2"_s);
             if (p->lines.size() > 1 && row) {
                 EXPECT_NEAR(row->box.height(), p->box.height(), 0.01) << names[i] << ": the row grows with its name";
             }
         }
-        EXPECT_LE(page.findText(fortyLetters)->lines.size(), i == 1 ? 2 : 1) << names[i] << ": forty letters fit one line, on A5 two";
+        EXPECT_LE(page.findText(fortyLetters)->lines.size(), i == 1 ? 2 : 1)
+            << names[i] << ": forty letters fit one line, on A5 two";
         list.clearPrepared();
     }
 }

@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -63,15 +62,15 @@ protected:
 
 TEST_F(ListPrints, DoorListFillsTheSeatsOfItsTemplate)
 {
-    prints::buildDoorList(list, templates, u"6x5=30"_s,
-                          prints::hallSeats(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s, header, {logoPicture(), u"Solda"_s});
+    prints::buildDoorList(list, templates, u"6x5=30"_s, prints::hallSeats(db.store(), tablo.distribution, u"Salon 1"_s),
+        u"Salon 1"_s, header, {logoPicture(), u"Solda"_s});
     const report::PreparedPage &page = prepared();
     expectNoOpenFields(page, "dagitim_listesi.fr3");
     for (const QString &t : {u"ALİ O'NEIL"_s, u"10/B"_s, u"303"_s, u"30"_s, u"ATATÜRK LİSESİ"_s, u"ORTAK SINAV"_s,
-                             u"2026 - 2027 EĞİTİM ÖĞRETİM YILI"_s, u"I. DÖNEM Salon 1 SINIFINDA SINAVA"_s})
+             u"2026 - 2027 EĞİTİM ÖĞRETİM YILI"_s, u"I. DÖNEM Salon 1 SINIFINDA SINAVA"_s})
         EXPECT_NE(page.findText(t), nullptr) << t.toStdString();
     EXPECT_TRUE(page.findText(u"9. Sınıf : 1"_s) && page.findText(u"10. Sınıf : 1"_s)
-                && page.findText(u"11. Sınıf : 0"_s) && page.findText(u"12. Sınıf : 0"_s));
+        && page.findText(u"11. Sınıf : 0"_s) && page.findText(u"12. Sınıf : 0"_s));
     EXPECT_TRUE(hasPicture(page, u"Picture2"_s)) << "Solda: the left picture";
     EXPECT_FALSE(hasPicture(page, u"Picture1"_s));
 }
@@ -79,13 +78,14 @@ TEST_F(ListPrints, DoorListFillsTheSeatsOfItsTemplate)
 TEST_F(ListPrints, TwentySixSeatTemplate)
 {
     EXPECT_EQ(prints::doorListWarning(u"6x4+2=26"_s, 27),
-              u"Dağıtılan Öğrenci Sayısı 26 öğrenciden fazla: salonun listesi bir sonraki sayfada devam ediyor, 27. ve sonraki öğrenciler oradadır."_s);
+        u"Dağıtılan Öğrenci Sayısı 26 öğrenciden fazla: salonun listesi bir sonraki sayfada devam ediyor, 27. ve sonraki öğrenciler oradadır."_s);
     EXPECT_TRUE(prints::doorListWarning(u"6x4+2=26"_s, 26).isEmpty());
     EXPECT_TRUE(prints::doorListWarning(u"6x5=30"_s, 35).isEmpty());
 
     tablo.fill(u"Salon 1"_s, u"9/A"_s, 24, 5);
     prints::buildDoorList(list, templates, u"6x4+2=26"_s,
-                          prints::hallSeats(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s, header, {logoPicture(), u"Her iki Yanda"_s});
+        prints::hallSeats(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s, header,
+        {logoPicture(), u"Her iki Yanda"_s});
     const report::PreparedPage &page = prepared();
     expectNoOpenFields(page, "dagitim_listesi_4x3.fr3");
     EXPECT_NE(page.findText(u"Öğrenci 9/A 26"_s), nullptr);
@@ -97,7 +97,7 @@ TEST_F(ListPrints, ExamPlaceListOfAClass)
 {
     tablo.seat(u"Salon 2"_s, u"9/C"_s, 99, u"DENİZ AK"_s, 7);
     prints::buildExamPlaceList(list, templates, prints::classRows(db.store(), tablo.distribution, u"9/C"_s), u"9/C"_s,
-                               header, {logoPicture(), u"Sağda"_s});
+        header, {logoPicture(), u"Sağda"_s});
     const report::PreparedPage &page = prepared();
     expectNoOpenFields(page, "sinif_listesi.fr3");
     EXPECT_NE(page.findText(u"I. DÖNEM 9/C SINIFI"_s), nullptr);
@@ -113,10 +113,9 @@ TEST_F(ListPrints, ControlListTemplatesOnTheirPaper)
 {
     const prints::ControlHeader control{u"2026 - 2027"_s, u"ATATÜRK LİSESİ"_s, u"II. DÖNEM"_s, u"I.  YAZILI"_s};
     for (const auto &[paperName, paper] :
-         {std::pair{u"A4"_s, report::Paper::A4}, std::pair{u"A5"_s, report::Paper::A5}}) {
+        {std::pair{u"A4"_s, report::Paper::A4}, std::pair{u"A5"_s, report::Paper::A5}}) {
         prints::buildControlList(list, templates, paperName,
-                                 prints::hallRows(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s, control,
-                                 logoPicture());
+            prints::hallRows(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s, control, logoPicture());
         const report::PreparedPage &page = prepared();
         expectNoOpenFields(page, "kontrol_listesi");
         EXPECT_EQ(page.setup.paper, paper);
@@ -141,7 +140,8 @@ TEST(ListTemplates, MissingFileOrPictureIsNamed)
 
     QFile bare(folder.filePath(u"dagitim_listesi.fr3"_s));
     ASSERT_TRUE(bare.open(QIODevice::WriteOnly));
-    bare.write(R"(<report><page><band kind="title"><picture name="Picture2" width="9" height="9"/></band></page></report>)");
+    bare.write(
+        R"(<report><page><band kind="title"><picture name="Picture2" width="9" height="9"/></band></page></report>)");
     bare.close();
     try {
         prints::buildDoorList(list, folder.path(), u"6x5=30"_s, {}, u"S"_s, header, logo);

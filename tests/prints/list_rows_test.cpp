@@ -12,12 +12,12 @@ class ListRows : public ::testing::Test
 {
 protected:
     void place(const QString &distribution, const QString &hall, const QString &className, int studentNumber,
-               int seatNumber, int distributionNumber)
+        int seatNumber, int distributionNumber)
     {
         db.store().exec(u"insert into tablo (sinif, sira_no, dagitim_no, dagitim_adi, salon, ogr_no, ogr_adi, yer_no) "
                         "values (?, 0, ?, ?, ?, ?, ?, ?)"_s,
-                        {className, distributionNumber, distribution, hall, studentNumber,
-                         QString(u"Ö"_s + QString::number(studentNumber)), seatNumber});
+            {className, distributionNumber, distribution, hall, studentNumber,
+                QString(u"Ö"_s + QString::number(studentNumber)), seatNumber});
     }
     korvel::testing::TempStore db;
 };

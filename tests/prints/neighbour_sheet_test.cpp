@@ -12,12 +12,13 @@ using report::Primitive;
 
 namespace {
 
-class NeighbourSheet : public ::testing::Test {
+class NeighbourSheet : public ::testing::Test
+{
 protected:
     const report::PreparedPage &build(const QString &second = {})
     {
-        prints::buildNeighbourSheet(sheet, db.store(), tablo.distribution, second,
-            {u"ATATÜRK LİSESİ"_s, u"2026 - 2027"_s, u"I. DÖNEM"_s});
+        prints::buildNeighbourSheet(
+            sheet, db.store(), tablo.distribution, second, {u"ATATÜRK LİSESİ"_s, u"2026 - 2027"_s, u"I. DÖNEM"_s});
         sheet.prepare();
         EXPECT_GE(sheet.prepared().pageCount(), 1);
         return sheet.prepared().pages.first();
@@ -45,7 +46,7 @@ protected:
     }
 
     korvel::testing::TempStore db;
-    korvel::testing::Placements tablo {db.store()};
+    korvel::testing::Placements tablo{db.store()};
     report::Report sheet;
 };
 
@@ -59,10 +60,12 @@ TEST_F(NeighbourSheet, ShowsEveryHallWithItsSameLevelPairsAndTheTotal)
 
     const report::PreparedPage &page = build();
     EXPECT_NE(page.findText(u"KOMŞU DENETİMİ: Ortak Sınav"_s), nullptr);
-    EXPECT_EQ(row(page, u"Salon 1"_s), QStringList({u"Salon 1"_s, u"4"_s, u"2 / 2"_s, u"0 / 0"_s, u"0 / 1"_s, u"0 / 0"_s}));
+    EXPECT_EQ(
+        row(page, u"Salon 1"_s), QStringList({u"Salon 1"_s, u"4"_s, u"2 / 2"_s, u"0 / 0"_s, u"0 / 1"_s, u"0 / 0"_s}));
     EXPECT_EQ(row(page, u"Spor Salonu"_s),
         QStringList({u"Spor Salonu"_s, u"3"_s, u"tanımsız"_s, u"tanımsız"_s, u"tanımsız"_s, u"tanımsız"_s}));
-    EXPECT_EQ(row(page, u"Toplam"_s), QStringList({u"Toplam"_s, u"7"_s, u"2 / 2"_s, u"0 / 0"_s, u"0 / 1"_s, u"0 / 0"_s}));
+    EXPECT_EQ(
+        row(page, u"Toplam"_s), QStringList({u"Toplam"_s, u"7"_s, u"2 / 2"_s, u"0 / 0"_s, u"0 / 1"_s, u"0 / 0"_s}));
     EXPECT_EQ(page.findText(u"İki dağıtımda da oturan öğrenci: 4"_s), nullptr);
 }
 
@@ -97,8 +100,8 @@ TEST_F(NeighbourSheet, ListsEveryPairOfOneLevelAndEverySeatOutsideTheLayout)
     const report::PreparedPage &list = sheet.prepared().pages[1];
     EXPECT_EQ(row(list, u"Sıra arkadaşı"_s),
         QStringList({u"Sıra arkadaşı"_s, u"1 - 2"_s, u"9/A / 11"_s, u"9/B / 12"_s, QString()}).first(4));
-    EXPECT_EQ(row(list, u"Salon düzeninde yok"_s).first(3),
-        QStringList({u"Salon düzeninde yok"_s, u"6"_s, u"11/A / 14"_s}));
+    EXPECT_EQ(
+        row(list, u"Salon düzeninde yok"_s).first(3), QStringList({u"Salon düzeninde yok"_s, u"6"_s, u"11/A / 14"_s}));
     EXPECT_EQ(list.findText(u"10/A / 13"_s), nullptr) << "seat 3 has no neighbour of its level";
 }
 

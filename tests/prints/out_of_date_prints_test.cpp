@@ -32,7 +32,8 @@ TEST(OutOfDatePrints, AHandChangeAfterAPrintMarksItAndPrintingAgainClearsIt)
                 {seat, number, exam, hall, number, seat});
         }
     }
-    logPrint(db.store(), {PrintKind::DoorList, exam, {u"Kütüphane"_s, u"Fizik Lab."_s, u"Kimya Lab."_s}, {}, {}, at(9)});
+    logPrint(
+        db.store(), {PrintKind::DoorList, exam, {u"Kütüphane"_s, u"Fizik Lab."_s, u"Kimya Lab."_s}, {}, {}, at(9)});
     logPrint(db.store(), {PrintKind::SeatingSheet, exam, {u"Kütüphane"_s}, {}, {}, at(9)});
     EXPECT_EQ(outOfDateLines(db.store()), QStringList());
 
@@ -42,11 +43,13 @@ TEST(OutOfDatePrints, AHandChangeAfterAPrintMarksItAndPrintingAgainClearsIt)
     applyChange(db.store(), exam, removeStudent(db.store(), exam, {u"Kimya Lab."_s, 1}), at(10));
     logPrint(db.store(), {PrintKind::DoorList, exam, {u"Kimya Lab."_s}, {}, {}, at(11)});
 
-    EXPECT_EQ(outOfDateLines(db.store()), (QStringList{u"Kapı listesi değişti, yeniden yazdırın: 2 salon"_s,
-                                              u"Oturma planı değişti, yeniden yazdırın: 1 salon"_s}));
-    EXPECT_EQ(outOfDateLines(db.store(), exam), (QStringList{u"Kapı listesi değişti, yeniden yazdırın: Fizik Lab., "
-                                                              "Kütüphane"_s,
-                                                     u"Oturma planı değişti, yeniden yazdırın: Kütüphane"_s}));
+    EXPECT_EQ(outOfDateLines(db.store()),
+        (QStringList{u"Kapı listesi değişti, yeniden yazdırın: 2 salon"_s,
+            u"Oturma planı değişti, yeniden yazdırın: 1 salon"_s}));
+    EXPECT_EQ(outOfDateLines(db.store(), exam),
+        (QStringList{u"Kapı listesi değişti, yeniden yazdırın: Fizik Lab., "
+                     "Kütüphane"_s,
+            u"Oturma planı değişti, yeniden yazdırın: Kütüphane"_s}));
 
     logPrint(db.store(), {PrintKind::DoorList, exam, {u"Kütüphane"_s, u"Fizik Lab."_s}, {}, {}, at(12)});
     EXPECT_EQ(outOfDateLines(db.store()), (QStringList{u"Oturma planı değişti, yeniden yazdırın: 1 salon"_s}));

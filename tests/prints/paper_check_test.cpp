@@ -12,9 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 
 using namespace Qt::StringLiterals;
 using namespace korvel;
@@ -101,8 +99,8 @@ TEST_F(PaperCheck, NamesEachMissingDeletedOrCorruptPageAndGroupFallbackOnce)
     // Odd seats: 9/A twice (no pages at all), 11/A twice (ordinary pages only).
     choices.groupB = true;
     const QStringList classes{u"9/A"_s, u"9/B"_s, u"11/A"_s, u"10/A"_s, u"9/A"_s, u"11/A"_s, u"11/A"_s};
-    const prints::PaperBatch batch = prints::selectivePapers(db.store(), tree, choices, u"Salon 1"_s,
-                                                             seatHall(u"Salon 1"_s, classes));
+    const prints::PaperBatch batch
+        = prints::selectivePapers(db.store(), tree, choices, u"Salon 1"_s, seatHall(u"Salon 1"_s, classes));
     const QStringList problems = prints::checkPapers(work, templates, batch.papers, batch.notices);
 
     const QStringList expected{
@@ -127,8 +125,8 @@ TEST_F(PaperCheck, NothingWrongAsksNothingAndTheBlankDocumentAndOfficeAreNamedOn
     // Pages 1 to 3: the second sheet wants page 4, which is the blank document.
     for (const QString &page : {u"9A_1.doc"_s, u"9A_2.doc"_s, u"9A_3.doc"_s})
         write(QDir(folder).filePath(page), "soru");
-    report::Report offline{std::make_shared<documents::Library>(
-        documents::Converter(dir.filePath(u"onbellek"_s), u"/yok/soffice"_s))};
+    report::Report offline{
+        std::make_shared<documents::Library>(documents::Converter(dir.filePath(u"onbellek"_s), u"/yok/soffice"_s))};
     const QList<prints::SeatToPrint> seats = seatHall(u"Salon 1"_s, {u"9/A"_s, u"9/A"_s});
     prints::PaperBatch batch = prints::selectivePapers(db.store(), tree, choices, u"Salon 1"_s, seats);
     const QStringList problems = prints::checkPapers(offline, templates, batch.papers, batch.notices);
@@ -149,15 +147,15 @@ TEST_F(PaperCheck, ALongHallNameIsWholeOnEveryPaperAndWhatCannotFitIsNamed)
 {
     const QString hall = u"Çok Amaçlı Salon A-1"_s;
     ASSERT_EQ(hall.size(), 20);
-    report::Report offline{std::make_shared<documents::Library>(
-        documents::Converter(dir.filePath(u"onbellek"_s), u"/yok/soffice"_s))};
+    report::Report offline{
+        std::make_shared<documents::Library>(documents::Converter(dir.filePath(u"onbellek"_s), u"/yok/soffice"_s))};
     tablo.seat(hall, u"9/A"_s, 101, u"MUHAMMED ABDULKADİR KARAAĞAÇOĞLU"_s, 1);
     for (const QString &sheet : {u"yazili_kagidi.fr3"_s, u"yazili_kagidi_tek_yuz.fr3"_s, u"yazili_kagidi_yatay.fr3"_s,
-                                 u"yazili_kagidi_yatay_sag.fr3"_s, u"yazili_kagidi_a3.fr3"_s}) {
+             u"yazili_kagidi_yatay_sag.fr3"_s, u"yazili_kagidi_a3.fr3"_s}) {
         SCOPED_TRACE(sheet.toStdString());
         prints::ExamPaper paper;
         paper.student = store::Rows({u"ogr_adi"_s, u"sinif"_s, u"ogr_no"_s, u"salon"_s, u"yer_no"_s},
-                                    {{u"MUHAMMED ABDULKADİR KARAAĞAÇOĞLU"_s, u"9/A"_s, 101, hall, 1}});
+            {{u"MUHAMMED ABDULKADİR KARAAĞAÇOĞLU"_s, u"9/A"_s, 101, hall, 1}});
         paper.header = header();
         paper.header.lessonLine = prints::lessonLine(u"ÇAĞDAŞ TÜRK VE DÜNYA TARİHİ İNKILAP"_s, u"III. DÖNEM"_s);
         paper.firstSheet = {sheet, {}};
@@ -165,7 +163,8 @@ TEST_F(PaperCheck, ALongHallNameIsWholeOnEveryPaperAndWhatCannotFitIsNamed)
         for (const QString &name : {u"salon"_s, u"baslik2"_s}) {
             const auto found = pages.first().named(name);
             ASSERT_EQ(found.size(), 1) << name.toStdString();
-            EXPECT_FALSE(found.first()->textCut) << name.toStdString() << ": " << found.first()->lines.join(u'|').toStdString();
+            EXPECT_FALSE(found.first()->textCut)
+                << name.toStdString() << ": " << found.first()->lines.join(u'|').toStdString();
             EXPECT_GE(found.first()->style.fontSize, 7) << name.toStdString();
         }
         EXPECT_TRUE(pages.first().named(u"salon"_s).first()->lines.join(u' ').contains(hall));
@@ -174,7 +173,8 @@ TEST_F(PaperCheck, ALongHallNameIsWholeOnEveryPaperAndWhatCannotFitIsNamed)
     prints::PdfExportChoices pdf;
     pdf.hall = hall;
     pdf.exam = choices.exam;
-    prints::buildPaperPdf(offline, tree, pdf, {{0, u"MUHAMMED ABDULKADİR KARAAĞAÇOĞLU"_s, u"9/A"_s, u"101"_s, u"1"_s}}, {});
+    prints::buildPaperPdf(
+        offline, tree, pdf, {{0, u"MUHAMMED ABDULKADİR KARAAĞAÇOĞLU"_s, u"9/A"_s, u"101"_s, u"1"_s}}, {});
     offline.prepare();
     const report::Primitive *printed = offline.prepared().pages.front().findText(u"Salon: "_s + hall);
     ASSERT_NE(printed, nullptr);
@@ -183,13 +183,14 @@ TEST_F(PaperCheck, ALongHallNameIsWholeOnEveryPaperAndWhatCannotFitIsNamed)
 
     // A lesson typed far longer than a cell holds is named by the check.
     choices.header.lessonLine = QString(u"UZUN DERS ADI "_s).repeated(8);
-    const prints::PaperBatch batch = prints::selectivePapers(db.store(), tree, choices, hall, {{u"101"_s, u"9/A"_s, 1, {}}});
+    const prints::PaperBatch batch
+        = prints::selectivePapers(db.store(), tree, choices, hall, {{u"101"_s, u"9/A"_s, 1, {}}});
     prints::ExamPaper paper = batch.papers.first();
     paper.header.lessonLine = choices.header.lessonLine;
     const QStringList problems = prints::checkPapers(offline, templates, {paper}, {});
     const auto named = std::count_if(problems.cbegin(), problems.cend(), [](const QString &line) {
         return line.startsWith(u"Çok Amaçlı Salon A-1 salonu, 9/A sınıfı: \"UZUN DERS ADI"_s)
-               && line.endsWith(u"en küçük yazı boyutunda (7 punto) da sığmıyor; kesik basılacak."_s);
+            && line.endsWith(u"en küçük yazı boyutunda (7 punto) da sığmıyor; kesik basılacak."_s);
     });
     EXPECT_EQ(named, 1) << problems.join(u'\n').toStdString();
 }
@@ -197,8 +198,8 @@ TEST_F(PaperCheck, ALongHallNameIsWholeOnEveryPaperAndWhatCannotFitIsNamed)
 // Cancelled after hall 2 of 10: exactly two jobs went, the rest are said to be left.
 TEST_F(PaperCheck, ARunCancelledAfterTheSecondHallSendsTwoWholeHalls)
 {
-    report::Report offline{std::make_shared<documents::Library>(
-        documents::Converter(dir.filePath(u"onbellek"_s), u"/yok/soffice"_s))};
+    report::Report offline{
+        std::make_shared<documents::Library>(documents::Converter(dir.filePath(u"onbellek"_s), u"/yok/soffice"_s))};
     QList<prints::HallJob> jobs;
     for (int hall = 1; hall <= 10; ++hall) {
         const QString name = u"Salon %1"_s.arg(hall);
@@ -208,7 +209,8 @@ TEST_F(PaperCheck, ARunCancelledAfterTheSecondHallSendsTwoWholeHalls)
     report::RecordingPrinters printers({{u"Ofis"_s, true}});
     QStringList started;
     prints::RunControl control;
-    control.starting = [&](int, const QString &hall, int papers) { started.append(u"%1 (%2)"_s.arg(hall).arg(papers)); };
+    control.starting
+        = [&](int, const QString &hall, int papers) { started.append(u"%1 (%2)"_s.arg(hall).arg(papers)); };
     control.cancelled = [&] { return started.size() == 2; };
     const prints::RunSummary summary = prints::sendHallJobs(offline, templates, jobs, printers, u"Yazılı"_s, control);
 
@@ -217,6 +219,6 @@ TEST_F(PaperCheck, ARunCancelledAfterTheSecondHallSendsTwoWholeHalls)
     EXPECT_EQ(printers.jobs()[1].pageCount, 6) << "the whole hall";
     EXPECT_EQ(started, QStringList({u"Salon 1 (3)"_s, u"Salon 2 (3)"_s}));
     EXPECT_EQ(prints::runSummaryText(summary, u"Ofis"_s, jobs.first().batch.notices),
-              u"2 salonun 6 kağıdı yazıcıya gönderildi (Ofis: 6 kağıt).\nİptal edildi: kalan 8 salonun kağıtları "
-              u"gönderilmedi."_s);
+        u"2 salonun 6 kağıdı yazıcıya gönderildi (Ofis: 6 kağıt).\nİptal edildi: kalan 8 salonun kağıtları "
+        u"gönderilmedi."_s);
 }

@@ -14,7 +14,8 @@ using report::Primitive;
 
 namespace {
 
-class PictureList : public ::testing::Test {
+class PictureList : public ::testing::Test
+{
 protected:
     PictureList()
     {
@@ -153,7 +154,7 @@ TEST_F(PictureList, PhotographsOfAnyExtensionCaseAtPrintSizeAndOneNoticeListingW
     EXPECT_TRUE(notice.contains(u"Fotoğrafı klasörde bulunamayan öğrenciler (1):\n104 ÖĞRENCİ 4"_s))
         << notice.toStdString();
     EXPECT_TRUE(notice.contains(u"Okunamayan öğrenci fotoğrafları (1), kutuları boş kaldı:\n"_s
-                                + QDir::toNativeSeparators(folder.filePath(u"105.jpg"_s))))
+        + QDir::toNativeSeparators(folder.filePath(u"105.jpg"_s))))
         << notice.toStdString();
 
     design.photoFolder.clear();
@@ -178,11 +179,11 @@ TEST_F(PictureList, TheLogoStandsClearOfTheHeadingAtEveryOfferedSize)
                 logoBox = &p;
         }
         ASSERT_NE(logoBox, nullptr);
-        for (const QString &text : {design.schoolName.text, design.schoolYear.text,
-                 u"9/A SINIFI ÖĞRENCİ LİSTESİ"_s}) {
+        for (const QString &text : {design.schoolName.text, design.schoolYear.text, u"9/A SINIFI ÖĞRENCİ LİSTESİ"_s}) {
             const Primitive *heading = page.findText(text);
             ASSERT_NE(heading, nullptr) << text.toStdString();
-            const bool beside = heading->box.bottom() > logoBox->box.top() && heading->box.top() < logoBox->box.bottom();
+            const bool beside
+                = heading->box.bottom() > logoBox->box.top() && heading->box.top() < logoBox->box.bottom();
             if (beside) {
                 EXPECT_LE(heading->box.right() - heading->style.insetRight, logoBox->box.left())
                     << "size " << size.toStdString() << ": " << text.toStdString();

@@ -1,5 +1,5 @@
-#include "prints/PrintLog.h"
 #include "TempStore.h"
+#include "prints/PrintLog.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,9 @@ const QDateTime morning(QDate(2027, 1, 12), QTime(9, 30));
 TEST(PrintLog, OneRowPerHallAndNoHallIsOneRow)
 {
     korvel::testing::TempStore db;
-    logPrint(db.store(), {PrintKind::DoorList, u"Ortak Sınav"_s, {u"Salon 1"_s, u"Salon 2"_s}, u"Yazıcı 1"_s,
-                          u"Kapı Listesi"_s, morning});
+    logPrint(db.store(),
+        {PrintKind::DoorList, u"Ortak Sınav"_s, {u"Salon 1"_s, u"Salon 2"_s}, u"Yazıcı 1"_s, u"Kapı Listesi"_s,
+            morning});
     logPrint(db.store(), {PrintKind::ResultList, {}, {}, u"/tmp/sonuc.pdf"_s, u"Sınav Sonuç Listesi - 9/A"_s, morning});
     EXPECT_EQ(db.count(u"yazdirma_kaydi"_s), 3);
     const auto rows = db.store().query(
@@ -31,11 +32,12 @@ TEST(PrintLog, PrintedHallsAreOfTheirKindAndDistributionEachOnce)
 {
     korvel::testing::TempStore db;
     logPrint(db.store(), {PrintKind::ControlList, u"Ortak Sınav"_s, {u"Salon 2"_s}, u"Yazıcı 1"_s, {}, morning});
-    logPrint(db.store(), {PrintKind::ControlList, u"Ortak Sınav"_s, {u"Salon 1"_s, u"Salon 2"_s}, u"Yazıcı 1"_s, {}, morning});
+    logPrint(db.store(),
+        {PrintKind::ControlList, u"Ortak Sınav"_s, {u"Salon 1"_s, u"Salon 2"_s}, u"Yazıcı 1"_s, {}, morning});
     logPrint(db.store(), {PrintKind::DoorList, u"Ortak Sınav"_s, {u"Salon 3"_s}, u"Yazıcı 1"_s, {}, morning});
     logPrint(db.store(), {PrintKind::ControlList, u"Başka"_s, {u"Salon 9"_s}, u"Yazıcı 1"_s, {}, morning});
-    EXPECT_EQ(printedHalls(db.store(), PrintKind::ControlList, u"Ortak Sınav"_s),
-              QStringList({u"Salon 1"_s, u"Salon 2"_s}));
+    EXPECT_EQ(
+        printedHalls(db.store(), PrintKind::ControlList, u"Ortak Sınav"_s), QStringList({u"Salon 1"_s, u"Salon 2"_s}));
     EXPECT_TRUE(printedHalls(db.store(), PrintKind::SeatingSheet, u"Ortak Sınav"_s).isEmpty());
 }
 

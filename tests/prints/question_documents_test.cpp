@@ -3,9 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -79,7 +77,8 @@ TEST(QuestionDocuments, FindsTheFirstNameThatIsAFile)
     EXPECT_EQ(hall[1], dir.filePath(u"9A_2.doc"_s));
     EXPECT_EQ(hall[2], QString());
 
-    EXPECT_EQ(prints::findQuestionPage(dir.path(), u"9A"_s, 1, QuestionReader::Selective), dir.filePath(u"9A_1.docx"_s));
+    EXPECT_EQ(
+        prints::findQuestionPage(dir.path(), u"9A"_s, 1, QuestionReader::Selective), dir.filePath(u"9A_1.docx"_s));
     EXPECT_EQ(prints::findQuestionPage(dir.path(), u"9A"_s, 1, QuestionReader::SelectiveGroupB),
-              dir.filePath(u"9A_1B.doc"_s));
+        dir.filePath(u"9A_1B.doc"_s));
 }

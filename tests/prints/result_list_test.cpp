@@ -13,7 +13,8 @@ namespace {
 const QString templates = QString::fromUtf8(KORVEL_TEMPLATES_DIR);
 const prints::ResultListHeader header{u"2026 - 2027"_s, u"ATATÜRK LİSESİ"_s, u"II. DÖNEM"_s, u"11/B"_s};
 
-class ResultList : public ::testing::Test {
+class ResultList : public ::testing::Test
+{
 protected:
     QStringList texts()
     {
@@ -63,9 +64,9 @@ TEST_F(ResultList, EverySheetOfALongClassCarriesTitleHeadersAndItsNumber)
     const QList<report::PreparedPage> &pages = list.prepared().pages;
     ASSERT_EQ(pages.size(), 2);
     for (int i = 0; i < 2; ++i) {
-        for (const QString &expected : {u"ATATÜRK LİSESİ"_s, u"II. DÖNEM 11/B SINIFI SINAV SONUÇ LİSTESİ"_s, u"Sıra"_s,
-                 u"Okul No"_s, u"Adı Soyadı"_s, u"Rakamla"_s, u"Yazıyla"_s, u"Açıklama"_s,
-                 u"Sayfa %1 / 2"_s.arg(i + 1)})
+        for (const QString &expected :
+            {u"ATATÜRK LİSESİ"_s, u"II. DÖNEM 11/B SINIFI SINAV SONUÇ LİSTESİ"_s, u"Sıra"_s, u"Okul No"_s,
+                u"Adı Soyadı"_s, u"Rakamla"_s, u"Yazıyla"_s, u"Açıklama"_s, u"Sayfa %1 / 2"_s.arg(i + 1)})
             EXPECT_NE(pages[i].findText(expected), nullptr) << "sheet " << i + 1 << ": " << expected.toStdString();
         const report::Primitive *captions = pages[i].findText(u"Rakamla"_s);
         const report::Primitive *firstRow = pages[i].findText(i == 0 ? u"1"_s : u"62"_s);

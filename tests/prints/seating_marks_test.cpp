@@ -22,7 +22,8 @@ QList<QRectF> marks(const report::PreparedPage &page)
     return out;
 }
 
-class SeatingMarks : public ::testing::Test {
+class SeatingMarks : public ::testing::Test
+{
 protected:
     const report::PreparedPage &build()
     {
@@ -34,7 +35,7 @@ protected:
     }
 
     korvel::testing::TempStore db;
-    korvel::testing::Placements tablo {db.store()};
+    korvel::testing::Placements tablo{db.store()};
     report::Report sheet;
 };
 

@@ -1,9 +1,9 @@
 #include "Placements.h"
 #include "TempStore.h"
 #include "prints/SeatingSheet.h"
-#include "rooms/UsableSeats.h"
 #include "report/Report.h"
 #include "report/TextBlock.h"
+#include "rooms/UsableSeats.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,7 @@ protected:
     const report::PreparedPage &build(const QString &hall)
     {
         const QString refused = prints::buildSeatingSheet(sheet, db.store(), tablo.distribution, hall,
-                                                          {u"ORTAK SINAV"_s, u"ATATÜRK LİSESİ"_s,
-                                                           u"2026 - 2027"_s, u"I. DÖNEM"_s});
+            {u"ORTAK SINAV"_s, u"ATATÜRK LİSESİ"_s, u"2026 - 2027"_s, u"I. DÖNEM"_s});
         EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
         sheet.prepare();
         return sheet.prepared().pages.first();
@@ -217,8 +216,8 @@ TEST_F(SeatingSheet, CrowdedHallsGoOverTwoSheetsAtReadableSizes)
             EXPECT_TRUE(board) << "the board side is marked on sheet " << i + 1;
         }
         if (capacity == 90) {
-            EXPECT_NE(prepared.pages[0].findText(u"TAHTA BU YANDA - Ön sıralar: 1. - 5. sıralar (sayfa 1 / 2)"_s),
-                      nullptr);
+            EXPECT_NE(
+                prepared.pages[0].findText(u"TAHTA BU YANDA - Ön sıralar: 1. - 5. sıralar (sayfa 1 / 2)"_s), nullptr);
         }
         for (int seat = 1; seat <= capacity; ++seat)
             EXPECT_GE(sheetOfSeat[seat], 0) << capacity << ": seat " << seat << " is on no sheet";
@@ -238,8 +237,8 @@ TEST_F(SeatingSheet, CountCellsNeverCoverTheTitle)
         for (int c = 0; c < classes; ++c)
             tablo.fill(u"Spor Salonu"_s, u"%1/%2"_s.arg(9 + c % 4).arg(c / 4 + 1), 1, c + 1);
         const report::PreparedPage &page = build(u"Spor Salonu"_s);
-        EXPECT_TRUE(sheet.prepared().problems.isEmpty()) << classes << " classes: "
-                                                         << sheet.prepared().problems.join(u'\n').toStdString();
+        EXPECT_TRUE(sheet.prepared().problems.isEmpty())
+            << classes << " classes: " << sheet.prepared().problems.join(u'\n').toStdString();
         QList<const Primitive *> counts;
         QList<QRectF> titleTexts;
         for (const Primitive &p : page.primitives) {

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -65,8 +64,7 @@ TEST(LessonRows, AClassAlreadyListedIsRefusedOnceAndTheOthersAreAdded)
 {
     prints::LessonRows rows;
     EXPECT_TRUE(rows.add({u"9/A"_s}, u"FİZİK"_s, u"A4"_s, u"I.  YAZILI"_s, u"40 dk"_s).isEmpty());
-    EXPECT_EQ(rows.add({u"9/A"_s, u"9/B"_s}, u"KİMYA"_s, u"A3"_s, u"II. YAZILI"_s, u"80 dk"_s),
-              QStringList{u"9/A"_s});
+    EXPECT_EQ(rows.add({u"9/A"_s, u"9/B"_s}, u"KİMYA"_s, u"A3"_s, u"II. YAZILI"_s, u"80 dk"_s), QStringList{u"9/A"_s});
     ASSERT_EQ(rows.rows().size(), 2);
     EXPECT_EQ(rows.rowOf(u"9/A"_s)->lesson, u"FİZİK"_s);
     EXPECT_EQ(rows.rowOf(u"9/B"_s)->paper, u"A3"_s);
@@ -123,17 +121,19 @@ TEST(SelectivePapers, SheetsByOrientationPaperAndThePagesThatExist)
     const QString none;
     const QList<Case> cases{
         {{{p1, p2, p3, p4}}, u"Dikey"_s, u"A3"_s,
-         u"yazili_kagidi_a3.fr3: nesne=9A_1.doc, nesne3=9A_2.doc, nesne4=9A_3.doc, nesne2=9A_4.docx"_s, QString()},
+            u"yazili_kagidi_a3.fr3: nesne=9A_1.doc, nesne3=9A_2.doc, nesne4=9A_3.doc, nesne2=9A_4.docx"_s, QString()},
         {{{p1, p2, none, none}}, u"Dikey"_s, u"A3"_s,
-         u"yazili_kagidi_a3.fr3: nesne=9A_1.doc, nesne3=9A_2.doc, nesne4=bos.docx, nesne2=bos.docx"_s, QString()},
+            u"yazili_kagidi_a3.fr3: nesne=9A_1.doc, nesne3=9A_2.doc, nesne4=bos.docx, nesne2=bos.docx"_s, QString()},
         {{{p1, p2, p3, none}}, u"Dikey"_s, u"A4"_s, u"yazili_kagidi.fr3: nesne=9A_1.doc, nesne2=9A_2.doc"_s,
-         u"yazili_kagidi_2.fr3: nesne=9A_3.doc, nesne2=bos.docx"_s},
+            u"yazili_kagidi_2.fr3: nesne=9A_3.doc, nesne2=bos.docx"_s},
         {{{p1, none, none, none}}, u"Dikey"_s, u"A4"_s, u"yazili_kagidi_tek_yuz.fr3: nesne=9A_1.doc"_s, QString()},
-        {{{none, p2, none, none}}, u"Dikey"_s, QString(), u"yazili_kagidi.fr3: nesne=bos.docx, nesne2=9A_2.doc"_s, QString()},
+        {{{none, p2, none, none}}, u"Dikey"_s, QString(), u"yazili_kagidi.fr3: nesne=bos.docx, nesne2=9A_2.doc"_s,
+            QString()},
         {{{p1, p2, p3, none}}, u"Yatay"_s, u"A4"_s,
-         u"yazili_kagidi_yatay.fr3: nesne=9A_1.doc, nesne1=9A_2.doc, nesne2=9A_3.doc, nesne3=bos.docx"_s, QString()},
+            u"yazili_kagidi_yatay.fr3: nesne=9A_1.doc, nesne1=9A_2.doc, nesne2=9A_3.doc, nesne3=bos.docx"_s, QString()},
         {{{p1, p2, p3, p4}}, u"Yatay"_s, u"A3"_s,
-         u"yazili_kagidi_yatay.fr3: nesne=9A_1.doc, nesne1=9A_2.doc, nesne2=9A_3.doc, nesne3=9A_4.docx"_s, QString()},
+            u"yazili_kagidi_yatay.fr3: nesne=9A_1.doc, nesne1=9A_2.doc, nesne2=9A_3.doc, nesne3=9A_4.docx"_s,
+            QString()},
     };
     for (const Case &c : cases) {
         prints::PageFiller filler(tree);
@@ -171,15 +171,14 @@ protected:
     prints::LessonRows lessons;
     prints::SelectiveChoices choices;
     QString folder;
-    const QList<prints::SeatToPrint> seats{{u"103"_s, u"9/A"_s, 3, {}},
-                                           {u"104"_s, u"9/A"_s, 4, {}},
-                                           {u"105"_s, u"9/B"_s, 5, {}}};
+    const QList<prints::SeatToPrint> seats{
+        {u"103"_s, u"9/A"_s, 3, {}}, {u"104"_s, u"9/A"_s, 4, {}}, {u"105"_s, u"9/B"_s, 5, {}}};
 };
 
 TEST_F(SelectiveHall, GruplaGivesOddSeatsTheGroupBPagesFallingBackToTheFilingWindowsName)
 {
-    for (const QString &name : {u"9A_1.doc"_s, u"9A_2.docx"_s, u"9A_B1.docx"_s, u"9A_2B.doc"_s, u"9B_1.doc"_s,
-                                u"9B_1B.doc"_s, u"9B_B1.doc"_s})
+    for (const QString &name :
+        {u"9A_1.doc"_s, u"9A_2.docx"_s, u"9A_B1.docx"_s, u"9A_2B.doc"_s, u"9B_1.doc"_s, u"9B_1B.doc"_s, u"9B_B1.doc"_s})
         touch(QDir(folder).filePath(name));
     choices.groupB = true;
     const prints::PaperBatch batch = prints::selectivePapers(db.store(), tree, choices, u"Salon 1"_s, seats);
@@ -302,14 +301,13 @@ TEST_F(PaperPdf, DocxIsTriedForEachPageOnItsOwnAndPage2AloneIsNotUsed)
     touch(QDir(folder).filePath(u"10B_2.doc"_s));
     lessons.add({u"9/A"_s}, u"FİZİK"_s, u"A4"_s, u"III. YAZILI"_s, u"40 dk"_s);
     const Built built = build({{0, u"ALİ VELİ"_s, u"9/A"_s, u"101"_s, u"1"_s},
-                               {2, u"AYŞE FATMA"_s, u"10/B"_s, u"202"_s, u"3"_s},
-                               {3, u"CAN CAN"_s, u"11/C"_s, u"303"_s, u"4"_s}});
+        {2, u"AYŞE FATMA"_s, u"10/B"_s, u"202"_s, u"3"_s}, {3, u"CAN CAN"_s, u"11/C"_s, u"303"_s, u"4"_s}});
     EXPECT_EQ(built.views, QStringList({u"9A_1.docx@85"_s, u"9A_2.doc@0"_s, u"-"_s, u"-"_s}));
     EXPECT_EQ(progress, QList<int>({0, 2, 3}));
-    EXPECT_EQ(built.texts, QStringList({u"ALİ VELİ"_s, u"Sınıfı: 9/A"_s, u"No: 101"_s, u"Salon: Salon 1"_s,
-                                        u"Sınav Tarihi: 21.12.2026"_s, u"Yer No: 1"_s, u"Aldığı Puan"_s, QString(),
-                                        u"ATATÜRK LİSESİ"_s, u"2026 - 2027 EĞİTİM ÖĞRETİM YILI"_s,
-                                        u"FİZİK DERSİ II. DÖNEM"_s, u"II. DÖNEM III. YAZILI SORULARI"_s}));
+    EXPECT_EQ(built.texts,
+        QStringList({u"ALİ VELİ"_s, u"Sınıfı: 9/A"_s, u"No: 101"_s, u"Salon: Salon 1"_s, u"Sınav Tarihi: 21.12.2026"_s,
+            u"Yer No: 1"_s, u"Aldığı Puan"_s, QString(), u"ATATÜRK LİSESİ"_s, u"2026 - 2027 EĞİTİM ÖĞRETİM YILI"_s,
+            u"FİZİK DERSİ II. DÖNEM"_s, u"II. DÖNEM III. YAZILI SORULARI"_s}));
     EXPECT_EQ(report.pages().front().setup().marginsMm, QMarginsF(5, 5, 5, 5));
 }
 

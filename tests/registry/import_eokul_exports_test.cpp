@@ -41,7 +41,8 @@ const QList<ExportClass> school{
     {u"AL - 9. Sınıf / A Şubesi (ALANI YOK)"_s, u"9/A"_s,
         {{215, u"Ali"_s, u"Kaya"_s, u"Erkek"_s}, {216, u"Ayşe Nur"_s, u"Demir"_s, u"Kız"_s},
             {217, u"Can"_s, u"Öztürk"_s, u"Erkek"_s}}},
-    {u"AL -  9. Sınıf / B Şubesi"_s, u"9/B"_s, {{301, u"Deniz"_s, u"Şahin"_s, u"KIZ"_s}, {302, u"Ege"_s, u"Yıldız"_s, u"ERKEK"_s}}},
+    {u"AL -  9. Sınıf / B Şubesi"_s, u"9/B"_s,
+        {{301, u"Deniz"_s, u"Şahin"_s, u"KIZ"_s}, {302, u"Ege"_s, u"Yıldız"_s, u"ERKEK"_s}}},
     {u"AL - 10. Sınıf / A Şubesi"_s, u"10/A"_s,
         {{1001, u"Fatma"_s, u"Çelik"_s, u"Kız"_s}, {1002, u"Gökhan"_s, u"Arslan"_s, u"Erkek"_s}}},
     {u"AL - 10. Sınıf / I Şubesi"_s, u"10/I"_s, {{1101, u"Hakan"_s, u"Koç"_s, u"Erkek"_s}}},
@@ -56,8 +57,8 @@ const QList<ExportClass> school{
 QList<const ExportClass *> sortedSchool()
 {
     QList<const ExportClass *> sorted;
-    for (const QString &name : {u"10/A"_s, u"10/I"_s, u"10/İ"_s, u"11/A"_s, u"11/A1"_s, u"12/D"_s, u"9/A"_s,
-             u"9/B"_s, u"HAZIRLIK/C"_s}) {
+    for (const QString &name :
+        {u"10/A"_s, u"10/I"_s, u"10/İ"_s, u"11/A"_s, u"11/A1"_s, u"12/D"_s, u"9/A"_s, u"9/B"_s, u"HAZIRLIK/C"_s}) {
         for (const ExportClass &c : school) {
             if (c.className == name)
                 sorted.append(&c);
@@ -201,9 +202,10 @@ ExportSheet studentList(const ListLayout &layout, PageBreak pageBreak = PageBrea
             ++row;
         }
         // The footer leaves column B empty.
-        sheet.text(row++, 1, u"Erkek: %1  Kız: %2  Toplam: %3"_s.arg(boysOf(*c))
-                                 .arg(c->pupils.size() - boysOf(*c))
-                                 .arg(c->pupils.size()));
+        sheet.text(row++, 1,
+            u"Erkek: %1  Kız: %2  Toplam: %3"_s.arg(boysOf(*c))
+                .arg(c->pupils.size() - boysOf(*c))
+                .arg(c->pupils.size()));
         if (layout.headings)
             ++row;
     }
@@ -271,8 +273,8 @@ TEST_P(EokulExportsTest, EveryLayoutAndFormatGivesTheSameStore)
 {
     const auto [format, layoutIndex] = GetParam();
     const ListLayout &layout = layouts[layoutIndex];
-    const EokulStudents read
-        = import(save(classList(), u"sinif_listesi"_s, format), save(studentList(layout), u"ogrenci_listesi"_s, format));
+    const EokulStudents read = import(
+        save(classList(), u"sinif_listesi"_s, format), save(studentList(layout), u"ogrenci_listesi"_s, format));
     EXPECT_EQ(stored(), expectedStore());
     EXPECT_EQ(read.columns.number, layout.number);
     EXPECT_EQ(read.columns.name, layout.name_);
@@ -281,8 +283,9 @@ TEST_P(EokulExportsTest, EveryLayoutAndFormatGivesTheSameStore)
     QStringList captions;
     for (const EokulClass &c : m_classes)
         captions.append(c.caption);
-    EXPECT_EQ(captions, (QStringList{u"10/A"_s, u"10/I"_s, u"10/İ"_s, u"11/A"_s, u"11/A1"_s, u"12/D"_s, u"9/A"_s,
-                            u"9/B"_s, u"HAZIRLIK/C"_s}));
+    EXPECT_EQ(captions,
+        (QStringList{
+            u"10/A"_s, u"10/I"_s, u"10/İ"_s, u"11/A"_s, u"11/A1"_s, u"12/D"_s, u"9/A"_s, u"9/B"_s, u"HAZIRLIK/C"_s}));
 }
 
 std::string exportCaseName(const ::testing::TestParamInfo<std::tuple<Format, int>> &info)
@@ -304,7 +307,8 @@ protected:
     QString importError(const ExportSheet &students)
     {
         try {
-            import(save(classList(), u"sinif_listesi"_s, Format::Biff), save(students, u"ogrenci_listesi"_s, Format::Biff));
+            import(save(classList(), u"sinif_listesi"_s, Format::Biff),
+                save(students, u"ogrenci_listesi"_s, Format::Biff));
         } catch (const std::runtime_error &error) {
             return QString::fromUtf8(error.what());
         }
@@ -389,7 +393,8 @@ TEST_F(EokulExportsTest, TheSummaryNamesWhatWillBeStored)
         save(studentList(layouts[2]), u"ogrenci_listesi"_s, Format::Biff));
     const QString summary = eokulImportSummary(m_classes, read, {{}, {7, 12}});
     EXPECT_TRUE(summary.startsWith(u"Dosyalardan 9 sınıfta 12 öğrenci okundu."_s)) << summary.toStdString();
-    EXPECT_TRUE(summary.contains(u"9/A: 3, 9/B: 2, 10/A: 2, 10/I: 1, 10/İ: 1, 11/A: 1, 11/A1: 1, 12/D: 0, HAZIRLIK/C: 1"_s))
+    EXPECT_TRUE(
+        summary.contains(u"9/A: 3, 9/B: 2, 10/A: 2, 10/I: 1, 10/İ: 1, 11/A: 1, 11/A1: 1, 12/D: 0, HAZIRLIK/C: 1"_s))
         << summary.toStdString();
     EXPECT_TRUE(summary.contains(u"4. satırındaki başlığa göre okunan sütunlar: okul numarası C, adı D, soyadı E, "
                                  "cinsiyeti F."_s))

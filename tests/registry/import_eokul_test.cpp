@@ -94,8 +94,8 @@ TEST(EokulClassCaption, LevelAndBranchAreTheSameWhateverBlanksTheCaptionHolds)
 TEST(EokulClassCaption, TitlesTotalsDatesAndCodesNameNoClass)
 {
     for (const QString &cell : {u"2025-2026 Eğitim Öğretim Yılı Şube Listesi"_s, u"SINIF GENELİNDE TOPLAM:"_s,
-             u"TOPLAMLAR :"_s, u"OOK08002R010"_s, u"21.12.2026 14:30"_s, u"Sınıf / Şube"_s,
-             u"-9. Sınıf / A"_s, u"-Hazırlık"_s, u"9. Sınıf /  Şubesi"_s})
+             u"TOPLAMLAR :"_s, u"OOK08002R010"_s, u"21.12.2026 14:30"_s, u"Sınıf / Şube"_s, u"-9. Sınıf / A"_s,
+             u"-Hazırlık"_s, u"9. Sınıf /  Şubesi"_s})
         EXPECT_FALSE(findEokulCaption(cell)) << cell.toStdString();
 }
 

@@ -84,12 +84,14 @@ TEST_F(PlainImportTest, ANumberReadTwiceNamesBothRows)
         QString error;
     } cases[] = {
         {"one class",
-            {{u"9/A"_s, u"1101"_s, u"Ali"_s, u"Kaya"_s, u"Erkek"_s}, {u"9/A"_s, u"1102"_s, u"Can"_s, u"Ak"_s, u"Erkek"_s},
+            {{u"9/A"_s, u"1101"_s, u"Ali"_s, u"Kaya"_s, u"Erkek"_s},
+                {u"9/A"_s, u"1102"_s, u"Can"_s, u"Ak"_s, u"Erkek"_s},
                 {u"9/A"_s, u"1101"_s, u"Veli"_s, u"Can"_s, u"Erkek"_s}},
             u"Dosyada aynı okul numarası (1101) iki satırda var: 1. satır (9/A, \"1101\", Ali Kaya) ve 3. satır "
             "(9/A, \"1101\", Veli Can)."_s},
         {"two classes, with a leading zero",
-            {{u"9/A"_s, u"0215"_s, u"Ali"_s, u"Kaya"_s, u"Erkek"_s}, {u"10/B"_s, u"215"_s, u"Ece"_s, u"Su"_s, u"Kız"_s}},
+            {{u"9/A"_s, u"0215"_s, u"Ali"_s, u"Kaya"_s, u"Erkek"_s},
+                {u"10/B"_s, u"215"_s, u"Ece"_s, u"Su"_s, u"Kız"_s}},
             u"Dosyada aynı okul numarası (215) iki satırda var: 1. satır (9/A, \"0215\", Ali Kaya) ve 2. satır "
             "(10/B, \"215\", Ece Su)."_s},
     };

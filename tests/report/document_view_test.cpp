@@ -4,10 +4,8 @@
 #include "report/Report.h"
 
 #include <QTemporaryDir>
-
-#include <poppler-qt6.h>
-
 #include <gtest/gtest.h>
+#include <poppler-qt6.h>
 
 using namespace Qt::StringLiterals;
 using namespace korvel;
@@ -38,8 +36,7 @@ protected:
         if (korvel::testing::officeProgram().isEmpty())
             GTEST_SKIP() << "LibreOffice (soffice) is not installed";
         // Large type over the whole first page, so that the fitted page shows ink.
-        docx = korvel::testing::makeDocx(
-            dir.path(), u"9A_1"_s,
+        docx = korvel::testing::makeDocx(dir.path(), u"9A_1"_s,
             u"<p style=\"font-size:72pt\"><b>SORU 1 ÇĞİÖŞÜ ÇĞİÖŞÜ ÇĞİÖŞÜ ÇĞİÖŞÜ ÇĞİÖŞÜ ÇĞİÖŞÜ ÇĞİÖŞÜ</b></p>"_s);
         ASSERT_FALSE(docx.isEmpty()) << "LibreOffice could not make the test document";
     }

@@ -3,9 +3,8 @@
 #include "report/TextFit.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QTemporaryDir>
-
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -40,14 +39,15 @@ TEST(TextFit, ShrinksThenWrapsAtWordsThenCutsOnlyBelowTheFloor)
     } cases[] = {
         {u"ATATÜRK LİSESİ"_s, {0, 0, 546, 26}, style(15, 8, true), false, 1, false, "fits as it is"},
         {school, {0, 0, 546, 26}, style(15, 8, false), true, 1, false, "one line, smaller"},
-        {school, {0, 0, 300, 60}, style(15, 8, false), true, 3, false, "too long for one line: wrapped at the largest size that fits"},
+        {school, {0, 0, 300, 60}, style(15, 8, false), true, 3, false,
+            "too long for one line: wrapped at the largest size that fits"},
         {u"MUHAMMED ABDULKADİR KARAAĞAÇOĞLU"_s, {0, 0, 110, 75}, style(8, 5, true), false, 3, false,
-         "a desk: wrapped between words"},
+            "a desk: wrapped between words"},
         {school, {0, 0, 200, 20}, style(15, 8, false), true, 1, true, "no room even at the floor"},
         {u"I.  YAZILI SORULARI"_s, {0, 0, 400, 20}, style(11, 7, true), false, 1, false,
-         "the exam's two blanks are part of its name"},
+            "the exam's two blanks are part of its name"},
         {u"I.  YAZILI SORULARI"_s, {0, 0, 90, 60}, style(11, 7, true), false, 2, false,
-         "wrapped: blanks inside a line stay"},
+            "wrapped: blanks inside a line stay"},
     };
     for (const auto &c : cases) {
         const report::FittedText fitted = report::fitText(c.text, c.box, c.style);
@@ -100,7 +100,8 @@ TEST(SheetCheck, AnObjectPastThePrintableAreaIsNamedWithItsSheet)
     r.prepare();
     const QStringList &problems = r.prepared().problems;
     EXPECT_EQ(r.prepared().pageCount(), 2);
-    EXPECT_TRUE(problems.contains(u"Sayfa 1: \"GENİŞ BAŞLIK\" yazısı kağıdın yazdırılabilir alanının dışına taşıyor."_s))
+    EXPECT_TRUE(
+        problems.contains(u"Sayfa 1: \"GENİŞ BAŞLIK\" yazısı kağıdın yazdırılabilir alanının dışına taşıyor."_s))
         << problems.join(u'\n').toStdString();
     EXPECT_TRUE(problems.contains(u"Sayfa 2: \"kutu\" nesnesi kağıdın yazdırılabilir alanının dışına taşıyor."_s))
         << problems.join(u'\n').toStdString();
@@ -120,9 +121,9 @@ TEST(SheetCheck, ATextBelowSixPointsIsNamedWhetherSetSoOrShrunkSo)
     EXPECT_TRUE(problems.contains(
         u"Sayfa 1: \"küçük dipnot\" yazısı 5,5 puntoya küçüldü; 6 puntonun altındaki yazı okunamayabilir."_s))
         << problems.join(u'\n').toStdString();
-    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
-                            [](const QString &p) { return p.startsWith(u"Sayfa 1: \"UZUN BİR ÖĞRENCİ ADI\" yazısı 4"_s); }))
-        << problems.join(u'\n').toStdString();
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const QString &p) {
+        return p.startsWith(u"Sayfa 1: \"UZUN BİR ÖĞRENCİ ADI\" yazısı 4"_s);
+    })) << problems.join(u'\n').toStdString();
     EXPECT_FALSE(problems.join(u'\n').contains(u"altı punto"_s)) << "6 points is still readable";
     EXPECT_EQ(problems.size(), 3) << "the two small texts and the cut one; a blank text says nothing";
 }

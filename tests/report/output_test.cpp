@@ -2,10 +2,8 @@
 #include "report/Report.h"
 
 #include <QTemporaryDir>
-
-#include <poppler-qt6.h>
-
 #include <gtest/gtest.h>
+#include <poppler-qt6.h>
 
 using namespace Qt::StringLiterals;
 using namespace korvel;
@@ -47,7 +45,7 @@ TEST(Output, PageImageHasThePaperSizeAndInkOnlyWhereObjectsAre)
     const QImage first = r.renderPageToImage(0, 96);
     EXPECT_EQ(first.size(), QSize(794, 1123)); // A4 at 96 dpi
     // The first sheet has 10 mm margins: its frame starts at 37.8 + 100 units.
-    EXPECT_TRUE(inkIn(first, QRect(138, 160, 2, 40)));   // left frame line
+    EXPECT_TRUE(inkIn(first, QRect(138, 160, 2, 40))); // left frame line
     EXPECT_TRUE(inkIn(first, QRect(150, 145, 240, 30))); // the text
     EXPECT_FALSE(inkIn(first, QRect(0, 0, 794, 130)));
     EXPECT_FALSE(inkIn(first, QRect(0, 185, 794, 900)));

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -24,19 +23,19 @@ TEST(TemplateFolder, BesideTheExecutableOrInTheInstalledShareFolder)
     {
         const char *why;
         QStringList files; // made under the prefix
-        QString folder;    // expected, under the prefix
+        QString folder; // expected, under the prefix
         bool installed;
     } cases[] = {
         {"a build: the templates beside the executable",
-         {u"libexec/korvel/korvel"_s, u"libexec/korvel/dagitim_listesi.fr3"_s}, u"libexec/korvel"_s, false},
+            {u"libexec/korvel/korvel"_s, u"libexec/korvel/dagitim_listesi.fr3"_s}, u"libexec/korvel"_s, false},
         {"installed: the templates in the prefix's share folder",
-         {u"libexec/korvel/korvel"_s, u"share/korvel/templates/dagitim_listesi.fr3"_s}, u"share/korvel/templates"_s,
-         true},
+            {u"libexec/korvel/korvel"_s, u"share/korvel/templates/dagitim_listesi.fr3"_s}, u"share/korvel/templates"_s,
+            true},
         {"both: the program folder's own templates win",
-         {u"libexec/korvel/dagitim_listesi.fr3"_s, u"share/korvel/templates/dagitim_listesi.fr3"_s},
-         u"libexec/korvel"_s, false},
+            {u"libexec/korvel/dagitim_listesi.fr3"_s, u"share/korvel/templates/dagitim_listesi.fr3"_s},
+            u"libexec/korvel"_s, false},
         {"neither: the program folder, which the missing-template message names", {u"libexec/korvel/korvel"_s},
-         u"libexec/korvel"_s, false},
+            u"libexec/korvel"_s, false},
     };
     for (const auto &c : cases) {
         QTemporaryDir prefix;

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -42,8 +41,7 @@ TEST(Template, LoadedTemplatePreparesItsObjectsWithTheirSettings)
     report::Report r;
     r.loadTemplate(testFolder(), u"ornek_sablon.fr3"_s);
     r.setVariable(u"sinav_adi"_s, u"ORTAK SINAV"_s);
-    r.setDataSet(u"frxDBDataset1"_s,
-                 store::Rows({u"ogr_adi"_s}, {{u"Ayşe Işık"_s}, {u"Çağrı Öz"_s}}));
+    r.setDataSet(u"frxDBDataset1"_s, store::Rows({u"ogr_adi"_s}, {{u"Ayşe Işık"_s}, {u"Çağrı Öz"_s}}));
     r.prepare();
 
     ASSERT_EQ(r.prepared().pageCount(), 1);

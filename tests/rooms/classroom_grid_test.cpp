@@ -51,7 +51,8 @@ TEST(ClassroomGrid, StoredColumnsSkipANumberBehindEnoughAisles)
 
 TEST(ClassroomGrid, ADroppedDeskSnapsToTheGridColumnAndRowItWasReleasedIn)
 {
-    const struct {
+    const struct
+    {
         ClassroomShape shape;
         QPoint released;
         QPoint settles;

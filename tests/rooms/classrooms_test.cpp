@@ -12,7 +12,8 @@ using namespace korvel::rooms;
 
 namespace {
 
-class Classrooms : public ::testing::Test {
+class Classrooms : public ::testing::Test
+{
 protected:
     // The default classroom: 30 desks, 6 a row, in pairs.
     void storeDefault(const QString &name)

@@ -42,7 +42,8 @@ QStringList grid(const DeskLayout &layout)
     return lines;
 }
 
-struct LayoutCase {
+struct LayoutCase
+{
     const char *why;
     int capacity;
     int desksPerRow;
@@ -58,7 +59,9 @@ void PrintTo(const LayoutCase &c, std::ostream *os)
     *os << c.why;
 }
 
-class DeskLayoutCases : public ::testing::TestWithParam<LayoutCase> { };
+class DeskLayoutCases : public ::testing::TestWithParam<LayoutCase>
+{
+};
 
 TEST_P(DeskLayoutCases, PlacesEverySeat)
 {

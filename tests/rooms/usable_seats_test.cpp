@@ -12,7 +12,8 @@ namespace {
 
 TEST(UsableSeats, DesksOutOfUseAndSpacing)
 {
-    const struct {
+    const struct
+    {
         const char *why;
         int seats;
         QList<int> outOfUse;

@@ -82,8 +82,7 @@ QList<HostileFile> writeHostileFiles(const QString &folder)
     files.append({u"kesik.xls"_s, u"Excel dosyası bozuk"_s});
 
     files.append({QDir(folder).relativeFilePath(xlsxBomb(folder)), tooLarge});
-    writeXlsx(at(u"satir.xlsx"_s),
-        u"<row r=\"2147483647\"/><row><c><v>1</v></c></row>"_s);
+    writeXlsx(at(u"satir.xlsx"_s), u"<row r=\"2147483647\"/><row><c><v>1</v></c></row>"_s);
     files.append({u"satir.xlsx"_s, pastLastRow});
     writeXlsx(at(u"satir64.xlsx"_s), u"<row r=\"9223372036854775807\"/><row/><row><c><v>1</v></c></row>"_s);
     files.append({u"satir64.xlsx"_s, pastLastRow});

@@ -1,9 +1,10 @@
 #include "SheetFixtures.h"
+
 #include "sheets/Workbook.h"
 
 #include <QFile>
-#include <stdexcept>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <zip.h>
 
 using namespace Qt::StringLiterals;

@@ -47,7 +47,8 @@ TEST(ReaderProcess, TheReaderRunsUnderTheMemoryCap)
         GTEST_SKIP() << "a sanitizer build caps the reader by the sanitizer";
     QTemporaryDir dir;
     const QString greedy = dir.filePath(u"buyur.sh"_s);
-    writeBytes(greedy, "held=$(head -c 200000000 /dev/zero | tr '\\0' a)\nprintf 'KSH1\\000\\000\\000\\000\\000\\000'\n");
+    writeBytes(
+        greedy, "held=$(head -c 200000000 /dev/zero | tr '\\0' a)\nprintf 'KSH1\\000\\000\\000\\000\\000\\000'\n");
     const QString answers = dir.filePath(u"yanit.sh"_s);
     writeBytes(answers, "printf 'KSH1\\000\\000\\000\\000\\000\\000'\n");
 

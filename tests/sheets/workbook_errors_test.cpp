@@ -61,8 +61,9 @@ TEST(WorkbookErrors, AnythingButARegularFileIsRefusedUnopened)
         QString file;
         QString says;
     } cases[] = {
-        {fifo, u"bir dosya değil, adlandırılmış bir boru (FIFO); okunmadı. Diskte kayıtlı bir hesap tablosu dosyası "
-               "seçin."_s},
+        {fifo,
+            u"bir dosya değil, adlandırılmış bir boru (FIFO); okunmadı. Diskte kayıtlı bir hesap tablosu dosyası "
+            "seçin."_s},
         {link, u"bir dosya değil, adlandırılmış bir boru (FIFO)"_s},
         {u"/dev/zero"_s, u"bir dosya değil, bir aygıt;"_s},
     };

@@ -195,7 +195,9 @@ const Format formats[] = {
     {"HtmlWindows1254", [](const QString &p) { writeBytes(p, turkish(htmlTable())); }},
 };
 
-class EveryFormat : public ::testing::TestWithParam<Format> { };
+class EveryFormat : public ::testing::TestWithParam<Format>
+{
+};
 
 } // namespace
 

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -19,9 +18,9 @@ using korvel::store::Backup;
 using korvel::store::Backups;
 using korvel::store::Store;
 using korvel::store::StoreError;
-using korvel::testing::TempStore;
 using korvel::testing::damagePages;
 using korvel::testing::fillWithStudents;
+using korvel::testing::TempStore;
 
 namespace {
 
@@ -52,7 +51,8 @@ void replaceAllStudents(Store &store)
     korvel::store::Transaction transaction(store);
     store.exec(u"delete from ogrenciler"_s);
     for (int i = 0; i < 5; ++i)
-        store.exec(u"insert into ogrenciler (sinif, ogr_no, ogr_adi) values (?, ?, ?)"_s, {u"12/F"_s, 900 + i, u"YENİ"_s});
+        store.exec(
+            u"insert into ogrenciler (sinif, ogr_no, ogr_adi) values (?, ?, ?)"_s, {u"12/F"_s, 900 + i, u"YENİ"_s});
     transaction.commit();
 }
 
@@ -227,7 +227,8 @@ TEST(Backups, WhatAStoppedBackupLeftIsRemovedOnceItIsOld)
     {
         QFile file(old);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
     }
     backups.create(u"Şimdi"_s);
     EXPECT_FALSE(QFileInfo::exists(old));
@@ -238,10 +239,11 @@ TEST(Backups, WhatAStoppedBackupLeftIsRemovedOnceItIsOld)
 TEST(Backups, ABackupMayBeReadByWhoeverMayReadTheDatabase)
 {
     TempStore db;
-    const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto shared
+        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     ASSERT_TRUE(QFile::setPermissions(db.store().filePath(), shared));
     EXPECT_EQ(QFileInfo(Backups(db.store()).create(u"Şimdi"_s).filePath).permissions(),
-              QFileInfo(db.store().filePath()).permissions());
+        QFileInfo(db.store().filePath()).permissions());
     EXPECT_TRUE(QFileInfo(db.store().filePath()).permissions().testFlag(QFileDevice::ReadOther));
 }
 
@@ -256,7 +258,8 @@ TEST(Backups, WithoutABackupTheOperationIsToldNotToGoOn)
         backups.before(u"Sınıf silme"_s);
         FAIL() << "no error raised";
     } catch (const StoreError &error) {
-        EXPECT_TRUE(error.text().startsWith(u"Önce yedek alınamadığı için işlem yapılmadı"_s)) << error.text().toStdString();
+        EXPECT_TRUE(error.text().startsWith(u"Önce yedek alınamadığı için işlem yapılmadı"_s))
+            << error.text().toStdString();
         EXPECT_TRUE(error.text().contains(backups.folder())) << error.text().toStdString();
     }
 }

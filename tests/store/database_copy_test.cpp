@@ -29,9 +29,9 @@ QStringList contents(Store &store)
             QStringList cells{table};
             for (int c = 0; c < columns.size(); ++c) {
                 const QVariant v = rows.at(r, c);
-                cells.append(v.isNull() ? u"NULL"_s
-                             : v.typeId() == QMetaType::Bool ? QString::number(int(v.toBool()))
-                                                             : v.toString());
+                cells.append(v.isNull()                 ? u"NULL"_s
+                        : v.typeId() == QMetaType::Bool ? QString::number(int(v.toBool()))
+                                                        : v.toString());
             }
             out.append(cells.join(u'|'));
         }

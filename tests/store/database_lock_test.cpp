@@ -10,7 +10,6 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -23,7 +22,8 @@ void writeLock(const QString &database, const QString &computer, qint64 pid)
 {
     QFile file(DatabaseLock::lockPath(database));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(u"bilgisayar=%1\nkullanici=ogretmen\nbaslama=2027-01-12T08:15:00\npid=%2\n"_s.arg(computer).arg(pid).toUtf8());
+    file.write(
+        u"bilgisayar=%1\nkullanici=ogretmen\nbaslama=2027-01-12T08:15:00\npid=%2\n"_s.arg(computer).arg(pid).toUtf8());
 }
 
 // The id of a process that has ended.
@@ -59,7 +59,8 @@ TEST_F(DatabaseLockTest, TheLockNamesThisCopyAndGoesWithIt)
 
 TEST_F(DatabaseLockTest, WhoHoldsItDecides)
 {
-    const struct {
+    const struct
+    {
         QString computer;
         qint64 pid;
         bool held;

@@ -7,9 +7,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;

@@ -8,9 +8,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QThread>
-
 #include <gtest/gtest.h>
-
 #include <iostream>
 #include <random>
 #include <utility>

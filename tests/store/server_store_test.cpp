@@ -34,13 +34,14 @@ TEST_F(ServerStore, PostgreSQLEmptyDatabaseGetsEveryMigrationAndTheMark)
     EXPECT_EQ(korvel::store::applicationId(*store), korvel::store::korvelApplicationId);
     EXPECT_EQ(korvel::store::userVersion(*store), korvel::store::schemaVersion());
     // Every table of every migration numbers its rows, as SQLite's rowid does.
-    EXPECT_EQ(store
-                  ->query(u"select count(*) from information_schema.tables t where table_schema = current_schema() "
-                          "and table_name not like 'korvel\\_%' and not exists (select 1 from information_schema.columns c "
-                          "where c.table_schema = t.table_schema and c.table_name = t.table_name "
-                          "and c.column_name = 'rowid')"_s)
-                  .number(0),
-              0);
+    EXPECT_EQ(
+        store
+            ->query(u"select count(*) from information_schema.tables t where table_schema = current_schema() "
+                    "and table_name not like 'korvel\\_%' and not exists (select 1 from information_schema.columns c "
+                    "where c.table_schema = t.table_schema and c.table_name = t.table_name "
+                    "and c.column_name = 'rowid')"_s)
+            .number(0),
+        0);
     store.reset();
     auto again = Store::openServer(address());
     EXPECT_TRUE(again->isOpen()) << again->openError().toStdString();
@@ -52,7 +53,7 @@ TEST_F(ServerStore, PostgreSQLInsertionOrderIsRowidOrder)
     for (const QString &name : {u"Zeytin"_s, u"Armut"_s, u"Mandalina"_s})
         store->exec(u"insert into okul_bilgisi (okul_adi) values (?)"_s, {name});
     EXPECT_EQ(store->query(u"select okul_adi from okul_bilgisi order by rowid"_s).firstColumn(),
-              (QStringList{u"Zeytin"_s, u"Armut"_s, u"Mandalina"_s}));
+        (QStringList{u"Zeytin"_s, u"Armut"_s, u"Mandalina"_s}));
 }
 
 TEST_F(ServerStore, PostgreSQLDatabaseOfAnotherProgramIsRefusedUntouched)

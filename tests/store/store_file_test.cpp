@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -96,18 +95,18 @@ TEST(StoreFile, AnotherProgramsSqliteFileIsRefusedAndLeftByteForByte)
         QStringList statements;
     } cases[] = {
         {"KORVEL's tables under another program's id",
-         QStringList(olderKorvelSchema.mid(0, 8)) << u"PRAGMA application_id = 1234"_s},
-        {"a table of its own", {u"CREATE TABLE contacts (name TEXT, phone TEXT)"_s,
-                                u"INSERT INTO contacts VALUES ('Ali', '555')"_s}},
-        {"KORVEL's tables and one more", QStringList(olderKorvelSchema.mid(0, 8))
-                                             << u"CREATE TABLE ayarlar (ad TEXT)"_s},
+            QStringList(olderKorvelSchema.mid(0, 8)) << u"PRAGMA application_id = 1234"_s},
+        {"a table of its own",
+            {u"CREATE TABLE contacts (name TEXT, phone TEXT)"_s, u"INSERT INTO contacts VALUES ('Ali', '555')"_s}},
+        {"KORVEL's tables and one more",
+            QStringList(olderKorvelSchema.mid(0, 8)) << u"CREATE TABLE ayarlar (ad TEXT)"_s},
         {"seven of KORVEL's tables", olderKorvelSchema.mid(1, 7)},
         {"a KORVEL table name with other columns",
-         QStringList(olderKorvelSchema.mid(1, 7)) << u"CREATE TABLE ogrenciler (id INTEGER, ad TEXT)"_s},
+            QStringList(olderKorvelSchema.mid(1, 7)) << u"CREATE TABLE ogrenciler (id INTEGER, ad TEXT)"_s},
         {"no table yet, but a version of its own", {u"PRAGMA user_version = 7"_s}},
-        {"KORVEL's id from a later schema", QStringList(olderKorvelSchema.mid(0, 8))
-                                                << u"PRAGMA application_id = 1263687244"_s
-                                                << u"PRAGMA user_version = 999"_s},
+        {"KORVEL's id from a later schema",
+            QStringList(olderKorvelSchema.mid(0, 8))
+                << u"PRAGMA application_id = 1263687244"_s << u"PRAGMA user_version = 999"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
@@ -117,7 +116,8 @@ TEST(StoreFile, AnotherProgramsSqliteFileIsRefusedAndLeftByteForByte)
         const QByteArray before = fileHash(path);
         auto store = Store::open(path);
         EXPECT_FALSE(store->isOpen());
-        EXPECT_TRUE(store->openError().contains(QFileInfo(path).absoluteFilePath())) << store->openError().toStdString();
+        EXPECT_TRUE(store->openError().contains(QFileInfo(path).absoluteFilePath()))
+            << store->openError().toStdString();
         EXPECT_TRUE(store->openError().contains(u"dokunulmadı"_s) || store->openError().contains(u"dokunmadı"_s));
         EXPECT_THROW(store->exec(u"delete from ogrenciler"_s), StoreError);
         store.reset();

@@ -8,7 +8,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -26,7 +25,7 @@ QStringList columnsOf(Store &store, const QString &table)
         return store
             .query(u"select column_name from information_schema.columns where table_schema = current_schema() "
                    "and table_name = ? and column_name <> 'rowid' order by ordinal_position"_s,
-                   {table})
+                {table})
             .firstColumn();
     return store.query(u"select name from pragma_table_info(?) order by cid"_s, {table}).firstColumn();
 }
@@ -46,12 +45,15 @@ class SchoolName : public korvel::testing::EngineTest
 TEST_P(Schema, CreatesTheEightTablesWithTheirColumnsInOrder)
 {
     const QList<QPair<QString, QStringList>> expected = {
-        {u"ogrenciler"_s, {u"sinif"_s, u"ogr_no"_s, u"ogr_adi"_s, u"ogr_soyadi"_s, u"cinsiyeti"_s, u"muaf"_s,
-                           u"islem"_s, u"derecesi"_s}},
-        {u"tablo"_s, {u"sinif"_s, u"sira_no"_s, u"dagitim_no"_s, u"dagitim_adi"_s, u"salon"_s, u"ogr_no"_s,
-                      u"ogr_adi"_s, u"yer_no"_s}},
-        {u"salon"_s, {u"salon_no"_s, u"salon_yeri"_s, u"salon_kati"_s, u"bina"_s, u"kapasitesi"_s, u"tipi"_s,
-                      u"ilk_sira_sayisi"_s}},
+        {u"ogrenciler"_s,
+            {u"sinif"_s, u"ogr_no"_s, u"ogr_adi"_s, u"ogr_soyadi"_s, u"cinsiyeti"_s, u"muaf"_s, u"islem"_s,
+                u"derecesi"_s}},
+        {u"tablo"_s,
+            {u"sinif"_s, u"sira_no"_s, u"dagitim_no"_s, u"dagitim_adi"_s, u"salon"_s, u"ogr_no"_s, u"ogr_adi"_s,
+                u"yer_no"_s}},
+        {u"salon"_s,
+            {u"salon_no"_s, u"salon_yeri"_s, u"salon_kati"_s, u"bina"_s, u"kapasitesi"_s, u"tipi"_s,
+                u"ilk_sira_sayisi"_s}},
         {u"siniflar"_s, {u"sinif_adi"_s, u"sinif_kati"_s, u"sinif_binasi"_s}},
         {u"sinif_duzeni"_s, {u"sinif_adi"_s, u"sutun_no"_s, u"satir_no"_s, u"sira_yapisi"_s, u"ogr_no"_s}},
         {u"sinav_takvimi"_s, {u"dersin_adi"_s, u"sinav_tarihi"_s, u"sinav_saati"_s, u"donem"_s, u"sinav_no"_s}},
@@ -67,7 +69,8 @@ TEST_P(Schema, NewStudentsReadBackWithDefaultFlags)
 {
     TempStore &db = this->db();
     db.addStudent(u"9/A"_s, 101);
-    auto rows = db.store().query(u"select muaf, islem, derecesi from ogrenciler where muaf = false and islem = false"_s);
+    auto rows
+        = db.store().query(u"select muaf, islem, derecesi from ogrenciler where muaf = false and islem = false"_s);
     ASSERT_EQ(rows.recordCount(), 1);
     EXPECT_FALSE(rows.boolean(u"muaf"_s));
     EXPECT_FALSE(rows.boolean(u"islem"_s));
@@ -78,8 +81,8 @@ TEST_P(StoreEngine, QuotesInValuesAreStoredAndFoundUnchanged)
 {
     TempStore &db = this->db();
     db.addStudent(u"9/A"_s, 7, u"Ayşe"_s, u"D'Angelo'); drop table ogrenciler; --"_s);
-    auto rows = db.store().query(u"select ogr_soyadi from ogrenciler where ogr_soyadi = ?"_s,
-                                 {u"D'Angelo'); drop table ogrenciler; --"_s});
+    auto rows = db.store().query(
+        u"select ogr_soyadi from ogrenciler where ogr_soyadi = ?"_s, {u"D'Angelo'); drop table ogrenciler; --"_s});
     ASSERT_EQ(rows.recordCount(), 1);
     EXPECT_EQ(rows.text(0), u"D'Angelo'); drop table ogrenciler; --"_s);
 }

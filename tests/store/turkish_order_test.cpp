@@ -7,13 +7,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct OrderCase {
+struct OrderCase
+{
     const char *what;
     QStringList shuffled;
     QStringList expected;
 };
 
-class TurkishOrderTest : public ::testing::TestWithParam<OrderCase> { };
+class TurkishOrderTest : public ::testing::TestWithParam<OrderCase>
+{
+};
 
 } // namespace
 

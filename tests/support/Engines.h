@@ -4,7 +4,6 @@
 #include "TestServer.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace korvel::testing {

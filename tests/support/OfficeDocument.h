@@ -32,11 +32,11 @@ inline QString makeDocx(const QString &folder, const QString &baseName, const QS
     for (int attempt = 0; attempt < 2 && !QFileInfo::exists(docx); ++attempt) {
         QProcess office;
         office.start(officeProgram(),
-                     {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                      QStringLiteral("-env:UserInstallation=")
-                          + QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("profil"))).toString(),
-                      QStringLiteral("--infilter=HTML (StarWriter)"), QStringLiteral("--convert-to"),
-                      QStringLiteral("docx:MS Word 2007 XML"), QStringLiteral("--outdir"), folder, html});
+            {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                QStringLiteral("-env:UserInstallation=")
+                    + QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("profil"))).toString(),
+                QStringLiteral("--infilter=HTML (StarWriter)"), QStringLiteral("--convert-to"),
+                QStringLiteral("docx:MS Word 2007 XML"), QStringLiteral("--outdir"), folder, html});
         office.waitForFinished(120000);
     }
     QFile::remove(html);

@@ -4,12 +4,9 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
-
-#include <qpdf/QPDF.hh>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
+#include <qpdf/QPDF.hh>
 
 namespace korvel::testing {
 

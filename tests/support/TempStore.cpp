@@ -9,7 +9,7 @@ namespace korvel::testing {
 store::Engine defaultTestEngine()
 {
     return qEnvironmentVariable("KORVEL_TEST_ENGINE") == u"PostgreSQL"_s ? store::Engine::PostgreSql
-                                                                          : store::Engine::Sqlite;
+                                                                         : store::Engine::Sqlite;
 }
 
 TempStore::TempStore(store::Engine engine)
@@ -23,10 +23,10 @@ TempStore::TempStore(store::Engine engine)
 }
 
 void TempStore::addStudent(const QString &className, qint64 studentNumber, const QString &givenName,
-                           const QString &surname, const QString &gender)
+    const QString &surname, const QString &gender)
 {
     m_store->exec(u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) values (?, ?, ?, ?, ?)"_s,
-                  {className, studentNumber, givenName, surname, gender});
+        {className, studentNumber, givenName, surname, gender});
 }
 
 int TempStore::count(const QString &table)

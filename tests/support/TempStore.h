@@ -4,7 +4,6 @@
 #include "store/Store.h"
 
 #include <QTemporaryDir>
-
 #include <memory>
 
 namespace korvel::testing {
@@ -25,7 +24,7 @@ public:
 
     // Convenience for test set-up: adds one student row.
     void addStudent(const QString &className, qint64 studentNumber, const QString &givenName = QStringLiteral("AD"),
-                    const QString &surname = QStringLiteral("SOYAD"), const QString &gender = QStringLiteral("Erkek"));
+        const QString &surname = QStringLiteral("SOYAD"), const QString &gender = QStringLiteral("Erkek"));
     int count(const QString &table);
 
 private:

@@ -9,7 +9,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -35,8 +34,8 @@ void runServerScript(const QString &action, const QString &state)
     QProcess script;
     script.start(u"bash"_s, {QStringLiteral(KORVEL_TEST_POSTGRES_SCRIPT), action, state});
     if (!script.waitForFinished(60000) || script.exitCode() != 0)
-        throw std::runtime_error("test server " + action.toStdString() + " failed: "
-                                 + script.readAllStandardError().toStdString());
+        throw std::runtime_error(
+            "test server " + action.toStdString() + " failed: " + script.readAllStandardError().toStdString());
 }
 
 // A statement on a database of the test server, with a connection of its own.
@@ -83,8 +82,9 @@ std::optional<store::ServerAddress> testServer()
 
 QStringList tablesOn(const store::ServerAddress &address)
 {
-    return runOn(address, u"select table_name from information_schema.tables where table_schema = current_schema() "
-                          "order by table_name"_s);
+    return runOn(address,
+        u"select table_name from information_schema.tables where table_schema = current_schema() "
+        "order by table_name"_s);
 }
 
 PrivateCluster::PrivateCluster()
@@ -126,8 +126,8 @@ ServerDatabase::ServerDatabase()
         throw std::runtime_error("no PostgreSQL test server");
     m_address = *server;
     // Names made here from the process id and a counter: nothing from outside.
-    m_address.database =
-        u"korvel_test_%1_%2"_s.arg(QCoreApplication::applicationPid()).arg(counter.fetchAndAddRelaxed(1));
+    m_address.database
+        = u"korvel_test_%1_%2"_s.arg(QCoreApplication::applicationPid()).arg(counter.fetchAndAddRelaxed(1));
     runOnCluster(u"create database %1"_s.arg(m_address.database));
 }
 

@@ -3,7 +3,6 @@
 #include "store/ServerAddress.h"
 
 #include <QStringList>
-
 #include <optional>
 
 namespace korvel::testing {

@@ -10,9 +10,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
-
 #include <gtest/gtest.h>
-
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -301,8 +301,8 @@ void AttendanceWindow::printAbsentees(AbsenteeOrder order)
         return;
     }
     prints::deliver(m_report, services(), prints::Output::Preview,
-                    {prints::PrintKind::AbsenteeList, chosenDistribution(), {}, {},
-                     absenteeListTitle + u" - "_s + chosenDistribution(), {}});
+        {prints::PrintKind::AbsenteeList, chosenDistribution(), {}, {},
+            absenteeListTitle + u" - "_s + chosenDistribution(), {}});
 }
 
 void AttendanceWindow::distributeMakeUpExam()

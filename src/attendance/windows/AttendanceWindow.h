@@ -22,7 +22,8 @@ enum class AbsenteeOrder;
 // unsure ones first, each confirmed with one click), stores the attendance
 // and prints the absentees; the absentees' make-up exam is then distributed
 // through the wizard's run.
-class AttendanceWindow final : public ui::TaskWindow {
+class AttendanceWindow final : public ui::TaskWindow
+{
     Q_OBJECT
 
 public:

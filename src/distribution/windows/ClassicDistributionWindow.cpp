@@ -195,8 +195,9 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
     layout->addLayout(lower);
     layout->addWidget(ui::statusBar());
 
-    const QList<QWidget *> tabOrder = {m_classList, m_addButton, m_addAllButton, m_removeButton, m_removeAllButton,
-        m_chosenClasses, m_capacity, m_rooms, m_checkAllButton, m_newMethod, m_everyOtherSeat, m_distributionName, m_startButton};
+    const QList<QWidget *> tabOrder
+        = {m_classList, m_addButton, m_addAllButton, m_removeButton, m_removeAllButton, m_chosenClasses, m_capacity,
+            m_rooms, m_checkAllButton, m_newMethod, m_everyOtherSeat, m_distributionName, m_startButton};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

@@ -17,7 +17,8 @@ namespace korvel::distribution {
 
 // The classic distribution: the students of the chosen classes are seated in
 // the classrooms of those classes, level by level in turn.
-class ClassicDistributionWindow final : public ui::TaskWindow {
+class ClassicDistributionWindow final : public ui::TaskWindow
+{
     Q_OBJECT
 
 public:

@@ -7,7 +7,8 @@ class QComboBox;
 namespace korvel::distribution {
 
 // "Dağıtım Listesi Sil": removes a whole distribution by its name.
-class DeleteDistributionWindow final : public ui::TaskWindow {
+class DeleteDistributionWindow final : public ui::TaskWindow
+{
     Q_OBJECT
 
 public:

@@ -1,7 +1,6 @@
 #include "distribution/windows/DistributionWizard.h"
 
 #include "distribution/DistributionDelete.h"
-
 #include "distribution/RankDraw.h"
 #include "distribution/WizardCaptions.h"
 #include "distribution/WizardCounts.h"
@@ -16,8 +15,8 @@
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -294,8 +293,8 @@ void DistributionWizard::addChosenHalls()
     showHallTotals();
     if (!overCapacity.isEmpty()) {
         message(u"Açık yer sayısı (%1) salonun kapasitesinden fazla: %2. Kapasiteden fazla yerlerin salonda sırası "
-                "yoktur; bu yerlere oturan öğrenciler oturma planında görünmez."_s.arg(m_seatCount->text(),
-                    overCapacity.join(u", "_s)));
+                "yoktur; bu yerlere oturan öğrenciler oturma planında görünmez."_s.arg(
+                    m_seatCount->text(), overCapacity.join(u", "_s)));
     }
 }
 
@@ -394,8 +393,7 @@ void DistributionWizard::startDistribution()
     }
     const WizardRequest request{classRows(m_chosenClasses), hallRows(m_chosenHalls), m_distributionName->text(),
         m_genderGrouped->isChecked(), m_newMethod->isChecked(), m_neighbourRule->isChecked(),
-        awayFromEarlier ? m_earlierDistribution->currentText() : QString(),
-        m_everyOtherSeat->isChecked()};
+        awayFromEarlier ? m_earlierDistribution->currentText() : QString(), m_everyOtherSeat->isChecked()};
     WizardHooks hooks;
     hooks.step = [this](const QString &text) {
         m_stepState->setText(text);

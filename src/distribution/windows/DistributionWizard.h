@@ -22,7 +22,8 @@ class WizardUpDown;
 
 // "KORVEL", the distribution wizard: chooses classes (with exemptions) and
 // halls in two steps, and seats the students in its third.
-class DistributionWizard : public ui::TaskWindow {
+class DistributionWizard : public ui::TaskWindow
+{
     Q_OBJECT
 
 public:

@@ -25,7 +25,8 @@ namespace {
 
 const QString red = u"color: #c00000;"_s;
 
-struct Pair {
+struct Pair
+{
     QLabel *caption;
     QLabel *value;
 };
@@ -231,12 +232,12 @@ QWidget *DistributionWizard::settingsStep()
     m_neighbourRule = new QCheckBox(u"Komşu Kuralına Göre Yerleştir"_s);
     m_neighbourRule->setObjectName(u"komsu_kurali"_s);
     m_neighbourRule->setToolTip(u"Öğrenciler, aynı seviyeden öğrenciler yan yana, önlü arkalı veya çapraz "
-                                 "oturmayacak biçimde seçili salonların bütün yerlerine dağıtılır; boş yerler de "
-                                 "araya girer."_s);
+                                "oturmayacak biçimde seçili salonların bütün yerlerine dağıtılır; boş yerler de "
+                                "araya girer."_s);
     m_earlierRule = new QCheckBox(u"Önceki Sınavdan Farklı Yer"_s);
     m_earlierRule->setObjectName(u"onceki_sinavdan_farkli"_s);
     m_earlierRule->setToolTip(u"Komşu kuralından sonra: hiçbir öğrenci önceki dağıtımdaki yerine, olabildiğince "
-                               "aynı salona ve eski komşusunun yanına oturmaz."_s);
+                              "aynı salona ve eski komşusunun yanına oturmaz."_s);
     m_earlierDistribution = ui::fixedList(u"onceki_dagitim"_s, {});
     QLabel *earlierLabel = ui::labelFor(u"Önceki Dağıtım"_s, m_earlierDistribution);
     connect(m_neighbourRule, &QCheckBox::toggled, this, &DistributionWizard::showEarlierChoice);
@@ -244,7 +245,8 @@ QWidget *DistributionWizard::settingsStep()
     showEarlierChoice();
     m_everyOtherSeat = new QCheckBox(u"Bir Boş Bir Dolu"_s);
     m_everyOtherSeat->setObjectName(u"bir_bos_bir_dolu"_s);
-    m_everyOtherSeat->setToolTip(u"Her öğrencinin yanındaki sıra boş kalır; salonlar en çok yarısı kadar öğrenci alır."_s);
+    m_everyOtherSeat->setToolTip(
+        u"Her öğrencinin yanındaki sıra boş kalır; salonlar en çok yarısı kadar öğrenci alır."_s);
     m_startButton = ui::button(u"dagitimi_yap"_s, u"Dağıtım İşlemini Başlat"_s);
     m_startButton->setStyleSheet(red);
     m_classProgress = ui::progressBar(u"genel_ilerleme"_s);

@@ -12,7 +12,8 @@ namespace korvel::distribution {
 
 // "Öğrenci Seç": ticks who of the classes being added takes part; the
 // unticked students are exempt. Opened modally by the wizard.
-class ExemptPickerWindow final : public ui::TaskWindow {
+class ExemptPickerWindow final : public ui::TaskWindow
+{
     Q_OBJECT
 
 public:

@@ -9,7 +9,8 @@ namespace korvel::distribution {
 
 // A pair of arrow buttons bound to a number box: they step the box's
 // number within a range, while the box itself takes any number typed.
-class WizardUpDown final : public QWidget {
+class WizardUpDown final : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -10,7 +10,8 @@ namespace korvel::prints {
 
 namespace {
 
-struct NamedColour {
+struct NamedColour
+{
     QString name;
     QColor colour;
 };

@@ -96,7 +96,7 @@ void ControlListsWindow::listDistributionHalls()
 ControlHeader ControlListsWindow::controlHeader() const
 {
     return {m_header.schoolYear->currentText(), m_header.schoolName->text(), m_header.term->currentText(),
-            m_header.exam->currentText()};
+        m_header.exam->currentText()};
 }
 
 void ControlListsWindow::printControlLists()
@@ -127,16 +127,18 @@ void ControlListsWindow::printCountedLists()
 void ControlListsWindow::printControlList(const QString &hall, Output output)
 {
     const SheetCode hallCode{distributionCode(chosenDistribution()),
-                             int(seatingOrderHalls(store(), chosenDistribution()).indexOf(hall)) + 1, 0, {}};
+        int(seatingOrderHalls(store(), chosenDistribution()).indexOf(hall)) + 1, 0, {}};
     buildControlList(m_controlReport, services().programFolder, m_paper->currentText(),
-                     hallRows(store(), chosenDistribution(), hall), hall, controlHeader(), m_logoPicture, hallCode);
-    deliver(m_controlReport, services(), output, {PrintKind::ControlList, chosenDistribution(), {hall}, {}, u"Kontrol Listesi - "_s + hall, {}});
+        hallRows(store(), chosenDistribution(), hall), hall, controlHeader(), m_logoPicture, hallCode);
+    deliver(m_controlReport, services(), output,
+        {PrintKind::ControlList, chosenDistribution(), {hall}, {}, u"Kontrol Listesi - "_s + hall, {}});
 }
 
 void ControlListsWindow::printCountedList(const QString &hall, Output output, ScratchTable scratch)
 {
     buildCountedList(m_countedReport, store(), chosenDistribution(), hall, controlHeader(), scratch);
-    deliver(m_countedReport, services(), output, {PrintKind::CountedList, chosenDistribution(), {hall}, {}, u"Öğrenci Sayılı Kontrol Listesi - "_s + hall, {}});
+    deliver(m_countedReport, services(), output,
+        {PrintKind::CountedList, chosenDistribution(), {hall}, {}, u"Öğrenci Sayılı Kontrol Listesi - "_s + hall, {}});
 }
 
 void ControlListsWindow::chooseLogo()

@@ -48,7 +48,7 @@ private:
     QPushButton *m_countedListButton;
 
     QImage m_logoPicture;
-    report::Report m_controlReport;      // the template list
+    report::Report m_controlReport; // the template list
     report::Report m_countedReport; // the counted list
 };
 

@@ -99,7 +99,7 @@ HallEditWindow::HallEditWindow(ui::Services &services, QWidget *parent)
     connect(m_distribution, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { listHalls(); }); });
     connect(m_hall, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { showHall(); }); });
     connect(m_board, &SeatBoard::studentDropped, this,
-            [this](int from, int to) { guarded([this, from, to] { dropStudent(from, to); }); });
+        [this](int from, int to) { guarded([this, from, to] { dropStudent(from, to); }); });
     connect(m_board, &SeatBoard::deskChosen, this, &HallEditWindow::chooseDesk);
 }
 
@@ -146,13 +146,14 @@ void HallEditWindow::showHall()
     m_lateStudent->clear();
     for (const distribution::UnseatedStudent &s : distribution::unseatedStudents(store(), distributionName()))
         m_lateStudent->addItem(u"%1 %2 %3"_s.arg(s.className).arg(s.studentNumber).arg(s.name),
-                               QVariantList{s.className, s.studentNumber});
+            QVariantList{s.className, s.studentNumber});
 
     const QString hall = hallName();
-    const QString refusal = hall.isEmpty() ? QString()
+    const QString refusal = hall.isEmpty()
+        ? QString()
         : buildSeatingSheet(m_sheet, store(), distributionName(), hall,
-                            {distributionName(), store::schoolName(store()), schoolYearLabel(services().today()), {}},
-                            ScratchTable::Skip, SheetSplit::OneSheet);
+            {distributionName(), store::schoolName(store()), schoolYearLabel(services().today()), {}},
+            ScratchTable::Skip, SheetSplit::OneSheet);
     if (hall.isEmpty() || !refusal.isEmpty()) {
         m_board->showSheet({}, 1, {}, {}, {});
         m_audit->setText(refusal);
@@ -164,8 +165,8 @@ void HallEditWindow::showHall()
     QStringList levels;
     for (int s = 0; s < byDesk.recordCount(); ++s)
         levels << distribution::auditedLevel(byDesk.textAt(s, 1), byDesk.textAt(s, 0));
-    m_board->showSheet(m_sheet.renderPageToImage(0, sheetDpi), sheetDpi / 96, desks, levels,
-                       rooms::desksOutOfUse(store(), hall));
+    m_board->showSheet(
+        m_sheet.renderPageToImage(0, sheetDpi), sheetDpi / 96, desks, levels, rooms::desksOutOfUse(store(), hall));
     showAudit();
 }
 
@@ -177,8 +178,8 @@ void HallEditWindow::showAudit()
         QStringList parts;
         for (distribution::NeighbourKind kind : distribution::neighbourKinds)
             parts << u"%1: %2"_s.arg(distribution::neighbourKindText(kind)).arg(audit.counts.sameLevelOf(kind));
-        m_audit->setText(u"Komşu denetimi (aynı seviyeden çiftler, %1 öğrenci): %2"_s.arg(audit.students)
-                             .arg(parts.join(u", "_s)));
+        m_audit->setText(
+            u"Komşu denetimi (aynı seviyeden çiftler, %1 öğrenci): %2"_s.arg(audit.students).arg(parts.join(u", "_s)));
         return;
     }
     m_audit->setText(u"Bu salonda öğrenci yok."_s);
@@ -204,8 +205,9 @@ void HallEditWindow::dropStudent(int fromSeat, int toSeat)
 {
     const distribution::SeatRef from{hallName(), fromSeat};
     const distribution::SeatRef to{hallName(), toSeat};
-    apply(distribution::studentOnSeat(store(), distributionName(), to) ? distribution::swapStudents(store(), distributionName(), from, to)
-                : distribution::moveStudent(store(), distributionName(), from, to));
+    apply(distribution::studentOnSeat(store(), distributionName(), to)
+            ? distribution::swapStudents(store(), distributionName(), from, to)
+            : distribution::moveStudent(store(), distributionName(), from, to));
     chooseDesk(toSeat);
 }
 
@@ -240,8 +242,8 @@ void HallEditWindow::addChosenStudent()
             return message(u"%1 salonunda boş sıra yok."_s.arg(hallName()));
         seat = *free;
     }
-    apply(distribution::addStudent(store(), distributionName(), className, student[1].toLongLong(),
-                                   {hallName(), seat}));
+    apply(
+        distribution::addStudent(store(), distributionName(), className, student[1].toLongLong(), {hallName(), seat}));
     chooseDesk(seat);
 }
 

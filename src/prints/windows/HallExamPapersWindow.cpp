@@ -9,12 +9,12 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QLabel>
-#include <QLineEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
@@ -27,8 +27,8 @@ namespace korvel::prints {
 namespace {
 
 const QString title = u"Yazılı Kağıdı Yazdır"_s;
-const QString noDefaultPrinter =
-    u"Sistemde varsayılan yazıcı tanımlı değil. Kağıtların gideceği yazıcıyı aşağıdan seçin."_s;
+const QString noDefaultPrinter
+    = u"Sistemde varsayılan yazıcı tanımlı değil. Kağıtların gideceği yazıcıyı aşağıdan seçin."_s;
 
 QStringList levelCaptionItems()
 {
@@ -103,7 +103,7 @@ HallExamPapersWindow::HallExamPapersWindow(ui::Services &services, QWidget *pare
     buttons->addStretch();
     buttons->addWidget(m_printButton);
     for (QWidget *widget : {static_cast<QWidget *>(m_printerNote), static_cast<QWidget *>(m_printer),
-                            static_cast<QWidget *>(m_printerLabel)})
+             static_cast<QWidget *>(m_printerLabel)})
         widget->hide();
 
     auto *layout = new QVBoxLayout(this);
@@ -139,7 +139,7 @@ void HallExamPapersWindow::listPrinters()
         m_printer->addItem(printer.name);
     m_printer->setCurrentIndex(m_printer->findText(kept));
     for (QWidget *widget : {static_cast<QWidget *>(m_printerNote), static_cast<QWidget *>(m_printer),
-                            static_cast<QWidget *>(m_printerLabel)})
+             static_cast<QWidget *>(m_printerLabel)})
         widget->setVisible(choose);
 }
 
@@ -147,7 +147,7 @@ bool HallExamPapersWindow::choosePrinter(QString &printer)
 {
     if (services().printers.installed().isEmpty()) {
         message(u"Bu bilgisayarda kurulu yazıcı yok; hiçbir kağıt yazdırılmadı. Bir yazıcı kurup yeniden deneyin."_s,
-                title);
+            title);
         return false;
     }
     if (!services().printers.defaultPrinter().isEmpty()) {

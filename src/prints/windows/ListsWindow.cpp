@@ -115,8 +115,8 @@ void ListsWindow::fillEntries(bool classes)
 {
     m_entries->setEnabled(true);
     const QString distribution = chosenDistribution();
-    fillWithHepsi(m_entries,
-                  classes ? classesOf(store(), distribution) : hallsOf(store(), distribution, ListOrder::Ascending));
+    fillWithHepsi(
+        m_entries, classes ? classesOf(store(), distribution) : hallsOf(store(), distribution, ListOrder::Ascending));
 }
 
 void ListsWindow::listDistributionHalls()
@@ -137,7 +137,7 @@ void ListsWindow::enableTerm()
 ListHeader ListsWindow::listHeader() const
 {
     return {m_header.schoolYear->currentText(), m_header.term->currentText(), m_header.schoolName->text(),
-            m_examName->text()};
+        m_examName->text()};
 }
 
 void ListsWindow::buildList(const QString &entry)
@@ -145,7 +145,7 @@ void ListsWindow::buildList(const QString &entry)
     const Logo logo{m_logoPicture, m_logoAlignment->currentText()};
     if (isExamPlaceList(m_listKind->currentText())) {
         buildExamPlaceList(m_listReport, services().programFolder, classRows(store(), chosenDistribution(), entry),
-                           entry, listHeader(), logo);
+            entry, listHeader(), logo);
         return;
     }
     const QString system = m_seatSystem->currentText();
@@ -194,22 +194,22 @@ void ListsWindow::printSeatingSheets()
     const int last = m_entries->count() - 1;
     for (int i = 1; i <= last; ++i) {
         m_entries->setCurrentIndex(i);
-        printSeatingSheet(m_entries->itemText(i), Output::Printer,
-                          i == last ? ScratchTable::Keep : ScratchTable::Skip);
+        printSeatingSheet(m_entries->itemText(i), Output::Printer, i == last ? ScratchTable::Keep : ScratchTable::Skip);
     }
 }
 
 void ListsWindow::printSeatingSheet(const QString &hall, Output output, ScratchTable scratch)
 {
     const SeatingHeader header{m_examName->text(), m_header.schoolName->text(), m_header.schoolYear->currentText(),
-                               m_header.term->currentText()};
-    if (const QString refused =
-            buildSeatingSheet(m_seatingReport, store(), chosenDistribution(), hall, header, scratch);
+        m_header.term->currentText()};
+    if (const QString refused
+        = buildSeatingSheet(m_seatingReport, store(), chosenDistribution(), hall, header, scratch);
         !refused.isEmpty()) {
         message(refused);
         return;
     }
-    deliver(m_seatingReport, services(), output, {PrintKind::SeatingSheet, chosenDistribution(), {hall}, {}, u"Oturma Planı - "_s + hall, {}});
+    deliver(m_seatingReport, services(), output,
+        {PrintKind::SeatingSheet, chosenDistribution(), {hall}, {}, u"Oturma Planı - "_s + hall, {}});
 }
 
 // The audit of every hall of the chosen distribution on one page, and how
@@ -222,8 +222,9 @@ void ListsWindow::printNeighbourAudit()
         return;
     }
     buildNeighbourSheet(m_neighbourReport, store(), distribution, m_earlierDistribution->currentText(),
-                        {m_header.schoolName->text(), m_header.schoolYear->currentText(), m_header.term->currentText()});
-    deliver(m_neighbourReport, services(), Output::Preview, {PrintKind::NeighbourAudit, distribution, {}, {}, u"Komşu Denetimi - "_s + distribution, {}});
+        {m_header.schoolName->text(), m_header.schoolYear->currentText(), m_header.term->currentText()});
+    deliver(m_neighbourReport, services(), Output::Preview,
+        {PrintKind::NeighbourAudit, distribution, {}, {}, u"Komşu Denetimi - "_s + distribution, {}});
 }
 
 void ListsWindow::deleteChosenDistribution()

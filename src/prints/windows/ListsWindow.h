@@ -61,7 +61,7 @@ private:
     QPushButton *m_neighbourAuditButton;
 
     QImage m_logoPicture;
-    report::Report m_listReport;      // the two lists
+    report::Report m_listReport; // the two lists
     report::Report m_seatingReport; // the seating-plan sheet
     report::Report m_neighbourReport; // "Komşu Denetimi"
 };

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QWidget>
 
-
 using namespace Qt::StringLiterals;
 
 namespace korvel::prints {
@@ -99,17 +98,17 @@ void PaperRunner::run(const QList<HallJob> &jobs, const QString &distribution)
     const QString defaultPrinter = m_services.printers.defaultPrinter();
     for (int index : summary.sentJobs) {
         const HallJob &job = jobs[index];
-        logPrint(m_services.store, {PrintKind::ExamPapers, distribution, {job.hall},
-                                    job.printer.isEmpty() ? defaultPrinter : job.printer,
-                                    m_title + u" - "_s + job.hall, {}});
+        logPrint(m_services.store,
+            {PrintKind::ExamPapers, distribution, {job.hall}, job.printer.isEmpty() ? defaultPrinter : job.printer,
+                m_title + u" - "_s + job.hall, {}});
     }
     if (m_progress) {
         m_progress->advance(summary.cancelled ? summary.hallsSent : int(jobs.size()));
         m_progress->setCancellable(false);
         m_progress->setStep(summary.cancelled ? u"İptal edildi."_s : u"Bitti."_s);
     }
-    m_services.dialogs.message(m_window, runSummaryText(summary, m_services.printers.defaultPrinter(), m_told),
-                               m_title);
+    m_services.dialogs.message(
+        m_window, runSummaryText(summary, m_services.printers.defaultPrinter(), m_told), m_title);
 }
 
 } // namespace korvel::prints

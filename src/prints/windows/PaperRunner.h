@@ -6,10 +6,8 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
-
 #include <QWidget>
+#include <functional>
 
 namespace korvel::report {
 class Report;
@@ -17,7 +15,7 @@ class Report;
 namespace korvel::ui {
 class ProgressDisplay;
 struct Services;
-}
+} // namespace korvel::ui
 
 namespace korvel::prints {
 

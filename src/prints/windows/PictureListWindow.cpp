@@ -75,7 +75,8 @@ PictureListWindow::PictureListWindow(ui::Services &services, QWidget *parent)
     addHeadingRow(grid, 3, u"Sınıf Seç"_s, titleSizeBox, m_classRow);
     grid->addWidget(ui::labelFor(u"Sıralama Ölçütü"_s, m_order), 4, 0);
     grid->addWidget(m_order, 4, 1);
-    const struct {
+    const struct
+    {
         QString label;
         QLineEdit *path;
         QPushButton *choose;
@@ -149,7 +150,8 @@ void PictureListWindow::buildPoster()
     const PictureListNotes notes = buildPictureList(m_report, pictureListStudents(store(), className), design());
     if (const QString notice = notes.message(); !notice.isEmpty())
         message(notice, title);
-    deliver(m_report, services(), Output::Preview, {PrintKind::PictureList, {}, {}, {}, title + u" - "_s + className, {}});
+    deliver(
+        m_report, services(), Output::Preview, {PrintKind::PictureList, {}, {}, {}, title + u" - "_s + className, {}});
 }
 
 void PictureListWindow::chooseLogo()

@@ -13,7 +13,8 @@ namespace korvel::prints {
 
 // "Resimli Öğrenci Listesi": a poster of a class with the students'
 // photographs, built in code and shown in the preview.
-class PictureListWindow final : public ui::TaskWindow {
+class PictureListWindow final : public ui::TaskWindow
+{
     Q_OBJECT
 
 public:
@@ -29,7 +30,8 @@ protected:
 
 private:
     // One heading text with its colour and size: label, edit, colour, size.
-    struct HeadingRow {
+    struct HeadingRow
+    {
         QWidget *text;
         QComboBox *colour;
         QComboBox *size;

@@ -1,8 +1,8 @@
 #include "prints/windows/PrintControls.h"
 
 #include "prints/Logo.h"
-#include "report/Printers.h"
 #include "report/PreviewService.h"
+#include "report/Printers.h"
 #include "report/Report.h"
 #include "ui/Dialogs.h"
 #include "ui/Services.h"
@@ -51,15 +51,14 @@ void logDelivered(store::Store &store, PrintEntry entry, const QString &target)
 
 } // namespace
 
-void deliver(report::Report &report, ui::Services &services, Output output, const PrintEntry &entry,
-             const QString &fileName)
+void deliver(
+    report::Report &report, ui::Services &services, Output output, const PrintEntry &entry, const QString &fileName)
 {
     const QString &title = entry.description;
     report.prepare(report::Preparation::Afresh);
     if (output == Output::Preview) {
-        services.preview.show(report.prepared(), title, fileName, [&store = services.store, entry](const QString &target) {
-            logDelivered(store, entry, target);
-        });
+        services.preview.show(report.prepared(), title, fileName,
+            [&store = services.store, entry](const QString &target) { logDelivered(store, entry, target); });
         return;
     }
     report.print(services.printers, {}, title);

@@ -15,7 +15,7 @@ class Report;
 namespace korvel::ui {
 class Dialogs;
 struct Services;
-}
+} // namespace korvel::ui
 
 namespace korvel::prints {
 
@@ -41,6 +41,6 @@ enum class Output {
 // PDF save of it, here or from the preview, goes into the print log.
 // `fileName` is what the preview suggests when saved as PDF; empty: the title.
 void deliver(report::Report &report, ui::Services &services, Output output, const PrintEntry &entry,
-             const QString &fileName = {});
+    const QString &fileName = {});
 
 } // namespace korvel::prints

@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QPixmap>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -34,8 +34,9 @@ namespace {
 
 const QString title = u"Yazılı Kağıdı Eşleştir"_s;
 constexpr int previewWidth = 150;
-const QString onePageNote = u"Eklenen belgelerde sadece bir sayfa olmalı, \neğer iki sayfalı belge eklemek istiyorsanız "
-                            u"\nayrı ayrı belge yapıp ekleyiniz"_s;
+const QString onePageNote
+    = u"Eklenen belgelerde sadece bir sayfa olmalı, \neğer iki sayfalı belge eklemek istiyorsanız "
+      u"\nayrı ayrı belge yapıp ekleyiniz"_s;
 
 QStringList pageItems()
 {
@@ -136,8 +137,8 @@ void QuestionFilingWindow::refreshOnShow()
 
 void QuestionFilingWindow::chooseDocument()
 {
-    const QString path =
-        dialogs().openFile(this, u"Yazılı Kağıdı"_s, u"Word belgeleri (*.doc *.docx);;Bütün dosyalar (*)"_s);
+    const QString path
+        = dialogs().openFile(this, u"Yazılı Kağıdı"_s, u"Word belgeleri (*.doc *.docx);;Bütün dosyalar (*)"_s);
     if (!path.isEmpty())
         m_source->setText(path);
 }
@@ -170,8 +171,8 @@ void QuestionFilingWindow::fileDocument()
         }
     }
     const QuestionTree tree(services().dataFolder);
-    const ExamChoice exam{m_header.term->currentText(), m_header.exam->currentText(),
-                          m_header.examNumber->currentText()};
+    const ExamChoice exam{
+        m_header.term->currentText(), m_header.exam->currentText(), m_header.examNumber->currentText()};
     const std::array<QString, 3> levels = tree.examFolderLevels(exam);
     if (!makeExamFolders(tree.root(), levels)) {
         message(u"Klasor Oluşturulamadı!"_s, title);
@@ -186,8 +187,7 @@ void QuestionFilingWindow::fileDocument()
         if (failure.isEmpty()) {
             converter.adopt(source, target);
             addFiledRow(className, fileName);
-        }
-        else
+        } else
             failures.append(failure);
     }
     if (!failures.isEmpty())
@@ -196,8 +196,9 @@ void QuestionFilingWindow::fileDocument()
 
 void QuestionFilingWindow::addFiledRow(const QString &className, const QString &fileName)
 {
-    new QTreeWidgetItem(m_filed, {className, m_page->currentText(), m_header.examNumber->currentText(),
-                                  m_header.term->currentText(), fileName, m_group->currentText()});
+    new QTreeWidgetItem(m_filed,
+        {className, m_page->currentText(), m_header.examNumber->currentText(), m_header.term->currentText(), fileName,
+            m_group->currentText()});
 }
 
 } // namespace korvel::prints

@@ -57,7 +57,8 @@ void ResultListWindow::printResultList()
     const QString className = m_className->currentText();
     buildResultList(m_report, services().programFolder, resultListStudents(store(), className),
         {m_header.schoolYear->currentText(), m_header.schoolName->text(), m_header.term->currentText(), className});
-    deliver(m_report, services(), Output::Preview, {PrintKind::ResultList, {}, {}, {}, u"Sınav Sonuç Listesi - "_s + className, {}});
+    deliver(m_report, services(), Output::Preview,
+        {PrintKind::ResultList, {}, {}, {}, u"Sınav Sonuç Listesi - "_s + className, {}});
 }
 
 } // namespace korvel::prints

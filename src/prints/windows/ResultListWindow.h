@@ -11,7 +11,8 @@ namespace korvel::prints {
 
 // "Sınav Sonuç Listesi": the result list of one class, by school number,
 // for the teacher to fill in by hand.
-class ResultListWindow final : public ui::TaskWindow {
+class ResultListWindow final : public ui::TaskWindow
+{
     Q_OBJECT
 
 public:

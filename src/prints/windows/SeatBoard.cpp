@@ -11,7 +11,7 @@ namespace {
 
 // Light tints that keep the sheet's black text readable.
 const QList<QColor> levelTints = {QColor(80, 160, 255, 60), QColor(255, 170, 40, 70), QColor(60, 200, 90, 60),
-                                  QColor(200, 90, 220, 55), QColor(240, 230, 40, 80), QColor(40, 200, 200, 60)};
+    QColor(200, 90, 220, 55), QColor(240, 230, 40, 80), QColor(40, 200, 200, 60)};
 
 } // namespace
 
@@ -22,8 +22,8 @@ SeatBoard::SeatBoard(QWidget *parent)
     setAccessibleName(u"Oturma Planı"_s);
 }
 
-void SeatBoard::showSheet(const QImage &sheet, qreal dotsPerUnit, const QList<QRectF> &desks,
-                          const QStringList &levels, const QList<int> &outOfUse)
+void SeatBoard::showSheet(const QImage &sheet, qreal dotsPerUnit, const QList<QRectF> &desks, const QStringList &levels,
+    const QList<int> &outOfUse)
 {
     m_outOfUse = outOfUse;
     m_sheet = sheet;

@@ -22,7 +22,7 @@ public:
     // units; `levels` by desk, empty for a free desk; the desks out of use
     // greyed and crossed (the sheet names them).
     void showSheet(const QImage &sheet, qreal dotsPerUnit, const QList<QRectF> &desks, const QStringList &levels,
-                   const QList<int> &outOfUse);
+        const QList<int> &outOfUse);
     void choose(int seat);
     int chosen() const { return m_chosen; }
     const QImage &sheet() const { return m_sheet; }

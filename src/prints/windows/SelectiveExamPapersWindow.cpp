@@ -253,7 +253,7 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     onClick(m_emptySeatsButton, &SelectiveExamPapersWindow::toggleEmptySeats);
     for (int level = 0; level < 4; ++level) {
         connect(m_levelButtons[level], &QPushButton::clicked, this,
-                [this, level] { guarded([this, level] { toggleLevel(level); }); });
+            [this, level] { guarded([this, level] { toggleLevel(level); }); });
     }
     onClick(m_printTickedButton, &SelectiveExamPapersWindow::printTicked);
     onClick(m_printGroupsButton, &SelectiveExamPapersWindow::printGroups);
@@ -320,7 +320,7 @@ void SelectiveExamPapersWindow::listHallStudents()
     QList<QTreeWidgetItem *> items;
     for (int i = 0; i < rows.recordCount(); ++i) {
         auto *item = new QTreeWidgetItem(QStringList{rows.textAt(i, u"yer_no"_s), rows.textAt(i, u"sinif"_s),
-                                                     rows.textAt(i, u"ogr_no"_s), rows.textAt(i, u"ogr_adi"_s)});
+            rows.textAt(i, u"ogr_no"_s), rows.textAt(i, u"ogr_adi"_s)});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(SeatColumn, Qt::Unchecked);
         items.append(item);
@@ -406,7 +406,8 @@ bool SelectiveExamPapersWindow::havePrinters()
 {
     if (!services().printers.installed().isEmpty())
         return true;
-    message(u"Bu bilgisayarda kurulu yazıcı yok; hiçbir kağıt yazdırılmadı. Bir yazıcı kurup yeniden deneyin."_s, title);
+    message(
+        u"Bu bilgisayarda kurulu yazıcı yok; hiçbir kağıt yazdırılmadı. Bir yazıcı kurup yeniden deneyin."_s, title);
     return false;
 }
 
@@ -417,7 +418,7 @@ int SelectiveExamPapersWindow::firstHallPosition()
     if (isNumber && position >= 0)
         return position;
     message(u"\"%1\" kutusu boş. İlk salondan başlamak için 0 yazın; hiçbir kağıt yazdırılmadı."_s.arg(firstHallLabel),
-            title);
+        title);
     return -1;
 }
 
@@ -530,8 +531,8 @@ void SelectiveExamPapersWindow::exportPdf()
     for (int i = 0; i < total; ++i) {
         const QTreeWidgetItem *item = m_students->topLevelItem(i);
         if (item->checkState(SeatColumn) == Qt::Checked) {
-            students.append({i, item->text(NameColumn), item->text(ClassColumn), item->text(NumberColumn),
-                             item->text(SeatColumn)});
+            students.append(
+                {i, item->text(NameColumn), item->text(ClassColumn), item->text(NumberColumn), item->text(SeatColumn)});
         }
     }
     PdfExportChoices pdf;
@@ -604,7 +605,7 @@ void SelectiveExamPapersWindow::clearAllClasses()
 void SelectiveExamPapersWindow::saveLesson()
 {
     const QStringList refused = m_lessons.add(tickedEntries(m_classes), m_lesson->currentText(), m_paper->currentText(),
-                                              m_lessonExam->currentText(), m_duration->text());
+        m_lessonExam->currentText(), m_duration->text());
     showLessons();
     for (const QString &className : refused)
         message(alreadyListedMessage(className), title);
@@ -629,8 +630,8 @@ void SelectiveExamPapersWindow::showLessons()
 {
     m_lessonList->clear();
     for (const LessonRow &lesson : m_lessons.rows()) {
-        m_lessonList->addTopLevelItem(
-            new QTreeWidgetItem(QStringList{lesson.className, lesson.lesson, lesson.paper, lesson.exam, lesson.duration}));
+        m_lessonList->addTopLevelItem(new QTreeWidgetItem(
+            QStringList{lesson.className, lesson.lesson, lesson.paper, lesson.exam, lesson.duration}));
     }
 }
 

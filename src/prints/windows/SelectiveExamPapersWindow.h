@@ -8,7 +8,6 @@
 #include "ui/TaskWindow.h"
 
 #include <QImage>
-
 #include <array>
 
 class QCheckBox;

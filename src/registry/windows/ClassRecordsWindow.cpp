@@ -152,8 +152,8 @@ void ClassRecordsWindow::refuse(const Refusal &refusal)
 
 void ClassRecordsWindow::saveNewClass()
 {
-    const StudentEntry entry
-        = trimmed({{}, m_studentNumber->text(), m_studentName->text(), m_studentSurname->text(), m_studentGender->currentText()});
+    const StudentEntry entry = trimmed(
+        {{}, m_studentNumber->text(), m_studentName->text(), m_studentSurname->text(), m_studentGender->currentText()});
     m_studentNumber->setText(entry.number);
     m_studentName->setText(entry.name);
     m_studentSurname->setText(entry.surname);

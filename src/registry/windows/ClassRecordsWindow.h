@@ -11,7 +11,8 @@ namespace korvel::registry {
 
 // "Sınıf İşlemleri": creates a class with its first student, deletes a
 // class with its students, and gives a class a new name.
-class ClassRecordsWindow final : public ui::TaskWindow {
+class ClassRecordsWindow final : public ui::TaskWindow
+{
     Q_OBJECT
 
 public:

@@ -46,9 +46,8 @@ ExamCalendarWindow::ExamCalendarWindow(ui::Services &services, QWidget *parent)
     setKeyboardTargets(m_saveButton, m_subject);
     m_date->setDate(services.today());
     auto *inputs = new QGridLayout;
-    const QList<std::pair<QString, QWidget *>> fields
-        = {{u"Dersin Adı"_s, m_subject}, {u"Sınav Tarihi"_s, m_date}, {u"Sınav Saati"_s, m_hour},
-            {u"Dönem"_s, m_term}, {u"Sınav No"_s, m_examNumber}};
+    const QList<std::pair<QString, QWidget *>> fields = {{u"Dersin Adı"_s, m_subject}, {u"Sınav Tarihi"_s, m_date},
+        {u"Sınav Saati"_s, m_hour}, {u"Dönem"_s, m_term}, {u"Sınav No"_s, m_examNumber}};
     for (int column = 0; column < fields.size(); ++column) {
         auto *label = new QLabel(fields[column].first);
         label->setBuddy(fields[column].second);
@@ -94,8 +93,8 @@ void ExamCalendarWindow::refreshExamList()
 void ExamCalendarWindow::saveExam()
 {
     addExam(store(),
-        {m_subject->currentText(), examDate(m_date->date()), m_hour->currentText(),
-            m_term->currentText(), m_examNumber->currentText()});
+        {m_subject->currentText(), examDate(m_date->date()), m_hour->currentText(), m_term->currentText(),
+            m_examNumber->currentText()});
     refreshExamList();
 }
 

@@ -10,7 +10,8 @@ class QTreeWidget;
 namespace korvel::registry {
 
 // "Sınav Takvimi Oluştur": the school's list of written exams.
-class ExamCalendarWindow final : public ui::TaskWindow {
+class ExamCalendarWindow final : public ui::TaskWindow
+{
     Q_OBJECT
 
 public:

@@ -66,8 +66,10 @@ StudentRecordsWindow::StudentRecordsWindow(ui::Services &services, QWidget *pare
     onClick(m_placeholderSaveButton, &StudentRecordsWindow::savePlaceholders);
     onClick(m_updateButton, &StudentRecordsWindow::updateChosenStudent);
     onClick(m_deleteButton, &StudentRecordsWindow::deleteChosenStudent);
-    connect(m_chosenClass, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { listChosenClassNumbers(); }); });
-    connect(m_chosenNumber, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { showChosenStudent(); }); });
+    connect(m_chosenClass, &QComboBox::currentIndexChanged, this,
+        [this] { guarded([this] { listChosenClassNumbers(); }); });
+    connect(
+        m_chosenNumber, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { showChosenStudent(); }); });
 }
 
 QWidget *StudentRecordsWindow::addPage()
@@ -142,8 +144,8 @@ void StudentRecordsWindow::refuse(const Refusal &refusal, QLineEdit *numberBox)
 
 void StudentRecordsWindow::saveNewStudent()
 {
-    const StudentEntry entry = trimmed(
-        {m_newStudentClass->currentText(), m_studentNumber->text(), m_studentName->text(), m_studentSurname->text(), m_studentGender->currentText()});
+    const StudentEntry entry = trimmed({m_newStudentClass->currentText(), m_studentNumber->text(),
+        m_studentName->text(), m_studentSurname->text(), m_studentGender->currentText()});
     m_studentNumber->setText(entry.number);
     m_studentName->setText(entry.name);
     m_studentSurname->setText(entry.surname);
@@ -159,7 +161,8 @@ void StudentRecordsWindow::saveNewStudent()
 
 void StudentRecordsWindow::savePlaceholders()
 {
-    const qint64 next = addPlaceholders(store(), m_placeholderClass->currentText(), m_placeholderCount->text(), m_firstPlaceholderNumber->text());
+    const qint64 next = addPlaceholders(
+        store(), m_placeholderClass->currentText(), m_placeholderCount->text(), m_firstPlaceholderNumber->text());
     m_firstPlaceholderNumber->setText(QString::number(next));
 }
 
@@ -210,14 +213,14 @@ void StudentRecordsWindow::fillChosenStudentBoxes()
 
 void StudentRecordsWindow::updateChosenStudent()
 {
-    const StudentEntry changed{
-        m_changedClass->currentText(), m_changedNumber->text(), m_changedName->text(), m_changedSurname->text(), m_changedGender->currentText()};
+    const StudentEntry changed{m_changedClass->currentText(), m_changedNumber->text(), m_changedName->text(),
+        m_changedSurname->text(), m_changedGender->currentText()};
     if (const auto refusal = updateStudent(store(), chosenStudent(), changed, m_shownStudent)) {
         refuse(*refusal, m_changedNumber);
         return;
     }
-    m_shownStudent = Student{changed.className, changed.number.trimmed().toLongLong(), changed.name, changed.surname,
-                             changed.gender};
+    m_shownStudent = Student{
+        changed.className, changed.number.trimmed().toLongLong(), changed.name, changed.surname, changed.gender};
     message(u"Öğrenci Bilgileri Güncellendi."_s);
 }
 

@@ -12,7 +12,8 @@ namespace korvel::registry {
 
 // "Öğrenci İşlemleri": adds students to existing classes, one at a time or
 // as a run of placeholders, and changes, moves or deletes one student.
-class StudentRecordsWindow final : public ui::TaskWindow {
+class StudentRecordsWindow final : public ui::TaskWindow
+{
     Q_OBJECT
 
 public:

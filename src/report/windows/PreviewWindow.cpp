@@ -1,17 +1,15 @@
 #include "report/windows/PreviewWindow.h"
 
 #include "report/Output.h"
+#include "report/PdfFileName.h"
 #include "report/windows/PagesView.h"
 #include "report/windows/PrinterOutput.h"
 #include "ui/Dialogs.h"
-#include "report/PdfFileName.h"
 #include "ui/Guard.h"
 #include "ui/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QStatusBar>
-#include <QScreen>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,8 +17,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -32,16 +32,15 @@ namespace {
 // Zoom choices; 0 stands for "fit the page width".
 const QList<std::pair<QString, qreal>> &zoomChoices()
 {
-    static const QList<std::pair<QString, qreal>> choices{
-        {u"Sayfa genişliği"_s, 0}, {u"%50"_s, 0.5}, {u"%75"_s, 0.75},
-        {u"%100"_s, 1.0},          {u"%150"_s, 1.5}, {u"%200"_s, 2.0}};
+    static const QList<std::pair<QString, qreal>> choices{{u"Sayfa genişliği"_s, 0}, {u"%50"_s, 0.5}, {u"%75"_s, 0.75},
+        {u"%100"_s, 1.0}, {u"%150"_s, 1.5}, {u"%200"_s, 2.0}};
     return choices;
 }
 
 } // namespace
 
 PreviewWindow::PreviewWindow(PreparedReport prepared, const QString &title, const QString &fileName,
-                             ui::Dialogs &dialogs, QWidget *parent, PreviewService::Delivered delivered)
+    ui::Dialogs &dialogs, QWidget *parent, PreviewService::Delivered delivered)
     : QWidget(parent, parent ? ui::ownedWindowFlags(Qt::Window) : Qt::Window)
     , m_prepared(std::move(prepared))
     , m_fileName(pdfFileName(fileName))
@@ -99,9 +98,10 @@ PreviewWindow::PreviewWindow(PreparedReport prepared, const QString &title, cons
 
     m_print->setEnabled(m_prepared.pageCount() > 0);
     m_savePdf->setEnabled(m_prepared.pageCount() > 0);
-    connect(m_print, &QPushButton::clicked, this, [this] { ui::runGuarded(m_dialogs, this, [this] { printWithDialog(); }); });
-    connect(m_savePdf, &QPushButton::clicked, this,
-            [this] { ui::runGuarded(m_dialogs, this, [this] { saveAsPdf(); }); });
+    connect(m_print, &QPushButton::clicked, this,
+        [this] { ui::runGuarded(m_dialogs, this, [this] { printWithDialog(); }); });
+    connect(
+        m_savePdf, &QPushButton::clicked, this, [this] { ui::runGuarded(m_dialogs, this, [this] { saveAsPdf(); }); });
     connect(m_zoom, &QComboBox::currentIndexChanged, this, &PreviewWindow::applyZoom);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &PreviewWindow::showCurrentPage);
 

@@ -28,7 +28,7 @@ class PreviewWindow : public QWidget
 public:
     // `fileName` is what saving as PDF suggests, in the folder last saved to.
     PreviewWindow(PreparedReport prepared, const QString &title, const QString &fileName, ui::Dialogs &dialogs,
-                  QWidget *parent = nullptr, PreviewService::Delivered delivered = {});
+        QWidget *parent = nullptr, PreviewService::Delivered delivered = {});
 
     void printWithDialog();
     void saveAsPdf();

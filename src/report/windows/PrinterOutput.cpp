@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QPrinter>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;

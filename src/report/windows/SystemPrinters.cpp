@@ -2,9 +2,7 @@
 
 #include <QFile>
 #include <QPrinterInfo>
-
 #include <cups/cups.h>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -58,8 +56,7 @@ QString SystemPrinters::defaultPrinter() const
     return QPrinterInfo::defaultPrinterName();
 }
 
-void SystemPrinters::printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle,
-                              Sides sides)
+void SystemPrinters::printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle, Sides sides)
 {
     const QString target = printer.isEmpty() ? defaultPrinter() : printer;
     if (target.isEmpty())
@@ -69,13 +66,13 @@ void SystemPrinters::printPdf(const QString &pdfPath, const QString &printer, co
     cups_option_t *options = nullptr;
     if (sides != Sides::OneSided && offersSides(name, sidesValue(sides)))
         optionCount = cupsAddOption(CUPS_SIDES, sidesValue(sides), optionCount, &options);
-    const int job = cupsPrintFile(name.constData(), QFile::encodeName(pdfPath).constData(),
-                                  jobTitle.toUtf8().constData(), optionCount, options);
+    const int job = cupsPrintFile(
+        name.constData(), QFile::encodeName(pdfPath).constData(), jobTitle.toUtf8().constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (job == 0) {
-        throw std::runtime_error(u"\"%1\" yazıcısına gönderilemedi: %2"_s
-                                     .arg(target, QString::fromUtf8(cupsLastErrorString()))
-                                     .toStdString());
+        throw std::runtime_error(
+            u"\"%1\" yazıcısına gönderilemedi: %2"_s.arg(target, QString::fromUtf8(cupsLastErrorString()))
+                .toStdString());
     }
 }
 

@@ -11,7 +11,7 @@ public:
     QList<PrinterInfo> installed() const override;
     QString defaultPrinter() const override;
     void printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle,
-                  Sides sides = Sides::OneSided) override;
+        Sides sides = Sides::OneSided) override;
 };
 
 } // namespace korvel::report

@@ -23,11 +23,11 @@ QWidget *mainWindowOf(QWidget *window)
 
 } // namespace
 
-void WindowPreview::show(const PreparedReport &prepared, const QString &title, const QString &fileName,
-                         Delivered delivered)
+void WindowPreview::show(
+    const PreparedReport &prepared, const QString &title, const QString &fileName, Delivered delivered)
 {
     auto *window = new PreviewWindow(prepared, title, fileName.isEmpty() ? title : fileName, m_dialogs,
-                                     mainWindowOf(QApplication::activeWindow()), std::move(delivered));
+        mainWindowOf(QApplication::activeWindow()), std::move(delivered));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     window->raise();

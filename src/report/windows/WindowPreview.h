@@ -15,7 +15,7 @@ public:
     explicit WindowPreview(ui::Dialogs &dialogs);
 
     void show(const PreparedReport &prepared, const QString &title, const QString &fileName = {},
-              Delivered delivered = {}) override;
+        Delivered delivered = {}) override;
 
 private:
     ui::Dialogs &m_dialogs;

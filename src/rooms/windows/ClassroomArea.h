@@ -8,7 +8,8 @@ namespace korvel::rooms {
 
 // A classroom's drawing area: the "Tahta" bar across its top, the desks or
 // number boxes below it, placed by pixel.
-class ClassroomArea : public QWidget {
+class ClassroomArea : public QWidget
+{
     Q_OBJECT
 
 public:

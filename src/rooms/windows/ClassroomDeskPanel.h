@@ -9,7 +9,8 @@ namespace korvel::rooms {
 // or with Shift held resizes it (more than 20 pixels each way; the size is
 // not stored). On release it reports where the drag began, so that the
 // editor can snap it or send it back.
-class ClassroomDeskPanel final : public QLabel {
+class ClassroomDeskPanel final : public QLabel
+{
     Q_OBJECT
 
 public:

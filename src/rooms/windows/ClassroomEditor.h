@@ -15,7 +15,8 @@ class ClassroomDeskPanel;
 // place, which the user may drag (a drop snaps to the grid, or goes back
 // when another desk stands there) and resize. Desks are kept by index and
 // always number exactly the capacity between two calls.
-class ClassroomEditor final : public ClassroomArea {
+class ClassroomEditor final : public ClassroomArea
+{
     Q_OBJECT
 
 public:

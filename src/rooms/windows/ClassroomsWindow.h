@@ -17,7 +17,8 @@ class PlanBoard;
 
 // "Sınıflar": lays out the desks of a classroom and stores them, deletes
 // classrooms, and fills in, saves and prints who sits at which desk.
-class ClassroomsWindow final : public ui::TaskWindow {
+class ClassroomsWindow final : public ui::TaskWindow
+{
     Q_OBJECT
 
 public:

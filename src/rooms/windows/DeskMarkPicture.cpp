@@ -35,8 +35,8 @@ void DeskMarkPicture::showHall(const std::optional<DeskLayout> &layout, const QL
     QStringList marked;
     for (int seat : outOfUse)
         marked << QString::number(seat);
-    setAccessibleDescription(marked.isEmpty() ? u"Kullanılmayan sıra yok"_s
-                                              : u"Kullanılmıyor: "_s + marked.join(u", "_s));
+    setAccessibleDescription(
+        marked.isEmpty() ? u"Kullanılmayan sıra yok"_s : u"Kullanılmıyor: "_s + marked.join(u", "_s));
     update();
 }
 

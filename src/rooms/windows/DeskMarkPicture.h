@@ -10,7 +10,8 @@ namespace korvel::rooms {
 
 // The desks of a stored hall drawn as in the halls window's preview, the
 // desks out of use grey and crossed; a click on a desk asks to turn it.
-class DeskMarkPicture final : public QWidget {
+class DeskMarkPicture final : public QWidget
+{
     Q_OBJECT
 
 public:

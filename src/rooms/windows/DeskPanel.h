@@ -8,7 +8,8 @@ namespace korvel::rooms {
 // One desk of the hall preview: a lime square with its seat number, which
 // the user may drag anywhere inside the preview. Where it was dragged to is
 // not kept; the next re-lay puts it back.
-class DeskPanel final : public QLabel {
+class DeskPanel final : public QLabel
+{
     Q_OBJECT
 
 public:

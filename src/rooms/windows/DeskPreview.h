@@ -12,7 +12,8 @@ class DeskPanel;
 // The drawing area of the halls window: one desk per seat, at the place the
 // hall desk layout rule gives it. Desks are kept in seat order (index 0 =
 // seat 1) and always number exactly the capacity between two calls.
-class DeskPreview final : public QWidget {
+class DeskPreview final : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -92,7 +92,8 @@ HallsWindow::HallsWindow(ui::Services &services, QWidget *parent)
     onClick(m_typeB, &HallsWindow::relayDesks);
     connect(m_capacity, &QSpinBox::valueChanged, this, [this] { guarded([this] { fitDesksToCapacity(); }); });
     connect(m_desksPerRow, &QSpinBox::valueChanged, this, [this] { guarded([this] { relayDesks(); }); });
-    connect(m_outOfUseHall, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { showDesksOutOfUse(); }); });
+    connect(
+        m_outOfUseHall, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { showDesksOutOfUse(); }); });
     connect(m_outOfUsePicture, &DeskMarkPicture::deskClicked, this,
         [this](int seat) { guarded([this, seat] { turnDesk(seat); }); });
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);

@@ -19,7 +19,8 @@ class DeskPreview;
 
 // "Sınav Salonları": defines the exam halls with a live preview of their
 // desks, and deletes them.
-class HallsWindow final : public ui::TaskWindow {
+class HallsWindow final : public ui::TaskWindow
+{
     Q_OBJECT
 
 public:

@@ -12,7 +12,8 @@ namespace korvel::rooms {
 // The "Oturma Planı" area: one small box per stored desk, at its stored
 // column and row, into which the user types the student's number. The boxes
 // stay until the next plan is shown.
-class PlanBoard final : public ClassroomArea {
+class PlanBoard final : public ClassroomArea
+{
     Q_OBJECT
 
 public:
@@ -29,7 +30,8 @@ public:
     static QPoint boxPosition(StoredDeskPlace place, int groupSize);
 
 private:
-    struct Box {
+    struct Box
+    {
         QLineEdit *edit;
         StoredDeskPlace place;
     };

@@ -6,7 +6,8 @@ namespace korvel::rooms {
 
 // A number box that changes only by its up-down buttons (and the arrow keys),
 // never by typing.
-class StepBox final : public QSpinBox {
+class StepBox final : public QSpinBox
+{
     Q_OBJECT
 
 public:

@@ -40,7 +40,8 @@ namespace {
 // The real program (real message boxes and choosers) on a temporary store,
 // under the X display's window manager. Every message box is answered as a
 // user would, once the window manager shows it: Yes where it asks, else OK.
-class WindowManagerTest : public ::testing::Test {
+class WindowManagerTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -376,10 +377,10 @@ TEST_F(WindowManagerTest, ASecondCopyIsToldWhoHasTheDatabaseOpen)
     {
         QFile lock(store::DatabaseLock::lockPath(database));
         ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-        lock.write(u"bilgisayar=%1\nkullanici=mudur\nbaslama=2027-01-12T08:15:00\npid=%2\n"_s
-                       .arg(QSysInfo::machineHostName())
-                       .arg(running.processId())
-                       .toUtf8());
+        lock.write(
+            u"bilgisayar=%1\nkullanici=mudur\nbaslama=2027-01-12T08:15:00\npid=%2\n"_s.arg(QSysInfo::machineHostName())
+                .arg(running.processId())
+                .toUtf8());
     }
     boxes.clear();
     const auto opened = app::openDatabaseAtStart(dialogs, program.path(), program.filePath(u"kullanici"_s));

@@ -2,9 +2,9 @@
 #include "app/Shell.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,8 +37,7 @@ bool isPartOfAnother(QWidget *w, QWidget *window)
 bool isInput(QWidget *w)
 {
     return qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)
-           || qobject_cast<QAbstractItemView *>(w) || qobject_cast<QTextEdit *>(w)
-           || qobject_cast<QPlainTextEdit *>(w);
+        || qobject_cast<QAbstractItemView *>(w) || qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w);
 }
 
 bool hasBuddy(QWidget *window, QWidget *input)
@@ -62,7 +61,7 @@ TEST_F(AccessibilityTest, EveryInputHasALabelAndEveryButtonACaption)
     for (QWidget *window : windows) {
         for (QWidget *w : window->findChildren<QWidget *>()) {
             const std::string where = QString(window->objectName() + u" / "_s + w->objectName() + u" ("_s
-                                              + QString::fromLatin1(w->metaObject()->className()) + u")"_s)
+                + QString::fromLatin1(w->metaObject()->className()) + u")"_s)
                                           .toStdString();
             if (isPartOfAnother(w, window) || !w->isVisibleTo(window))
                 continue;

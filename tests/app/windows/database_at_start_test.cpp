@@ -3,8 +3,8 @@
 #include "app/DatabaseAtStart.h"
 #include "app/MainWindow.h"
 #include "app/Shell.h"
-#include "report/Printers.h"
 #include "report/PreviewService.h"
+#include "report/Printers.h"
 #include "store/Backups.h"
 #include "store/DatabaseLock.h"
 #include "store/Store.h"
@@ -18,7 +18,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -45,7 +44,8 @@ protected:
 
     static void addStudent(Store &store, int number)
     {
-        store.exec(u"insert into ogrenciler (sinif, ogr_no, ogr_adi) values (?, ?, ?)"_s, {u"9/A"_s, number, u"Ayşe"_s});
+        store.exec(
+            u"insert into ogrenciler (sinif, ogr_no, ogr_adi) values (?, ?, ?)"_s, {u"9/A"_s, number, u"Ayşe"_s});
     }
     static QStringList numbers(Store &store)
     {
@@ -117,7 +117,8 @@ TEST_F(DatabaseAtStartTest, ACopyMadeBeforeIsUsedAsItIsAndNeverOverwritten)
     dialogs.answerQuestion(true);
     const auto again = openDatabaseAtStart(dialogs, program, user);
     ASSERT_EQ(dialogs.questions().size(), 1);
-    EXPECT_TRUE(dialogs.questions().first().contains(u"daha önce yapılmış"_s)) << dialogs.questions().first().toStdString();
+    EXPECT_TRUE(dialogs.questions().first().contains(u"daha önce yapılmış"_s))
+        << dialogs.questions().first().toStdString();
     EXPECT_EQ(numbers(*again.store), (QStringList{u"7"_s, u"8"_s}));
 }
 
@@ -183,24 +184,26 @@ TEST_F(DatabaseAtStartTest, ADatabaseAnotherCopyHasOpenIsOfferedReadOnlyOrAnyway
 // store while the windows are made and shown.
 TEST_F(DatabaseAtStartTest, StartUpMessagesAreShownOnceEach)
 {
-    const struct {
+    const struct
+    {
         const char *what;
         std::function<void()> spoil;
     } cases[] = {
         {"another program's database",
-         [this] {
-             QFile::remove(database);
-             auto foreign = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"yabanci"_s);
-             foreign.setDatabaseName(database);
-             ASSERT_TRUE(foreign.open());
-             QSqlQuery(foreign).exec(u"create table musteriler (ad text)"_s);
-             foreign.close();
-         }},
-        {"a damaged file", [this] {
-             QFile::remove(database);
-             fillWithStudents(*Store::open(database), 3000);
-             damagePages(database);
-         }},
+            [this] {
+                QFile::remove(database);
+                auto foreign = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"yabanci"_s);
+                foreign.setDatabaseName(database);
+                ASSERT_TRUE(foreign.open());
+                QSqlQuery(foreign).exec(u"create table musteriler (ad text)"_s);
+                foreign.close();
+            }},
+        {"a damaged file",
+            [this] {
+                QFile::remove(database);
+                fillWithStudents(*Store::open(database), 3000);
+                damagePages(database);
+            }},
     };
     for (const auto &c : cases) {
         c.spoil();

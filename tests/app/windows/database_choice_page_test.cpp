@@ -69,8 +69,9 @@ TEST_F(DatabaseChoicePageTest, TheServerChoiceIsKeptWithoutItsPasswordWhichGoesT
     typeServer(page, u"gizli-parola-123"_s);
     control<QPushButton>(&page, u"veritabani_kaydet"_s)->click();
 
-    EXPECT_EQ(dialogs.messages(), QStringList{u"Seçim kaydedildi: KORVEL bir sonraki açılışında "
-                                              "\"mudur@10.0.0.5:5433/korvel_okul\" veritabanını kullanacak."_s});
+    EXPECT_EQ(dialogs.messages(),
+        QStringList{u"Seçim kaydedildi: KORVEL bir sonraki açılışında "
+                    "\"mudur@10.0.0.5:5433/korvel_okul\" veritabanını kullanacak."_s});
     const auto choice = korvel::store::loadDatabaseChoice(settingsFile);
     EXPECT_EQ(choice.engine, Engine::PostgreSql);
     EXPECT_EQ(choice.server.describe(), u"mudur@10.0.0.5:5433/korvel_okul"_s);

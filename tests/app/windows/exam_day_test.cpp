@@ -14,7 +14,8 @@ using korvel::app::Shell;
 
 namespace {
 
-struct Pupil {
+struct Pupil
+{
     QString sinif;
     int number;
     QString name;
@@ -42,14 +43,16 @@ const QList<Pupil> school = {
 
 const QString distribution = u"Dönem Sonu Ortak Sınavı"_s;
 
-struct Seat {
+struct Seat
+{
     QString hall;
     int seat;
     QString level;
     Pupil pupil;
 };
 
-class ExamDayTest : public korvel::testing::WindowFixture {
+class ExamDayTest : public korvel::testing::WindowFixture
+{
 protected:
     QWidget *open(const QString &name)
     {

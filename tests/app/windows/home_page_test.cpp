@@ -18,14 +18,19 @@ protected:
     {
         for (int hall = 1; hall <= 12; ++hall)
             halls.append(u"Salon %1"_s.arg(hall));
-        db.store().exec(u"insert into tablo (sinif, dagitim_adi, salon, ogr_no, yer_no) values ('9/A', 'Eski', 'Salon 1', 1, 1)"_s);
+        db.store().exec(
+            u"insert into tablo (sinif, dagitim_adi, salon, ogr_no, yer_no) values ('9/A', 'Eski', 'Salon 1', 1, 1)"_s);
         for (int i = 0; i < halls.size(); ++i) {
-            db.store().exec(u"insert into tablo (sinif, dagitim_adi, salon, ogr_no, yer_no) values ('9/A', ?, ?, ?, 1)"_s,
-                            {distribution, halls[i], i + 1});
+            db.store().exec(
+                u"insert into tablo (sinif, dagitim_adi, salon, ogr_no, yer_no) values ('9/A', ?, ?, ?, 1)"_s,
+                {distribution, halls[i], i + 1});
         }
     }
 
-    QString tick(int step) { return control<QLabel>(&shell.mainWindow(), u"adim%1_durum"_s.arg(step))->accessibleName(); }
+    QString tick(int step)
+    {
+        return control<QLabel>(&shell.mainWindow(), u"adim%1_durum"_s.arg(step))->accessibleName();
+    }
     QString printed() { return control<QLabel>(&shell.mainWindow(), u"yazdirilanlar"_s)->text(); }
 
     void print(PrintKind kind, const QStringList &printedHalls)
@@ -46,7 +51,9 @@ TEST_F(HomePageTest, NothingPrintedLeavesThePrintStepsOpen)
     EXPECT_EQ(tick(4), u"Yapılmadı"_s);
     EXPECT_EQ(tick(5), u"Tamam"_s) << "no seat was changed by hand, so nothing waits to be printed again";
     EXPECT_EQ(tick(6), u"Yapılmadı"_s);
-    EXPECT_TRUE(control<QLabel>(&shell.mainWindow(), u"sonDagitim"_s)->text().startsWith(u"Son dağıtım: Ortak Sınav (12 salon: Salon 1, Salon 2, Salon 3,"_s));
+    EXPECT_TRUE(control<QLabel>(&shell.mainWindow(), u"sonDagitim"_s)
+                    ->text()
+                    .startsWith(u"Son dağıtım: Ortak Sınav (12 salon: Salon 1, Salon 2, Salon 3,"_s));
     EXPECT_TRUE(printed().contains(u"Kapı listeleri: 12 salondan hiçbiri"_s));
 }
 
@@ -72,12 +79,13 @@ TEST_F(HomePageTest, TicksFollowThePrintLog)
 
 TEST(NumberOfThem, TakesTheEndingOfItsLastWord)
 {
-    const struct {
+    const struct
+    {
         int number;
         QString text;
-    } cases[] = {{0, u"hiçbiri"_s}, {1, u"1'i"_s},     {2, u"2'si"_s},     {3, u"3'ü"_s},     {6, u"6'sı"_s},
-                 {9, u"9'u"_s},     {10, u"10'u"_s},   {12, u"12'si"_s},   {40, u"40'ı"_s},   {60, u"60'ı"_s},
-                 {100, u"100'ü"_s}, {1000, u"1000'i"_s}, {2024, u"2024'ü"_s}};
+    } cases[] = {{0, u"hiçbiri"_s}, {1, u"1'i"_s}, {2, u"2'si"_s}, {3, u"3'ü"_s}, {6, u"6'sı"_s}, {9, u"9'u"_s},
+        {10, u"10'u"_s}, {12, u"12'si"_s}, {40, u"40'ı"_s}, {60, u"60'ı"_s}, {100, u"100'ü"_s}, {1000, u"1000'i"_s},
+        {2024, u"2024'ü"_s}};
     for (const auto &c : cases)
         EXPECT_EQ(korvel::app::numberOfThem(c.number), c.text) << c.number;
 }

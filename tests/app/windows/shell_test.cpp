@@ -8,14 +8,14 @@
 #include "ui/TaskWindow.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -65,8 +65,8 @@ TEST_F(ShellTest, TitleSaysWhenTheDatabaseIsReadOnly)
     korvel::store::saveSchoolName(db.store(), u"Gazi Fen Lisesi"_s);
     auto readOnly = korvel::store::Store::open(db.store().filePath(), korvel::store::Store::OpenMode::ReadOnly);
     korvel::store::Backups readOnlyBackups(*readOnly);
-    korvel::ui::Services readOnlyServices{*readOnly,      readOnlyBackups, dialogs,       printers,  preview,
-                                          services.today, services.seed,   services.programFolder, db.folder()};
+    korvel::ui::Services readOnlyServices{*readOnly, readOnlyBackups, dialogs, printers, preview, services.today,
+        services.seed, services.programFolder, db.folder()};
     Shell shell(readOnlyServices);
     shell.mainWindow().show();
     EXPECT_EQ(shell.mainWindow().windowTitle(), u"KORVEL - Gazi Fen Lisesi (salt okunur)"_s);
@@ -131,8 +131,8 @@ TEST_F(ShellTest, AStoreThatCannotOpenIsReportedAndEveryWindowStillOpens)
     }
     auto closed = korvel::store::Store::open(path);
     korvel::store::Backups closedBackups(*closed);
-    korvel::ui::Services closedServices{*closed,        closedBackups, dialogs,       printers,  preview,
-                                        services.today, services.seed, services.programFolder, dir.path()};
+    korvel::ui::Services closedServices{*closed, closedBackups, dialogs, printers, preview, services.today,
+        services.seed, services.programFolder, dir.path()};
     Shell shell(closedServices);
     shell.mainWindow().show();
     // Windows that read the store while they are made and shown repeat the reason: it is said once.

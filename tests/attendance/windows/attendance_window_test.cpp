@@ -20,7 +20,8 @@ namespace {
 
 const QString distribution = u"Ortak Sınav 1"_s;
 
-class AttendanceWindowTest : public korvel::testing::WindowFixture {
+class AttendanceWindowTest : public korvel::testing::WindowFixture
+{
 protected:
     // Three halls of 12, 10 and 8; in each, seat 3 is empty, and two seats
     // of the first hall hold a short stroke that no reading can be sure of.

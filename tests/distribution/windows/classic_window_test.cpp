@@ -15,7 +15,8 @@ using korvel::distribution::ClassicDistributionWindow;
 
 namespace {
 
-class ClassicWindowTest : public korvel::testing::WindowFixture {
+class ClassicWindowTest : public korvel::testing::WindowFixture
+{
 protected:
     ClassicWindowTest()
     {
@@ -216,7 +217,8 @@ TEST_F(ClassicWindowTest, RunSeatsEveryoneAndReportsItsSteps)
 TEST_F(ClassicWindowTest, RefusalsStopTheRunWithNothingWritten)
 {
     db.store().exec(u"insert into tablo (dagitim_adi, ogr_no) values ('Eski', 1)"_s);
-    struct Case {
+    struct Case
+    {
         const char *why;
         std::function<void(ClassicDistributionWindow &)> prepare;
         QString message;
@@ -322,6 +324,6 @@ TEST_F(ClassicWindowTest, ClosingGivesEveryClassBack)
     for (const QString &className : {u"HAZIRLIK/A"_s, u"11/A"_s, u"10/İ"_s, u"10/I"_s, u"10/Ç"_s})
         db.addStudent(className, number++);
     w->show();
-    EXPECT_EQ(items(*w, u"sinif"_s), (QStringList{u"9/A"_s, u"9/B"_s, u"10/A"_s, u"10/Ç"_s, u"10/I"_s, u"10/İ"_s,
-                                         u"11/A"_s, u"HAZIRLIK/A"_s}));
+    EXPECT_EQ(items(*w, u"sinif"_s),
+        (QStringList{u"9/A"_s, u"9/B"_s, u"10/A"_s, u"10/Ç"_s, u"10/I"_s, u"10/İ"_s, u"11/A"_s, u"HAZIRLIK/A"_s}));
 }

@@ -9,7 +9,8 @@ using korvel::distribution::DeleteDistributionWindow;
 
 namespace {
 
-class DeleteWindowTest : public korvel::testing::WindowFixture {
+class DeleteWindowTest : public korvel::testing::WindowFixture
+{
 protected:
     DeleteWindowTest()
     {

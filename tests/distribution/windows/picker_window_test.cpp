@@ -16,7 +16,8 @@ namespace {
 
 // The wizard with its picker shown in place, not modally: the test plays the
 // user while it is open, then the wizard goes on as after a modal close.
-class ScriptedWizard final : public DistributionWizard {
+class ScriptedWizard final : public DistributionWizard
+{
 public:
     using DistributionWizard::DistributionWizard;
     std::function<void(ExemptPickerWindow &)> user;
@@ -30,7 +31,8 @@ protected:
     }
 };
 
-class PickerWindowTest : public korvel::testing::WindowFixture {
+class PickerWindowTest : public korvel::testing::WindowFixture
+{
 protected:
     PickerWindowTest()
     {

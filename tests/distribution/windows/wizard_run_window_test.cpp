@@ -15,7 +15,8 @@ using korvel::distribution::DistributionWizard;
 
 namespace {
 
-class WizardRunWindowTest : public korvel::testing::WindowFixture {
+class WizardRunWindowTest : public korvel::testing::WindowFixture
+{
 protected:
     void addStudents(const QString &className, int count)
     {
@@ -124,7 +125,8 @@ TEST_F(WizardRunWindowTest, TheNewMethodShowsItsPlaceholderRowsAndFillsEveryOpen
     EXPECT_EQ(rows, (QStringList{u"9|A|3|3"_s, u"10|A|2|2"_s, u"10|YOK|1|1"_s, u"9|YOK|1|1"_s}));
     EXPECT_EQ(text(u"gos"_s), text(u"tkays"_s));
     EXPECT_EQ(db.count(u"tablo"_s), 7);
-    EXPECT_EQ(db.store().query(u"select ogr_no from ogrenciler where sinif like '%/YOK' order by rowid"_s).firstColumn(),
+    EXPECT_EQ(
+        db.store().query(u"select ogr_no from ogrenciler where sinif like '%/YOK' order by rowid"_s).firstColumn(),
         (QStringList{u"10001"_s, u"9001"_s}));
 }
 
@@ -204,8 +206,9 @@ TEST_F(WizardRunWindowTest, AStudentAddedWhileTheWizardIsOpenStopsTheRunWithNoth
     control<QLineEdit>(&wizard, u"dagitim_adi"_s)->setText(u"Dönem Sonu"_s);
     click(u"dagitimi_yap"_s);
     EXPECT_EQ(dialogs.messages(),
-        QStringList{u"10/A sınıfının girecek öğrenci sayısı, sınıf listeye eklendikten sonra değişmiş: listede 7, "
-                    "veritabanında 8 öğrenci var. Sınıfı listeden çıkarıp yeniden ekleyiniz. Hiçbir kayıt yapılmadı."_s});
+        QStringList{
+            u"10/A sınıfının girecek öğrenci sayısı, sınıf listeye eklendikten sonra değişmiş: listede 7, "
+            "veritabanında 8 öğrenci var. Sınıfı listeden çıkarıp yeniden ekleyiniz. Hiçbir kayıt yapılmadı."_s});
     EXPECT_EQ(db.count(u"tablo"_s), 0);
 }
 

@@ -15,7 +15,8 @@ using korvel::distribution::DistributionWizard;
 
 namespace {
 
-class WizardWindowTest : public korvel::testing::WindowFixture {
+class WizardWindowTest : public korvel::testing::WindowFixture
+{
 protected:
     QStringList rows(const QString &list)
     {

@@ -5,7 +5,6 @@
 #include "store/StoreError.h"
 
 #include <QCoreApplication>
-
 #include <cstdio>
 
 using namespace Qt::StringLiterals;

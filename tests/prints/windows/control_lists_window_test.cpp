@@ -86,9 +86,8 @@ TEST_F(ControlListsWindowTest, HepsiPrintsEveryHallOfBothKinds)
     EXPECT_EQ(preview.shownCount(), 0);
 
     // the scratch table is left holding the last hall's counts, as after any list
-    const QMap<QString, QStringList> counts = {{u"Salon 2"_s, {u"10/A 27"_s}},
-                                               {u"Salon 1"_s, {u"9/A 12"_s, u"9/B 3"_s}},
-                                               {u"Kimya Lab."_s, {u"9/B 5"_s}}};
+    const QMap<QString, QStringList> counts
+        = {{u"Salon 2"_s, {u"10/A 27"_s}}, {u"Salon 1"_s, {u"9/A 12"_s, u"9/B 3"_s}}, {u"Kimya Lab."_s, {u"9/B 5"_s}}};
     const auto rows = db.store().query(u"select sinif_adi || ' ' || sinif_sayisi from snf_siralama"_s);
     EXPECT_EQ(rows.firstColumn(), counts.value(items(&window, u"sinif"_s).last()));
 }

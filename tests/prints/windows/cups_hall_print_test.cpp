@@ -17,12 +17,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-
 #include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <iostream>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace korvel;
@@ -57,7 +54,8 @@ public:
         for (const QString &tool : {u"cupsd"_s, u"lpadmin"_s, u"lpstat"_s, u"pdfinfo"_s, u"pdftotext"_s}) {
             if (QStandardPaths::findExecutable(tool, {u"/usr/sbin"_s, u"/usr/bin"_s, u"/sbin"_s}).isEmpty()
                 && QStandardPaths::findExecutable(tool).isEmpty())
-                return tool + u" is not installed (scripts/install-deps.sh installs cups and printer-driver-cups-pdf)"_s;
+                return tool
+                    + u" is not installed (scripts/install-deps.sh installs cups and printer-driver-cups-pdf)"_s;
         }
         if (!QFileInfo::exists(u"/usr/lib/cups/backend/cups-pdf"_s) || !QFileInfo::exists(ppd))
             return u"the cups-pdf backend is not installed (printer-driver-cups-pdf)"_s;
@@ -77,9 +75,9 @@ public:
         }
         if (!m_output.isValid())
             return u"no temporary folder for the queue's output"_s;
-        QFile::setPermissions(m_output.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                   | QFileDevice::ReadOther | QFileDevice::WriteOther
-                                                   | QFileDevice::ExeOther);
+        QFile::setPermissions(m_output.path(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                | QFileDevice::WriteOther | QFileDevice::ExeOther);
         const QString instance = u"korveltest%1"_s.arg(QCoreApplication::applicationPid());
         name = u"korvel-test-%1"_s.arg(QCoreApplication::applicationPid());
         m_config = u"/etc/cups/cups-pdf-%1.conf"_s.arg(instance);
@@ -89,9 +87,10 @@ public:
         config.write("Out " + QFile::encodeName(m_output.path()) + "\n");
         config.close();
         int code = 0;
-        const QString said = run(u"lpadmin"_s, {u"-p"_s, name, u"-E"_s, u"-v"_s, u"cups-pdf:/"_s + instance, u"-P"_s, ppd,
-                                               u"-o"_s, u"pdftops-renderer-default=pdftocairo"_s},
-                                 &code);
+        const QString said = run(u"lpadmin"_s,
+            {u"-p"_s, name, u"-E"_s, u"-v"_s, u"cups-pdf:/"_s + instance, u"-P"_s, ppd, u"-o"_s,
+                u"pdftops-renderer-default=pdftocairo"_s},
+            &code);
         if (code != 0)
             return u"lpadmin could not make the queue: "_s + said;
         m_made = true;
@@ -132,7 +131,8 @@ public:
     int jobCount() const
     {
         const QStringList lines = run(u"lpstat"_s, {u"-W"_s, u"all"_s, u"-o"_s, name}).split(u'\n', Qt::SkipEmptyParts);
-        return int(std::count_if(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.startsWith(name + u'-'); }));
+        return int(std::count_if(
+            lines.cbegin(), lines.cend(), [&](const QString &line) { return line.startsWith(name + u'-'); }));
     }
 
     QString name;
@@ -176,8 +176,8 @@ void cancelledRunLeavesTwoJobs(const PdfQueue &queue)
     control.starting = [&](int index, const QString &, int) { pressed = index == 1; };
     control.cancelled = [&] { return pressed; };
     const int before = queue.jobCount();
-    const prints::RunSummary summary = prints::sendHallJobs(work, QString::fromUtf8(KORVEL_TEMPLATES_DIR), jobs, printers,
-                                                            u"Yazılı Kağıdı Yazdır"_s, control);
+    const prints::RunSummary summary = prints::sendHallJobs(
+        work, QString::fromUtf8(KORVEL_TEMPLATES_DIR), jobs, printers, u"Yazılı Kağıdı Yazdır"_s, control);
     EXPECT_TRUE(summary.cancelled);
     EXPECT_EQ(summary.hallsSent, 2);
     EXPECT_EQ(summary.hallsLeft, 8);
@@ -210,15 +210,17 @@ TEST(CupsHallPrint, OneHallAsOneJobInSeatOrderAndACancelledTenHallRunAsTwoJobs)
 
     QTemporaryDir dir;
     report::Report work(std::make_shared<documents::Library>(documents::Converter(dir.filePath(u"onbellek"_s))));
-    const prints::PaperBatch batch = prints::hallPapers(db.store(), prints::QuestionTree(dir.path()), choices, u"Salon 1"_s);
-    const prints::PaperSheets sheets =
-        prints::preparePapers(work, QString::fromUtf8(KORVEL_TEMPLATES_DIR), batch.papers);
+    const prints::PaperBatch batch
+        = prints::hallPapers(db.store(), prints::QuestionTree(dir.path()), choices, u"Salon 1"_s);
+    const prints::PaperSheets sheets
+        = prints::preparePapers(work, QString::fromUtf8(KORVEL_TEMPLATES_DIR), batch.papers);
     report::SystemPrinters printers;
     prints::printPapers(sheets.prepared, printers, queue.name, u"Yazılı Kağıdı Yazdır - Salon 1"_s);
 
     const QString pdf = queue.producedPdf(120'000);
     ASSERT_FALSE(pdf.isEmpty()) << "the queue wrote no PDF";
-    EXPECT_TRUE(run(u"pdfinfo"_s, {pdf}).contains(QRegularExpression(u"Pages:\\s+10\\n"_s))) << run(u"pdfinfo"_s, {pdf}).toStdString();
+    EXPECT_TRUE(run(u"pdfinfo"_s, {pdf}).contains(QRegularExpression(u"Pages:\\s+10\\n"_s)))
+        << run(u"pdfinfo"_s, {pdf}).toStdString();
     const QString text = run(u"pdftotext"_s, {pdf, u"-"_s});
     qsizetype at = -1;
     for (const QString &name : names) {

@@ -5,9 +5,9 @@
 #include "rooms/Halls.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QApplication>
 #include <QMouseEvent>
 
 using namespace Qt::StringLiterals;
@@ -29,7 +29,8 @@ const QString exam = u"Ortak Sınav"_s;
 const QString hall = u"Kütüphane"_s;
 
 // A full 30-seat hall, levels 9 and 10 taking the seats in turn.
-class HallEditWindowTest : public korvel::testing::WindowFixture {
+class HallEditWindowTest : public korvel::testing::WindowFixture
+{
 protected:
     HallEditWindowTest()
     {

@@ -87,7 +87,7 @@ TEST_F(HallExamPapersWindowTest, OneJobPerTickedHallPapersInSeatOrderWithTheirLe
     ASSERT_EQ(hall1.pageCount, 8);
     const QStringList order{u"AHMET DOKUZ"_s, u"ZEYNEP ONUNCU"_s, u"MEHMET DOKUZ"_s, u"BOŞ BOŞ"_s};
     const QStringList lessons{u"MATEMATİK DERSİ II. DÖNEM"_s, u"FİZİK DERSİ II. DÖNEM"_s,
-                              u"MATEMATİK DERSİ II. DÖNEM"_s, u"FİZİK DERSİ II. DÖNEM"_s};
+        u"MATEMATİK DERSİ II. DÖNEM"_s, u"FİZİK DERSİ II. DÖNEM"_s};
     for (int paper = 0; paper < 4; ++paper) {
         EXPECT_TRUE(hall1.pageTexts[2 * paper].contains(order[paper])) << hall1.pageTexts[2 * paper].toStdString();
         EXPECT_TRUE(hall1.pageTexts[2 * paper].contains(lessons[paper])) << paper;
@@ -98,8 +98,7 @@ TEST_F(HallExamPapersWindowTest, OneJobPerTickedHallPapersInSeatOrderWithTheirLe
     // user went on, the views stay empty, and the run ends saying what went where.
     ASSERT_EQ(dialogs.questions().size(), 1);
     EXPECT_EQ(dialogs.questions().first().count(u"bos.docx"_s), 1) << dialogs.questions().first().toStdString();
-    EXPECT_EQ(dialogs.messages(),
-              QStringList({u"2 salonun 5 kağıdı yazıcıya gönderildi (Yazıcı 1: 5 kağıt)."_s}));
+    EXPECT_EQ(dialogs.messages(), QStringList({u"2 salonun 5 kağıdı yazıcıya gönderildi (Yazıcı 1: 5 kağıt)."_s}));
 }
 
 TEST_F(HallExamPapersWindowTest, NoTickedHallPrintsNothingAndAMissingTemplateIsNamed)
@@ -130,7 +129,7 @@ TEST_F(HallExamPapersWindowTest, WithPrintersButNoDefaultTheWindowSaysSoAndTheCh
     EXPECT_TRUE(printer->isVisible());
     EXPECT_TRUE(control<QLabel>(&window, u"yazici_notu"_s)->isVisible());
     EXPECT_EQ(control<QLabel>(&window, u"yazici_notu"_s)->text(),
-              u"Sistemde varsayılan yazıcı tanımlı değil. Kağıtların gideceği yazıcıyı aşağıdan seçin."_s);
+        u"Sistemde varsayılan yazıcı tanımlı değil. Kağıtların gideceği yazıcıyı aşağıdan seçin."_s);
     ASSERT_EQ(printer->count(), 2);
     EXPECT_EQ(printer->currentIndex(), -1);
 

@@ -79,8 +79,9 @@ TEST_F(ListsWindowTest, HepsiSendsOneJobPerHallInListOrder)
     choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
     choose(&window, u"salon"_s, u"Hepsi"_s);
     click(&window, u"yazdir"_s);
-    EXPECT_EQ(jobTitles(), QStringList({u"Sınıf Dağıtım Listesi - Kimya Lab."_s, u"Sınıf Dağıtım Listesi - Salon 1"_s,
-                                        u"Sınıf Dağıtım Listesi - Salon 2"_s}));
+    EXPECT_EQ(jobTitles(),
+        QStringList({u"Sınıf Dağıtım Listesi - Kimya Lab."_s, u"Sınıf Dağıtım Listesi - Salon 1"_s,
+            u"Sınıf Dağıtım Listesi - Salon 2"_s}));
     EXPECT_EQ(printers.jobs().first().printer, u"Yazıcı 1"_s) << "the default printer";
     for (const auto &job : printers.jobs()) {
         ASSERT_EQ(job.pageCount, 1);
@@ -94,8 +95,9 @@ TEST_F(ListsWindowTest, HepsiSendsOneJobPerHallInListOrder)
     choose(&window, u"liste_sekli"_s, u"Sınav Yerleri Listesi"_s);
     choose(&window, u"salon"_s, u"Hepsi"_s);
     click(&window, u"yazdir"_s);
-    EXPECT_EQ(jobTitles(), QStringList({u"Sınav Yerleri Listesi - 9/A"_s, u"Sınav Yerleri Listesi - 9/B"_s,
-                                        u"Sınav Yerleri Listesi - 10/A"_s}));
+    EXPECT_EQ(jobTitles(),
+        QStringList(
+            {u"Sınav Yerleri Listesi - 9/A"_s, u"Sınav Yerleri Listesi - 9/B"_s, u"Sınav Yerleri Listesi - 10/A"_s}));
 }
 
 TEST_F(ListsWindowTest, TwentySixSeatsWarnOnlyWhenTheHallHasMore)
@@ -110,7 +112,8 @@ TEST_F(ListsWindowTest, TwentySixSeatsWarnOnlyWhenTheHallHasMore)
     choose(&window, u"salon"_s, u"Salon 2"_s);
     click(&window, u"yazdir"_s);
     EXPECT_EQ(dialogs.messages(),
-              QStringList({u"Dağıtılan Öğrenci Sayısı 26 öğrenciden fazla: salonun listesi bir sonraki sayfada devam ediyor, 27. ve sonraki öğrenciler oradadır."_s}));
+        QStringList(
+            {u"Dağıtılan Öğrenci Sayısı 26 öğrenciden fazla: salonun listesi bir sonraki sayfada devam ediyor, 27. ve sonraki öğrenciler oradadır."_s}));
     EXPECT_EQ(preview.shownCount(), 2) << "the list is printed all the same";
     EXPECT_NE(previewPage().findText(u"Öğrenci 10/A 26"_s), nullptr);
     EXPECT_EQ(previewPage().findText(u"Öğrenci 10/A 27"_s), nullptr);
@@ -264,16 +267,16 @@ TEST_F(ListsWindowTest, PrintsAndPreviewSavesGoIntoThePrintLog)
     choose(&window, u"salon"_s, u"Hepsi"_s);
     click(&window, u"yazdir"_s);
     EXPECT_EQ(korvel::prints::printedHalls(db.store(), korvel::prints::PrintKind::DoorList, u"Ortak Sınav"_s),
-              QStringList({u"Kimya Lab."_s, u"Salon 1"_s, u"Salon 2"_s}));
+        QStringList({u"Kimya Lab."_s, u"Salon 1"_s, u"Salon 2"_s}));
 
     choose(&window, u"salon"_s, u"Salon 1"_s);
     click(&window, u"olustur"_s);
-    EXPECT_TRUE(korvel::prints::printedHalls(db.store(), korvel::prints::PrintKind::SeatingSheet, u"Ortak Sınav"_s)
-                    .isEmpty())
+    EXPECT_TRUE(
+        korvel::prints::printedHalls(db.store(), korvel::prints::PrintKind::SeatingSheet, u"Ortak Sınav"_s).isEmpty())
         << "a preview alone is no print";
     preview.deliverLast(u"/tmp/Oturma Planı - Salon 1.pdf"_s);
     EXPECT_EQ(korvel::prints::printedHalls(db.store(), korvel::prints::PrintKind::SeatingSheet, u"Ortak Sınav"_s),
-              QStringList({u"Salon 1"_s}));
+        QStringList({u"Salon 1"_s}));
     const auto rows = db.store().query(u"SELECT hedef, aciklama FROM yazdirma_kaydi WHERE tur = 'oturma_plani'"_s);
     EXPECT_EQ(rows.text(0), u"/tmp/Oturma Planı - Salon 1.pdf"_s);
     EXPECT_EQ(rows.text(1), u"Oturma Planı - Salon 1"_s);

@@ -13,7 +13,8 @@ using korvel::prints::PictureListWindow;
 
 namespace {
 
-class PictureListWindowTest : public korvel::testing::WindowFixture {
+class PictureListWindowTest : public korvel::testing::WindowFixture
+{
 protected:
     PictureListWindowTest()
     {

@@ -5,8 +5,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -41,8 +41,7 @@ protected:
             return;
         made = new QTemporaryDir;
         onePage = korvel::testing::makeDocx(made->path(), u"Matematik 1. yazılı"_s, u"<p>1) Soru</p>"_s);
-        threePages = korvel::testing::makeDocx(
-            made->path(), u"Üç sayfa"_s,
+        threePages = korvel::testing::makeDocx(made->path(), u"Üç sayfa"_s,
             u"<p>1</p><p style=\"page-break-before: always\">2</p><p style=\"page-break-before: always\">3</p>"_s);
     }
     static void TearDownTestSuite()
@@ -118,7 +117,9 @@ TEST_F(QuestionFilingWindowTest, ShowingListsTheClassesAndTheChoices)
     EXPECT_EQ(control<QComboBox>(&window, u"grup"_s)->currentText(), u"Yok"_s);
     EXPECT_EQ(control<QComboBox>(&window, u"grup"_s)->itemText(8), u"H"_s);
     EXPECT_EQ(control<QComboBox>(&window, u"sinav_no"_s)->count(), 20);
-    EXPECT_TRUE(control<QPlainTextEdit>(&window, u"Memo1"_s)->toPlainText().startsWith(u"Eklenen belgelerde sadece bir sayfa olmalı, \n"_s));
+    EXPECT_TRUE(control<QPlainTextEdit>(&window, u"Memo1"_s)
+                    ->toPlainText()
+                    .startsWith(u"Eklenen belgelerde sadece bir sayfa olmalı, \n"_s));
     EXPECT_EQ(control<QTreeWidget>(&window, u"liste"_s)->headerItem()->text(4), u"Dosya"_s);
 }
 
@@ -248,8 +249,8 @@ TEST_F(QuestionFilingWindowTest, ShowsTheFirstPageAndCountAndAsksBeforeFilingADo
     EXPECT_EQ(control<QLabel>(&window, u"sayfa_sayisi"_s)->text(), u"3 sayfa"_s);
     ASSERT_EQ(dialogs.questions().size(), 1);
     EXPECT_EQ(dialogs.questions().first(),
-              u"\"Üç sayfa.docx\" belgesi 3 sayfa.\nEklenen belgelerde sadece bir sayfa olmalı, eğer iki sayfalı belge "
-              u"eklemek istiyorsanız ayrı ayrı belge yapıp ekleyiniz.\n\nYine de kaydedilsin mi?"_s);
+        u"\"Üç sayfa.docx\" belgesi 3 sayfa.\nEklenen belgelerde sadece bir sayfa olmalı, eğer iki sayfalı belge "
+        u"eklemek istiyorsanız ayrı ayrı belge yapıp ekleyiniz.\n\nYine de kaydedilsin mi?"_s);
     EXPECT_EQ(dialogs.messages(), QStringList({u"İşlem İptal Edildi."_s}));
     EXPECT_FALSE(QFileInfo::exists(QDir(firstExamFolder()).filePath(u"9A_1.doc"_s)));
 

@@ -10,7 +10,8 @@ using korvel::prints::ResultListWindow;
 
 namespace {
 
-class ResultListWindowTest : public korvel::testing::WindowFixture {
+class ResultListWindowTest : public korvel::testing::WindowFixture
+{
 protected:
     ResultListWindowTest()
     {

@@ -359,7 +359,7 @@ TEST_F(SelectiveWindowTest, DersKaydetSkipsAClassAlreadyListedAndSaysSoOnce)
     ASSERT_EQ(lessons->topLevelItemCount(), 2);
     const QTreeWidgetItem *added = lessons->topLevelItem(1);
     EXPECT_EQ(QStringList({added->text(0), added->text(1), added->text(2), added->text(3), added->text(4)}),
-              QStringList({u"9/B"_s, u"FİZİK"_s, u"A3"_s, u"II. YAZILI"_s, u"40 dk"_s}));
+        QStringList({u"9/B"_s, u"FİZİK"_s, u"A3"_s, u"II. YAZILI"_s, u"40 dk"_s}));
 
     // The list lives on across closing and reopening.
     window.close();
@@ -409,7 +409,8 @@ TEST_F(SelectiveWindowTest, MorningRunOverTwoPrintersOneJobPerHallInSeatOrderWit
     const QString folder = examFolder(u"1"_s);
     QDir().mkpath(folder);
     const QTemporaryDir made;
-    for (const auto &[page, text] : {std::pair{u"9A_1"_s, u"DOKUZ A SORULARI"_s}, std::pair{u"10B_1"_s, u"ON B SORULARI"_s}}) {
+    for (const auto &[page, text] :
+        {std::pair{u"9A_1"_s, u"DOKUZ A SORULARI"_s}, std::pair{u"10B_1"_s, u"ON B SORULARI"_s}}) {
         const QString docx = korvel::testing::makeDocx(made.path(), page, u"<p>"_s + text + u"</p>"_s);
         ASSERT_FALSE(docx.isEmpty());
         ASSERT_TRUE(QFile::copy(docx, QDir(folder).filePath(page + u".docx"_s)));
@@ -479,6 +480,7 @@ TEST_F(SelectiveWindowTest, ALandscapePaperThatCannotBePreparedIsNamedAndTheOthe
     const auto problem = lines.indexOf(u"Bir Sorun olmalı ama nerde"_s);
     ASSERT_GE(problem, 0) << dialogs.lastMessage().toStdString();
     ASSERT_LT(problem + 1, lines.size());
-    EXPECT_TRUE(lines[problem + 1].contains(u"9/A"_s) && lines[problem + 1].contains(u"101"_s) && lines[problem + 1].contains(u"yazili_kagidi_yatay.fr3"_s))
+    EXPECT_TRUE(lines[problem + 1].contains(u"9/A"_s) && lines[problem + 1].contains(u"101"_s)
+        && lines[problem + 1].contains(u"yazili_kagidi_yatay.fr3"_s))
         << lines[problem + 1].toStdString();
 }

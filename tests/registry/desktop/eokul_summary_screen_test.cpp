@@ -2,8 +2,8 @@
 #include "XDesktop.h"
 #include "import_fixtures.h"
 #include "registry/windows/EokulImportWindow.h"
-#include "report/Printers.h"
 #include "report/PreviewService.h"
+#include "report/Printers.h"
 #include "store/Backups.h"
 #include "ui/QtDialogs.h"
 #include "ui/Services.h"
@@ -33,8 +33,8 @@ void expectInside(const QWidget *widget, const QRect &area, const char *what)
     ASSERT_NE(widget, nullptr) << what;
     EXPECT_TRUE(widget->isVisible()) << what;
     const QRect shown(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    EXPECT_TRUE(area.contains(shown)) << what << " at " << shown.x() << "," << shown.y() << " " << shown.width()
-                                      << "x" << shown.height();
+    EXPECT_TRUE(area.contains(shown)) << what << " at " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+                                      << shown.height();
 }
 
 QPushButton *buttonNamed(const QWidget *box, const QString &text)

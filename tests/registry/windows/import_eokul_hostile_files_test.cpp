@@ -55,9 +55,9 @@ TEST_F(EokulHostileFilesTest, HostileFilesAreRefusedAndTheStudentsStay)
     ASSERT_TRUE(QFile::copy(QStringLiteral(KORVEL_SHEET_FIXTURES_DIR "/freexl-segfault.xls"), freexlCrash));
     const QString repeatingOds = writeRepeatingOds(db.folder());
 
-    for (const auto &[classList, studentList, named] : {std::tuple(repeatingOds, classFile, repeatingOds),
-             std::tuple(freexlBomb, classFile, freexlBomb), std::tuple(freexlCrash, classFile, freexlCrash),
-             std::tuple(classFile, freexlFault, freexlFault)}) {
+    for (const auto &[classList, studentList, named] :
+        {std::tuple(repeatingOds, classFile, repeatingOds), std::tuple(freexlBomb, classFile, freexlBomb),
+            std::tuple(freexlCrash, classFile, freexlCrash), std::tuple(classFile, freexlFault, freexlFault)}) {
         const QString error = importError(classList, studentList);
         EXPECT_TRUE(error.startsWith(u"\"%1\" dosyası okunamadı: "_s.arg(QDir::toNativeSeparators(named))))
             << error.toStdString();

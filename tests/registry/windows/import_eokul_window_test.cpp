@@ -209,7 +209,8 @@ TEST_F(EokulWindowTest, TheSummaryComesBeforeAnythingIsDeleted)
             eokulClass(u"AL -  9. Sınıf / B Şubesi"_s, 1, 0, u"1"_s),
             eokulClass(u"AL - 10. Sınıf / A Şubesi"_s, 0, 1, u"1"_s), cells({{1, u"TOPLAMLAR :"_s}, {14, u"2"_s}})});
     QByteArray students = u"S.No;Öğrenci No;Adı;Soyadı;Cinsiyeti\r\n1;0215;Ayşe;Kaya;Kız\r\nToplam\r\n"_s.toUtf8();
-    students += "2;301;Ali;\xDE" "ahin;Erkek\r\n";
+    students += "2;301;Ali;\xDE"
+                "ahin;Erkek\r\n";
     QFile file(studentFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(students);
@@ -230,7 +231,8 @@ TEST_F(EokulWindowTest, TheSummaryComesBeforeAnythingIsDeleted)
 
     dialogs.answerQuestion(true);
     import();
-    EXPECT_EQ(db.store().query(u"select sinif || '|' || ogr_no || '|' || ogr_soyadi from ogrenciler order by rowid"_s)
+    EXPECT_EQ(db.store()
+                  .query(u"select sinif || '|' || ogr_no || '|' || ogr_soyadi from ogrenciler order by rowid"_s)
                   .firstColumn(),
         (QStringList{u"10/A|215|Kaya"_s, u"9/B|301|Şahin"_s}));
     EXPECT_EQ(step(), u"Kayıtlar Eklendi"_s);
@@ -267,8 +269,9 @@ TEST_F(EokulWindowTest, AFifoIsRefusedBeforeItIsOpened)
     import();
 
     ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_EQ(dialogs.errors()[0], u"\"%1\" bir dosya değil, adlandırılmış bir boru (FIFO); okunmadı. Diskte kayıtlı "
-                                    "bir hesap tablosu dosyası seçin."_s.arg(fifo));
+    EXPECT_EQ(dialogs.errors()[0],
+        u"\"%1\" bir dosya değil, adlandırılmış bir boru (FIFO); okunmadı. Diskte kayıtlı "
+        "bir hesap tablosu dosyası seçin."_s.arg(fifo));
     EXPECT_EQ(numbers(), (QStringList{u"900"_s, u"0"_s}));
     expectIdle();
     // The window answers: the next import with real files goes through.

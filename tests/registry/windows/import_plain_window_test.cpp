@@ -1,8 +1,8 @@
 #include "../ExportSheet.h"
 #include "../import_fixtures.h"
 #include "WindowFixture.h"
-#include "registry/windows/PlainImportWindow.h"
 #include "registry/windows/PlainImportSampleWindow.h"
+#include "registry/windows/PlainImportWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,8 +10,8 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-using korvel::registry::PlainImportWindow;
 using korvel::registry::PlainImportSampleWindow;
+using korvel::registry::PlainImportWindow;
 using namespace korvel::testing;
 
 namespace {
@@ -97,8 +97,7 @@ TEST_F(PlainWindowTest, ASheetWithoutStudentsAsksBeforeDeleting)
     const QList<QStringList> blankFirstRow{{QString(), u"101"_s, u"Ali"_s}, {u"9/A"_s, u"102"_s, u"Veli"_s}};
     dialogs.answerQuestion(false);
     importSheet(blankFirstRow);
-    EXPECT_EQ(dialogs.questions(),
-        QStringList{u"Dosyada öğrenci bulunamadı. Kayıtlı bütün öğrenciler silinsin mi?"_s});
+    EXPECT_EQ(dialogs.questions(), QStringList{u"Dosyada öğrenci bulunamadı. Kayıtlı bütün öğrenciler silinsin mi?"_s});
     EXPECT_EQ(dialogs.lastMessage(), u"İşlem İptal Edildi."_s);
     EXPECT_EQ(stored(), (QStringList{u"12/C|900|AD|Erkek"_s}));
     EXPECT_TRUE(control<QPushButton>(&window, u"aktar"_s)->isVisibleTo(&window));

@@ -13,7 +13,8 @@ using korvel::registry::ExamCalendarWindow;
 
 namespace {
 
-class CalendarWindow : public korvel::testing::WindowFixture {
+class CalendarWindow : public korvel::testing::WindowFixture
+{
 protected:
     QComboBox *list(const QString &name) { return control<QComboBox>(&window, name); }
     QTreeWidget *exams() { return control<QTreeWidget>(&window, u"sinavlar"_s); }

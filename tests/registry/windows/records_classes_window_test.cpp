@@ -12,7 +12,8 @@ using korvel::registry::ClassRecordsWindow;
 
 namespace {
 
-class ClassesWindow : public korvel::testing::WindowFixture {
+class ClassesWindow : public korvel::testing::WindowFixture
+{
 protected:
     void show()
     {
@@ -81,7 +82,8 @@ TEST_F(ClassesWindow, OffersTheLevelsAndBranchesAndListsTheClassesWithOnlyTheDel
     EXPECT_EQ(list(u"listeler"_s)->currentIndex(), -1);
 }
 
-struct NewClass {
+struct NewClass
+{
     const char *why;
     QString level;
     QString branch;
@@ -93,7 +95,9 @@ void PrintTo(const NewClass &c, std::ostream *os)
     *os << c.why;
 }
 
-class ClassAdd : public ClassesWindow, public ::testing::WithParamInterface<NewClass> { };
+class ClassAdd : public ClassesWindow, public ::testing::WithParamInterface<NewClass>
+{
+};
 
 TEST_P(ClassAdd, StoresTheFirstStudentUnderTheTrimmedNameAndStartsAfresh)
 {
@@ -143,7 +147,8 @@ TEST_F(ClassesWindow, ABranchTypedInLowerCaseIsKeptWhenTheFocusLeavesTheList)
     EXPECT_EQ(stored(), QStringList{u"9/a 120"_s});
 }
 
-struct ClassRefusal {
+struct ClassRefusal
+{
     const char *why;
     QString level;
     QString branch;
@@ -157,7 +162,9 @@ void PrintTo(const ClassRefusal &c, std::ostream *os)
     *os << c.why;
 }
 
-class ClassAddRefusal : public ClassesWindow, public ::testing::WithParamInterface<ClassRefusal> { };
+class ClassAddRefusal : public ClassesWindow, public ::testing::WithParamInterface<ClassRefusal>
+{
+};
 
 TEST_P(ClassAddRefusal, CreatesNoClass)
 {
@@ -271,7 +278,8 @@ TEST_F(ClassesWindow, RenamingOntoAnExistingClassMergesThemAndLeavesDistribution
     EXPECT_EQ(db.store().query(u"select sinif from tablo"_s).text(0), u"9/A"_s);
 }
 
-struct RenameRefusal {
+struct RenameRefusal
+{
     const char *why;
     bool chooseClass;
     QString newName;
@@ -283,7 +291,9 @@ void PrintTo(const RenameRefusal &c, std::ostream *os)
     *os << c.why;
 }
 
-class ClassRenameRefusal : public ClassesWindow, public ::testing::WithParamInterface<RenameRefusal> { };
+class ClassRenameRefusal : public ClassesWindow, public ::testing::WithParamInterface<RenameRefusal>
+{
+};
 
 TEST_P(ClassRenameRefusal, ChangesNothing)
 {

@@ -14,7 +14,8 @@ namespace {
 
 const QString numberInUse = u"Bu Öğrenci Numarası Sistemde Kayıtlı Lütfen Farklı Bir Öğrenci Numarası Yazınız"_s;
 
-class StudentsWindow : public korvel::testing::WindowFixture {
+class StudentsWindow : public korvel::testing::WindowFixture
+{
 protected:
     void show()
     {
@@ -103,7 +104,8 @@ TEST_F(StudentsWindow, AddsOneStudentTrimmedAndKeepsClassAndGenderForTheNext)
     EXPECT_EQ(list(u"cinsiyeti"_s)->currentText(), u"Kız"_s);
 }
 
-struct AddRefusal {
+struct AddRefusal
+{
     const char *why;
     bool withClass;
     QString number;
@@ -118,7 +120,9 @@ void PrintTo(const AddRefusal &c, std::ostream *os)
     *os << c.why;
 }
 
-class StudentAddRefusal : public StudentsWindow, public ::testing::WithParamInterface<AddRefusal> { };
+class StudentAddRefusal : public StudentsWindow, public ::testing::WithParamInterface<AddRefusal>
+{
+};
 
 TEST_P(StudentAddRefusal, WritesNothing)
 {
@@ -165,7 +169,8 @@ TEST_F(StudentsWindow, BulkAddOfThreeFrom500WritesPlaceholdersAndLeaves503)
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
-struct BulkRefusal {
+struct BulkRefusal
+{
     const char *why;
     bool chooseClass;
     QString count;
@@ -177,7 +182,9 @@ void PrintTo(const BulkRefusal &c, std::ostream *os)
     *os << c.why;
 }
 
-class StudentBulkRefusal : public StudentsWindow, public ::testing::WithParamInterface<BulkRefusal> { };
+class StudentBulkRefusal : public StudentsWindow, public ::testing::WithParamInterface<BulkRefusal>
+{
+};
 
 TEST_P(StudentBulkRefusal, ShowsTheErrorAndWritesNothing)
 {

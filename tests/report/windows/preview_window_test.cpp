@@ -15,10 +15,8 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
-
-#include <poppler-qt6.h>
-
 #include <gtest/gtest.h>
+#include <poppler-qt6.h>
 
 using namespace Qt::StringLiterals;
 using namespace korvel;
@@ -54,8 +52,7 @@ protected:
         QApplication::processEvents();
     }
 
-    template <class T>
-    T *control(const QString &name)
+    template <class T> T *control(const QString &name)
     {
         T *found = window.findChild<T *>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
@@ -104,7 +101,7 @@ TEST_F(Preview, SavesEveryPageAsPdfUnderTheChosenNameAndSaysWhere)
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown()[0].text, u"Kapı Listesi - 9-A.pdf"_s) << "the suggested name";
     EXPECT_EQ(control<QStatusBar>(u"durum"_s)->currentMessage(),
-              u"Kaydedildi: "_s + QDir::toNativeSeparators(dir.filePath(u"kontrol_listesi.pdf"_s)));
+        u"Kaydedildi: "_s + QDir::toNativeSeparators(dir.filePath(u"kontrol_listesi.pdf"_s)));
 }
 
 TEST(PreviewDelivery, ASavedPdfIsReportedWithItsPathAndEscapeCloses)
@@ -113,7 +110,7 @@ TEST(PreviewDelivery, ASavedPdfIsReportedWithItsPathAndEscapeCloses)
     QTemporaryDir dir;
     QStringList delivered;
     report::PreviewWindow window(threeSheets(), u"Listeler"_s, {}, dialogs, nullptr,
-                                 [&delivered](const QString &target) { delivered.append(target); });
+        [&delivered](const QString &target) { delivered.append(target); });
     window.show();
     dialogs.answerChooser(dir.filePath(u"liste.pdf"_s));
     window.findChild<QPushButton *>(u"pdf_kaydet"_s)->click();

@@ -17,7 +17,8 @@ using korvel::rooms::ClassroomsWindow;
 
 namespace {
 
-class ClassroomsWindowTest : public korvel::testing::WindowFixture {
+class ClassroomsWindowTest : public korvel::testing::WindowFixture
+{
 protected:
     QLabel *desk(ClassroomsWindow &window, int index)
     {

@@ -12,7 +12,8 @@ using korvel::rooms::HallsWindow;
 
 namespace {
 
-class DeskPreviewTest : public korvel::testing::WindowFixture {
+class DeskPreviewTest : public korvel::testing::WindowFixture
+{
 protected:
     QLabel *desk(HallsWindow &window, int seat)
     {

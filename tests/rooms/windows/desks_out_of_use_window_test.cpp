@@ -28,7 +28,9 @@ void click(QWidget *widget, const QPoint &at)
     mouse(widget, QEvent::MouseButtonRelease, at);
 }
 
-class DesksOutOfUseWindowTest : public korvel::testing::WindowFixture { };
+class DesksOutOfUseWindowTest : public korvel::testing::WindowFixture
+{
+};
 
 TEST_F(DesksOutOfUseWindowTest, AClickOnADeskTurnsItOutOfUseAndBack)
 {

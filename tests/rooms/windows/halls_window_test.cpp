@@ -15,7 +15,8 @@ using korvel::rooms::HallsWindow;
 
 namespace {
 
-class HallsWindowTest : public korvel::testing::WindowFixture {
+class HallsWindowTest : public korvel::testing::WindowFixture
+{
 protected:
     // The stored halls as "number place", by number.
     QStringList storedHalls()
@@ -136,7 +137,8 @@ TEST_F(HallsWindowTest, AutomaticSaveSkipsPlacesWithAHallAndNumbersTheRestInTurn
     EXPECT_EQ(dialogs.lastMessage(), u"Bütün Salon Yerleri Kayıt Edildi"_s);
 }
 
-struct DeletionCase {
+struct DeletionCase
+{
     const char *why;
     const char *button;
     bool yes;
@@ -148,7 +150,9 @@ void PrintTo(const DeletionCase &c, std::ostream *os)
     *os << c.why;
 }
 
-class HallDeletion : public HallsWindowTest, public ::testing::WithParamInterface<DeletionCase> { };
+class HallDeletion : public HallsWindowTest, public ::testing::WithParamInterface<DeletionCase>
+{
+};
 
 TEST_P(HallDeletion, AsksFirst)
 {

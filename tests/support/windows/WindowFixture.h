@@ -1,16 +1,15 @@
 #pragma once
 
 #include "TempStore.h"
-#include "store/Backups.h"
-#include "report/Printers.h"
 #include "report/PreviewService.h"
+#include "report/Printers.h"
+#include "store/Backups.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/Services.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
 namespace korvel::testing {
@@ -23,8 +22,7 @@ protected:
     WindowFixture();
 
     // The control with this objectName inside the window; fails the test when missing.
-    template <class T>
-    T *control(QWidget *window, const QString &name)
+    template <class T> T *control(QWidget *window, const QString &name)
     {
         T *found = window->findChild<T *>(name);
         EXPECT_NE(found, nullptr) << "no control " << name.toStdString();

@@ -3,7 +3,6 @@
 #include "ui/TaskWindow.h"
 
 #include <QPushButton>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;

@@ -5,7 +5,8 @@
 
 namespace {
 
-struct PlacementCase {
+struct PlacementCase
+{
     const char *what;
     QSize wanted;
     QSize minimum;
