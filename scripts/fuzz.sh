@@ -60,10 +60,13 @@ done
 [ $status -eq 0 ] || echo "A target stopped on a finding: see $findings/" >&2
 
 # The first frame of a crash's stack that is neither the sanitizer's nor the C
-# library's (iconv included) is where the fault lies.
+# library's (iconv included) is where the fault lies. Where the C library has
+# its debug symbols, its frames name its own sources (iconv/, iconvdata/, csu/)
+# rather than libc.so.
 faulting_frame() {
   grep -E '^ *#[0-9]+ 0x' | grep -vE ' in _*(interceptor_|asan_|sanitizer|ubsan|lsan)' \
-    | grep -vE '/(libc\.so|libm\.so|ld-linux[^/]*\.so|gconv/)[^ ]*|/libc/|libc_start' | head -1
+    | grep -vE '/(libc\.so|libm\.so|ld-linux[^/]*\.so|gconv/)[^ ]*|/libc/|libc_start' \
+    | grep -vE ' (iconv|iconvdata|csu|nptl|sysdeps)/' | head -1
 }
 for finding in "$findings"/xls-crash-*; do
   [ -e "$finding" ] || continue
