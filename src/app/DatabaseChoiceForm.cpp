@@ -69,9 +69,9 @@ void DatabaseChoiceForm::showChoice(const store::DatabaseChoice &choice)
 
 void DatabaseChoiceForm::followChoice()
 {
-    for (QWidget *box : {static_cast<QWidget *>(m_host), static_cast<QWidget *>(m_port),
-             static_cast<QWidget *>(m_database), static_cast<QWidget *>(m_user), static_cast<QWidget *>(m_password),
-             static_cast<QWidget *>(m_tryButton)})
+    for (QWidget *box :
+        {static_cast<QWidget *>(m_host), static_cast<QWidget *>(m_port), static_cast<QWidget *>(m_database),
+            static_cast<QWidget *>(m_user), static_cast<QWidget *>(m_password), static_cast<QWidget *>(m_tryButton)})
         box->setEnabled(serverChosen());
 }
 

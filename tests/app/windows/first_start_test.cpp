@@ -33,8 +33,8 @@ protected:
     // Starts as the program does; `answer` plays the user in the window.
     korvel::app::OpenedDatabase start(const std::function<void(QDialog &)> &answer)
     {
-        return openChosenDatabase(dialogs, keyring, settingsFile, root.path(), root.filePath(u"kullanici"_s),
-            [&](QDialog &window) {
+        return openChosenDatabase(
+            dialogs, keyring, settingsFile, root.path(), root.filePath(u"kullanici"_s), [&](QDialog &window) {
                 ++windowsShown;
                 answer(window);
             });
@@ -99,8 +99,7 @@ TEST_F(FirstStartTest, TheFileChosenIsMadeAsAlwaysAndTheChoiceKept)
 
 TEST_F(FirstStartTest, CancelledTheFileIsMadeAndNothingIsKept)
 {
-    const auto opened
-        = start([this](QDialog &window) { control<QPushButton>(window, u"iptal"_s)->click(); });
+    const auto opened = start([this](QDialog &window) { control<QPushButton>(window, u"iptal"_s)->click(); });
     EXPECT_EQ(opened.store->engine(), Engine::Sqlite);
     EXPECT_TRUE(QFileInfo::exists(database));
     EXPECT_FALSE(korvel::store::hasDatabaseChoice(settingsFile));
