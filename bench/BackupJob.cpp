@@ -30,7 +30,7 @@ public:
     {
         ScratchStore scratch(data.distributed, data.workFolder);
         store::Backups backups(scratch.store());
-        return secondsOf([&] { backups.before(u"Dağıtım silme"_s); });
+        return secondsOf([&] { backups.before(u"Dağıtım silme"_s)->commit(); });
     }
 
     double runFloor(const SchoolData &data) override

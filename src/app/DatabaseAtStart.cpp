@@ -1,5 +1,6 @@
 #include "app/DatabaseAtStart.h"
 
+#include "app/FirstStartWindow.h"
 #include "app/Keyring.h"
 #include "report/TemplateFolder.h"
 #include "store/Backups.h"
@@ -107,13 +108,18 @@ void offerLastBackup(ui::Dialogs &dialogs, store::Store &store)
     }
 }
 
+QString dataFolderAtStart(const QString &programFolder, const QString &userDataFolder)
+{
+    const auto install
+        = report::isInstalled(programFolder) ? store::Install::SystemWide : store::Install::ProgramFolder;
+    return store::dataFolder(programFolder, install, userDataFolder);
+}
+
 } // namespace
 
 OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programFolder, const QString &userDataFolder)
 {
-    const auto install
-        = report::isInstalled(programFolder) ? store::Install::SystemWide : store::Install::ProgramFolder;
-    const QString folder = store::dataFolder(programFolder, install, userDataFolder);
+    const QString folder = dataFolderAtStart(programFolder, userDataFolder);
     OpenedDatabase opened = openLocked(dialogs, store::databasePath(folder), folder);
     if (!opened.store->isOpen())
         return opened;
@@ -146,6 +152,19 @@ void useChosenServer(ui::Dialogs &dialogs, Keyring &keyring, const QString &sett
         problem
             + u"\n\nKORVEL bu açılışta bu bilgisayardaki veritabanını kullanıyor. Okul "
               "sunucusuna bağlanmak için sunucu açıldığında KORVEL'i yeniden başlatın."_s);
+}
+
+OpenedDatabase openChosenDatabase(ui::Dialogs &dialogs, Keyring &keyring, const QString &settingsFile,
+    const QString &programFolder, const QString &userDataFolder, const std::function<void(QDialog &)> &runWindow)
+{
+    const QString file = store::databasePath(dataFolderAtStart(programFolder, userDataFolder));
+    if (!QFileInfo::exists(file) && !store::hasDatabaseChoice(settingsFile)) {
+        FirstStartWindow window(dialogs, keyring, settingsFile);
+        runWindow(window);
+    }
+    OpenedDatabase opened = openDatabaseAtStart(dialogs, programFolder, userDataFolder);
+    useChosenServer(dialogs, keyring, settingsFile, opened);
+    return opened;
 }
 
 } // namespace korvel::app

@@ -3,7 +3,10 @@
 #include "store/DatabaseLock.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
+
+class QDialog;
 
 namespace korvel::store {
 class Store;
@@ -39,5 +42,12 @@ OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programF
 // password from the keyring, in place of the file. A server that cannot be
 // reached is told, and the file of this computer is used for this session.
 void useChosenServer(ui::Dialogs &dialogs, Keyring &keyring, const QString &settingsFile, OpenedDatabase &database);
+
+// The database this computer works on. At the first start, with no database
+// file where openDatabaseAtStart looks and no choice saved, the user is asked
+// which (FirstStartWindow, run by `runWindow`); then the file is opened as
+// openDatabaseAtStart does, and the chosen server as useChosenServer does.
+OpenedDatabase openChosenDatabase(ui::Dialogs &dialogs, Keyring &keyring, const QString &settingsFile,
+    const QString &programFolder, const QString &userDataFolder, const std::function<void(QDialog &)> &runWindow);
 
 } // namespace korvel::app

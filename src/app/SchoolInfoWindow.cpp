@@ -2,6 +2,7 @@
 
 #include "app/DatabaseChoicePage.h"
 #include "store/Backups.h"
+#include "store/DatabaseChoice.h"
 #include "store/SchoolName.h"
 #include "ui/Widgets.h"
 

@@ -12,6 +12,7 @@
 #include "ui/Services.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QIcon>
 #include <QScreen>
 #include <QStandardPaths>
@@ -34,11 +35,11 @@ int main(int argc, char *argv[])
     korvel::ui::QtDialogs dialogs;
     korvel::report::SystemPrinters printers;
     korvel::report::WindowPreview preview(dialogs);
-    // Holds the database's lock until the program ends.
-    korvel::app::OpenedDatabase database = korvel::app::openDatabaseAtStart(
-        dialogs, programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     korvel::app::DesktopKeyring keyring;
-    korvel::app::useChosenServer(dialogs, keyring, korvel::store::databaseChoiceFile(), database);
+    // Holds the database's lock until the program ends.
+    korvel::app::OpenedDatabase database
+        = korvel::app::openChosenDatabase(dialogs, keyring, korvel::store::databaseChoiceFile(), programFolder,
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), [](QDialog &window) { window.exec(); });
     korvel::store::Backups backups(*database.store);
     korvel::ui::Services services{
         *database.store,

@@ -149,14 +149,22 @@ Backup Backups::make(const QString &operation)
     return {path, madeAt, fileNamePart(operation)};
 }
 
-void Backups::before(const QString &operation)
+std::unique_ptr<Transaction> Backups::before(const QString &operation)
 {
     m_store.requireWritable();
+    // A file's backup is taken whole before, and outside, the transaction:
+    // no other computer writes this computer's file.
+    std::unique_ptr<Transaction> transaction;
+    if (onServer(m_store))
+        transaction = std::make_unique<Transaction>(m_store, operation);
     try {
         create(operation);
     } catch (const StoreError &error) {
         throw StoreError(u"Önce yedek alınamadığı için işlem yapılmadı, hiçbir kayıt silinmedi.\n\n"_s + error.text());
     }
+    if (!transaction)
+        transaction = std::make_unique<Transaction>(m_store, operation);
+    return transaction;
 }
 
 void Backups::restore(const Backup &backup)
@@ -165,9 +173,12 @@ void Backups::restore(const Backup &backup)
         m_store.requireWritable();
         if (!serverBackupNames(m_store).contains(backup.filePath))
             throw StoreError(u"\"%1\" bu veritabanının yedeklerinden biri değil."_s.arg(backup.filePath));
+        // The backup before holds exactly the rows the restore replaces.
+        Transaction transaction(m_store, u"Geri yükleme"_s);
         make(u"Geri yükleme öncesi"_s);
         restoreServerBackup(m_store, backup.filePath);
         keepNewest();
+        transaction.commit();
         return;
     }
     m_store.requireWritableFile();

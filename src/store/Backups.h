@@ -1,14 +1,15 @@
 #pragma once
 
+#include "store/Store.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace korvel::store {
-
-class Store;
 
 struct Backup
 {
@@ -35,10 +36,14 @@ public:
 
     // Raises a StoreError saying why when no backup could be made.
     Backup create(const QString &operation);
-    // The backup an operation that deletes many rows makes first. When it
-    // raises, the operation must not go on: on a store that takes no writes
-    // it raises the store's own refusal.
-    void before(const QString &operation);
+    // The backup an operation that deletes many rows makes first, and the
+    // operation's transaction, opened around it on a server: the operation
+    // lock and the tables' write lock are held from the backup to the
+    // deletion, so that the backup holds exactly the rows the operation
+    // deletes. The operation's own transaction joins it; the caller commits
+    // it last. When it raises, the operation must not go on: on a store that
+    // takes no writes it raises the store's own refusal.
+    [[nodiscard]] std::unique_ptr<Transaction> before(const QString &operation);
     // Puts a backup's contents in place of the database, after backing up the
     // current state. A backup that is not a sound KORVEL file is refused.
     void restore(const Backup &backup);

@@ -15,6 +15,11 @@ QString databaseChoiceFile()
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(u"korvel.conf"_s);
 }
 
+bool hasDatabaseChoice(const QString &settingsFile)
+{
+    return QSettings(settingsFile, QSettings::IniFormat).contains(u"veritabani/yer"_s);
+}
+
 DatabaseChoice loadDatabaseChoice(const QString &settingsFile)
 {
     const QSettings settings(settingsFile, QSettings::IniFormat);

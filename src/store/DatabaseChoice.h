@@ -18,6 +18,8 @@ struct DatabaseChoice
 // The settings file: korvel.conf in the user's configuration folder.
 QString databaseChoiceFile();
 
+// False until a choice was saved on this computer.
+bool hasDatabaseChoice(const QString &settingsFile);
 DatabaseChoice loadDatabaseChoice(const QString &settingsFile);
 // Raises a StoreError when the file cannot be written.
 void saveDatabaseChoice(const QString &settingsFile, const DatabaseChoice &choice);

@@ -5,7 +5,11 @@
 #include "store/Store.h"
 #include "store/StoreError.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -37,21 +41,37 @@ QSet<QString> booleanColumns(Store &store, const QString &table)
     return {names.begin(), names.end()};
 }
 
+const QString operation = u"Veritabanı aktarımı"_s;
+
+// Every table read as of one moment, while no other computer runs a
+// many-row operation; nothing on a file, which no one else writes.
+void readAsOneSnapshot(Store &store, std::optional<Transaction> &snapshot)
+{
+    if (store.engine() != Engine::PostgreSql)
+        return;
+    snapshot.emplace(store);
+    store.exec(u"set transaction isolation level repeatable read, read only"_s);
+    store.lockOperation(operation);
+}
+
 } // namespace
 
-void copyDatabase(Store &from, Store &to)
+CopiedRows copyDatabase(Store &from, Store &to)
 {
     if (userVersion(from) != userVersion(to))
         throw StoreError(u"İki veritabanı KORVEL'in farklı sürümlerinden; aktarılmadı."_s);
     const QStringList tables = schoolTables(from);
     if (schoolTables(to) != tables)
         throw StoreError(u"İki veritabanının tabloları aynı değil; aktarılmadı."_s);
-    Transaction transaction(to, u"Veritabanı aktarımı"_s);
+    std::optional<Transaction> snapshot;
+    readAsOneSnapshot(from, snapshot);
+    Transaction transaction(to, operation);
     // Table names are the databases' own, read from them above.
     for (const QString &table : tables)
         if (to.query(u"select count(*) from "_s + table).number(0) > 0)
             throw StoreError(u"Hedef veritabanında kayıt var (\"%1\" tablosu); hiçbir şey aktarılmadı. Aktarım "
                              "yalnız boş bir veritabanına yapılır."_s.arg(table));
+    CopiedRows copied;
     for (const QString &table : tables) {
         QStringList columns = from.query(u"select * from %1 limit 0"_s.arg(table)).columns();
         columns.removeIf([](const QString &column) { return column.compare(u"rowid"_s, Qt::CaseInsensitive) == 0; });
@@ -67,8 +87,43 @@ void copyDatabase(Store &from, Store &to)
             }
             insert.run(values);
         }
+        copied.append({table, rows.recordCount()});
     }
     transaction.commit();
+    return copied;
+}
+
+CopiedRows copyDatabaseToNewFile(Store &from, const QString &filePath)
+{
+    const QFileInfo target(filePath);
+    if (target.exists() && (!target.isFile() || target.size() > 0))
+        throw StoreError(u"\"%1\" dosyası zaten var; ona dokunulmadı. Sunucudaki veritabanı yalnız yeni bir dosyaya "
+                         "aktarılır: başka bir ad ya da klasör seçin."_s.arg(filePath));
+    // Written under a hidden name beside it and renamed when whole: no
+    // half-copied database is ever where KORVEL would open it.
+    const QString partial = target.absoluteDir().filePath(u".%1.aktarim"_s.arg(target.fileName()));
+    QFile::remove(partial);
+    const auto cleanUp = [&partial] {
+        QFile::remove(partial);
+        QFile::remove(partial + u"-journal"_s);
+    };
+    CopiedRows copied;
+    try {
+        const auto to = Store::open(partial);
+        if (!to->isOpen())
+            throw StoreError(to->openError());
+        copied = copyDatabase(from, *to);
+    } catch (...) {
+        cleanUp();
+        throw;
+    }
+    if (target.exists())
+        QFile::remove(filePath);
+    if (!QFile::rename(partial, filePath)) {
+        cleanUp();
+        throw StoreError(u"\"%1\" dosyası yazılamadı; hiçbir şey aktarılmadı."_s.arg(filePath));
+    }
+    return copied;
 }
 
 } // namespace korvel::store

@@ -54,11 +54,20 @@ QStringList serverBackupNames(Store &store)
 void makeServerBackup(Store &store, const QString &name)
 {
     Transaction transaction(store);
+    QStringList tables = tablesOf(store, currentSchema(store));
+    // Who holds a lock is written through a connection of its own: never locked here.
+    tables.removeAll(u"korvel_baglanti"_s);
+    QStringList quoted;
+    for (const QString &table : tables)
+        quoted.append(identifier(table));
+    // The other computers read on but write only after the transaction, so
+    // every table is copied as of one moment and an operation around the
+    // backup deletes only rows it holds.
+    store.exec(u"lock table %1 in exclusive mode"_s.arg(quoted.join(u", "_s)));
     const QString schema = identifier(name);
     store.exec(u"create schema "_s + schema);
-    for (const QString &table : tablesOf(store, currentSchema(store)))
-        if (table != u"korvel_baglanti"_s)
-            store.exec(u"create table %1.%2 as select * from %2"_s.arg(schema, identifier(table)));
+    for (const QString &table : quoted)
+        store.exec(u"create table %1.%2 as select * from %2"_s.arg(schema, table));
     transaction.commit();
 }
 

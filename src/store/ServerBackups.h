@@ -11,6 +11,7 @@ class Store;
 // each backup is a schema on the server named like a backup file (date,
 // time, operation) holding a copy of every KORVEL table, rows in their order.
 QStringList serverBackupNames(Store &store);
+// Holds the tables' write lock until the transaction it runs in ends.
 void makeServerBackup(Store &store, const QString &name);
 // Puts a backup's rows in place of the tables' rows, in one transaction.
 void restoreServerBackup(Store &store, const QString &name);

@@ -22,7 +22,7 @@ struct Services
 {
     store::Store &store;
     // Every operation that deletes many rows calls backups.before(u"…"_s)
-    // first, once the user has confirmed it.
+    // first, once the user has confirmed it, and commits what it returns last.
     store::Backups &backups;
     Dialogs &dialogs;
     report::Printers &printers;

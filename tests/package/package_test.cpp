@@ -14,6 +14,7 @@
 #include "sheets/ReaderProcess.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -106,6 +107,13 @@ TEST_F(Package, InstalledProgramKeepsItsDatabaseInTheUsersDataFolder)
     environment.insert(u"HOME"_s, home.path());
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     environment.insert(u"XDG_RUNTIME_DIR"_s, home.path());
+    // This computer chose its file before: the first start's question is not asked.
+    ASSERT_TRUE(QDir().mkpath(home.filePath(u".config/KORVEL"_s)));
+    {
+        QFile settings(home.filePath(u".config/KORVEL/korvel.conf"_s));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[veritabani]\nyer=bilgisayar\n");
+    }
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::MergedChannels);

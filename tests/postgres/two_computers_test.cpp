@@ -42,10 +42,12 @@ protected:
             u"create trigger slow_seat before insert on tablo for each row execute function slow_seat()"_s);
     }
 
+    // Held in this test's database: the other tests' databases on the same server hold theirs.
     bool operationLockHeld()
     {
         return db->store()
-                   .query(u"select count(*) from pg_locks where locktype = 'advisory' and granted and objid = ?"_s,
+                   .query(u"select count(*) from pg_locks where locktype = 'advisory' and granted and objid = ? "
+                          "and database = (select oid from pg_database where datname = current_database())"_s,
                        {0x4B52564D})
                    .number(0)
             > 0;

@@ -45,6 +45,19 @@ QList<QStringList> allStudents(Store &store)
     return out;
 }
 
+// The students of one class, in the database's own tables or in a server
+// backup's schema.
+QList<QStringList> allStudentsOf(Store &store, const QString &className, const QString &schema = {})
+{
+    const QString table = schema.isEmpty() ? u"ogrenciler"_s : u"\"%1\".ogrenciler"_s.arg(schema);
+    auto rows = store.query(
+        u"select sinif, ogr_no, ogr_adi from %1 where sinif = ? order by rowid"_s.arg(table), {className});
+    QList<QStringList> out;
+    for (; !rows.eof(); rows.next())
+        out.append({rows.text(0), rows.text(1), rows.text(2)});
+    return out;
+}
+
 // What an import does to the registry: every student replaced.
 void replaceAllStudents(Store &store)
 {
@@ -90,8 +103,9 @@ TEST_P(EngineBackups, RestoringTheImportsBackupGivesBackTheStudentsExactly)
     const QList<QStringList> before = allStudents(db.store());
     Backups backups(db.store(), steppingClock());
 
-    backups.before(u"E-Okul aktarımı"_s);
+    const auto import = backups.before(u"E-Okul aktarımı"_s);
     replaceAllStudents(db.store());
+    import->commit();
     const QList<QStringList> imported = allStudents(db.store());
     ASSERT_NE(imported, before);
 
@@ -107,6 +121,39 @@ TEST_P(EngineBackups, RestoringTheImportsBackupGivesBackTheStudentsExactly)
     EXPECT_EQ(undo.operation, u"Geri yükleme öncesi"_s);
     backups.restore(undo);
     EXPECT_EQ(allStudents(db.store()), imported);
+}
+
+// Another computer's write between the backup and the deletion would be
+// deleted without being in the backup: it waits for the deletion instead.
+TEST_P(EngineBackups, ADeletionsBackupHoldsExactlyTheRowsTheDeletionRemoves)
+{
+    if (!onServer())
+        GTEST_SKIP() << "no other computer writes this computer's file";
+    TempStore &db = this->db();
+    db.addStudent(u"9/A"_s, 1, u"Ayşe"_s);
+    db.addStudent(u"10/B"_s, 2, u"Can"_s);
+    db.addStudent(u"9/A"_s, 3, u"Ali"_s);
+    const auto otherComputer = Store::openServer(db.store().server());
+    ASSERT_TRUE(otherComputer->isOpen()) << otherComputer->openError().toStdString();
+    otherComputer->exec(u"set lock_timeout = 500"_s);
+    const QString addStudent = u"insert into ogrenciler (sinif, ogr_no, ogr_adi) values ('9/A', 4, 'Geç')"_s;
+    Backups backups(db.store(), steppingClock());
+
+    const auto deletion = backups.before(u"Sınıf silme"_s);
+    EXPECT_THROW(otherComputer->exec(addStudent), StoreError) << "written between the backup and the deletion";
+    const QList<QStringList> removed = allStudentsOf(db.store(), u"9/A"_s);
+    {
+        korvel::store::Transaction transaction(db.store(), u"Sınıf silme"_s);
+        db.store().exec(u"delete from ogrenciler where sinif = ?"_s, {u"9/A"_s});
+        transaction.commit();
+    }
+    deletion->commit();
+
+    const QString backup = backups.latest()->filePath;
+    EXPECT_EQ(allStudentsOf(db.store(), u"9/A"_s, backup), removed);
+    EXPECT_EQ(removed.size(), 2);
+    EXPECT_TRUE(allStudentsOf(db.store(), u"9/A"_s).isEmpty());
+    EXPECT_EQ(otherComputer->exec(addStudent), 1) << "the other computer writes once the deletion is done";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EngineBackups, korvel::testing::bothEngines, korvel::testing::engineName);
@@ -207,7 +254,7 @@ TEST(Backups, BeforeOnAReadOnlyStoreRaisesItsRefusalAndMakesNoBackup)
     Store::open(path);
     auto store = Store::open(path, Store::OpenMode::ReadOnly);
     Backups backups(*store);
-    EXPECT_THROW(backups.before(u"Dağıtım silme"_s), StoreError);
+    EXPECT_THROW(static_cast<void>(backups.before(u"Dağıtım silme"_s)), StoreError);
     EXPECT_TRUE(backups.list().isEmpty());
 }
 
@@ -255,7 +302,7 @@ TEST(Backups, WithoutABackupTheOperationIsToldNotToGoOn)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     try {
-        backups.before(u"Sınıf silme"_s);
+        static_cast<void>(backups.before(u"Sınıf silme"_s));
         FAIL() << "no error raised";
     } catch (const StoreError &error) {
         EXPECT_TRUE(error.text().startsWith(u"Önce yedek alınamadığı için işlem yapılmadı"_s))

@@ -59,8 +59,9 @@ void DeleteDistributionWindow::deleteChosenDistribution()
         message(u"İşlem İptal Edildi."_s);
         return;
     }
-    services().backups.before(u"Dağıtım silme"_s);
+    const auto deletion = services().backups.before(u"Dağıtım silme"_s);
     deleteDistribution(store(), name);
+    deletion->commit();
     message(u"%1 dağıtımı silindi."_s.arg(name));
     // The entry of the deleted name goes, and the box empties: left showing the
     // next name, a second click would delete that distribution too.

@@ -234,8 +234,9 @@ void ListsWindow::deleteChosenDistribution()
         return;
     }
     if (m_distribution->currentIndex() >= 0) {
-        services().backups.before(u"Dağıtım silme"_s);
+        const auto deletion = services().backups.before(u"Dağıtım silme"_s);
         deleteDistribution(store(), m_distribution->currentText());
+        deletion->commit();
         m_distribution->removeItem(m_distribution->currentIndex());
         m_distribution->setCurrentIndex(-1);
     }

@@ -182,8 +182,9 @@ void ClassRecordsWindow::deleteChosenClass()
         message(u"İşlem İptal Edildi"_s);
         return;
     }
-    services().backups.before(u"Sınıf silme"_s);
+    const auto deletion = services().backups.before(u"Sınıf silme"_s);
     deleteClass(store(), m_deleteClassList->currentText());
+    deletion->commit();
     message(u"Sınıf ve Sınıfa Kayıtlı Öğrenciler Silindi"_s);
     refreshClassLists();
 }

@@ -188,7 +188,7 @@ void EokulImportWindow::importStudents()
 
 void EokulImportWindow::writeStudents(const QList<ImportStudent> &students)
 {
-    services().backups.before(u"E-Okul aktarımı"_s);
+    const auto import = services().backups.before(u"E-Okul aktarımı"_s);
     showStep(u"Veritabanındaki Kayıtları Siliyorum"_s);
     ImportWriter writer(store());
     showStep(u"Veritabanındaki Kayıtlar Silindi."_s);
@@ -201,6 +201,7 @@ void EokulImportWindow::writeStudents(const QList<ImportStudent> &students)
         setProgress(m_overallBar, overallBefore + m_studentBar->value() / 3.0);
     }
     writer.commit();
+    import->commit();
     showStep(u"Kayıtlar Eklendi"_s);
 }
 

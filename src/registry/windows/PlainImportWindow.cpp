@@ -110,7 +110,7 @@ void PlainImportWindow::importStudents()
         message(u"İşlem İptal Edildi."_s);
         return;
     }
-    services().backups.before(u"Excel aktarımı"_s);
+    const auto import = services().backups.before(u"Excel aktarımı"_s);
     ImportWriter writer(store());
     m_progress->setRange(0, std::max(1, int(students.size())));
     m_progress->setValue(0);
@@ -121,6 +121,7 @@ void PlainImportWindow::importStudents()
         m_progress->setValue(int(i + 1));
     }
     writer.commit();
+    import->commit();
 }
 
 void PlainImportWindow::closeWindow()

@@ -251,9 +251,11 @@ void ClassroomsWindow::deleteChosenClassrooms()
     for (const QTreeWidgetItem *item : m_classroomList->selectedItems())
         names << item->text(0);
     // Nothing chosen deletes nothing: no backup pushes out an older one for it.
-    if (!names.isEmpty())
-        services().backups.before(u"Sınıf planı silme"_s);
-    deleteClassrooms(store(), names);
+    if (!names.isEmpty()) {
+        const auto deletion = services().backups.before(u"Sınıf planı silme"_s);
+        deleteClassrooms(store(), names);
+        deletion->commit();
+    }
     listClassrooms();
 }
 

@@ -326,9 +326,11 @@ void HallsWindow::removeSelectedHalls()
     for (const QTreeWidgetItem *item : m_hallList->selectedItems())
         places << item->text(1);
     // Nothing chosen deletes nothing: no backup pushes out an older one for it.
-    if (!places.isEmpty())
-        services().backups.before(u"Salon silme"_s);
-    deleteHalls(store(), places);
+    if (!places.isEmpty()) {
+        const auto deletion = services().backups.before(u"Salon silme"_s);
+        deleteHalls(store(), places);
+        deletion->commit();
+    }
     showNextHallNumber();
     listHalls();
 }

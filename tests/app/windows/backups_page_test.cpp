@@ -31,7 +31,8 @@ protected:
     {
         return db.store()
             .query(u"select sinif || '|' || ogr_no || '|' || ogr_adi || '|' || ogr_soyadi || '|' || cinsiyeti || '|' "
-                   "|| muaf || '|' || islem || '|' || derecesi from ogrenciler order by rowid"_s)
+                   "|| cast(muaf as integer) || '|' || cast(islem as integer) || '|' || derecesi from ogrenciler "
+                   "order by rowid"_s)
             .firstColumn();
     }
 

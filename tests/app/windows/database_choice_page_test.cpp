@@ -1,14 +1,19 @@
+#include "MemoryKeyring.h"
 #include "QStringPrinter.h"
 #include "WindowFixture.h"
 #include "app/DatabaseChoicePage.h"
 #include "store/DatabaseChoice.h"
+#include "store/Store.h"
 #include "store/StoreError.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using korvel::app::DatabaseChoicePage;
@@ -16,30 +21,6 @@ using korvel::store::Engine;
 using namespace korvel::testing;
 
 namespace {
-
-// A keyring in memory, or none at all, as on a desktop without one.
-class MemoryKeyring : public korvel::app::Keyring
-{
-public:
-    QString password(const korvel::store::ServerAddress &server) override
-    {
-        requireAvailable();
-        return passwords.value(server.describe());
-    }
-    void storePassword(const korvel::store::ServerAddress &server, const QString &password) override
-    {
-        requireAvailable();
-        passwords.insert(server.describe(), password);
-    }
-    void requireAvailable() const
-    {
-        if (!available)
-            throw korvel::store::StoreError(u"anahtarlık yok"_s);
-    }
-
-    QHash<QString, QString> passwords;
-    bool available = true;
-};
 
 class DatabaseChoicePageTest : public WindowFixture
 {
@@ -108,4 +89,78 @@ TEST_F(DatabaseChoicePageTest, AServerThatCannotBeReachedIsNamedByTheTry)
     EXPECT_TRUE(dialogs.errors().first().startsWith(u"\"mudur@127.0.0.1:1/korvel_okul\" veritabanına bağlanılamadı"_s))
         << dialogs.errors().first().toStdString();
     EXPECT_FALSE(dialogs.errors().first().contains(u"gizli"_s));
+}
+
+// "Dosyaya Aktar": the server's database back into a new file on this computer.
+class CopyToFileTest : public DatabaseChoicePageTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!testServer())
+            GTEST_SKIP() << "PostgreSQL test server not started: run the test through ctest";
+        server.emplace();
+        const auto onServer = korvel::store::Store::openServer(server->address());
+        ASSERT_TRUE(onServer->isOpen()) << onServer->openError().toStdString();
+        for (int number : {12, 7, 31})
+            onServer->exec(u"insert into ogrenciler (sinif, ogr_no, ogr_adi) values (?, ?, ?)"_s,
+                {u"9/A"_s, number, u"Öğrenci %1"_s.arg(number)});
+        onServer->exec(u"insert into okul_bilgisi (okul_adi) values ('GAZİ LİSESİ')"_s);
+    }
+
+    void typeTestServer(DatabaseChoicePage &page)
+    {
+        const auto &address = server->address();
+        control<QRadioButton>(&page, u"okul_sunucusunda"_s)->setChecked(true);
+        control<QLineEdit>(&page, u"sunucu"_s)->setText(address.host);
+        control<QLineEdit>(&page, u"port"_s)->setText(QString::number(address.port));
+        control<QLineEdit>(&page, u"veritabani"_s)->setText(address.database);
+        control<QLineEdit>(&page, u"kullanici"_s)->setText(address.user);
+    }
+
+    std::optional<ServerDatabase> server;
+    const QString target = folder.filePath(u"korveldb.mdb"_s);
+};
+
+TEST_F(CopyToFileTest, PostgreSQLTheServersRowsGoIntoANewFileAndTheMessageCountsThem)
+{
+    DatabaseChoicePage page(dialogs, keyring, db.store(), settingsFile);
+    typeTestServer(page);
+    dialogs.answerChooser(target);
+    control<QPushButton>(&page, u"dosyaya_aktar"_s)->click();
+
+    ASSERT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u"\n"_s).toStdString();
+    const QString expected = u"\"%1\" veritabanı \"%2\" dosyasına aktarıldı. 2 tabloda toplam 4 kayıt:\n"
+                             "ogrenciler: 3 kayıt\nokul_bilgisi: 1 kayıt\n\nKORVEL'in bu dosyayla açılması için onu "
+                             "veritabanının klasörüne korveldb.mdb adıyla koyun ve \"Bu bilgisayarda\" seçimini "
+                             "kaydedin."_s.arg(server->address().describe(), target);
+    EXPECT_EQ(dialogs.lastMessage(), expected);
+    const auto copied = korvel::store::Store::open(target, korvel::store::Store::OpenMode::ReadOnly);
+    ASSERT_TRUE(copied->isOpen()) << copied->openError().toStdString();
+    EXPECT_EQ(copied->query(u"select ogr_no from ogrenciler order by rowid"_s).firstColumn(),
+        (QStringList{u"12"_s, u"7"_s, u"31"_s}));
+    EXPECT_EQ(copied->query(u"select okul_adi from okul_bilgisi"_s).firstColumn(), QStringList{u"GAZİ LİSESİ"_s});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"korveldb.mdb"_s})
+        << "nothing left beside it";
+}
+
+TEST_F(CopyToFileTest, PostgreSQLAFileAlreadyThereIsRefusedUntouched)
+{
+    {
+        QFile existing(target);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("okulun eski veritabanı");
+    }
+    DatabaseChoicePage page(dialogs, keyring, db.store(), settingsFile);
+    typeTestServer(page);
+    dialogs.answerChooser(target);
+    control<QPushButton>(&page, u"dosyaya_aktar"_s)->click();
+
+    EXPECT_EQ(dialogs.errors(),
+        QStringList{u"\"%1\" dosyası zaten var; ona dokunulmadı. Sunucudaki veritabanı yalnız yeni bir dosyaya "
+                    "aktarılır: başka bir ad ya da klasör seçin."_s.arg(target)});
+    QFile existing(target);
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), QByteArray("okulun eski veritabanı"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"korveldb.mdb"_s});
 }

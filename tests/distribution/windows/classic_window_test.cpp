@@ -204,14 +204,15 @@ TEST_F(ClassicWindowTest, RunSeatsEveryoneAndReportsItsSteps)
     EXPECT_EQ(text(*w, u"sin_sev_sayisi"_s), u"2 (9 10  )"_s);
     EXPECT_EQ(text(*w, u"sube_sayisi"_s), u"2"_s);
     EXPECT_EQ(text(*w, u"en_kal_sin_sayisi"_s), u"0"_s);
-    const auto rows = db.store().query(u"select salon, count(*) from tablo where dagitim_adi = ? group by salon "
-                                       "order by salon"_s,
-        {u"1. Yazılı"_s});
+    const auto rows
+        = db.store().query(u"select salon, count(*) as seated from tablo where dagitim_adi = ? group by salon "
+                           "order by salon"_s,
+            {u"1. Yazılı"_s});
     ASSERT_EQ(rows.recordCount(), 3);
     EXPECT_EQ(rows.textAt(0, 0), u"10/A"_s);
-    EXPECT_EQ(rows.numberAt(0, u"count(*)"_s), 1);
-    EXPECT_EQ(rows.numberAt(1, u"count(*)"_s), 3);
-    EXPECT_EQ(rows.numberAt(2, u"count(*)"_s), 3);
+    EXPECT_EQ(rows.numberAt(0, u"seated"_s), 1);
+    EXPECT_EQ(rows.numberAt(1, u"seated"_s), 3);
+    EXPECT_EQ(rows.numberAt(2, u"seated"_s), 3);
 }
 
 TEST_F(ClassicWindowTest, RefusalsStopTheRunWithNothingWritten)
