@@ -113,8 +113,7 @@ QWidget *MainWindow::buildRibbon()
         for (const RibbonEntry &b : tab.buttons) {
             auto *button = new RibbonButton(b.caption, pictogramIcon(b.pictogram));
             button->setObjectName(b.objectName);
-            m_buttons.append({button, b.window});
-            const QString target = b.window;
+            const WindowId target = b.window;
             connect(button, &QToolButton::clicked, this, [this, target] { emit windowRequested(target); });
             buttons->addWidget(button);
         }
@@ -128,13 +127,6 @@ QWidget *MainWindow::buildRibbon()
     m_ribbon->setCurrentIndex(0);
     m_ribbon->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return m_ribbon;
-}
-
-void MainWindow::enableWindowButtons(const std::function<bool(const QString &)> &windowExists)
-{
-    for (const auto &[button, window] : std::as_const(m_buttons))
-        button->setEnabled(windowExists(window));
-    m_home->enableSteps(windowExists);
 }
 
 void MainWindow::refreshHomePage()

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/WindowId.h"
+
 #include <QMainWindow>
-#include <functional>
 
 class QTabWidget;
 
@@ -24,8 +25,6 @@ public:
 
     // Sets the title to "KORVEL - " + the stored school name.
     void showSchoolNameInTitle();
-    // Enables each ribbon button and home-page step whose window exists.
-    void enableWindowButtons(const std::function<bool(const QString &)> &windowExists);
     // Reads the school's name and counts again.
     void refreshHomePage();
 
@@ -34,7 +33,7 @@ public:
 
 signals:
     // A ribbon button or a home-page step asks for its task window.
-    void windowRequested(const QString &className);
+    void windowRequested(WindowId window);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -46,7 +45,6 @@ private:
     ui::Services &m_services;
     QTabWidget *m_ribbon = nullptr;
     HomePage *m_home = nullptr;
-    QList<QPair<QWidget *, QString>> m_buttons;
     bool m_shownOnce = false;
 };
 

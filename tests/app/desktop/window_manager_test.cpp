@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using korvel::app::WindowId;
 using namespace korvel;
 using korvel::testing::waitFor;
 namespace xdesktop = korvel::testing::xdesktop;
@@ -82,11 +83,11 @@ protected:
             answer->click();
     }
 
-    QWidget *openFromRibbon(const QString &button, const QString &window)
+    QWidget *openFromRibbon(const QString &button, WindowId window)
     {
         shell->mainWindow().findChild<QToolButton *>(button)->click();
-        QWidget *w = shell->windows().window(window);
-        EXPECT_TRUE(waitFor([w] { return xdesktop::isViewable(*w); })) << window.toStdString();
+        QWidget *w = &shell->windows().window(window);
+        EXPECT_TRUE(waitFor([w] { return xdesktop::isViewable(*w); })) << w->objectName().toStdString();
         waitFor([] { return false; }, 200);
         return w;
     }
@@ -162,7 +163,7 @@ protected:
 TEST_F(WindowManagerTest, TheImportWindowStaysUsableAfterRefusedImports)
 {
     writeExports();
-    QWidget *form = openFromRibbon(u"dxBarLargeButton16"_s, u"TForm18"_s);
+    QWidget *form = openFromRibbon(u"dxBarLargeButton16"_s, WindowId::EokulImport);
     import(form, classFile, studentFile);
     ASSERT_EQ(db.count(u"ogrenciler"_s), 2) << boxes.join(u" | "_s).toStdString();
     expectUsable(form);
@@ -181,7 +182,7 @@ TEST_F(WindowManagerTest, TheImportWindowStaysUsableAfterRefusedImports)
 
         form->close();
         ASSERT_TRUE(waitFor([form] { return !xdesktop::isViewable(*form); }));
-        openFromRibbon(u"dxBarLargeButton16"_s, u"TForm18"_s);
+        openFromRibbon(u"dxBarLargeButton16"_s, WindowId::EokulImport);
         expectUsable(form);
     }
 }
@@ -228,9 +229,9 @@ TEST_F(WindowManagerTest, EveryTaskWindowOpensOnTheScreenBelowTheRibbonAndStaysA
 // The sample of the plain import is opened by that window, not by the ribbon.
 TEST_F(WindowManagerTest, AWindowOpenedByAnotherIsPlacedBelowTheRibbonToo)
 {
-    QWidget *import = openFromRibbon(u"dxBarLargeButton20"_s, u"TForm24"_s);
+    QWidget *import = openFromRibbon(u"dxBarLargeButton20"_s, WindowId::PlainImport);
     import->findChild<QPushButton *>(u"Button1"_s)->click();
-    QWidget *sample = shell->windows().window(u"TForm26"_s);
+    QWidget *sample = &shell->windows().window(WindowId::PlainImportSample);
     ASSERT_TRUE(waitFor([sample] { return xdesktop::isViewable(*sample); }));
     waitFor([] { return false; }, 200);
     auto *ribbon = shell->mainWindow().findChild<QTabWidget *>(u"dxRibbon1"_s);
@@ -242,13 +243,13 @@ TEST_F(WindowManagerTest, AWindowOpenedByAnotherIsPlacedBelowTheRibbonToo)
 
 TEST_F(WindowManagerTest, ATaskWindowKeepsItsPlaceBetweenShowings)
 {
-    QWidget *halls = openFromRibbon(u"dxBarLargeButton15"_s, u"TForm16"_s);
+    QWidget *halls = openFromRibbon(u"dxBarLargeButton15"_s, WindowId::Halls);
     halls->move(halls->pos() + QPoint(-40, -20));
     ASSERT_TRUE(waitFor([halls, moved = halls->pos()] { return xdesktop::frame(*halls).topLeft() == moved; }));
     const QRect before = xdesktop::frame(*halls);
     halls->close();
     ASSERT_TRUE(waitFor([halls] { return !xdesktop::isViewable(*halls); }));
-    openFromRibbon(u"dxBarLargeButton15"_s, u"TForm16"_s);
+    openFromRibbon(u"dxBarLargeButton15"_s, WindowId::Halls);
     EXPECT_EQ(xdesktop::frame(*halls), before);
 }
 
@@ -351,8 +352,9 @@ TEST_F(WindowManagerTest, EveryRibbonAndTaskWindowButtonCanBeReachedOnTheScreen)
 TEST_F(WindowManagerTest, EscapeClosesEveryTaskWindow)
 {
     int closed = 0;
-    for (QWidget *window : shell->windows().all()) {
-        shell->windows().open(window->objectName());
+    for (WindowId id : korvel::app::allWindowIds()) {
+        shell->windows().open(id);
+        QWidget *window = &shell->windows().window(id);
         ASSERT_TRUE(waitFor([window] { return xdesktop::isViewable(*window); })) << window->objectName().toStdString();
         window->activateWindow();
         waitFor([window] { return xdesktop::activeWindow() == quint64(window->winId()); });
@@ -400,7 +402,7 @@ TEST_F(WindowManagerTest, ASaveAfterAnotherCopyRestoredABackupSaysTheDatabaseWas
         store::Backups otherBackups(*other);
         otherBackups.restore(otherBackups.create(u"Şimdi Yedekle"_s));
     }
-    QWidget *general = openFromRibbon(u"dxBarLargeButton13"_s, u"TForm14"_s);
+    QWidget *general = openFromRibbon(u"dxBarLargeButton13"_s, WindowId::SchoolInfo);
     boxes.clear();
     general->findChild<QLineEdit *>(u"okul_adi"_s)->setText(u"GAZİ LİSESİ"_s);
     general->findChild<QPushButton *>(u"kaydet"_s)->click();

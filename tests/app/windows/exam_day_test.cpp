@@ -11,6 +11,7 @@
 
 using namespace Qt::StringLiterals;
 using korvel::app::Shell;
+using korvel::app::WindowId;
 
 namespace {
 
@@ -54,10 +55,10 @@ struct Seat
 class ExamDayTest : public korvel::testing::WindowFixture
 {
 protected:
-    QWidget *open(const QString &name)
+    QWidget *open(WindowId id)
     {
-        shell.windows().open(name);
-        return shell.windows().window(name);
+        shell.windows().open(id);
+        return &shell.windows().window(id);
     }
 
     void click(QWidget *window, const QString &name) { control<QAbstractButton>(window, name)->click(); }
@@ -110,7 +111,7 @@ protected:
         const QString studentFile = db.folder() + u"/ogrenci_listesi.xls"_s;
         writeClassList(classFile);
         writeStudentList(studentFile);
-        QWidget *form = open(u"TForm18"_s);
+        QWidget *form = open(WindowId::EokulImport);
         control<QLineEdit>(form, u"sinif_listesi"_s)->setText(classFile);
         control<QLineEdit>(form, u"ogrenci_listesi"_s)->setText(studentFile);
         dialogs.answerQuestion(true);
@@ -127,7 +128,7 @@ protected:
 
     void distribute()
     {
-        QWidget *wizard = open(u"TForm17"_s);
+        QWidget *wizard = open(WindowId::DistributionWizard);
         click(wizard, u"hepsini_ekle"_s);
         click(wizard, u"ileri"_s);
         click(wizard, u"salon_hepsini_ekle"_s);
@@ -188,7 +189,7 @@ TEST_F(ExamDayTest, ImportSeatAndPrintTheListsOfEveryHall)
             (QStringList{p.sinif, QString::number(p.number), p.name, p.surname, p.gender}));
     }
 
-    QWidget *halls = open(u"TForm16"_s);
+    QWidget *halls = open(WindowId::Halls);
     storeHall(halls, u"Salon 1"_s, 8);
     storeHall(halls, u"Salon 2"_s, 6);
     halls->close();
@@ -228,7 +229,7 @@ TEST_F(ExamDayTest, ImportSeatAndPrintTheListsOfEveryHall)
         EXPECT_FALSE(otherLevelWaits) << seated[i].hall.toStdString() << " seat " << seated[i].seat;
     }
 
-    QWidget *lists = open(u"TForm4"_s);
+    QWidget *lists = open(WindowId::Lists);
     choose(lists, u"dagitim"_s, distribution);
     choose(lists, u"salon"_s, u"Salon 1"_s);
     click(lists, u"yazdir"_s);
@@ -244,7 +245,7 @@ TEST_F(ExamDayTest, ImportSeatAndPrintTheListsOfEveryHall)
         EXPECT_EQ(page.findText(s.pupil.fullName()), nullptr) << s.pupil.fullName().toStdString();
     lists->close();
 
-    QWidget *controls = open(u"TForm6"_s);
+    QWidget *controls = open(WindowId::ControlLists);
     choose(controls, u"dagitim"_s, distribution);
     choose(controls, u"sinif"_s, u"Hepsi"_s);
     click(controls, u"Button1"_s);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
+using korvel::app::WindowId;
 
 namespace {
 
@@ -25,10 +26,9 @@ protected:
 TEST_F(KeyboardTest, EscapeClosesEveryTaskWindow)
 {
     shell.mainWindow().show();
-    const QList<QWidget *> windows = shell.windows().all();
-    ASSERT_GT(windows.size(), 10);
-    for (QWidget *window : windows) {
-        shell.windows().open(window->objectName());
+    for (WindowId id : korvel::app::allWindowIds()) {
+        shell.windows().open(id);
+        QWidget *window = &shell.windows().window(id);
         ASSERT_TRUE(window->isVisible()) << window->objectName().toStdString();
         QWidget *focused = window->focusWidget() ? window->focusWidget() : window;
         press(focused, Qt::Key_Escape);
@@ -50,8 +50,8 @@ TEST_F(KeyboardTest, EveryTaskWindowNamesItselfOnTheTaskBar)
 TEST_F(KeyboardTest, TheFirstInputHasTheFocusAndEnterPressesTheMainButton)
 {
     shell.mainWindow().show();
-    shell.windows().open(u"TForm14"_s);
-    QWidget *school = shell.windows().window(u"TForm14"_s);
+    shell.windows().open(WindowId::SchoolInfo);
+    QWidget *school = &shell.windows().window(WindowId::SchoolInfo);
     auto *name = school->findChild<QLineEdit *>(u"okul_adi"_s);
     ASSERT_EQ(school->focusWidget(), name) << "what is typed at once is not lost";
     name->setText(u"Gazi Anadolu Lisesi"_s);
