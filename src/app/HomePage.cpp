@@ -81,15 +81,15 @@ HomePage::HomePage(QWidget *parent)
     m_school->setObjectName(u"okulAdi"_s);
     m_school->setWordWrap(true);
     m_school->setStyleSheet(u"font-size: 20px; font-weight: bold; color: #1f2d3d;"_s);
-    m_counts->setObjectName(u"sayilar"_s);
+    m_counts->setObjectName(homePageNames::counts);
     m_counts->setStyleSheet(u"font-size: 14px; color: #37414d;"_s);
     m_outOfDate->setObjectName(u"eski_baskilar"_s);
     m_outOfDate->setStyleSheet(u"font-size: 14px; color: #b00020;"_s);
     m_outOfDate->hide();
-    m_distribution->setObjectName(u"sonDagitim"_s);
+    m_distribution->setObjectName(homePageNames::distribution);
     m_distribution->setWordWrap(true);
     m_distribution->setStyleSheet(u"font-size: 14px; color: #37414d;"_s);
-    m_printed->setObjectName(u"yazdirilanlar"_s);
+    m_printed->setObjectName(homePageNames::printed);
     m_printed->setStyleSheet(u"font-size: 14px; color: #37414d;"_s);
 
     auto *steps = new QGroupBox(u"Sınav günü adımları"_s);

@@ -9,6 +9,15 @@
 
 class QLabel;
 
+namespace korvel::app::homePageNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString counts = QStringLiteral("sayilar");
+inline const QString distribution = QStringLiteral("sonDagitim");
+inline const QString printed = QStringLiteral("yazdirilanlar");
+
+} // namespace korvel::app::homePageNames
+
 namespace korvel::app {
 
 // The main window's page below the ribbon: the school, what is stored, and

@@ -94,7 +94,7 @@ MainWindow::MainWindow(ui::Services &services, QWidget *parent)
 QWidget *MainWindow::buildRibbon()
 {
     m_ribbon = new QTabWidget;
-    m_ribbon->setObjectName(u"dxRibbon1"_s);
+    m_ribbon->setObjectName(mainWindowNames::ribbon);
     m_ribbon->setDocumentMode(true);
     m_ribbon->setStyleSheet(u"QTabWidget#dxRibbon1 QTabBar::tab { padding: 6px 18px; }"
                             "QToolButton { padding: 4px; border: 1px solid transparent; border-radius: 4px; }"

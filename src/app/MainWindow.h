@@ -10,6 +10,13 @@ namespace korvel::ui {
 struct Services;
 }
 
+namespace korvel::app::mainWindowNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString ribbon = QStringLiteral("dxRibbon1");
+
+} // namespace korvel::app::mainWindowNames
+
 namespace korvel::app {
 
 class HomePage;

@@ -33,11 +33,11 @@ QString whenMade(const store::Backup &backup)
 
 SchoolInfoWindow::SchoolInfoWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Genel Bilgiler"_s, parent)
-    , m_schoolName(ui::textBox(u"okul_adi"_s))
-    , m_saveButton(ui::button(u"kaydet"_s, u"Kaydet"_s))
+    , m_schoolName(ui::textBox(schoolInfoNames::schoolName))
+    , m_saveButton(ui::button(schoolInfoNames::saveButton, u"Kaydet"_s))
     , m_backupList(new QTreeWidget)
-    , m_restoreButton(ui::button(u"geri_yukle"_s, u"Geri Yükle"_s))
-    , m_backUpNowButton(ui::button(u"simdi_yedekle"_s, u"Şimdi Yedekle"_s))
+    , m_restoreButton(ui::button(schoolInfoNames::restoreButton, u"Geri Yükle"_s))
+    , m_backUpNowButton(ui::button(schoolInfoNames::backUpNowButton, u"Şimdi Yedekle"_s))
 {
     setKeyboardTargets(m_saveButton, m_schoolName);
     auto *pages = new QTabWidget;
@@ -71,7 +71,7 @@ QWidget *SchoolInfoWindow::addPage()
 
 QWidget *SchoolInfoWindow::backupsPage()
 {
-    m_backupList->setObjectName(u"yedek_listesi"_s);
+    m_backupList->setObjectName(schoolInfoNames::backupList);
     m_backupList->setHeaderLabels({u"Tarih"_s, u"İşlem"_s});
     m_backupList->setRootIsDecorated(false);
     m_backupList->setMinimumSize(520, 260);

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "app/SchoolInfoWindow.h"
 #include "app/Shell.h"
 #include "store/SchoolName.h"
 
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
+namespace schoolInfoNames = korvel::app::schoolInfoNames;
 using korvel::app::WindowId;
 
 namespace {
@@ -52,7 +54,7 @@ TEST_F(KeyboardTest, TheFirstInputHasTheFocusAndEnterPressesTheMainButton)
     shell.mainWindow().show();
     shell.windows().open(WindowId::SchoolInfo);
     QWidget *school = &shell.windows().window(WindowId::SchoolInfo);
-    auto *name = school->findChild<QLineEdit *>(u"okul_adi"_s);
+    auto *name = school->findChild<QLineEdit *>(schoolInfoNames::schoolName);
     ASSERT_EQ(school->focusWidget(), name) << "what is typed at once is not lost";
     name->setText(u"Gazi Anadolu Lisesi"_s);
     press(name, Qt::Key_Return);

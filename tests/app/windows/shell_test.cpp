@@ -1,4 +1,6 @@
 #include "WindowFixture.h"
+#include "app/HomePage.h"
+#include "app/MainWindow.h"
 #include "app/RibbonButton.h"
 #include "app/SchoolInfoWindow.h"
 #include "app/Shell.h"
@@ -19,6 +21,9 @@
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
+namespace homePageNames = korvel::app::homePageNames;
+namespace mainWindowNames = korvel::app::mainWindowNames;
+namespace schoolInfoNames = korvel::app::schoolInfoNames;
 using korvel::app::Shell;
 using korvel::app::WindowId;
 
@@ -51,14 +56,14 @@ TEST_F(ShellTest, TitleCarriesTheSchoolNameAndFollowsASave)
 
     auto *school = qobject_cast<korvel::app::SchoolInfoWindow *>(&shell.windows().window(WindowId::SchoolInfo));
     ASSERT_NE(school, nullptr);
-    control<QLineEdit>(school, u"okul_adi"_s)->setText(u"Gazi Anadolu Lisesi"_s);
-    control<QPushButton>(school, u"kaydet"_s)->click();
-    control<QLineEdit>(school, u"okul_adi"_s)->setText(u"Gazi Fen Lisesi"_s);
-    control<QPushButton>(school, u"kaydet"_s)->click();
+    control<QLineEdit>(school, schoolInfoNames::schoolName)->setText(u"Gazi Anadolu Lisesi"_s);
+    control<QPushButton>(school, schoolInfoNames::saveButton)->click();
+    control<QLineEdit>(school, schoolInfoNames::schoolName)->setText(u"Gazi Fen Lisesi"_s);
+    control<QPushButton>(school, schoolInfoNames::saveButton)->click();
 
     EXPECT_EQ(shell.mainWindow().windowTitle(), u"KORVEL - Gazi Fen Lisesi"_s);
     EXPECT_EQ(db.count(u"okul_bilgisi"_s), 1);
-    EXPECT_EQ(control<QLineEdit>(school, u"okul_adi"_s)->text(), u"Gazi Fen Lisesi"_s);
+    EXPECT_EQ(control<QLineEdit>(school, schoolInfoNames::schoolName)->text(), u"Gazi Fen Lisesi"_s);
 }
 
 TEST_F(ShellTest, TitleSaysWhenTheDatabaseIsReadOnly)
@@ -76,7 +81,7 @@ TEST_F(ShellTest, TitleSaysWhenTheDatabaseIsReadOnly)
 TEST_F(ShellTest, RibbonHasItsTabsAndEveryButtonItsCaption)
 {
     Shell shell(services);
-    auto *ribbon = control<QTabWidget>(&shell.mainWindow(), u"dxRibbon1"_s);
+    auto *ribbon = control<QTabWidget>(&shell.mainWindow(), mainWindowNames::ribbon);
     ASSERT_EQ(ribbon->count(), 3);
     EXPECT_EQ(ribbon->tabText(0), u"KORVEL"_s);
     EXPECT_EQ(ribbon->tabText(1), u"Öğrenci İşleri"_s);
@@ -203,7 +208,7 @@ TEST_F(ShellTest, TheHomePageShowsTheSchoolAndFollowsWhatATaskWindowChanged)
 {
     Shell shell(services);
     shell.mainWindow().show();
-    auto *counts = control<QLabel>(&shell.mainWindow(), u"sayilar"_s);
+    auto *counts = control<QLabel>(&shell.mainWindow(), homePageNames::counts);
     EXPECT_EQ(counts->text(), u"Öğrenci: 0    Sınıf: 0    Salon: 0    Dağıtım: 0"_s);
 
     shell.windows().open(WindowId::StudentRecords);
