@@ -81,28 +81,28 @@ QString summaryOf(const ScanReading &reading)
 
 AttendanceWindow::AttendanceWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, title, parent)
-    , m_distribution(ui::fixedList(u"dagitim"_s, {}))
-    , m_scanButton(ui::button(u"tarama_sec"_s, u"Tarama Dosyası Seç (PDF)"_s))
+    , m_distribution(ui::fixedList(attendanceNames::distribution, {}))
+    , m_scanButton(ui::button(attendanceNames::scanButton, u"Tarama Dosyası Seç (PDF)"_s))
     , m_folderButton(ui::button(u"klasor_sec"_s, u"Fotoğraf Klasörü Seç"_s))
-    , m_summary(ui::label(u"tarama_ozeti"_s, {}))
+    , m_summary(ui::label(attendanceNames::summary, {}))
     , m_hall(ui::fixedList(u"salon"_s, {}))
     , m_students(new QTableWidget(0, 8))
-    , m_saveButton(ui::button(u"kaydet"_s, u"Yoklamayı Kaydet"_s))
-    , m_byClassButton(ui::button(u"girmeyenler_sinif"_s, u"Sınava Girmeyenler Listesi (Sınıflara Göre)"_s))
+    , m_saveButton(ui::button(attendanceNames::saveButton, u"Yoklamayı Kaydet"_s))
+    , m_byClassButton(ui::button(attendanceNames::byClassButton, u"Sınava Girmeyenler Listesi (Sınıflara Göre)"_s))
     , m_byHallButton(ui::button(u"girmeyenler_salon"_s, u"Sınava Girmeyenler Listesi (Salonlara Göre)"_s))
-    , m_makeUpName(ui::textBox(u"mazeret_adi"_s))
+    , m_makeUpName(ui::textBox(attendanceNames::makeUpName))
     , m_makeUpHalls(new QListWidget)
     , m_genderGrouped(new QCheckBox(u"Kız-Kız / Erkek - Erkek"_s))
     , m_newMethod(new QCheckBox(u"Yeni Yönteme Göre Dağıt"_s))
-    , m_makeUpButton(ui::button(u"mazeret_dagit"_s, u"Mazeret Sınavı Dağıtımı"_s))
+    , m_makeUpButton(ui::button(attendanceNames::makeUpButton, u"Mazeret Sınavı Dağıtımı"_s))
 {
-    m_makeUpHalls->setObjectName(u"mazeret_salonlari"_s);
+    m_makeUpHalls->setObjectName(attendanceNames::makeUpHalls);
     m_makeUpHalls->setMaximumHeight(90);
     m_genderGrouped->setObjectName(u"tek_cinsiyet"_s);
     m_newMethod->setObjectName(u"yeni_yontem"_s);
     m_distribution->setCurrentIndex(-1);
     m_summary->setWordWrap(true);
-    m_students->setObjectName(u"yoklama_listesi"_s);
+    m_students->setObjectName(attendanceNames::students);
     m_students->setAccessibleName(u"Öğrenciler"_s);
     m_students->setHorizontalHeaderLabels(
         {u"İmza"_s, u"Sıra"_s, u"Sınıf"_s, u"O.N."_s, u"Adı Soyadı"_s, u"Durum"_s, u"Girdi"_s, u"Girmedi"_s});
