@@ -115,27 +115,27 @@ void SchoolInfoWindow::restoreChosenBackup()
 {
     const QTreeWidgetItem *chosen = m_backupList->currentItem();
     if (!chosen || !chosen->isSelected()) {
-        message(u"Geri yüklenecek yedeği listeden seçin."_s, backupsTitle);
+        message(ui::Title(backupsTitle), u"Geri yüklenecek yedeği listeden seçin."_s);
         return;
     }
     const QString question
         = u"%1 tarihli \"%2\" yedeği geri yüklensin mi?\n\nVeritabanının şimdiki hali önce yedeklenir; "
           "geri yüklemeyi geri almak için o yedek geri yüklenebilir."_s.arg(chosen->text(0), chosen->text(1));
-    if (!ask(backupsTitle, question)) {
-        message(u"İşlem İptal Edildi."_s, backupsTitle);
+    if (!ask(ui::Title(backupsTitle), question)) {
+        message(ui::Title(backupsTitle), u"İşlem İptal Edildi."_s);
         return;
     }
     services().backups.restore({chosen->data(0, Qt::UserRole).toString(), {}, {}});
     listBackups();
     emit backupRestored();
-    message(u"Yedek geri yüklendi."_s, backupsTitle);
+    message(ui::Title(backupsTitle), u"Yedek geri yüklendi."_s);
 }
 
 void SchoolInfoWindow::backUpNow()
 {
     services().backups.create(u"Elle alınan yedek"_s);
     listBackups();
-    message(u"Yedek alındı."_s, backupsTitle);
+    message(ui::Title(backupsTitle), u"Yedek alındı."_s);
 }
 
 } // namespace korvel::app

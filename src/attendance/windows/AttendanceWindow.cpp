@@ -189,7 +189,7 @@ void AttendanceWindow::readFrom(const QString &path)
     if (path.isEmpty())
         return;
     if (chosenDistribution().isEmpty()) {
-        message(u"Önce listeleri taranan dağıtımı seçin."_s, title);
+        message(ui::Title(title), u"Önce listeleri taranan dağıtımı seçin."_s);
         return;
     }
     try {
@@ -199,7 +199,7 @@ void AttendanceWindow::readFrom(const QString &path)
         m_summary->clear();
         m_hall->clear();
         m_students->setRowCount(0);
-        message(QString::fromUtf8(error.what()), title);
+        message(ui::Title(title), QString::fromUtf8(error.what()));
         return;
     }
     m_summary->setText(summaryOf(m_reading));
@@ -262,13 +262,13 @@ void AttendanceWindow::confirmStudent(int hall, int student, bool present)
 void AttendanceWindow::save()
 {
     if (m_reading.halls.isEmpty()) {
-        message(u"Önce bir tarama okuyun."_s, title);
+        message(ui::Title(title), u"Önce bir tarama okuyun."_s);
         return;
     }
     try {
         saveAttendance(store(), m_reading);
     } catch (const ScanError &error) {
-        message(QString::fromUtf8(error.what()), title);
+        message(ui::Title(title), QString::fromUtf8(error.what()));
         return;
     }
     int students = 0;
@@ -278,10 +278,10 @@ void AttendanceWindow::save()
         for (const StudentMark &s : hall.students)
             absent += s.state == CellState::Absent;
     }
-    message(u"Yoklama kaydedildi: %1 salon, %2 öğrenci; %3 öğrenci sınava girmedi."_s.arg(m_reading.halls.size())
-                .arg(students)
-                .arg(absent),
-        title);
+    message(ui::Title(title),
+        u"Yoklama kaydedildi: %1 salon, %2 öğrenci; %3 öğrenci sınava girmedi."_s.arg(m_reading.halls.size())
+            .arg(students)
+            .arg(absent));
 }
 
 void AttendanceWindow::printByClass()
@@ -297,7 +297,7 @@ void AttendanceWindow::printByHall()
 void AttendanceWindow::printAbsentees(AbsenteeOrder order)
 {
     if (buildAbsenteeList(m_report, store(), chosenDistribution(), order) == 0) {
-        message(u"Bu dağıtım için kaydedilmiş, sınava girmeyen öğrenci yok."_s, title);
+        message(ui::Title(title), u"Bu dağıtım için kaydedilmiş, sınava girmeyen öğrenci yok."_s);
         return;
     }
     prints::deliver(m_report, services(), prints::Output::Preview,
@@ -314,15 +314,15 @@ void AttendanceWindow::distributeMakeUpExam()
     }
     const distribution::WizardRequest request = makeUpRequest(store(), chosenDistribution(), choice);
     if (request.classes.isEmpty()) {
-        message(u"Bu dağıtım için kaydedilmiş, sınava girmeyen öğrenci yok."_s, title);
+        message(ui::Title(title), u"Bu dağıtım için kaydedilmiş, sınava girmeyen öğrenci yok."_s);
         return;
     }
     if (request.halls.isEmpty()) {
-        message(u"Mazeret sınavı için en az bir salon seçin."_s, title);
+        message(ui::Title(title), u"Mazeret sınavı için en az bir salon seçin."_s);
         return;
     }
     distribution::WizardHooks hooks;
-    hooks.message = [this](const QString &text) { message(text, title); };
+    hooks.message = [this](const QString &text) { message(ui::Title(title), text); };
     distribution::RankDraw ranks(services().seed());
     if (distribution::runWizard(
             store(), request, [&ranks] { return ranks.next(); }, hooks))

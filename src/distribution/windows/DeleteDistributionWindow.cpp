@@ -55,7 +55,7 @@ void DeleteDistributionWindow::deleteChosenDistribution()
         message(u"\"%1\" adında bir dağıtım yok."_s.arg(name));
         return;
     }
-    if (!ask(u"Dağıtım Sil"_s, u"%1 dağıtımı silinsin mi?"_s.arg(name))) {
+    if (!ask(ui::Title(u"Dağıtım Sil"_s), u"%1 dağıtımı silinsin mi?"_s.arg(name))) {
         message(u"İşlem İptal Edildi."_s);
         return;
     }

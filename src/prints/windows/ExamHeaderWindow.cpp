@@ -88,7 +88,7 @@ void ExamHeaderWindow::printHeaderSheets()
 {
     const store::Rows rows = classRows(store(), chosen(m_distribution), chosen(m_class));
     if (rows.isEmpty()) {
-        message(u"Seçilen sınıfın seçilen dağıtımda öğrencisi yok; yazdırılacak kağıt yok."_s, title);
+        message(ui::Title(title), u"Seçilen sınıfın seçilen dağıtımda öğrencisi yok; yazdırılacak kağıt yok."_s);
         return;
     }
     PaperHeader header = paperHeaderFrom(m_header, m_paper.logoPicture);

@@ -146,8 +146,8 @@ void HallExamPapersWindow::listPrinters()
 bool HallExamPapersWindow::choosePrinter(QString &printer)
 {
     if (services().printers.installed().isEmpty()) {
-        message(u"Bu bilgisayarda kurulu yazıcı yok; hiçbir kağıt yazdırılmadı. Bir yazıcı kurup yeniden deneyin."_s,
-            title);
+        message(ui::Title(title),
+            u"Bu bilgisayarda kurulu yazıcı yok; hiçbir kağıt yazdırılmadı. Bir yazıcı kurup yeniden deneyin."_s);
         return false;
     }
     if (!services().printers.defaultPrinter().isEmpty()) {
@@ -156,7 +156,7 @@ bool HallExamPapersWindow::choosePrinter(QString &printer)
     }
     if (m_printer->currentIndex() < 0) {
         listPrinters();
-        message(noDefaultPrinter, title);
+        message(ui::Title(title), noDefaultPrinter);
         return false;
     }
     printer = m_printer->currentText();

@@ -229,7 +229,7 @@ void ListsWindow::printNeighbourAudit()
 
 void ListsWindow::deleteChosenDistribution()
 {
-    if (!ask(title, u"Dağıtım Listesi Silme İşlemine Devam Edilsin mi?"_s)) {
+    if (!ask(ui::Title(title), u"Dağıtım Listesi Silme İşlemine Devam Edilsin mi?"_s)) {
         message(u"İşlem İptal Edildi."_s);
         return;
     }

@@ -150,7 +150,7 @@ void PictureListWindow::buildPoster()
     }
     const PictureListNotes notes = buildPictureList(m_report, pictureListStudents(store(), className), design());
     if (const QString notice = notes.message(); !notice.isEmpty())
-        message(notice, title);
+        message(ui::Title(title), notice);
     deliver(
         m_report, services(), Output::Preview, {PrintKind::PictureList, {}, {}, {}, title + u" - "_s + className, {}});
 }

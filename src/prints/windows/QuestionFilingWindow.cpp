@@ -147,7 +147,7 @@ void QuestionFilingWindow::fileDocument()
 {
     const QString source = m_source->text();
     if (const QString problem = sourceProblem(source); !problem.isEmpty()) {
-        message(problem, title);
+        message(ui::Title(title), problem);
         return;
     }
     documents::Converter converter;
@@ -159,14 +159,14 @@ void QuestionFilingWindow::fileDocument()
     m_preview->setPixmap(QPixmap::fromImage(proof.firstPage));
     m_pageCount->setText(proof.problem.isEmpty() ? u"%1 sayfa"_s.arg(proof.pageCount) : QString());
     if (!proof.problem.isEmpty()) {
-        message(proof.problem + u"\nHiçbir belge kaydedilmedi."_s, title);
+        message(ui::Title(title), proof.problem + u"\nHiçbir belge kaydedilmedi."_s);
         return;
     }
     if (proof.pageCount > 1) {
         const QString text = u"\"%1\" belgesi %2 sayfa.\n%3.\n\nYine de kaydedilsin mi?"_s.arg(
             QFileInfo(source).fileName(), QString::number(proof.pageCount), QString(onePageNote).remove(u'\n'));
-        if (!dialogs().question(this, title, text)) {
-            message(u"İşlem İptal Edildi."_s, title);
+        if (!dialogs().question(this, ui::Title(title), text)) {
+            message(ui::Title(title), u"İşlem İptal Edildi."_s);
             return;
         }
     }
@@ -175,7 +175,7 @@ void QuestionFilingWindow::fileDocument()
         m_header.term->currentText(), m_header.exam->currentText(), m_header.examNumber->currentText()};
     const std::array<QString, 3> levels = tree.examFolderLevels(exam);
     if (!makeExamFolders(tree.root(), levels)) {
-        message(u"Klasor Oluşturulamadı!"_s, title);
+        message(ui::Title(title), u"Klasor Oluşturulamadı!"_s);
         return;
     }
     QStringList failures;
@@ -191,7 +191,7 @@ void QuestionFilingWindow::fileDocument()
             failures.append(failure);
     }
     if (!failures.isEmpty())
-        message(failures.join(u'\n'), title);
+        message(ui::Title(title), failures.join(u'\n'));
 }
 
 void QuestionFilingWindow::addFiledRow(const QString &className, const QString &fileName)

@@ -177,7 +177,7 @@ void ClassRecordsWindow::deleteChosenClass()
         message(u"Lütfen Silinecek Sınıfı Seçiniz"_s);
         return;
     }
-    if (!ask(u"Sınıf Silme"_s,
+    if (!ask(ui::Title(u"Sınıf Silme"_s),
             u"Bu İşlem Sonunda Sınıfa Kayıtlı Öğrencilerde silinecektir. İşleme Devam Edilsin mi?"_s)) {
         message(u"İşlem İptal Edildi"_s);
         return;

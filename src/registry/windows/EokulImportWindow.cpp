@@ -178,7 +178,7 @@ void EokulImportWindow::importStudents()
     showStudents(read.students);
 
     const LegacyEncodedRows legacyRows{classBook.legacyEncodedRows(), studentBook.legacyEncodedRows()};
-    if (!ask(u"Öğrenci Aktar"_s, eokulImportSummary(classes, read, legacyRows))) {
+    if (!ask(ui::Title(u"Öğrenci Aktar"_s), eokulImportSummary(classes, read, legacyRows))) {
         message(u"İşlem İptal Edildi."_s);
         return;
     }

@@ -100,7 +100,7 @@ void ExamCalendarWindow::saveExam()
 
 void ExamCalendarWindow::deleteChosenExams()
 {
-    if (!ask(u"Sınavlar"_s, u"SINAV Silme İşlemine Devam Edilsin mi?"_s)) {
+    if (!ask(ui::Title(u"Sınavlar"_s), u"SINAV Silme İşlemine Devam Edilsin mi?"_s)) {
         message(u"İşlem İptal Edildi."_s);
         return;
     }

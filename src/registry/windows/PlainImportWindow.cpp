@@ -106,7 +106,8 @@ void PlainImportWindow::importStudents()
     const QList<ImportStudent> students = readPlainStudents(book);
     // A sheet that starts with a blank row reads as no students at all.
     if (students.isEmpty()
-        && !ask(u"Öğrenci Aktar"_s, u"Dosyada öğrenci bulunamadı. Kayıtlı bütün öğrenciler silinsin mi?"_s)) {
+        && !ask(
+            ui::Title(u"Öğrenci Aktar"_s), u"Dosyada öğrenci bulunamadı. Kayıtlı bütün öğrenciler silinsin mi?"_s)) {
         message(u"İşlem İptal Edildi."_s);
         return;
     }

@@ -243,7 +243,7 @@ void ClassroomsWindow::saveClassroom()
 
 void ClassroomsWindow::deleteChosenClassrooms()
 {
-    if (!ask(title, u"SINIF Silme İşlemine Devam Edilsin mi?"_s)) {
+    if (!ask(ui::Title(title), u"SINIF Silme İşlemine Devam Edilsin mi?"_s)) {
         message(u"İşlem İptal Edildi."_s);
         return;
     }

@@ -303,7 +303,7 @@ void HallsWindow::saveEveryPlace()
 
 void HallsWindow::deleteChosenHalls()
 {
-    if (!ask(title, u"Salon Silme İşlemine Devam Edilsin mi?"_s)) {
+    if (!ask(ui::Title(title), u"Salon Silme İşlemine Devam Edilsin mi?"_s)) {
         message(cancelled);
         return;
     }
@@ -312,7 +312,7 @@ void HallsWindow::deleteChosenHalls()
 
 void HallsWindow::deleteAllHalls()
 {
-    if (!ask(title, u"Bütün Salonları Silmek İstediğinize Emin misiniz?"_s)) {
+    if (!ask(ui::Title(title), u"Bütün Salonları Silmek İstediğinize Emin misiniz?"_s)) {
         message(cancelled);
         return;
     }
