@@ -55,7 +55,7 @@ OpenedDatabase openLocked(ui::Dialogs &dialogs, const QString &path, const QStri
     store::DatabaseLock::Attempt attempt = store::DatabaseLock::take(path);
     if (attempt.heldBy) {
         const QStringList buttons{u"Yine de aç"_s, u"Salt okunur aç"_s};
-        if (dialogs.choose(nullptr, title, lockQuestion(*attempt.heldBy, path), buttons) == 0)
+        if (dialogs.choose(nullptr, ui::Title(title), lockQuestion(*attempt.heldBy, path), buttons) == 0)
             attempt = store::DatabaseLock::takeOver(path);
         else
             return {store::Store::open(path, store::Store::OpenMode::ReadOnly), folder, nullptr};
@@ -68,7 +68,7 @@ OpenedDatabase openLocked(ui::Dialogs &dialogs, const QString &path, const QStri
 OpenedDatabase offerWorkingCopy(ui::Dialogs &dialogs, OpenedDatabase opened, const QString &userDataFolder)
 {
     const QString copyPath = store::databasePath(userDataFolder);
-    if (!dialogs.question(nullptr, title, workingCopyQuestion(*opened.store, copyPath)))
+    if (!dialogs.question(nullptr, ui::Title(title), workingCopyQuestion(*opened.store, copyPath)))
         return opened;
     try {
         store::makeWorkingCopy(*opened.store, userDataFolder);
@@ -87,22 +87,21 @@ void offerLastBackup(ui::Dialogs &dialogs, store::Store &store)
     const auto latest = backups.latest();
     const QString situation = u"\"%1\" veritabanı bozuk:\n%2\n\n"_s.arg(store.filePath(), store.damage());
     if (!latest) {
-        dialogs.message(nullptr,
+        dialogs.message(nullptr, ui::Title(title),
             situation
                 + u"Bu veritabanının yedeği yok. Veritabanı salt okunur açıldı; hiçbir değişiklik "
-                  "kaydedilmez. Dosyanın bir kopyasını saklayıp teknik destek alın."_s,
-            title);
+                  "kaydedilmez. Dosyanın bir kopyasını saklayıp teknik destek alın."_s);
         return;
     }
     const QString question = situation
         + u"Son yedek (%1, %2) geri yüklensin mi? Bozuk dosya da önce yedeklenir.\n\nHayır: veritabanı "
           "salt okunur açılır, hiçbir değişiklik kaydedilmez."_s.arg(
               latest->madeAt.toString(u"dd.MM.yyyy HH:mm"_s), latest->operation);
-    if (!dialogs.question(nullptr, title, question))
+    if (!dialogs.question(nullptr, ui::Title(title), question))
         return;
     try {
         backups.restore(*latest);
-        dialogs.message(nullptr, u"Son yedek geri yüklendi."_s, title);
+        dialogs.message(nullptr, ui::Title(title), u"Son yedek geri yüklendi."_s);
     } catch (const store::StoreError &error) {
         dialogs.error(nullptr, u"Yedek geri yüklenemedi; veritabanı salt okunur açık.\n\n"_s + error.text());
     }

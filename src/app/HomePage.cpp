@@ -18,19 +18,21 @@ struct StepText
 {
     QString text;
     QString button;
-    QString window;
+    WindowId window;
 };
 
 // The order in which a school prepares an exam day.
 const QList<StepText> &examDaySteps()
 {
     static const QList<StepText> steps{
-        {u"Öğrencileri E-Okul'dan aktarın ya da tek tek girin."_s, u"E-Okuldan Öğrenci Aktar"_s, u"TForm18"_s},
-        {u"Sınav salonlarını sıra düzenleriyle tanımlayın."_s, u"Salonlar"_s, u"TForm16"_s},
-        {u"Öğrencileri salonlara dağıtın."_s, u"Öğrenci Dağıtımı-2"_s, u"TForm17"_s},
-        {u"Kapı listelerini, oturma planlarını ve kontrol listelerini yazdırın."_s, u"Listeleri Göster"_s, u"TForm4"_s},
-        {u"Gerekirse bir salonda yer değiştirin, geç gelen öğrenciyi ekleyin."_s, u"Salon Düzenle"_s, u"TForm33"_s},
-        {u"Yazılı kağıtlarını salon salon yazdırın."_s, u"Yazılı Kağıdı Yazdır"_s, u"TForm9"_s},
+        {u"Öğrencileri E-Okul'dan aktarın ya da tek tek girin."_s, u"E-Okuldan Öğrenci Aktar"_s, WindowId::EokulImport},
+        {u"Sınav salonlarını sıra düzenleriyle tanımlayın."_s, u"Salonlar"_s, WindowId::Halls},
+        {u"Öğrencileri salonlara dağıtın."_s, u"Öğrenci Dağıtımı-2"_s, WindowId::DistributionWizard},
+        {u"Kapı listelerini, oturma planlarını ve kontrol listelerini yazdırın."_s, u"Listeleri Göster"_s,
+            WindowId::Lists},
+        {u"Gerekirse bir salonda yer değiştirin, geç gelen öğrenciyi ekleyin."_s, u"Salon Düzenle"_s,
+            WindowId::HallEdit},
+        {u"Yazılı kağıtlarını salon salon yazdırın."_s, u"Yazılı Kağıdı Yazdır"_s, WindowId::HallExamPapers},
     };
     return steps;
 }
@@ -79,15 +81,15 @@ HomePage::HomePage(QWidget *parent)
     m_school->setObjectName(u"okulAdi"_s);
     m_school->setWordWrap(true);
     m_school->setStyleSheet(u"font-size: 20px; font-weight: bold; color: #1f2d3d;"_s);
-    m_counts->setObjectName(u"sayilar"_s);
+    m_counts->setObjectName(homePageNames::counts);
     m_counts->setStyleSheet(u"font-size: 14px; color: #37414d;"_s);
     m_outOfDate->setObjectName(u"eski_baskilar"_s);
     m_outOfDate->setStyleSheet(u"font-size: 14px; color: #b00020;"_s);
     m_outOfDate->hide();
-    m_distribution->setObjectName(u"sonDagitim"_s);
+    m_distribution->setObjectName(homePageNames::distribution);
     m_distribution->setWordWrap(true);
     m_distribution->setStyleSheet(u"font-size: 14px; color: #37414d;"_s);
-    m_printed->setObjectName(u"yazdirilanlar"_s);
+    m_printed->setObjectName(homePageNames::printed);
     m_printed->setStyleSheet(u"font-size: 14px; color: #37414d;"_s);
 
     auto *steps = new QGroupBox(u"Sınav günü adımları"_s);
@@ -109,9 +111,9 @@ HomePage::HomePage(QWidget *parent)
         grid->addWidget(tick, row, 0);
         grid->addWidget(button, row, 1);
         grid->addWidget(description, row, 2);
-        const QString window = text.window;
+        const WindowId window = text.window;
         connect(button, &QPushButton::clicked, this, [this, window] { emit windowRequested(window); });
-        m_steps.append({tick, button, window});
+        m_ticks.append(tick);
         ++row;
     }
 
@@ -144,9 +146,9 @@ void HomePage::showSchool(const QString &schoolName, const SchoolCounts &counts,
         // Changing seats by hand is needed only sometimes; what is left is to print them again.
         doneIf(counts.distributions > 0 && outOfDatePrints.isEmpty()),
         printedAll({prints.of(prints::PrintKind::ExamPapers)})};
-    Q_ASSERT(done.size() == m_steps.size());
-    for (qsizetype i = 0; i < m_steps.size(); ++i)
-        showTick(m_steps[i].tick, done[i]);
+    Q_ASSERT(done.size() == m_ticks.size());
+    for (qsizetype i = 0; i < m_ticks.size(); ++i)
+        showTick(m_ticks[i], done[i]);
     m_outOfDate->setText(outOfDatePrints.join(u'\n'));
     m_outOfDate->setVisible(!outOfDatePrints.isEmpty());
 
@@ -163,12 +165,6 @@ void HomePage::showSchool(const QString &schoolName, const SchoolCounts &counts,
     for (const KindProgress &kind : prints.kinds)
         lines.append(progressLine(kind));
     m_printed->setText(lines.join(u'\n'));
-}
-
-void HomePage::enableSteps(const std::function<bool(const QString &)> &windowExists)
-{
-    for (const Step &step : std::as_const(m_steps))
-        step.button->setEnabled(windowExists(step.window));
 }
 
 } // namespace korvel::app

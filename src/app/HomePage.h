@@ -2,13 +2,21 @@
 
 #include "app/PrintProgress.h"
 #include "app/SchoolCounts.h"
+#include "app/WindowId.h"
 
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 
 class QLabel;
-class QPushButton;
+
+namespace korvel::app::homePageNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString counts = QStringLiteral("sayilar");
+inline const QString distribution = QStringLiteral("sonDagitim");
+inline const QString printed = QStringLiteral("yazdirilanlar");
+
+} // namespace korvel::app::homePageNames
 
 namespace korvel::app {
 
@@ -27,26 +35,17 @@ public:
     // by hand, a line a kind.
     void showSchool(const QString &schoolName, const SchoolCounts &counts, const PrintProgress &prints,
         const QStringList &outOfDatePrints);
-    // Enables each step whose window exists.
-    void enableSteps(const std::function<bool(const QString &)> &windowExists);
 
 signals:
-    void windowRequested(const QString &className);
+    void windowRequested(WindowId window);
 
 private:
-    struct Step
-    {
-        QLabel *tick;
-        QPushButton *button;
-        QString window;
-    };
-
     QLabel *m_school;
     QLabel *m_counts;
     QLabel *m_outOfDate;
     QLabel *m_distribution;
     QLabel *m_printed;
-    QList<Step> m_steps;
+    QList<QLabel *> m_ticks;
 };
 
 } // namespace korvel::app

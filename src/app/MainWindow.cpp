@@ -94,7 +94,7 @@ MainWindow::MainWindow(ui::Services &services, QWidget *parent)
 QWidget *MainWindow::buildRibbon()
 {
     m_ribbon = new QTabWidget;
-    m_ribbon->setObjectName(u"dxRibbon1"_s);
+    m_ribbon->setObjectName(mainWindowNames::ribbon);
     m_ribbon->setDocumentMode(true);
     m_ribbon->setStyleSheet(u"QTabWidget#dxRibbon1 QTabBar::tab { padding: 6px 18px; }"
                             "QToolButton { padding: 4px; border: 1px solid transparent; border-radius: 4px; }"
@@ -113,8 +113,7 @@ QWidget *MainWindow::buildRibbon()
         for (const RibbonEntry &b : tab.buttons) {
             auto *button = new RibbonButton(b.caption, pictogramIcon(b.pictogram));
             button->setObjectName(b.objectName);
-            m_buttons.append({button, b.window});
-            const QString target = b.window;
+            const WindowId target = b.window;
             connect(button, &QToolButton::clicked, this, [this, target] { emit windowRequested(target); });
             buttons->addWidget(button);
         }
@@ -128,13 +127,6 @@ QWidget *MainWindow::buildRibbon()
     m_ribbon->setCurrentIndex(0);
     m_ribbon->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return m_ribbon;
-}
-
-void MainWindow::enableWindowButtons(const std::function<bool(const QString &)> &windowExists)
-{
-    for (const auto &[button, window] : std::as_const(m_buttons))
-        button->setEnabled(windowExists(window));
-    m_home->enableSteps(windowExists);
 }
 
 void MainWindow::refreshHomePage()

@@ -1,13 +1,21 @@
 #pragma once
 
+#include "app/WindowId.h"
+
 #include <QMainWindow>
-#include <functional>
 
 class QTabWidget;
 
 namespace korvel::ui {
 struct Services;
 }
+
+namespace korvel::app::mainWindowNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString ribbon = QStringLiteral("dxRibbon1");
+
+} // namespace korvel::app::mainWindowNames
 
 namespace korvel::app {
 
@@ -24,8 +32,6 @@ public:
 
     // Sets the title to "KORVEL - " + the stored school name.
     void showSchoolNameInTitle();
-    // Enables each ribbon button and home-page step whose window exists.
-    void enableWindowButtons(const std::function<bool(const QString &)> &windowExists);
     // Reads the school's name and counts again.
     void refreshHomePage();
 
@@ -34,7 +40,7 @@ public:
 
 signals:
     // A ribbon button or a home-page step asks for its task window.
-    void windowRequested(const QString &className);
+    void windowRequested(WindowId window);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -46,7 +52,6 @@ private:
     ui::Services &m_services;
     QTabWidget *m_ribbon = nullptr;
     HomePage *m_home = nullptr;
-    QList<QPair<QWidget *, QString>> m_buttons;
     bool m_shownOnce = false;
 };
 

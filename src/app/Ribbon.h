@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowId.h"
+
 #include <QList>
 #include <QString>
 
@@ -31,7 +33,7 @@ struct RibbonEntry
 {
     QString objectName;
     QString caption;
-    QString window;
+    WindowId window;
     Pictogram pictogram;
 };
 

@@ -34,11 +34,11 @@ QString whenMade(const store::Backup &backup)
 
 SchoolInfoWindow::SchoolInfoWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Genel Bilgiler"_s, parent)
-    , m_schoolName(ui::textBox(u"okul_adi"_s))
-    , m_saveButton(ui::button(u"kaydet"_s, u"Kaydet"_s))
+    , m_schoolName(ui::textBox(schoolInfoNames::schoolName))
+    , m_saveButton(ui::button(schoolInfoNames::saveButton, u"Kaydet"_s))
     , m_backupList(new QTreeWidget)
-    , m_restoreButton(ui::button(u"geri_yukle"_s, u"Geri Yükle"_s))
-    , m_backUpNowButton(ui::button(u"simdi_yedekle"_s, u"Şimdi Yedekle"_s))
+    , m_restoreButton(ui::button(schoolInfoNames::restoreButton, u"Geri Yükle"_s))
+    , m_backUpNowButton(ui::button(schoolInfoNames::backUpNowButton, u"Şimdi Yedekle"_s))
 {
     setKeyboardTargets(m_saveButton, m_schoolName);
     auto *pages = new QTabWidget;
@@ -72,7 +72,7 @@ QWidget *SchoolInfoWindow::addPage()
 
 QWidget *SchoolInfoWindow::backupsPage()
 {
-    m_backupList->setObjectName(u"yedek_listesi"_s);
+    m_backupList->setObjectName(schoolInfoNames::backupList);
     m_backupList->setHeaderLabels({u"Tarih"_s, u"İşlem"_s});
     m_backupList->setRootIsDecorated(false);
     m_backupList->setMinimumSize(520, 260);
@@ -116,27 +116,27 @@ void SchoolInfoWindow::restoreChosenBackup()
 {
     const QTreeWidgetItem *chosen = m_backupList->currentItem();
     if (!chosen || !chosen->isSelected()) {
-        message(u"Geri yüklenecek yedeği listeden seçin."_s, backupsTitle);
+        message(ui::Title(backupsTitle), u"Geri yüklenecek yedeği listeden seçin."_s);
         return;
     }
     const QString question
         = u"%1 tarihli \"%2\" yedeği geri yüklensin mi?\n\nVeritabanının şimdiki hali önce yedeklenir; "
           "geri yüklemeyi geri almak için o yedek geri yüklenebilir."_s.arg(chosen->text(0), chosen->text(1));
-    if (!ask(backupsTitle, question)) {
-        message(u"İşlem İptal Edildi."_s, backupsTitle);
+    if (!ask(ui::Title(backupsTitle), question)) {
+        message(ui::Title(backupsTitle), u"İşlem İptal Edildi."_s);
         return;
     }
     services().backups.restore({chosen->data(0, Qt::UserRole).toString(), {}, {}});
     listBackups();
     emit backupRestored();
-    message(u"Yedek geri yüklendi."_s, backupsTitle);
+    message(ui::Title(backupsTitle), u"Yedek geri yüklendi."_s);
 }
 
 void SchoolInfoWindow::backUpNow()
 {
     services().backups.create(u"Elle alınan yedek"_s);
     listBackups();
-    message(u"Yedek alındı."_s, backupsTitle);
+    message(ui::Title(backupsTitle), u"Yedek alındı."_s);
 }
 
 } // namespace korvel::app

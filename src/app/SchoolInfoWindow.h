@@ -3,9 +3,22 @@
 #include "app/Keyring.h"
 #include "ui/TaskWindow.h"
 
+#include <QString>
+
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+
+namespace korvel::app::schoolInfoNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString schoolName = QStringLiteral("okul_adi");
+inline const QString saveButton = QStringLiteral("kaydet");
+inline const QString restoreButton = QStringLiteral("geri_yukle");
+inline const QString backUpNowButton = QStringLiteral("simdi_yedekle");
+inline const QString backupList = QStringLiteral("yedek_listesi");
+
+} // namespace korvel::app::schoolInfoNames
 
 namespace korvel::app {
 

@@ -8,8 +8,6 @@
 #include <QEvent>
 #include <QTimer>
 
-using namespace Qt::StringLiterals;
-
 namespace korvel::app {
 
 namespace {
@@ -58,13 +56,11 @@ Shell::Shell(ui::Services &given)
         services.dialogs.error(&m_main, services.store.openError());
     m_windows.setWorkArea([this] { return m_main.workArea(); });
     m_windows.createAll();
-    m_main.enableWindowButtons([this](const QString &name) { return m_windows.window(name) != nullptr; });
-    QObject::connect(
-        &m_main, &MainWindow::windowRequested, &m_main, [this](const QString &name) { m_windows.open(name); });
+    QObject::connect(&m_main, &MainWindow::windowRequested, &m_main, [this](WindowId id) { m_windows.open(id); });
     auto *closed = new TaskWindowClosed(m_main, services.dialogs);
     for (QWidget *window : m_windows.all())
         window->installEventFilter(closed);
-    if (auto *school = qobject_cast<SchoolInfoWindow *>(m_windows.window(u"TForm14"_s))) {
+    if (auto *school = qobject_cast<SchoolInfoWindow *>(&m_windows.window(WindowId::SchoolInfo))) {
         QObject::connect(school, &SchoolInfoWindow::schoolNameSaved, &m_main, &MainWindow::showSchoolNameInTitle);
         QObject::connect(school, &SchoolInfoWindow::schoolNameSaved, &m_main, &MainWindow::refreshHomePage);
         QObject::connect(school, &SchoolInfoWindow::backupRestored, &m_main, &MainWindow::showSchoolNameInTitle);

@@ -26,13 +26,13 @@ QLabel *counterLabel(const QString &name, const QString &text)
 StatusWindow::StatusWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Durum Göstergesi"_s, parent)
     , m_progress(new QProgressBar)
-    , m_done(counterLabel(u"yapilan_islem_no"_s, u"0"_s))
-    , m_total(counterLabel(u"toplam_islem_no"_s, u"0"_s))
+    , m_done(counterLabel(statusNames::doneCount, u"0"_s))
+    , m_total(counterLabel(statusNames::totalCount, u"0"_s))
     , m_step(ui::label(u"islem"_s, QString()))
     , m_cancelButton(ui::button(u"iptal"_s, u"İptal"_s))
 {
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    m_progress->setObjectName(u"ProgressBar1"_s);
+    m_progress->setObjectName(statusNames::progress);
     m_progress->setTextVisible(false);
     m_progress->setMinimumWidth(320);
 

@@ -3,9 +3,20 @@
 #include "ui/ProgressDisplay.h"
 #include "ui/TaskWindow.h"
 
+#include <QString>
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
+
+namespace korvel::app::statusNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString doneCount = QStringLiteral("yapilan_islem_no");
+inline const QString totalCount = QStringLiteral("toplam_islem_no");
+inline const QString progress = QStringLiteral("ProgressBar1");
+
+} // namespace korvel::app::statusNames
 
 namespace korvel::app {
 

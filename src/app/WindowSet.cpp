@@ -28,6 +28,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QSet>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -98,42 +99,46 @@ WindowSet::~WindowSet() = default;
 void WindowSet::createAll()
 {
     // Start-up order. Keep it: some windows read the store while they are created.
-    add<distribution::ClassicDistributionWindow>(u"TForm2"_s);
-    add<prints::ListsWindow>(u"TForm4"_s);
-    add<prints::ExamHeaderWindow>(u"TForm5"_s);
-    add<prints::ControlListsWindow>(u"TForm6"_s);
-    add<prints::ResultListWindow>(u"TForm7"_s);
-    add<distribution::DeleteDistributionWindow>(u"TForm8"_s);
-    add<prints::HallExamPapersWindow>(u"TForm9"_s);
-    add<prints::QuestionFilingWindow>(u"TForm10"_s);
-    add<registry::StudentRecordsWindow>(u"TForm12"_s);
-    add<registry::ClassRecordsWindow>(u"TForm11"_s);
-    add<prints::SelectiveExamPapersWindow>(u"TForm13"_s);
-    add<SchoolInfoWindow>(u"TForm14"_s);
-    add<rooms::HallsWindow>(u"TForm16"_s);
-    add<distribution::DistributionWizard>(u"TForm17"_s);
-    add<registry::EokulImportWindow>(u"TForm18"_s);
-    add<prints::PictureListWindow>(u"TForm20"_s);
-    add<StatusWindow>(u"TForm21"_s);
-    add<rooms::ClassroomsWindow>(u"TForm22"_s);
-    add<registry::ExamCalendarWindow>(u"TForm23"_s);
-    add<registry::PlainImportWindow>(u"TForm24"_s);
-    add<registry::PlainImportSampleWindow>(u"TForm26"_s);
-    add<prints::HallEditWindow>(u"TForm33"_s);
-    add<attendance::AttendanceWindow>(u"TForm31"_s);
+    add<distribution::ClassicDistributionWindow>(WindowId::ClassicDistribution);
+    add<prints::ListsWindow>(WindowId::Lists);
+    add<prints::ExamHeaderWindow>(WindowId::ExamHeader);
+    add<prints::ControlListsWindow>(WindowId::ControlLists);
+    add<prints::ResultListWindow>(WindowId::ResultList);
+    add<distribution::DeleteDistributionWindow>(WindowId::DeleteDistribution);
+    add<prints::HallExamPapersWindow>(WindowId::HallExamPapers);
+    add<prints::QuestionFilingWindow>(WindowId::QuestionFiling);
+    add<registry::StudentRecordsWindow>(WindowId::StudentRecords);
+    add<registry::ClassRecordsWindow>(WindowId::ClassRecords);
+    add<prints::SelectiveExamPapersWindow>(WindowId::SelectiveExamPapers);
+    add<SchoolInfoWindow>(WindowId::SchoolInfo);
+    add<rooms::HallsWindow>(WindowId::Halls);
+    add<distribution::DistributionWizard>(WindowId::DistributionWizard);
+    add<registry::EokulImportWindow>(WindowId::EokulImport);
+    add<prints::PictureListWindow>(WindowId::PictureList);
+    add<StatusWindow>(WindowId::Status);
+    add<rooms::ClassroomsWindow>(WindowId::Classrooms);
+    add<registry::ExamCalendarWindow>(WindowId::ExamCalendar);
+    add<registry::PlainImportWindow>(WindowId::PlainImport);
+    add<registry::PlainImportSampleWindow>(WindowId::PlainImportSample);
+    add<prints::HallEditWindow>(WindowId::HallEdit);
+    add<attendance::AttendanceWindow>(WindowId::Attendance);
 
-    auto *selective = qobject_cast<prints::SelectiveExamPapersWindow *>(window(u"TForm13"_s));
-    selective->setProgressDisplay(qobject_cast<StatusWindow *>(window(u"TForm21"_s)));
-    qobject_cast<prints::HallExamPapersWindow *>(window(u"TForm9"_s))
-        ->setProgressDisplay(qobject_cast<StatusWindow *>(window(u"TForm21"_s)));
+    // An id left without its window stops the start rather than leaving a button dead.
+    for (WindowId id : allWindowIds())
+        window(id);
+
+    auto *status = qobject_cast<StatusWindow *>(&window(WindowId::Status));
+    qobject_cast<prints::SelectiveExamPapersWindow *>(&window(WindowId::SelectiveExamPapers))
+        ->setProgressDisplay(status);
+    qobject_cast<prints::HallExamPapersWindow *>(&window(WindowId::HallExamPapers))->setProgressDisplay(status);
 }
 
-void WindowSet::adopt(const QString &className, std::unique_ptr<QWidget> window)
+void WindowSet::adopt(WindowId id, std::unique_ptr<QWidget> window)
 {
-    window->setObjectName(className);
+    window->setObjectName(objectName(id));
     window->setParent(&m_owner, ui::ownedWindowFlags(window->windowFlags()));
     window->installEventFilter(m_placement);
-    m_windows.push_back({className, std::move(window)});
+    m_windows.push_back({id, std::move(window)});
 }
 
 QList<QWidget *> WindowSet::all() const
@@ -144,27 +149,25 @@ QList<QWidget *> WindowSet::all() const
     return out;
 }
 
-QWidget *WindowSet::window(const QString &className) const
+QWidget &WindowSet::window(WindowId id) const
 {
-    for (const auto &[name, window] : m_windows) {
-        if (name == className)
-            return window.get();
+    for (const auto &[held, window] : m_windows) {
+        if (held == id)
+            return *window;
     }
-    return nullptr;
+    throw std::logic_error(u"Açılacak pencere yok: WindowId::%1 (%2)"_s.arg(idName(id), objectName(id)).toStdString());
 }
 
-void WindowSet::open(const QString &className)
+void WindowSet::open(WindowId id)
 {
-    QWidget *w = window(className);
-    if (!w)
-        return;
-    if (w->isMinimized())
-        w->showNormal();
-    if (!w->isVisible())
-        m_placement->placeIfNeeded(*w);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    QWidget &w = window(id);
+    if (w.isMinimized())
+        w.showNormal();
+    if (!w.isVisible())
+        m_placement->placeIfNeeded(w);
+    w.show();
+    w.raise();
+    w.activateWindow();
 }
 
 } // namespace korvel::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowId.h"
 #include "ui/Services.h"
 
 #include <QList>
@@ -25,32 +26,30 @@ public:
     WindowSet(ui::Services &services, QWidget &owner);
     ~WindowSet();
 
+    // Ends with every id holding its window; throws std::logic_error naming one that does not.
     void createAll();
 
-    // Takes a window into the set under its class name.
-    void adopt(const QString &className, std::unique_ptr<QWidget> window);
+    // Takes a window into the set under its id, named by the id's objectName.
+    void adopt(WindowId id, std::unique_ptr<QWidget> window);
 
     // Every window, in start-up order.
     QList<QWidget *> all() const;
 
-    // Null when no window of that class exists.
-    QWidget *window(const QString &className) const;
-    void open(const QString &className);
+    // Throws std::logic_error naming the id when the set holds no such window.
+    QWidget &window(WindowId id) const;
+    void open(WindowId id);
 
     // Where task windows go: the owner's area below its ribbon, in screen coordinates.
     void setWorkArea(std::function<QRect()> workArea);
 
 private:
-    template <class Window> void add(const QString &className)
-    {
-        adopt(className, std::make_unique<Window>(m_services));
-    }
+    template <class Window> void add(WindowId id) { adopt(id, std::make_unique<Window>(m_services)); }
 
     ui::Services &m_services;
     QWidget &m_owner;
-    // Also places the windows that other windows open (TForm26, TForm21).
+    // Also places the windows that other windows open (the plain import's sample, the status window).
     FirstShowPlacement *m_placement;
-    std::vector<std::pair<QString, std::unique_ptr<QWidget>>> m_windows;
+    std::vector<std::pair<WindowId, std::unique_ptr<QWidget>>> m_windows;
 };
 
 } // namespace korvel::app

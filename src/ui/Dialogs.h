@@ -2,25 +2,41 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 class QWidget;
 
 namespace korvel::ui {
 
+// A box's title. A type of its own, so that a call giving the text where the
+// title goes, or the other way round, does not compile.
+struct Title
+{
+    Title() = default;
+    explicit Title(QString title)
+        : text(std::move(title))
+    {
+    }
+
+    QString text;
+};
+
 // Every box and chooser a window shows goes through this, so that tests can
-// script the answers and read what was shown.
+// script the answers and read what was shown. A box's title comes before its
+// text, as on the screen.
 class Dialogs
 {
 public:
     virtual ~Dialogs() = default;
 
-    // A plain message with an OK button.
-    virtual void message(QWidget *parent, const QString &text, const QString &title = {}) = 0;
+    // A plain message with an OK button; without a title, the program's name is its title.
+    virtual void message(QWidget *parent, const Title &title, const QString &text) = 0;
+    void message(QWidget *parent, const QString &text) { message(parent, Title(), text); }
     // A Yes/No question; true for Yes. A text taller than the screen
     // scrolls, its last paragraph (the question) kept in view.
-    virtual bool question(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual bool question(QWidget *parent, const Title &title, const QString &text) = 0;
     // A question answered "Devam Et" (true) or "İptal".
-    virtual bool proceed(QWidget *parent, const QString &title, const QString &text)
+    virtual bool proceed(QWidget *parent, const Title &title, const QString &text)
     {
         return question(parent, title, text);
     }
@@ -28,7 +44,7 @@ public:
     // last one is the default and what closing the box gives. Its index.
     // Unless a dialog service offers such buttons, the first one is Yes and
     // any other No of a question.
-    virtual int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons)
+    virtual int choose(QWidget *parent, const Title &title, const QString &text, const QStringList &buttons)
     {
         return question(parent, title, text + QStringLiteral("\n\nEvet: ") + buttons.value(0))
             ? 0

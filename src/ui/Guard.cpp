@@ -19,7 +19,7 @@ void runGuarded(Dialogs &dialogs, QWidget *parent, const std::function<void()> &
             dialogs.error(parent, error.text());
             return;
         }
-        if (!dialogs.question(parent, u"KORVEL"_s, error.text() + u"\n\nVeritabanı şimdi yeniden açılsın mı?"_s))
+        if (!dialogs.question(parent, Title(u"KORVEL"_s), error.text() + u"\n\nVeritabanı şimdi yeniden açılsın mı?"_s))
             return;
         runGuarded(dialogs, parent, [&error, &dialogs, parent] {
             error.reopen()();

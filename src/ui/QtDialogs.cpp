@@ -28,23 +28,23 @@ void giveFocusBack(QWidget *parent)
 }
 } // namespace
 
-void QtDialogs::message(QWidget *parent, const QString &text, const QString &title)
+void QtDialogs::message(QWidget *parent, const Title &title, const QString &text)
 {
-    QMessageBox::information(parent, title.isEmpty() ? programName : title, text);
+    QMessageBox::information(parent, title.text.isEmpty() ? programName : title.text, text);
     giveFocusBack(parent);
 }
 
-bool QtDialogs::question(QWidget *parent, const QString &title, const QString &text)
+bool QtDialogs::question(QWidget *parent, const Title &title, const QString &text)
 {
     // The questions are plain Yes/No boxes, without an icon.
-    const bool yes = askFittingTheScreen(parent, title, text);
+    const bool yes = askFittingTheScreen(parent, title.text, text);
     giveFocusBack(parent);
     return yes;
 }
 
-bool QtDialogs::proceed(QWidget *parent, const QString &title, const QString &text)
+bool QtDialogs::proceed(QWidget *parent, const Title &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Warning, title.text, text, QMessageBox::NoButton, parent);
     QPushButton *go = box.addButton(u"Devam Et"_s, QMessageBox::AcceptRole);
     QPushButton *stop = box.addButton(u"İptal"_s, QMessageBox::RejectRole);
     box.setDefaultButton(stop);
@@ -54,9 +54,9 @@ bool QtDialogs::proceed(QWidget *parent, const QString &title, const QString &te
     return box.clickedButton() == go;
 }
 
-int QtDialogs::choose(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons)
+int QtDialogs::choose(QWidget *parent, const Title &title, const QString &text, const QStringList &buttons)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, title.text, text, QMessageBox::NoButton, parent);
     QList<QAbstractButton *> added;
     for (const QString &caption : buttons)
         added.append(box.addButton(caption, QMessageBox::AcceptRole));

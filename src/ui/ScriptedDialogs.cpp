@@ -24,14 +24,14 @@ void ScriptedDialogs::clear()
     m_unanswered = 0;
 }
 
-void ScriptedDialogs::message(QWidget *, const QString &text, const QString &title)
+void ScriptedDialogs::message(QWidget *, const Title &title, const QString &text)
 {
-    m_shown.append({Kind::Message, title, text});
+    m_shown.append({Kind::Message, title.text, text});
 }
 
-bool ScriptedDialogs::question(QWidget *, const QString &title, const QString &text)
+bool ScriptedDialogs::question(QWidget *, const Title &title, const QString &text)
 {
-    m_shown.append({Kind::Question, title, text});
+    m_shown.append({Kind::Question, title.text, text});
     if (m_answers.isEmpty()) {
         ++m_unanswered;
         return false;

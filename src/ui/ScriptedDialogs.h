@@ -34,8 +34,9 @@ public:
     int unanswered() const { return m_unanswered; }
     void clear();
 
-    void message(QWidget *parent, const QString &text, const QString &title = {}) override;
-    bool question(QWidget *parent, const QString &title, const QString &text) override;
+    using Dialogs::message;
+    void message(QWidget *parent, const Title &title, const QString &text) override;
+    bool question(QWidget *parent, const Title &title, const QString &text) override;
     void error(QWidget *parent, const QString &text) override;
     QString openFile(QWidget *parent, const QString &title, const QString &filter) override;
     QString saveFile(

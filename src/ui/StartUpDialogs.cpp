@@ -23,18 +23,18 @@ bool StartUpDialogs::firstTime(const QString &text)
     return true;
 }
 
-void StartUpDialogs::message(QWidget *parent, const QString &text, const QString &title)
+void StartUpDialogs::message(QWidget *parent, const Title &title, const QString &text)
 {
     if (firstTime(text))
-        m_dialogs.message(parent, text, title);
+        m_dialogs.message(parent, title, text);
 }
 
-bool StartUpDialogs::question(QWidget *parent, const QString &title, const QString &text)
+bool StartUpDialogs::question(QWidget *parent, const Title &title, const QString &text)
 {
     return m_dialogs.question(parent, title, text);
 }
 
-int StartUpDialogs::choose(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons)
+int StartUpDialogs::choose(QWidget *parent, const Title &title, const QString &text, const QStringList &buttons)
 {
     return m_dialogs.choose(parent, title, text, buttons);
 }

@@ -17,9 +17,10 @@ public:
 
     void endStartUp();
 
-    void message(QWidget *parent, const QString &text, const QString &title = {}) override;
-    bool question(QWidget *parent, const QString &title, const QString &text) override;
-    int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons) override;
+    using Dialogs::message;
+    void message(QWidget *parent, const Title &title, const QString &text) override;
+    bool question(QWidget *parent, const Title &title, const QString &text) override;
+    int choose(QWidget *parent, const Title &title, const QString &text, const QStringList &buttons) override;
     void error(QWidget *parent, const QString &text) override;
     QString openFile(QWidget *parent, const QString &title, const QString &filter) override;
     QString saveFile(

@@ -77,12 +77,17 @@ void TaskWindow::guarded(const std::function<void()> &handler)
     runGuarded(m_services.dialogs, this, handler);
 }
 
-void TaskWindow::message(const QString &text, const QString &title)
+void TaskWindow::message(const QString &text)
 {
-    m_services.dialogs.message(this, text, title);
+    m_services.dialogs.message(this, text);
 }
 
-bool TaskWindow::ask(const QString &title, const QString &text)
+void TaskWindow::message(const Title &title, const QString &text)
+{
+    m_services.dialogs.message(this, title, text);
+}
+
+bool TaskWindow::ask(const Title &title, const QString &text)
 {
     return m_services.dialogs.question(this, title, text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Dialogs.h"
 #include "ui/Guard.h"
 #include "ui/Services.h"
 
@@ -45,8 +46,10 @@ protected:
             [this, handler] { guarded([this, handler] { (static_cast<Window *>(this)->*handler)(); }); });
     }
 
-    void message(const QString &text, const QString &title = {});
-    bool ask(const QString &title, const QString &text);
+    // A title, where given, comes first, as in Dialogs.
+    void message(const QString &text);
+    void message(const Title &title, const QString &text);
+    bool ask(const Title &title, const QString &text);
 
     Services &services() { return m_services; }
     store::Store &store() { return m_services.store; }

@@ -81,28 +81,28 @@ QString summaryOf(const ScanReading &reading)
 
 AttendanceWindow::AttendanceWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, title, parent)
-    , m_distribution(ui::fixedList(u"dagitim"_s, {}))
-    , m_scanButton(ui::button(u"tarama_sec"_s, u"Tarama Dosyası Seç (PDF)"_s))
+    , m_distribution(ui::fixedList(attendanceNames::distribution, {}))
+    , m_scanButton(ui::button(attendanceNames::scanButton, u"Tarama Dosyası Seç (PDF)"_s))
     , m_folderButton(ui::button(u"klasor_sec"_s, u"Fotoğraf Klasörü Seç"_s))
-    , m_summary(ui::label(u"tarama_ozeti"_s, {}))
+    , m_summary(ui::label(attendanceNames::summary, {}))
     , m_hall(ui::fixedList(u"salon"_s, {}))
     , m_students(new QTableWidget(0, 8))
-    , m_saveButton(ui::button(u"kaydet"_s, u"Yoklamayı Kaydet"_s))
-    , m_byClassButton(ui::button(u"girmeyenler_sinif"_s, u"Sınava Girmeyenler Listesi (Sınıflara Göre)"_s))
+    , m_saveButton(ui::button(attendanceNames::saveButton, u"Yoklamayı Kaydet"_s))
+    , m_byClassButton(ui::button(attendanceNames::byClassButton, u"Sınava Girmeyenler Listesi (Sınıflara Göre)"_s))
     , m_byHallButton(ui::button(u"girmeyenler_salon"_s, u"Sınava Girmeyenler Listesi (Salonlara Göre)"_s))
-    , m_makeUpName(ui::textBox(u"mazeret_adi"_s))
+    , m_makeUpName(ui::textBox(attendanceNames::makeUpName))
     , m_makeUpHalls(new QListWidget)
     , m_genderGrouped(new QCheckBox(u"Kız-Kız / Erkek - Erkek"_s))
     , m_newMethod(new QCheckBox(u"Yeni Yönteme Göre Dağıt"_s))
-    , m_makeUpButton(ui::button(u"mazeret_dagit"_s, u"Mazeret Sınavı Dağıtımı"_s))
+    , m_makeUpButton(ui::button(attendanceNames::makeUpButton, u"Mazeret Sınavı Dağıtımı"_s))
 {
-    m_makeUpHalls->setObjectName(u"mazeret_salonlari"_s);
+    m_makeUpHalls->setObjectName(attendanceNames::makeUpHalls);
     m_makeUpHalls->setMaximumHeight(90);
     m_genderGrouped->setObjectName(u"tek_cinsiyet"_s);
     m_newMethod->setObjectName(u"yeni_yontem"_s);
     m_distribution->setCurrentIndex(-1);
     m_summary->setWordWrap(true);
-    m_students->setObjectName(u"yoklama_listesi"_s);
+    m_students->setObjectName(attendanceNames::students);
     m_students->setAccessibleName(u"Öğrenciler"_s);
     m_students->setHorizontalHeaderLabels(
         {u"İmza"_s, u"Sıra"_s, u"Sınıf"_s, u"O.N."_s, u"Adı Soyadı"_s, u"Durum"_s, u"Girdi"_s, u"Girmedi"_s});
@@ -189,7 +189,7 @@ void AttendanceWindow::readFrom(const QString &path)
     if (path.isEmpty())
         return;
     if (chosenDistribution().isEmpty()) {
-        message(u"Önce listeleri taranan dağıtımı seçin."_s, title);
+        message(ui::Title(title), u"Önce listeleri taranan dağıtımı seçin."_s);
         return;
     }
     try {
@@ -199,7 +199,7 @@ void AttendanceWindow::readFrom(const QString &path)
         m_summary->clear();
         m_hall->clear();
         m_students->setRowCount(0);
-        message(QString::fromUtf8(error.what()), title);
+        message(ui::Title(title), QString::fromUtf8(error.what()));
         return;
     }
     m_summary->setText(summaryOf(m_reading));
@@ -262,13 +262,13 @@ void AttendanceWindow::confirmStudent(int hall, int student, bool present)
 void AttendanceWindow::save()
 {
     if (m_reading.halls.isEmpty()) {
-        message(u"Önce bir tarama okuyun."_s, title);
+        message(ui::Title(title), u"Önce bir tarama okuyun."_s);
         return;
     }
     try {
         saveAttendance(store(), m_reading);
     } catch (const ScanError &error) {
-        message(QString::fromUtf8(error.what()), title);
+        message(ui::Title(title), QString::fromUtf8(error.what()));
         return;
     }
     int students = 0;
@@ -278,10 +278,10 @@ void AttendanceWindow::save()
         for (const StudentMark &s : hall.students)
             absent += s.state == CellState::Absent;
     }
-    message(u"Yoklama kaydedildi: %1 salon, %2 öğrenci; %3 öğrenci sınava girmedi."_s.arg(m_reading.halls.size())
-                .arg(students)
-                .arg(absent),
-        title);
+    message(ui::Title(title),
+        u"Yoklama kaydedildi: %1 salon, %2 öğrenci; %3 öğrenci sınava girmedi."_s.arg(m_reading.halls.size())
+            .arg(students)
+            .arg(absent));
 }
 
 void AttendanceWindow::printByClass()
@@ -297,7 +297,7 @@ void AttendanceWindow::printByHall()
 void AttendanceWindow::printAbsentees(AbsenteeOrder order)
 {
     if (buildAbsenteeList(m_report, store(), chosenDistribution(), order) == 0) {
-        message(u"Bu dağıtım için kaydedilmiş, sınava girmeyen öğrenci yok."_s, title);
+        message(ui::Title(title), u"Bu dağıtım için kaydedilmiş, sınava girmeyen öğrenci yok."_s);
         return;
     }
     prints::deliver(m_report, services(), prints::Output::Preview,
@@ -314,15 +314,15 @@ void AttendanceWindow::distributeMakeUpExam()
     }
     const distribution::WizardRequest request = makeUpRequest(store(), chosenDistribution(), choice);
     if (request.classes.isEmpty()) {
-        message(u"Bu dağıtım için kaydedilmiş, sınava girmeyen öğrenci yok."_s, title);
+        message(ui::Title(title), u"Bu dağıtım için kaydedilmiş, sınava girmeyen öğrenci yok."_s);
         return;
     }
     if (request.halls.isEmpty()) {
-        message(u"Mazeret sınavı için en az bir salon seçin."_s, title);
+        message(ui::Title(title), u"Mazeret sınavı için en az bir salon seçin."_s);
         return;
     }
     distribution::WizardHooks hooks;
-    hooks.message = [this](const QString &text) { message(text, title); };
+    hooks.message = [this](const QString &text) { message(ui::Title(title), text); };
     distribution::RankDraw ranks(services().seed());
     if (distribution::runWizard(
             store(), request, [&ranks] { return ranks.next(); }, hooks))

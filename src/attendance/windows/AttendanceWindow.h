@@ -5,6 +5,8 @@
 #include "rooms/Halls.h"
 #include "ui/TaskWindow.h"
 
+#include <QString>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -12,6 +14,21 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+
+namespace korvel::attendance::attendanceNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString distribution = QStringLiteral("dagitim");
+inline const QString scanButton = QStringLiteral("tarama_sec");
+inline const QString summary = QStringLiteral("tarama_ozeti");
+inline const QString saveButton = QStringLiteral("kaydet");
+inline const QString byClassButton = QStringLiteral("girmeyenler_sinif");
+inline const QString makeUpName = QStringLiteral("mazeret_adi");
+inline const QString makeUpButton = QStringLiteral("mazeret_dagit");
+inline const QString makeUpHalls = QStringLiteral("mazeret_salonlari");
+inline const QString students = QStringLiteral("yoklama_listesi");
+
+} // namespace korvel::attendance::attendanceNames
 
 namespace korvel::attendance {
 

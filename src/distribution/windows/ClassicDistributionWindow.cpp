@@ -58,30 +58,30 @@ int selectedRow(const QTreeWidget *list)
 ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"KORVEL"_s, parent)
     , m_classList(new QListWidget)
-    , m_addButton(ui::button(u"tek_ekle"_s, u">"_s))
-    , m_addAllButton(ui::button(u"hep_ekle"_s, u">>>"_s))
-    , m_removeButton(ui::button(u"tek_sil"_s, u"<"_s))
-    , m_removeAllButton(ui::button(u"hep_sil"_s, u"<<<"_s))
+    , m_addButton(ui::button(classicDistributionNames::addButton, u">"_s))
+    , m_addAllButton(ui::button(classicDistributionNames::addAllButton, u">>>"_s))
+    , m_removeButton(ui::button(classicDistributionNames::removeButton, u"<"_s))
+    , m_removeAllButton(ui::button(classicDistributionNames::removeAllButton, u"<<<"_s))
     , m_chosenClasses(new QTreeWidget)
     , m_capacity(new QSpinBox)
     , m_rooms(new QListWidget)
-    , m_checkAllButton(ui::button(u"Button1"_s, u"Tümünü Seç"_s))
-    , m_totalStudents(ui::label(u"ogr_sayisi"_s, u"0"_s))
-    , m_roomCount(ui::label(u"top_sin_sayisi"_s, u"0"_s))
-    , m_totalCapacity(ui::label(u"top_sin_kapasitesi"_s, u"0"_s))
-    , m_averageStudents(ui::label(u"ort_ogr_sayisi"_s, u"0"_s))
-    , m_levelCount(ui::label(u"sin_sev_sayisi"_s, u"0"_s))
-    , m_mostBranches(ui::label(u"sube_sayisi"_s, u"0"_s))
+    , m_checkAllButton(ui::button(classicDistributionNames::checkAllButton, u"Tümünü Seç"_s))
+    , m_totalStudents(ui::label(classicDistributionNames::totalStudents, u"0"_s))
+    , m_roomCount(ui::label(classicDistributionNames::roomCount, u"0"_s))
+    , m_totalCapacity(ui::label(classicDistributionNames::totalCapacity, u"0"_s))
+    , m_averageStudents(ui::label(classicDistributionNames::averageStudents, u"0"_s))
+    , m_levelCount(ui::label(classicDistributionNames::levelCount, u"0"_s))
+    , m_mostBranches(ui::label(classicDistributionNames::mostBranches, u"0"_s))
     , m_newMethod(new QCheckBox(u"Yeni Yönteme Göre Dağıt"_s))
     , m_everyOtherSeat(new QCheckBox(u"Bir Boş Bir Dolu"_s))
-    , m_distributionName(ui::textBox(u"dagitim_adi"_s))
-    , m_startButton(ui::button(u"Button6"_s, u"Dağıtma İşlemini Başlat"_s))
+    , m_distributionName(ui::textBox(classicDistributionNames::distributionName))
+    , m_startButton(ui::button(classicDistributionNames::startButton, u"Dağıtma İşlemini Başlat"_s))
 {
     nameOnTaskBar(u"Öğrenci Dağıtımı (Klasik)"_s);
     setKeyboardTargets(m_startButton, nullptr);
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    m_classList->setObjectName(u"sinif"_s);
+    m_classList->setObjectName(classicDistributionNames::classList);
     m_classList->setMinimumHeight(300);
     m_classList->setFixedWidth(120);
     m_addButton->setToolTip(u"Seçili sınıfı ekle"_s);
@@ -90,7 +90,7 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
     m_removeAllButton->setToolTip(u"Bütün sınıfları çıkar"_s);
     setRemovingEnabled(false);
 
-    m_chosenClasses->setObjectName(u"sinif_listesi"_s);
+    m_chosenClasses->setObjectName(classicDistributionNames::chosenClasses);
     m_chosenClasses->setColumnCount(3);
     m_chosenClasses->setHeaderLabels({u"Sınıf"_s, u"Mevcut"_s, u"Kapasitesi"_s});
     m_chosenClasses->headerItem()->setTextAlignment(1, Qt::AlignCenter);
@@ -106,14 +106,14 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
     m_chosenClasses->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     m_chosenClasses->setFixedWidth(300);
 
-    m_capacity->setObjectName(u"kapasite"_s);
+    m_capacity->setObjectName(classicDistributionNames::capacity);
     m_capacity->setRange(1, 100);
     m_capacity->setValue(30);
     m_capacity->setAlignment(Qt::AlignCenter);
 
-    m_rooms->setObjectName(u"sinav_yerleri"_s);
+    m_rooms->setObjectName(classicDistributionNames::rooms);
     m_rooms->setFixedWidth(140);
-    m_newMethod->setObjectName(u"yeni_yontem"_s);
+    m_newMethod->setObjectName(classicDistributionNames::newMethod);
     m_everyOtherSeat->setObjectName(u"bir_bos_bir_dolu"_s);
     m_everyOtherSeat->setToolTip(u"Her öğrencinin yanındaki sıra boş kalır; sınıflar kapasitelerinin en çok "
                                  "yarısı kadar öğrenci alır."_s);
@@ -166,7 +166,7 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
         {u"Label9"_s, u"Ortalama Öğr. Sayısı: "_s, m_averageStudents},
         {u"Label10"_s, u"Sınıf Seviye Sayısı"_s, m_levelCount},
         {u"Label8"_s, u"En Fazla Şube Sayısı"_s, m_mostBranches},
-        {u"Label11"_s, u"En Kalabalık Sınıf Sayısı"_s, ui::label(u"en_kal_sin_sayisi"_s, u"0"_s)},
+        {u"Label11"_s, u"En Kalabalık Sınıf Sayısı"_s, ui::label(classicDistributionNames::crowdedClassCount, u"0"_s)},
     };
     for (int row = 0; row < pairs.size(); ++row) {
         const auto &[name, text, value] = pairs[row];

@@ -3,6 +3,7 @@
 #include "distribution/ClassicPlan.h"
 #include "ui/TaskWindow.h"
 
+#include <QString>
 #include <functional>
 
 class QCheckBox;
@@ -12,6 +13,31 @@ class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QTreeWidget;
+
+namespace korvel::distribution::classicDistributionNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString addButton = QStringLiteral("tek_ekle");
+inline const QString addAllButton = QStringLiteral("hep_ekle");
+inline const QString removeButton = QStringLiteral("tek_sil");
+inline const QString removeAllButton = QStringLiteral("hep_sil");
+inline const QString checkAllButton = QStringLiteral("Button1");
+inline const QString totalStudents = QStringLiteral("ogr_sayisi");
+inline const QString roomCount = QStringLiteral("top_sin_sayisi");
+inline const QString totalCapacity = QStringLiteral("top_sin_kapasitesi");
+inline const QString averageStudents = QStringLiteral("ort_ogr_sayisi");
+inline const QString levelCount = QStringLiteral("sin_sev_sayisi");
+inline const QString mostBranches = QStringLiteral("sube_sayisi");
+inline const QString distributionName = QStringLiteral("dagitim_adi");
+inline const QString startButton = QStringLiteral("Button6");
+inline const QString classList = QStringLiteral("sinif");
+inline const QString chosenClasses = QStringLiteral("sinif_listesi");
+inline const QString capacity = QStringLiteral("kapasite");
+inline const QString rooms = QStringLiteral("sinav_yerleri");
+inline const QString newMethod = QStringLiteral("yeni_yontem");
+inline const QString crowdedClassCount = QStringLiteral("en_kal_sin_sayisi");
+
+} // namespace korvel::distribution::classicDistributionNames
 
 namespace korvel::distribution {
 

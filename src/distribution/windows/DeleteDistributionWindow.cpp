@@ -16,14 +16,14 @@ namespace korvel::distribution {
 
 DeleteDistributionWindow::DeleteDistributionWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Dağıtım Listesi Sil"_s, parent)
-    , m_distributions(ui::editableList(u"dagitim"_s, {}))
+    , m_distributions(ui::editableList(deleteDistributionNames::distributions, {}))
 {
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     m_distributions->setMinimumWidth(240);
 
     QLabel *caption = ui::label(u"Label1"_s, u"Dağıtım Seç"_s);
     caption->setBuddy(m_distributions);
-    QPushButton *deleteButton = ui::button(u"Button1"_s, u"Sil"_s);
+    QPushButton *deleteButton = ui::button(deleteDistributionNames::deleteButton, u"Sil"_s);
 
     auto *layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -55,7 +55,7 @@ void DeleteDistributionWindow::deleteChosenDistribution()
         message(u"\"%1\" adında bir dağıtım yok."_s.arg(name));
         return;
     }
-    if (!ask(u"Dağıtım Sil"_s, u"%1 dağıtımı silinsin mi?"_s.arg(name))) {
+    if (!ask(ui::Title(u"Dağıtım Sil"_s), u"%1 dağıtımı silinsin mi?"_s.arg(name))) {
         message(u"İşlem İptal Edildi."_s);
         return;
     }

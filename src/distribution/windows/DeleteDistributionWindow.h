@@ -2,7 +2,17 @@
 
 #include "ui/TaskWindow.h"
 
+#include <QString>
+
 class QComboBox;
+
+namespace korvel::distribution::deleteDistributionNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString distributions = QStringLiteral("dagitim");
+inline const QString deleteButton = QStringLiteral("Button1");
+
+} // namespace korvel::distribution::deleteDistributionNames
 
 namespace korvel::distribution {
 

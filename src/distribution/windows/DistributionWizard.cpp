@@ -71,12 +71,12 @@ DistributionWizard::DistributionWizard(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"KORVEL"_s, parent)
     , m_picker(std::make_unique<ExemptPickerWindow>(services))
     , m_steps(new QTabWidget)
-    , m_forwardButton(ui::button(u"ileri"_s, u"İleri >>>"_s))
-    , m_backButton(ui::button(u"geri"_s, u"<<< Geri"_s))
+    , m_forwardButton(ui::button(distributionWizardNames::forwardButton, u"İleri >>>"_s))
+    , m_backButton(ui::button(distributionWizardNames::backButton, u"<<< Geri"_s))
     , m_closeButton(ui::button(u"kapat"_s, u"KAPAT"_s))
 {
     nameOnTaskBar(u"Öğrenci Dağıtımı (Sihirbaz)"_s);
-    m_steps->setObjectName(u"adimlar"_s);
+    m_steps->setObjectName(distributionWizardNames::steps);
     m_steps->addTab(classStep(), u"1. Adım  [ Dağıtılacak Sınıfları Seç ]"_s);
     m_steps->addTab(hallStep(), u"2. Adım [ Salonları Seç ]"_s);
     m_steps->addTab(settingsStep(), u"3. Adım [ Dağıtım Ayarlarını Seç ]"_s);

@@ -2,6 +2,7 @@
 
 #include "ui/TaskWindow.h"
 
+#include <QString>
 #include <array>
 #include <memory>
 
@@ -14,6 +15,40 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTreeWidget;
+
+namespace korvel::distribution::distributionWizardNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString forwardButton = QStringLiteral("ileri");
+inline const QString backButton = QStringLiteral("geri");
+inline const QString steps = QStringLiteral("adimlar");
+inline const QString pickStudents = QStringLiteral("ogrenci_sec");
+inline const QString addButton = QStringLiteral("ekle");
+inline const QString addAllButton = QStringLiteral("hepsini_ekle");
+inline const QString removeButton = QStringLiteral("cikart");
+inline const QString removeAllButton = QStringLiteral("hepsini_cikart");
+inline const QString classList = QStringLiteral("sinif_listesi");
+inline const QString chosenClasses = QStringLiteral("dagitilacak_sinif_listesi");
+inline const QString hallList = QStringLiteral("salonlar");
+inline const QString addHallButton = QStringLiteral("salon_ekle");
+inline const QString addAllHallsButton = QStringLiteral("salon_hepsini_ekle");
+inline const QString removeHallButton = QStringLiteral("salon_cikart");
+inline const QString byTypedCount = QStringLiteral("kapasite_ben_ayar");
+inline const QString seatCount = QStringLiteral("sdos");
+inline const QString chosenHalls = QStringLiteral("dagitilacak_salonlar");
+inline const QString distributionName = QStringLiteral("dagitim_adi");
+inline const QString newMethod = QStringLiteral("yeni_yontem");
+inline const QString neighbourRule = QStringLiteral("komsu_kurali");
+inline const QString earlierRule = QStringLiteral("onceki_sinavdan_farkli");
+inline const QString earlierDistribution = QStringLiteral("onceki_dagitim");
+inline const QString startButton = QStringLiteral("dagitimi_yap");
+inline const QString classProgress = QStringLiteral("genel_ilerleme");
+inline const QString studentProgress = QStringLiteral("alt_ilerleme");
+inline const QString stepState = QStringLiteral("durum");
+inline const QString seatedCount = QStringLiteral("dagitilan_ogrenci_sayisi");
+inline const QString runStep = QStringLiteral("adim3");
+
+} // namespace korvel::distribution::distributionWizardNames
 
 namespace korvel::distribution {
 

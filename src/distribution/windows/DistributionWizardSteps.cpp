@@ -69,12 +69,12 @@ QGroupBox *group(const QString &title, const QList<QWidget *> &widgets)
 QWidget *DistributionWizard::levelButtons()
 {
     m_wholeClass = ui::radio(u"butun_ogrenciler"_s, u"Sınıftaki Bütün Öğrenciler"_s);
-    m_pickStudents = ui::radio(u"ogrenci_sec"_s, u"Öğrenci Seçmek istiyorum"_s);
+    m_pickStudents = ui::radio(distributionWizardNames::pickStudents, u"Öğrenci Seçmek istiyorum"_s);
     m_wholeClass->setChecked(true);
-    m_addButton = ui::button(u"ekle"_s, u"Seçili Olanı Ekle >"_s);
-    m_addAllButton = ui::button(u"hepsini_ekle"_s, u"Hepsini Ekle >>>"_s);
-    m_removeButton = ui::button(u"cikart"_s, u"< Seçili Olanı Çıkart"_s);
-    m_removeAllButton = ui::button(u"hepsini_cikart"_s, u"<<< Hepsini Çıkart"_s);
+    m_addButton = ui::button(distributionWizardNames::addButton, u"Seçili Olanı Ekle >"_s);
+    m_addAllButton = ui::button(distributionWizardNames::addAllButton, u"Hepsini Ekle >>>"_s);
+    m_removeButton = ui::button(distributionWizardNames::removeButton, u"< Seçili Olanı Çıkart"_s);
+    m_removeAllButton = ui::button(distributionWizardNames::removeAllButton, u"<<< Hepsini Çıkart"_s);
 
     auto *column = new QWidget;
     auto *layout = new QVBoxLayout(column);
@@ -101,7 +101,7 @@ QWidget *DistributionWizard::levelButtons()
 
 QWidget *DistributionWizard::classStep()
 {
-    m_classList = listView(u"sinif_listesi"_s, u"Sınıflar"_s, {u"Sınıf"_s, u"Şube"_s});
+    m_classList = listView(distributionWizardNames::classList, u"Sınıflar"_s, {u"Sınıf"_s, u"Şube"_s});
     QLabel *hint = ui::label(u"Label1"_s, u"CTRL veya Shift İle Çoklu Seçim Yapabilirsiniz"_s);
     hint->setStyleSheet(red);
     hint->setWordWrap(true);
@@ -111,7 +111,7 @@ QWidget *DistributionWizard::classStep()
 
     QWidget *middle = levelButtons();
 
-    m_chosenClasses = listView(u"dagitilacak_sinif_listesi"_s, u"Dağıtılacak Sınıflar"_s,
+    m_chosenClasses = listView(distributionWizardNames::chosenClasses, u"Dağıtılacak Sınıflar"_s,
         {u"Sınıf"_s, u"Şube"_s, u"Mevcut"_s, u"Girecek Öğrenci Sayısı"_s});
     auto *counts = new QGridLayout;
     m_exemptCount = addPair(counts, u"sLabel2"_s, u"Muaf Öğrenci Sayısı"_s, u"muaf"_s, u"..."_s).value;
@@ -134,10 +134,11 @@ QWidget *DistributionWizard::classStep()
 
 QWidget *DistributionWizard::hallStep()
 {
-    m_hallList = listView(u"salonlar"_s, u"Salonlar"_s, {u"No"_s, u"Salon Yeri"_s, u"Kapasitesi"_s});
-    m_addHallButton = ui::button(u"salon_ekle"_s, u"Seçili Olanı Ekle >"_s);
-    m_addAllHallsButton = ui::button(u"salon_hepsini_ekle"_s, u"Hepsini Ekle >>>"_s);
-    m_removeHallButton = ui::button(u"salon_cikart"_s, u"< Seçili Olanı Çıkart"_s);
+    m_hallList
+        = listView(distributionWizardNames::hallList, u"Salonlar"_s, {u"No"_s, u"Salon Yeri"_s, u"Kapasitesi"_s});
+    m_addHallButton = ui::button(distributionWizardNames::addHallButton, u"Seçili Olanı Ekle >"_s);
+    m_addAllHallsButton = ui::button(distributionWizardNames::addAllHallsButton, u"Hepsini Ekle >>>"_s);
+    m_removeHallButton = ui::button(distributionWizardNames::removeHallButton, u"< Seçili Olanı Çıkart"_s);
     m_removeAllHallsButton = ui::button(u"salon_hepsini_cikart"_s, u"<<< Hepsini Çıkart"_s);
 
     QLabel *heading = ui::label(u"sLabelFX1"_s, u"Salonda Kullanılacak Yer Sayısı"_s);
@@ -145,8 +146,8 @@ QWidget *DistributionWizard::hallStep()
     heading->setWordWrap(true);
     m_byCapacity = ui::radio(u"kapasite_kadar"_s, u"Kapasite kadar"_s);
     m_byCapacity->setChecked(true);
-    m_byTypedCount = ui::radio(u"kapasite_ben_ayar"_s, u"Ben Ayarlayacağım"_s);
-    m_seatCount = ui::numberBox(u"sdos"_s);
+    m_byTypedCount = ui::radio(distributionWizardNames::byTypedCount, u"Ben Ayarlayacağım"_s);
+    m_seatCount = ui::numberBox(distributionWizardNames::seatCount);
     m_seatCount->setText(u"20"_s);
     m_seatCount->setAccessibleName(heading->text());
     m_seatCount->setMaximumWidth(60);
@@ -170,7 +171,7 @@ QWidget *DistributionWizard::hallStep()
     middle->addWidget(seats);
     middle->addStretch();
 
-    m_chosenHalls = listView(u"dagitilacak_salonlar"_s, u"Dağıtılacak Salonlar"_s,
+    m_chosenHalls = listView(distributionWizardNames::chosenHalls, u"Dağıtılacak Salonlar"_s,
         {u"No"_s, u"Salon Yeri"_s, u"Kapasitesi"_s, u"Açık Yer Sayısı"_s});
     auto *counts = new QGridLayout;
     m_hallCount = addPair(counts, u"sLabel6"_s, u"Toplam Salon Sayısı"_s, u"top_sal_say"_s, u"0"_s).value;
@@ -222,23 +223,23 @@ QWidget *DistributionWizard::settingsStep()
     left->addStretch();
 
     QLabel *nameLabel = ui::label(u"Label12"_s, u"Dağıtım İsmi Yazınız"_s);
-    m_distributionName = ui::textBox(u"dagitim_adi"_s);
+    m_distributionName = ui::textBox(distributionWizardNames::distributionName);
     nameLabel->setBuddy(m_distributionName);
     m_genderGrouped = ui::radio(u"tek_cinsiyet"_s, u"Kız-Kız / Erkek - Erkek"_s);
     m_mixed = ui::radio(u"RadioButton3"_s, u"Karışık"_s);
     m_mixed->setChecked(true);
     m_newMethod = new QCheckBox(u"Yeni Yönteme Göre Dağıt"_s);
-    m_newMethod->setObjectName(u"yeni_yontem"_s);
+    m_newMethod->setObjectName(distributionWizardNames::newMethod);
     m_neighbourRule = new QCheckBox(u"Komşu Kuralına Göre Yerleştir"_s);
-    m_neighbourRule->setObjectName(u"komsu_kurali"_s);
+    m_neighbourRule->setObjectName(distributionWizardNames::neighbourRule);
     m_neighbourRule->setToolTip(u"Öğrenciler, aynı seviyeden öğrenciler yan yana, önlü arkalı veya çapraz "
                                 "oturmayacak biçimde seçili salonların bütün yerlerine dağıtılır; boş yerler de "
                                 "araya girer."_s);
     m_earlierRule = new QCheckBox(u"Önceki Sınavdan Farklı Yer"_s);
-    m_earlierRule->setObjectName(u"onceki_sinavdan_farkli"_s);
+    m_earlierRule->setObjectName(distributionWizardNames::earlierRule);
     m_earlierRule->setToolTip(u"Komşu kuralından sonra: hiçbir öğrenci önceki dağıtımdaki yerine, olabildiğince "
                               "aynı salona ve eski komşusunun yanına oturmaz."_s);
-    m_earlierDistribution = ui::fixedList(u"onceki_dagitim"_s, {});
+    m_earlierDistribution = ui::fixedList(distributionWizardNames::earlierDistribution, {});
     QLabel *earlierLabel = ui::labelFor(u"Önceki Dağıtım"_s, m_earlierDistribution);
     connect(m_neighbourRule, &QCheckBox::toggled, this, &DistributionWizard::showEarlierChoice);
     connect(m_earlierRule, &QCheckBox::toggled, this, &DistributionWizard::showEarlierChoice);
@@ -247,14 +248,14 @@ QWidget *DistributionWizard::settingsStep()
     m_everyOtherSeat->setObjectName(u"bir_bos_bir_dolu"_s);
     m_everyOtherSeat->setToolTip(
         u"Her öğrencinin yanındaki sıra boş kalır; salonlar en çok yarısı kadar öğrenci alır."_s);
-    m_startButton = ui::button(u"dagitimi_yap"_s, u"Dağıtım İşlemini Başlat"_s);
+    m_startButton = ui::button(distributionWizardNames::startButton, u"Dağıtım İşlemini Başlat"_s);
     m_startButton->setStyleSheet(red);
-    m_classProgress = ui::progressBar(u"genel_ilerleme"_s);
+    m_classProgress = ui::progressBar(distributionWizardNames::classProgress);
     m_classProgress->setAccessibleName(u"Sınıflar"_s);
-    m_studentProgress = ui::progressBar(u"alt_ilerleme"_s);
+    m_studentProgress = ui::progressBar(distributionWizardNames::studentProgress);
     m_studentProgress->setAccessibleName(u"Sınıfın öğrencileri"_s);
-    m_stepState = ui::label(u"durum"_s, u"..."_s);
-    m_seatedCount = ui::label(u"dagitilan_ogrenci_sayisi"_s, u"..."_s);
+    m_stepState = ui::label(distributionWizardNames::stepState, u"..."_s);
+    m_seatedCount = ui::label(distributionWizardNames::seatedCount, u"..."_s);
 
     auto *right = new QVBoxLayout;
     right->addWidget(nameLabel);
@@ -277,7 +278,7 @@ QWidget *DistributionWizard::settingsStep()
     right->addStretch();
 
     auto *page = new QWidget;
-    page->setObjectName(u"adim3"_s);
+    page->setObjectName(distributionWizardNames::runStep);
     auto *row = new QHBoxLayout(page);
     row->addLayout(left, 1);
     row->addLayout(right, 1);

@@ -30,14 +30,14 @@ void tickAll(QTreeWidget *list, Qt::CheckState state)
 
 ExemptPickerWindow::ExemptPickerWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Öğrenci Seç"_s, parent)
-    , m_students(listView(u"sinif_listesi"_s, u"Öğrenciler"_s, {u"Sınıf"_s, u"O.N."_s, u"Adı Soyadı"_s}))
-    , m_studentCount(ui::label(u"toplam"_s, u"..."_s))
-    , m_takingPartCount(ui::label(u"secili"_s, u"..."_s))
-    , m_exemptCount(ui::label(u"muaf"_s, u"..."_s))
-    , m_untickAllButton(ui::button(u"ileri"_s, u"Hepsini Temizle"_s))
+    , m_students(listView(exemptPickerNames::students, u"Öğrenciler"_s, {u"Sınıf"_s, u"O.N."_s, u"Adı Soyadı"_s}))
+    , m_studentCount(ui::label(exemptPickerNames::studentCount, u"..."_s))
+    , m_takingPartCount(ui::label(exemptPickerNames::takingPartCount, u"..."_s))
+    , m_exemptCount(ui::label(exemptPickerNames::exemptCount, u"..."_s))
+    , m_untickAllButton(ui::button(exemptPickerNames::untickAllButton, u"Hepsini Temizle"_s))
     , m_tickAllButton(ui::button(u"hepsini_seç"_s, u"Hepsini Seç"_s))
-    , m_closeButton(ui::button(u"Button1"_s, u"Kapat"_s))
-    , m_saveButton(ui::button(u"Button2"_s, u"Kaydet"_s))
+    , m_closeButton(ui::button(exemptPickerNames::closeButton, u"Kapat"_s))
+    , m_saveButton(ui::button(exemptPickerNames::saveButton, u"Kaydet"_s))
 {
     auto *ticks = new QHBoxLayout;
     ticks->addWidget(m_untickAllButton);

@@ -2,11 +2,25 @@
 
 #include "ui/TaskWindow.h"
 
+#include <QString>
 #include <QStringList>
 
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+
+namespace korvel::distribution::exemptPickerNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString students = QStringLiteral("sinif_listesi");
+inline const QString studentCount = QStringLiteral("toplam");
+inline const QString takingPartCount = QStringLiteral("secili");
+inline const QString exemptCount = QStringLiteral("muaf");
+inline const QString untickAllButton = QStringLiteral("ileri");
+inline const QString closeButton = QStringLiteral("Button1");
+inline const QString saveButton = QStringLiteral("Button2");
+
+} // namespace korvel::distribution::exemptPickerNames
 
 namespace korvel::distribution {
 

@@ -21,13 +21,13 @@ const QString title = u"Kontrol Listeleri"_s;
 
 ControlListsWindow::ControlListsWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, title, parent)
-    , m_distribution(ui::fixedList(u"dagitim"_s, {}))
-    , m_hall(ui::fixedList(u"sinif"_s, {}))
+    , m_distribution(ui::fixedList(controlListsNames::distribution, {}))
+    , m_hall(ui::fixedList(controlListsNames::hall, {}))
     , m_logoPath(new QLineEdit)
     , m_chooseLogoButton(ui::button(u"Button2"_s, u"..."_s))
-    , m_paper(ui::fixedList(u"kagit"_s, paperItems()))
-    , m_printButton(ui::button(u"Button1"_s, u"Yazdır"_s))
-    , m_countedListButton(ui::button(u"Button3"_s, u"Öğrenci Sayılı Yazdır"_s))
+    , m_paper(ui::fixedList(controlListsNames::paper, paperItems()))
+    , m_printButton(ui::button(controlListsNames::printButton, u"Yazdır"_s))
+    , m_countedListButton(ui::button(controlListsNames::countedListButton, u"Öğrenci Sayılı Yazdır"_s))
 {
     setKeyboardTargets(m_printButton, m_distribution);
     m_header.schoolYear = HeaderControls::makeSchoolYear();

@@ -7,10 +7,22 @@
 #include "ui/TaskWindow.h"
 
 #include <QImage>
+#include <QString>
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+namespace korvel::prints::controlListsNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString distribution = QStringLiteral("dagitim");
+inline const QString hall = QStringLiteral("sinif");
+inline const QString paper = QStringLiteral("kagit");
+inline const QString printButton = QStringLiteral("Button1");
+inline const QString countedListButton = QStringLiteral("Button3");
+
+} // namespace korvel::prints::controlListsNames
 
 namespace korvel::prints {
 

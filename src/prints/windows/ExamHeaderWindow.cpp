@@ -31,11 +31,11 @@ QString chosen(const QComboBox *list)
 ExamHeaderWindow::ExamHeaderWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, title, parent)
     , m_header(makeExamPaperHeader(false))
-    , m_lesson(ui::editableList(u"ders"_s, headerLessonItems()))
-    , m_class(ui::fixedList(u"sinif"_s, {}))
-    , m_distribution(ui::fixedList(u"dagitim"_s, {}))
+    , m_lesson(ui::editableList(examHeaderNames::lesson, headerLessonItems()))
+    , m_class(ui::fixedList(examHeaderNames::classList, {}))
+    , m_distribution(ui::fixedList(examHeaderNames::distribution, {}))
     , m_paper({u"Solda"_s}, u"Solda"_s, false)
-    , m_printButton(ui::button(u"Button1"_s, u"Yazdır"_s))
+    , m_printButton(ui::button(examHeaderNames::printButton, u"Yazdır"_s))
 {
     setKeyboardTargets(m_printButton, nullptr);
     auto *form = new QFormLayout;
@@ -88,7 +88,7 @@ void ExamHeaderWindow::printHeaderSheets()
 {
     const store::Rows rows = classRows(store(), chosen(m_distribution), chosen(m_class));
     if (rows.isEmpty()) {
-        message(u"Seçilen sınıfın seçilen dağıtımda öğrencisi yok; yazdırılacak kağıt yok."_s, title);
+        message(ui::Title(title), u"Seçilen sınıfın seçilen dağıtımda öğrencisi yok; yazdırılacak kağıt yok."_s);
         return;
     }
     PaperHeader header = paperHeaderFrom(m_header, m_paper.logoPicture);

@@ -5,8 +5,20 @@
 #include "report/Report.h"
 #include "ui/TaskWindow.h"
 
+#include <QString>
+
 class QComboBox;
 class QPushButton;
+
+namespace korvel::prints::examHeaderNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString lesson = QStringLiteral("ders");
+inline const QString classList = QStringLiteral("sinif");
+inline const QString distribution = QStringLiteral("dagitim");
+inline const QString printButton = QStringLiteral("Button1");
+
+} // namespace korvel::prints::examHeaderNames
 
 namespace korvel::prints {
 

@@ -48,12 +48,12 @@ PaperHeader paperHeaderFrom(const HeaderControls &controls, const QImage &logo)
 }
 
 PaperOptionControls::PaperOptionControls(const QStringList &alignments, const QString &alignment, bool fixedPaper)
-    : logoPath(ui::textBox(u"logo"_s))
-    , chooseLogoButton(ui::button(u"Button2"_s, u"..."_s))
-    , logoHolder(ui::label(u"Image1"_s, {}))
-    , logoAlignment(ui::fixedList(u"logo_hizalama"_s, alignments))
-    , orientation(ui::fixedList(u"kagit_yonu"_s, orientationItems()))
-    , headerSide(ui::fixedList(u"baslik_yonu"_s, headerSideItems()))
+    : logoPath(ui::textBox(paperOptionNames::logoPath))
+    , chooseLogoButton(ui::button(paperOptionNames::chooseLogoButton, u"..."_s))
+    , logoHolder(ui::label(paperOptionNames::logoHolder, {}))
+    , logoAlignment(ui::fixedList(paperOptionNames::logoAlignment, alignments))
+    , orientation(ui::fixedList(paperOptionNames::orientation, orientationItems()))
+    , headerSide(ui::fixedList(paperOptionNames::headerSide, headerSideItems()))
 {
     chooseLogoButton->setToolTip(u"Logo resmi seç"_s);
     logoHolder->hide();

@@ -18,6 +18,18 @@ namespace korvel::ui {
 class Dialogs;
 }
 
+namespace korvel::prints::paperOptionNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString logoPath = QStringLiteral("logo");
+inline const QString chooseLogoButton = QStringLiteral("Button2");
+inline const QString logoHolder = QStringLiteral("Image1");
+inline const QString logoAlignment = QStringLiteral("logo_hizalama");
+inline const QString orientation = QStringLiteral("kagit_yonu");
+inline const QString headerSide = QStringLiteral("baslik_yonu");
+
+} // namespace korvel::prints::paperOptionNames
+
 namespace korvel::prints {
 
 // The common header controls of an exam-paper window: every one of them,

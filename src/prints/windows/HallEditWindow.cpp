@@ -42,15 +42,15 @@ HallEditWindow::HallEditWindow(ui::Services &services, QWidget *parent)
     , m_lateStudent(ui::fixedList(u"eklenecek_ogrenci"_s, {}))
     , m_addButton(ui::button(u"ogrenci_ekle"_s, u"Öğrenci Ekle"_s))
     , m_removeButton(ui::button(u"cikar"_s, u"Çıkar"_s))
-    , m_undoButton(ui::button(u"geri_al"_s, u"Geri Al"_s))
+    , m_undoButton(ui::button(hallEditNames::undoButton, u"Geri Al"_s))
     , m_changes(new QListWidget)
-    , m_audit(ui::label(u"komsu_denetimi"_s, {}))
+    , m_audit(ui::label(hallEditNames::audit, {}))
     , m_chosenDesk(ui::label(u"secili_sira"_s, u"Sıra seçilmedi"_s))
     , m_outOfDate(ui::label(u"eski_baskilar"_s, {}))
     , m_boardArea(new QScrollArea)
     , m_board(new SeatBoard)
 {
-    m_changes->setObjectName(u"degisiklikler"_s);
+    m_changes->setObjectName(hallEditNames::changes);
     m_audit->setWordWrap(true);
     m_outOfDate->setWordWrap(true);
     m_outOfDate->setStyleSheet(u"color: #b00020;"_s);

@@ -4,11 +4,22 @@
 #include "report/Report.h"
 #include "ui/TaskWindow.h"
 
+#include <QString>
+
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
+
+namespace korvel::prints::hallEditNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString undoButton = QStringLiteral("geri_al");
+inline const QString audit = QStringLiteral("komsu_denetimi");
+inline const QString changes = QStringLiteral("degisiklikler");
+
+} // namespace korvel::prints::hallEditNames
 
 namespace korvel::prints {
 

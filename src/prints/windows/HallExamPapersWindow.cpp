@@ -40,14 +40,14 @@ QStringList levelCaptionItems()
 HallExamPapersWindow::HallExamPapersWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, title, parent)
     , m_header(makeExamPaperHeader(true))
-    , m_distribution(ui::fixedList(u"dagitim"_s, {}))
-    , m_halls(checkList(u"salon"_s))
-    , m_tickAllButton(ui::button(u"Button3"_s, u"Tümünü Seç"_s))
+    , m_distribution(ui::fixedList(hallExamPapersNames::distribution, {}))
+    , m_halls(checkList(hallExamPapersNames::halls))
+    , m_tickAllButton(ui::button(hallExamPapersNames::tickAllButton, u"Tümünü Seç"_s))
     , m_paper({u"Solda"_s, u"Sağda"_s}, u"Sağda"_s, true)
-    , m_printerNote(ui::label(u"yazici_notu"_s, noDefaultPrinter))
-    , m_printer(ui::fixedList(u"yazici"_s, {}))
+    , m_printerNote(ui::label(hallExamPapersNames::printerNote, noDefaultPrinter))
+    , m_printer(ui::fixedList(hallExamPapersNames::printer, {}))
     , m_printerLabel(ui::labelFor(u"Yazıcı"_s, m_printer))
-    , m_printButton(ui::button(u"Button1"_s, u"Yazdır"_s))
+    , m_printButton(ui::button(hallExamPapersNames::printButton, u"Yazdır"_s))
     , m_runner(services, m_report, this, title)
 {
     m_printerNote->setWordWrap(true);
@@ -146,8 +146,8 @@ void HallExamPapersWindow::listPrinters()
 bool HallExamPapersWindow::choosePrinter(QString &printer)
 {
     if (services().printers.installed().isEmpty()) {
-        message(u"Bu bilgisayarda kurulu yazıcı yok; hiçbir kağıt yazdırılmadı. Bir yazıcı kurup yeniden deneyin."_s,
-            title);
+        message(ui::Title(title),
+            u"Bu bilgisayarda kurulu yazıcı yok; hiçbir kağıt yazdırılmadı. Bir yazıcı kurup yeniden deneyin."_s);
         return false;
     }
     if (!services().printers.defaultPrinter().isEmpty()) {
@@ -156,7 +156,7 @@ bool HallExamPapersWindow::choosePrinter(QString &printer)
     }
     if (m_printer->currentIndex() < 0) {
         listPrinters();
-        message(noDefaultPrinter, title);
+        message(ui::Title(title), noDefaultPrinter);
         return false;
     }
     printer = m_printer->currentText();

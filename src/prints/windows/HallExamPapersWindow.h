@@ -6,12 +6,25 @@
 #include "report/Report.h"
 #include "ui/TaskWindow.h"
 
+#include <QString>
 #include <array>
 
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+
+namespace korvel::prints::hallExamPapersNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString distribution = QStringLiteral("dagitim");
+inline const QString halls = QStringLiteral("salon");
+inline const QString tickAllButton = QStringLiteral("Button3");
+inline const QString printerNote = QStringLiteral("yazici_notu");
+inline const QString printer = QStringLiteral("yazici");
+inline const QString printButton = QStringLiteral("Button1");
+
+} // namespace korvel::prints::hallExamPapersNames
 
 namespace korvel::prints {
 

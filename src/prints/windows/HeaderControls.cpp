@@ -16,35 +16,35 @@ namespace korvel::prints {
 
 QComboBox *HeaderControls::makeSchoolYear(QWidget *parent)
 {
-    return ui::editableList(u"sene"_s, {}, parent);
+    return ui::editableList(headerControlsNames::schoolYear, {}, parent);
 }
 
 QLineEdit *HeaderControls::makeSchoolName(QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
-    box->setObjectName(u"okul_adi"_s);
+    box->setObjectName(headerControlsNames::schoolName);
     return box;
 }
 
 QComboBox *HeaderControls::makeTerm(QWidget *parent)
 {
-    return ui::fixedList(u"donem"_s, termItems(), parent);
+    return ui::fixedList(headerControlsNames::term, termItems(), parent);
 }
 
 QComboBox *HeaderControls::makeExam(QWidget *parent)
 {
-    return ui::fixedList(u"yazili_no"_s, examItems(), parent);
+    return ui::fixedList(headerControlsNames::exam, examItems(), parent);
 }
 
 QComboBox *HeaderControls::makeExamNumber(QWidget *parent)
 {
-    return ui::fixedList(u"sinav_no"_s, examNumberItems(), parent);
+    return ui::fixedList(headerControlsNames::examNumber, examNumberItems(), parent);
 }
 
 QDateEdit *HeaderControls::makeExamDate(QWidget *parent)
 {
     auto *date = new QDateEdit(parent);
-    date->setObjectName(u"sinav_tarihi"_s);
+    date->setObjectName(headerControlsNames::examDate);
     date->setCalendarPopup(true);
     return date;
 }
@@ -52,14 +52,14 @@ QDateEdit *HeaderControls::makeExamDate(QWidget *parent)
 QCheckBox *HeaderControls::makeShowExamDate(QWidget *parent)
 {
     auto *box = new QCheckBox(u"Sınav Tarihi"_s, parent);
-    box->setObjectName(u"s_tarih"_s);
+    box->setObjectName(headerControlsNames::showExamDate);
     return box;
 }
 
 QCheckBox *HeaderControls::makeShowTitle(QWidget *parent)
 {
     auto *box = new QCheckBox(u"Başlık"_s, parent);
-    box->setObjectName(u"baslik_cek"_s);
+    box->setObjectName(headerControlsNames::showTitle);
     box->setChecked(true);
     return box;
 }

@@ -12,6 +12,20 @@ namespace korvel::ui {
 struct Services;
 }
 
+namespace korvel::prints::headerControlsNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString schoolYear = QStringLiteral("sene");
+inline const QString schoolName = QStringLiteral("okul_adi");
+inline const QString term = QStringLiteral("donem");
+inline const QString exam = QStringLiteral("yazili_no");
+inline const QString examNumber = QStringLiteral("sinav_no");
+inline const QString examDate = QStringLiteral("sinav_tarihi");
+inline const QString showExamDate = QStringLiteral("s_tarih");
+inline const QString showTitle = QStringLiteral("baslik_cek");
+
+} // namespace korvel::prints::headerControlsNames
+
 namespace korvel::prints {
 
 // The header fields that every exam print window shares, with their fixed

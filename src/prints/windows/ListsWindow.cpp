@@ -26,19 +26,19 @@ const QString title = u"Listeler"_s;
 
 ListsWindow::ListsWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, title, parent)
-    , m_distribution(ui::fixedList(u"dagitim"_s, {}))
-    , m_deleteButton(ui::button(u"Button3"_s, u"Sil"_s))
-    , m_entries(ui::fixedList(u"salon"_s, {}))
+    , m_distribution(ui::fixedList(listsNames::distribution, {}))
+    , m_deleteButton(ui::button(listsNames::deleteButton, u"Sil"_s))
+    , m_entries(ui::fixedList(listsNames::entries, {}))
     , m_logoPath(new QLineEdit)
-    , m_chooseLogoButton(ui::button(u"Button2"_s, u"..."_s))
-    , m_logoAlignment(ui::fixedList(u"logo_hizalama"_s, logoAlignmentItems()))
-    , m_listKind(ui::fixedList(u"liste_sekli"_s, listKindItems()))
-    , m_seatSystem(ui::fixedList(u"sira_sistemi"_s, seatSystemItems()))
+    , m_chooseLogoButton(ui::button(listsNames::chooseLogoButton, u"..."_s))
+    , m_logoAlignment(ui::fixedList(listsNames::logoAlignment, logoAlignmentItems()))
+    , m_listKind(ui::fixedList(listsNames::listKind, listKindItems()))
+    , m_seatSystem(ui::fixedList(listsNames::seatSystem, seatSystemItems()))
     , m_examName(new QLineEdit)
-    , m_printButton(ui::button(u"yazdir"_s, u"Yazdır"_s))
-    , m_seatingSheetButton(ui::button(u"olustur"_s, u"Oturma Planı Yazdır"_s))
-    , m_earlierDistribution(ui::fixedList(u"onceki_dagitim"_s, {}))
-    , m_neighbourAuditButton(ui::button(u"komsu_denetimi"_s, u"Komşu Denetimi"_s))
+    , m_printButton(ui::button(listsNames::printButton, u"Yazdır"_s))
+    , m_seatingSheetButton(ui::button(listsNames::seatingSheetButton, u"Oturma Planı Yazdır"_s))
+    , m_earlierDistribution(ui::fixedList(listsNames::earlierDistribution, {}))
+    , m_neighbourAuditButton(ui::button(listsNames::neighbourAuditButton, u"Komşu Denetimi"_s))
 {
     setKeyboardTargets(m_printButton, m_distribution);
     m_header.schoolYear = HeaderControls::makeSchoolYear();
@@ -47,10 +47,10 @@ ListsWindow::ListsWindow(ui::Services &services, QWidget *parent)
     m_distribution->setCurrentIndex(-1);
     m_entries->setEnabled(false);
     m_header.term->setEnabled(false);
-    m_logoPath->setObjectName(u"logo"_s);
+    m_logoPath->setObjectName(listsNames::logoPath);
     m_logoPath->setReadOnly(true);
     m_chooseLogoButton->setToolTip(u"Logo resmi seç"_s);
-    m_examName->setObjectName(u"sinav_adi"_s);
+    m_examName->setObjectName(listsNames::examName);
 
     auto *distributionRow = new QHBoxLayout;
     distributionRow->addWidget(m_distribution, 1);
@@ -229,7 +229,7 @@ void ListsWindow::printNeighbourAudit()
 
 void ListsWindow::deleteChosenDistribution()
 {
-    if (!ask(title, u"Dağıtım Listesi Silme İşlemine Devam Edilsin mi?"_s)) {
+    if (!ask(ui::Title(title), u"Dağıtım Listesi Silme İşlemine Devam Edilsin mi?"_s)) {
         message(u"İşlem İptal Edildi."_s);
         return;
     }

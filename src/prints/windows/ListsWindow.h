@@ -8,10 +8,30 @@
 #include "ui/TaskWindow.h"
 
 #include <QImage>
+#include <QString>
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+namespace korvel::prints::listsNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString distribution = QStringLiteral("dagitim");
+inline const QString deleteButton = QStringLiteral("Button3");
+inline const QString entries = QStringLiteral("salon");
+inline const QString chooseLogoButton = QStringLiteral("Button2");
+inline const QString logoAlignment = QStringLiteral("logo_hizalama");
+inline const QString listKind = QStringLiteral("liste_sekli");
+inline const QString seatSystem = QStringLiteral("sira_sistemi");
+inline const QString printButton = QStringLiteral("yazdir");
+inline const QString seatingSheetButton = QStringLiteral("olustur");
+inline const QString earlierDistribution = QStringLiteral("onceki_dagitim");
+inline const QString neighbourAuditButton = QStringLiteral("komsu_denetimi");
+inline const QString logoPath = QStringLiteral("logo");
+inline const QString examName = QStringLiteral("sinav_adi");
+
+} // namespace korvel::prints::listsNames
 
 namespace korvel::prints {
 

@@ -57,7 +57,7 @@ bool PaperRunner::checked(const QList<ExamPaper> &papers, const QStringList &bat
     m_told = problems;
     if (problems.isEmpty())
         return true;
-    return m_services.dialogs.proceed(m_window, m_title, checkQuestion(problems));
+    return m_services.dialogs.proceed(m_window, ui::Title(m_title), checkQuestion(problems));
 }
 
 void PaperRunner::run(const QList<HallJob> &jobs, const QString &distribution)
@@ -108,7 +108,7 @@ void PaperRunner::run(const QList<HallJob> &jobs, const QString &distribution)
         m_progress->setStep(summary.cancelled ? u"İptal edildi."_s : u"Bitti."_s);
     }
     m_services.dialogs.message(
-        m_window, runSummaryText(summary, m_services.printers.defaultPrinter(), m_told), m_title);
+        m_window, ui::Title(m_title), runSummaryText(summary, m_services.printers.defaultPrinter(), m_told));
 }
 
 } // namespace korvel::prints

@@ -49,21 +49,22 @@ QLineEdit *pathBox(const QString &objectName)
 
 PictureListWindow::PictureListWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, title, parent)
-    , m_schoolName(ui::textBox(u"okul_adi"_s))
+    , m_schoolName(ui::textBox(pictureListNames::schoolName))
     , m_schoolYear(ui::textBox(u"ogretim_yil"_s))
-    , m_className(ui::editableList(u"sinif_listesi"_s, {}))
-    , m_schoolNameRow{m_schoolName, colourChooser(u"okul_adi_renk"_s, u"Okul Adı"_s),
-          sizeList(u"okul_adi_boyut"_s, schoolNameSizeBox)}
+    , m_className(ui::editableList(pictureListNames::className, {}))
+    , m_schoolNameRow{m_schoolName, colourChooser(pictureListNames::schoolNameColour, u"Okul Adı"_s),
+          sizeList(pictureListNames::schoolNameSize, schoolNameSizeBox)}
     , m_schoolYearRow{m_schoolYear, colourChooser(u"ogretim_yil_renk"_s, u"Eğitim - Öğretim Yılı"_s),
-          sizeList(u"ogretim_yil_boyut"_s, schoolYearSizeBox)}
-    , m_classRow{m_className, colourChooser(u"sinif_renk"_s, u"Sınıf"_s), sizeList(u"sinif_boyut"_s, titleSizeBox)}
-    , m_order(ui::editableList(u"siralama"_s, {u"Oturma Planı"_s, u"Okul Numarası"_s}))
-    , m_logo(pathBox(u"okul_logo"_s))
-    , m_chooseLogoButton(ui::button(u"Button1"_s, u"Seç"_s))
+          sizeList(pictureListNames::schoolYearSize, schoolYearSizeBox)}
+    , m_classRow{m_className, colourChooser(pictureListNames::classColour, u"Sınıf"_s),
+          sizeList(pictureListNames::classSize, titleSizeBox)}
+    , m_order(ui::editableList(pictureListNames::order, {u"Oturma Planı"_s, u"Okul Numarası"_s}))
+    , m_logo(pathBox(pictureListNames::logo))
+    , m_chooseLogoButton(ui::button(pictureListNames::chooseLogoButton, u"Seç"_s))
     , m_background(pathBox(u"arka_plan"_s))
     , m_chooseBackgroundButton(ui::button(u"Button2"_s, u"Seç"_s))
-    , m_photoFolder(ui::textBox(u"resim_konumlari"_s))
-    , m_choosePhotoFolderButton(ui::button(u"resim_konumu_sec"_s, u"Seç"_s))
+    , m_photoFolder(ui::textBox(pictureListNames::photoFolder))
+    , m_choosePhotoFolderButton(ui::button(pictureListNames::choosePhotoFolderButton, u"Seç"_s))
     , m_buildButton(ui::button(u"Oluştur"_s, u"Oluştur"_s))
 {
     setKeyboardTargets(m_buildButton, m_schoolName);
@@ -149,7 +150,7 @@ void PictureListWindow::buildPoster()
     }
     const PictureListNotes notes = buildPictureList(m_report, pictureListStudents(store(), className), design());
     if (const QString notice = notes.message(); !notice.isEmpty())
-        message(notice, title);
+        message(ui::Title(title), notice);
     deliver(
         m_report, services(), Output::Preview, {PrintKind::PictureList, {}, {}, {}, title + u" - "_s + className, {}});
 }

@@ -4,10 +4,30 @@
 #include "report/Report.h"
 #include "ui/TaskWindow.h"
 
+#include <QString>
+
 class QComboBox;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
+
+namespace korvel::prints::pictureListNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString schoolName = QStringLiteral("okul_adi");
+inline const QString className = QStringLiteral("sinif_listesi");
+inline const QString schoolNameColour = QStringLiteral("okul_adi_renk");
+inline const QString schoolNameSize = QStringLiteral("okul_adi_boyut");
+inline const QString schoolYearSize = QStringLiteral("ogretim_yil_boyut");
+inline const QString classColour = QStringLiteral("sinif_renk");
+inline const QString classSize = QStringLiteral("sinif_boyut");
+inline const QString order = QStringLiteral("siralama");
+inline const QString logo = QStringLiteral("okul_logo");
+inline const QString chooseLogoButton = QStringLiteral("Button1");
+inline const QString photoFolder = QStringLiteral("resim_konumlari");
+inline const QString choosePhotoFolderButton = QStringLiteral("resim_konumu_sec");
+
+} // namespace korvel::prints::pictureListNames
 
 namespace korvel::prints {
 

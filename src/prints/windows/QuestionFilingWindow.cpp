@@ -55,17 +55,17 @@ QStringList groupItems()
 
 QuestionFilingWindow::QuestionFilingWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, title, parent)
-    , m_source(ui::textBox(u"dosya"_s))
+    , m_source(ui::textBox(questionFilingNames::source))
     , m_chooseButton(ui::button(u"Button4"_s, u"Seç"_s))
-    , m_classes(checkList(u"sinif"_s))
-    , m_page(ui::fixedList(u"sayfa_yonu"_s, pageItems()))
-    , m_group(ui::fixedList(u"grup"_s, groupItems()))
-    , m_fileButton(ui::button(u"Button3"_s, u"Kaydet"_s))
+    , m_classes(checkList(questionFilingNames::classes))
+    , m_page(ui::fixedList(questionFilingNames::page, pageItems()))
+    , m_group(ui::fixedList(questionFilingNames::group, groupItems()))
+    , m_fileButton(ui::button(questionFilingNames::fileButton, u"Kaydet"_s))
     , m_filed(new QTreeWidget)
-    , m_target(ui::textBox(u"kayit"_s))
+    , m_target(ui::textBox(questionFilingNames::target))
     , m_note(new QPlainTextEdit)
-    , m_preview(ui::label(u"onizleme"_s, QString()))
-    , m_pageCount(ui::label(u"sayfa_sayisi"_s, QString()))
+    , m_preview(ui::label(questionFilingNames::preview, QString()))
+    , m_pageCount(ui::label(questionFilingNames::pageCount, QString()))
 {
     m_preview->setAccessibleName(u"İlk Sayfa"_s);
     m_preview->setFixedSize(previewWidth + 2, int(previewWidth * 1.42) + 2);
@@ -77,11 +77,11 @@ QuestionFilingWindow::QuestionFilingWindow(ui::Services &services, QWidget *pare
     m_header.exam = HeaderControls::makeExam();
     m_header.examNumber = HeaderControls::makeExamNumber();
     m_target->hide();
-    m_filed->setObjectName(u"liste"_s);
+    m_filed->setObjectName(questionFilingNames::filed);
     m_filed->setHeaderLabels({u"Sınıf"_s, u"Sayfa No"_s, u"Sınav No"_s, u"Dönem"_s, u"Dosya"_s, u"Grup"_s});
     m_filed->setRootIsDecorated(false);
     m_filed->setAccessibleName(u"Kaydedilen Belgeler"_s);
-    m_note->setObjectName(u"Memo1"_s);
+    m_note->setObjectName(questionFilingNames::note);
     m_note->setReadOnly(true);
     m_note->setPlainText(onePageNote);
     m_note->setStyleSheet(u"color: red;"_s);
@@ -147,7 +147,7 @@ void QuestionFilingWindow::fileDocument()
 {
     const QString source = m_source->text();
     if (const QString problem = sourceProblem(source); !problem.isEmpty()) {
-        message(problem, title);
+        message(ui::Title(title), problem);
         return;
     }
     documents::Converter converter;
@@ -159,14 +159,14 @@ void QuestionFilingWindow::fileDocument()
     m_preview->setPixmap(QPixmap::fromImage(proof.firstPage));
     m_pageCount->setText(proof.problem.isEmpty() ? u"%1 sayfa"_s.arg(proof.pageCount) : QString());
     if (!proof.problem.isEmpty()) {
-        message(proof.problem + u"\nHiçbir belge kaydedilmedi."_s, title);
+        message(ui::Title(title), proof.problem + u"\nHiçbir belge kaydedilmedi."_s);
         return;
     }
     if (proof.pageCount > 1) {
         const QString text = u"\"%1\" belgesi %2 sayfa.\n%3.\n\nYine de kaydedilsin mi?"_s.arg(
             QFileInfo(source).fileName(), QString::number(proof.pageCount), QString(onePageNote).remove(u'\n'));
-        if (!dialogs().question(this, title, text)) {
-            message(u"İşlem İptal Edildi."_s, title);
+        if (!dialogs().question(this, ui::Title(title), text)) {
+            message(ui::Title(title), u"İşlem İptal Edildi."_s);
             return;
         }
     }
@@ -175,7 +175,7 @@ void QuestionFilingWindow::fileDocument()
         m_header.term->currentText(), m_header.exam->currentText(), m_header.examNumber->currentText()};
     const std::array<QString, 3> levels = tree.examFolderLevels(exam);
     if (!makeExamFolders(tree.root(), levels)) {
-        message(u"Klasor Oluşturulamadı!"_s, title);
+        message(ui::Title(title), u"Klasor Oluşturulamadı!"_s);
         return;
     }
     QStringList failures;
@@ -191,7 +191,7 @@ void QuestionFilingWindow::fileDocument()
             failures.append(failure);
     }
     if (!failures.isEmpty())
-        message(failures.join(u'\n'), title);
+        message(ui::Title(title), failures.join(u'\n'));
 }
 
 void QuestionFilingWindow::addFiledRow(const QString &className, const QString &fileName)

@@ -3,6 +3,8 @@
 #include "prints/windows/HeaderControls.h"
 #include "ui/TaskWindow.h"
 
+#include <QString>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -10,6 +12,22 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
+
+namespace korvel::prints::questionFilingNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString source = QStringLiteral("dosya");
+inline const QString classes = QStringLiteral("sinif");
+inline const QString page = QStringLiteral("sayfa_yonu");
+inline const QString group = QStringLiteral("grup");
+inline const QString fileButton = QStringLiteral("Button3");
+inline const QString target = QStringLiteral("kayit");
+inline const QString preview = QStringLiteral("onizleme");
+inline const QString pageCount = QStringLiteral("sayfa_sayisi");
+inline const QString filed = QStringLiteral("liste");
+inline const QString note = QStringLiteral("Memo1");
+
+} // namespace korvel::prints::questionFilingNames
 
 namespace korvel::prints {
 

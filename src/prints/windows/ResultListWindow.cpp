@@ -18,8 +18,8 @@ namespace korvel::prints {
 
 ResultListWindow::ResultListWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Sınav Sonuç Listesi"_s, parent)
-    , m_className(ui::fixedList(u"sinif"_s, {}))
-    , m_printButton(ui::button(u"Button1"_s, u"Yazdır"_s))
+    , m_className(ui::fixedList(resultListNames::className, {}))
+    , m_printButton(ui::button(resultListNames::printButton, u"Yazdır"_s))
 {
     setKeyboardTargets(m_printButton, m_className);
     m_header.schoolYear = HeaderControls::makeSchoolYear();

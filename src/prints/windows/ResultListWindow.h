@@ -4,8 +4,18 @@
 #include "report/Report.h"
 #include "ui/TaskWindow.h"
 
+#include <QString>
+
 class QComboBox;
 class QPushButton;
+
+namespace korvel::prints::resultListNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString className = QStringLiteral("sinif");
+inline const QString printButton = QStringLiteral("Button1");
+
+} // namespace korvel::prints::resultListNames
 
 namespace korvel::prints {
 

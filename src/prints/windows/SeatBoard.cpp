@@ -18,7 +18,7 @@ const QList<QColor> levelTints = {QColor(80, 160, 255, 60), QColor(255, 170, 40,
 SeatBoard::SeatBoard(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(u"oturma_plani"_s);
+    setObjectName(seatBoardNames::board);
     setAccessibleName(u"Oturma Planı"_s);
 }
 

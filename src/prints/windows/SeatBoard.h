@@ -3,8 +3,16 @@
 #include <QImage>
 #include <QList>
 #include <QRectF>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
+
+namespace korvel::prints::seatBoardNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString board = QStringLiteral("oturma_plani");
+
+} // namespace korvel::prints::seatBoardNames
 
 namespace korvel::prints {
 

@@ -406,8 +406,8 @@ bool SelectiveExamPapersWindow::havePrinters()
 {
     if (!services().printers.installed().isEmpty())
         return true;
-    message(
-        u"Bu bilgisayarda kurulu yazıcı yok; hiçbir kağıt yazdırılmadı. Bir yazıcı kurup yeniden deneyin."_s, title);
+    message(ui::Title(title),
+        u"Bu bilgisayarda kurulu yazıcı yok; hiçbir kağıt yazdırılmadı. Bir yazıcı kurup yeniden deneyin."_s);
     return false;
 }
 
@@ -417,8 +417,8 @@ int SelectiveExamPapersWindow::firstHallPosition()
     const int position = m_firstHall->text().toInt(&isNumber);
     if (isNumber && position >= 0)
         return position;
-    message(u"\"%1\" kutusu boş. İlk salondan başlamak için 0 yazın; hiçbir kağıt yazdırılmadı."_s.arg(firstHallLabel),
-        title);
+    message(ui::Title(title),
+        u"\"%1\" kutusu boş. İlk salondan başlamak için 0 yazın; hiçbir kağıt yazdırılmadı."_s.arg(firstHallLabel));
     return -1;
 }
 
@@ -608,7 +608,7 @@ void SelectiveExamPapersWindow::saveLesson()
         m_lessonExam->currentText(), m_duration->text());
     showLessons();
     for (const QString &className : refused)
-        message(alreadyListedMessage(className), title);
+        message(ui::Title(title), alreadyListedMessage(className));
 }
 
 void SelectiveExamPapersWindow::removeChosenLesson()

@@ -42,19 +42,19 @@ QWidget *classPage(QComboBox *list, QPushButton *button, QLineEdit *nameBox = nu
 
 ClassRecordsWindow::ClassRecordsWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Sınıf İşlemleri"_s, parent)
-    , m_level(ui::editableList(u"seviye"_s, levelItems()))
-    , m_branch(ui::editableList(u"sube"_s, branchItems()))
-    , m_studentNumber(ui::numberBox(u"ogr_no"_s))
-    , m_studentName(ui::textBox(u"ogr_adi"_s))
-    , m_studentSurname(ui::textBox(u"ogr_soyadi"_s))
-    , m_studentGender(ui::fixedList(u"cinsiyeti"_s, {u"Erkek"_s, u"Kız"_s}))
-    , m_saveButton(ui::button(u"kaydet"_s, u"Kaydet"_s))
-    , m_deleteClassList(ui::fixedList(u"sinif_sec"_s, {}))
-    , m_deleteButton(ui::button(u"Button2"_s, u"Sil"_s))
-    , m_renameClassList(ui::fixedList(u"sinif_guncelle"_s, {}))
-    , m_newClassName(ui::textBox(u"sinif_guncelle_adi"_s))
-    , m_renameButton(ui::button(u"Button3"_s, u"Güncelle"_s))
-    , m_listsClassList(ui::fixedList(u"listeler"_s, {}))
+    , m_level(ui::editableList(classRecordsNames::level, levelItems()))
+    , m_branch(ui::editableList(classRecordsNames::branch, branchItems()))
+    , m_studentNumber(ui::numberBox(classRecordsNames::studentNumber))
+    , m_studentName(ui::textBox(classRecordsNames::studentName))
+    , m_studentSurname(ui::textBox(classRecordsNames::studentSurname))
+    , m_studentGender(ui::fixedList(classRecordsNames::studentGender, {u"Erkek"_s, u"Kız"_s}))
+    , m_saveButton(ui::button(classRecordsNames::saveButton, u"Kaydet"_s))
+    , m_deleteClassList(ui::fixedList(classRecordsNames::deleteClassList, {}))
+    , m_deleteButton(ui::button(classRecordsNames::deleteButton, u"Sil"_s))
+    , m_renameClassList(ui::fixedList(classRecordsNames::renameClassList, {}))
+    , m_newClassName(ui::textBox(classRecordsNames::newClassName))
+    , m_renameButton(ui::button(classRecordsNames::renameButton, u"Güncelle"_s))
+    , m_listsClassList(ui::fixedList(classRecordsNames::listsClassList, {}))
     , m_listButton(ui::button(u"Button4"_s, u"Listele"_s))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -177,7 +177,7 @@ void ClassRecordsWindow::deleteChosenClass()
         message(u"Lütfen Silinecek Sınıfı Seçiniz"_s);
         return;
     }
-    if (!ask(u"Sınıf Silme"_s,
+    if (!ask(ui::Title(u"Sınıf Silme"_s),
             u"Bu İşlem Sonunda Sınıfa Kayıtlı Öğrencilerde silinecektir. İşleme Devam Edilsin mi?"_s)) {
         message(u"İşlem İptal Edildi"_s);
         return;

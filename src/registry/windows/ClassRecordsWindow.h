@@ -3,9 +3,30 @@
 #include "registry/Refusal.h"
 #include "ui/TaskWindow.h"
 
+#include <QString>
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+namespace korvel::registry::classRecordsNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString level = QStringLiteral("seviye");
+inline const QString branch = QStringLiteral("sube");
+inline const QString studentNumber = QStringLiteral("ogr_no");
+inline const QString studentName = QStringLiteral("ogr_adi");
+inline const QString studentSurname = QStringLiteral("ogr_soyadi");
+inline const QString studentGender = QStringLiteral("cinsiyeti");
+inline const QString saveButton = QStringLiteral("kaydet");
+inline const QString deleteClassList = QStringLiteral("sinif_sec");
+inline const QString deleteButton = QStringLiteral("Button2");
+inline const QString renameClassList = QStringLiteral("sinif_guncelle");
+inline const QString newClassName = QStringLiteral("sinif_guncelle_adi");
+inline const QString renameButton = QStringLiteral("Button3");
+inline const QString listsClassList = QStringLiteral("listeler");
+
+} // namespace korvel::registry::classRecordsNames
 
 namespace korvel::registry {
 

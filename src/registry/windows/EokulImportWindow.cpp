@@ -66,21 +66,22 @@ QGroupBox *fileGroup(const QString &caption, QLineEdit *path, QPushButton *brows
 
 EokulImportWindow::EokulImportWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Excel Dosyasından Veritabanına Öğrenci Aktar"_s, parent)
-    , m_studentFile(ui::textBox(u"ogrenci_listesi"_s))
-    , m_classFile(ui::textBox(u"sinif_listesi"_s))
-    , m_step(ui::label(u"ypln_islem"_s, u"..."_s))
-    , m_overallBar(ui::progressBar(u"genel_gosterge"_s))
-    , m_closeButton(ui::button(u"kapat"_s, u"Kapat"_s))
-    , m_importButton(ui::button(u"aktar"_s, u"Aktar"_s))
-    , m_classList(listView(u"sinif_list"_s, u"Sınıf listesi"_s, {u"Sınıf"_s, u"Mevcut"_s, u"Erkek"_s, u"Kız"_s}))
-    , m_classBar(ui::progressBar(u"sinif_gosterge"_s))
-    , m_studentList(listView(
-          u"ogrenciler"_s, u"Öğrenci listesi"_s, {u"Sınıf"_s, u"O.N"_s, u"Adı"_s, u"Soyadı"_s, u"Cinsiyeti"_s}))
-    , m_studentBar(ui::progressBar(u"gosterge"_s))
+    , m_studentFile(ui::textBox(eokulImportNames::studentFile))
+    , m_classFile(ui::textBox(eokulImportNames::classFile))
+    , m_step(ui::label(eokulImportNames::step, u"..."_s))
+    , m_overallBar(ui::progressBar(eokulImportNames::overallBar))
+    , m_closeButton(ui::button(eokulImportNames::closeButton, u"Kapat"_s))
+    , m_importButton(ui::button(eokulImportNames::importButton, u"Aktar"_s))
+    , m_classList(
+          listView(eokulImportNames::classList, u"Sınıf listesi"_s, {u"Sınıf"_s, u"Mevcut"_s, u"Erkek"_s, u"Kız"_s}))
+    , m_classBar(ui::progressBar(eokulImportNames::classBar))
+    , m_studentList(listView(eokulImportNames::studentList, u"Öğrenci listesi"_s,
+          {u"Sınıf"_s, u"O.N"_s, u"Adı"_s, u"Soyadı"_s, u"Cinsiyeti"_s}))
+    , m_studentBar(ui::progressBar(eokulImportNames::studentBar))
 {
     setKeyboardTargets(m_importButton, m_studentFile);
-    auto *studentBrowse = ui::button(u"ogrenci_listesi_gozat"_s, u"Gözat"_s);
-    auto *classBrowse = ui::button(u"sinif_listesi_gozat"_s, u"Gözat"_s);
+    auto *studentBrowse = ui::button(eokulImportNames::studentBrowseButton, u"Gözat"_s);
+    auto *classBrowse = ui::button(eokulImportNames::classBrowseButton, u"Gözat"_s);
     m_overallBar->hide();
     for (int column = 1; column < 4; ++column)
         m_classList->headerItem()->setTextAlignment(column, Qt::AlignCenter);
@@ -177,7 +178,7 @@ void EokulImportWindow::importStudents()
     showStudents(read.students);
 
     const LegacyEncodedRows legacyRows{classBook.legacyEncodedRows(), studentBook.legacyEncodedRows()};
-    if (!ask(u"Öğrenci Aktar"_s, eokulImportSummary(classes, read, legacyRows))) {
+    if (!ask(ui::Title(u"Öğrenci Aktar"_s), eokulImportSummary(classes, read, legacyRows))) {
         message(u"İşlem İptal Edildi."_s);
         return;
     }

@@ -3,11 +3,31 @@
 #include "registry/EokulImport.h"
 #include "ui/TaskWindow.h"
 
+#include <QString>
+
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTreeWidget;
+
+namespace korvel::registry::eokulImportNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString studentFile = QStringLiteral("ogrenci_listesi");
+inline const QString classFile = QStringLiteral("sinif_listesi");
+inline const QString step = QStringLiteral("ypln_islem");
+inline const QString overallBar = QStringLiteral("genel_gosterge");
+inline const QString closeButton = QStringLiteral("kapat");
+inline const QString importButton = QStringLiteral("aktar");
+inline const QString classList = QStringLiteral("sinif_list");
+inline const QString classBar = QStringLiteral("sinif_gosterge");
+inline const QString studentList = QStringLiteral("ogrenciler");
+inline const QString studentBar = QStringLiteral("gosterge");
+inline const QString studentBrowseButton = QStringLiteral("ogrenci_listesi_gozat");
+inline const QString classBrowseButton = QStringLiteral("sinif_listesi_gozat");
+
+} // namespace korvel::registry::eokulImportNames
 
 namespace korvel::registry {
 

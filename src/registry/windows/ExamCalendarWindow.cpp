@@ -33,14 +33,14 @@ QDateEdit *datePicker(const QString &objectName)
 
 ExamCalendarWindow::ExamCalendarWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Sınav Takvimi Oluştur"_s, parent)
-    , m_subject(ui::editableList(u"dersin_adi"_s, subjectItems()))
-    , m_date(datePicker(u"sinav_tarihi"_s))
-    , m_hour(ui::editableList(u"sinav_saati"_s, lessonHourItems()))
-    , m_term(ui::editableList(u"donem"_s, termItems()))
-    , m_examNumber(ui::editableList(u"sinav_no"_s, examNumberItems()))
-    , m_saveButton(ui::button(u"kaydet"_s, u"Kaydet"_s))
+    , m_subject(ui::editableList(examCalendarNames::subject, subjectItems()))
+    , m_date(datePicker(examCalendarNames::date))
+    , m_hour(ui::editableList(examCalendarNames::hour, lessonHourItems()))
+    , m_term(ui::editableList(examCalendarNames::term, termItems()))
+    , m_examNumber(ui::editableList(examCalendarNames::examNumber, examNumberItems()))
+    , m_saveButton(ui::button(examCalendarNames::saveButton, u"Kaydet"_s))
     , m_examList(new QTreeWidget)
-    , m_deleteChosenButton(ui::button(u"secimi_sil"_s, u"Seçili Olanı Sil"_s))
+    , m_deleteChosenButton(ui::button(examCalendarNames::deleteChosenButton, u"Seçili Olanı Sil"_s))
     , m_deleteAllButton(ui::button(u"hepsini_sil"_s, u"Hepsini Sil"_s))
 {
     setKeyboardTargets(m_saveButton, m_subject);
@@ -56,7 +56,7 @@ ExamCalendarWindow::ExamCalendarWindow(ui::Services &services, QWidget *parent)
     }
     inputs->addWidget(m_saveButton, 1, int(fields.size()));
 
-    m_examList->setObjectName(u"sinavlar"_s);
+    m_examList->setObjectName(examCalendarNames::examList);
     m_examList->setAccessibleName(u"Sınavlar"_s);
     QFont listFont(u"Tahoma"_s);
     listFont.setPixelSize(13);
@@ -100,7 +100,7 @@ void ExamCalendarWindow::saveExam()
 
 void ExamCalendarWindow::deleteChosenExams()
 {
-    if (!ask(u"Sınavlar"_s, u"SINAV Silme İşlemine Devam Edilsin mi?"_s)) {
+    if (!ask(ui::Title(u"Sınavlar"_s), u"SINAV Silme İşlemine Devam Edilsin mi?"_s)) {
         message(u"İşlem İptal Edildi."_s);
         return;
     }

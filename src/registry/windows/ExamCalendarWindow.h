@@ -2,10 +2,26 @@
 
 #include "ui/TaskWindow.h"
 
+#include <QString>
+
 class QComboBox;
 class QDateEdit;
 class QPushButton;
 class QTreeWidget;
+
+namespace korvel::registry::examCalendarNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString subject = QStringLiteral("dersin_adi");
+inline const QString date = QStringLiteral("sinav_tarihi");
+inline const QString hour = QStringLiteral("sinav_saati");
+inline const QString term = QStringLiteral("donem");
+inline const QString examNumber = QStringLiteral("sinav_no");
+inline const QString saveButton = QStringLiteral("kaydet");
+inline const QString deleteChosenButton = QStringLiteral("secimi_sil");
+inline const QString examList = QStringLiteral("sinavlar");
+
+} // namespace korvel::registry::examCalendarNames
 
 namespace korvel::registry {
 

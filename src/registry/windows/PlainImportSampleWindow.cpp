@@ -16,10 +16,10 @@ namespace korvel::registry {
 PlainImportSampleWindow::PlainImportSampleWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Örnek"_s, parent)
 {
-    QLabel *picture = ui::label(u"Image1"_s, {});
+    QLabel *picture = ui::label(plainImportSampleNames::picture, {});
     picture->setPixmap(QPixmap::fromImage(plainImportSamplePicture()));
     picture->setAccessibleName(u"Örnek öğrenci listesi"_s);
-    QPushButton *close = ui::button(u"kapat"_s, u"Kapat"_s);
+    QPushButton *close = ui::button(plainImportSampleNames::closeButton, u"Kapat"_s);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -2,6 +2,16 @@
 
 #include "ui/TaskWindow.h"
 
+#include <QString>
+
+namespace korvel::registry::plainImportSampleNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString picture = QStringLiteral("Image1");
+inline const QString closeButton = QStringLiteral("kapat");
+
+} // namespace korvel::registry::plainImportSampleNames
+
 namespace korvel::registry {
 
 // "Örnek": a picture of a sheet laid out for the plain student import.

@@ -26,17 +26,17 @@ namespace korvel::registry {
 
 PlainImportWindow::PlainImportWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Excelden Öğrenci Aktar"_s, parent)
-    , m_file(ui::textBox(u"ogrenci_listesi"_s))
-    , m_importButton(ui::button(u"aktar"_s, u"Aktar"_s))
-    , m_progress(ui::progressBar(u"genel_gosterge"_s))
-    , m_step(ui::label(u"ypln_islem"_s, u"..."_s))
+    , m_file(ui::textBox(plainImportNames::file))
+    , m_importButton(ui::button(plainImportNames::importButton, u"Aktar"_s))
+    , m_progress(ui::progressBar(plainImportNames::progress))
+    , m_step(ui::label(plainImportNames::step, u"..."_s))
 {
     setKeyboardTargets(m_importButton, m_file);
     const QString fileCaption = u"Öğrenci Listesinin Olduğu Excel Dosyası"_s;
     m_file->setAccessibleName(fileCaption);
     auto *browse = ui::button(u"ogrenci_listesi_gozat"_s, u"Gözat"_s);
-    auto *sample = ui::button(u"Button1"_s, u"Dosya Örneği Göster"_s);
-    auto *close = ui::button(u"kapat"_s, u"Kapat"_s);
+    auto *sample = ui::button(plainImportNames::sampleButton, u"Dosya Örneği Göster"_s);
+    auto *close = ui::button(plainImportNames::closeButton, u"Kapat"_s);
 
     auto *fileGroup = new QGroupBox(fileCaption);
     auto *fileLayout = new QVBoxLayout(fileGroup);
@@ -106,7 +106,8 @@ void PlainImportWindow::importStudents()
     const QList<ImportStudent> students = readPlainStudents(book);
     // A sheet that starts with a blank row reads as no students at all.
     if (students.isEmpty()
-        && !ask(u"Öğrenci Aktar"_s, u"Dosyada öğrenci bulunamadı. Kayıtlı bütün öğrenciler silinsin mi?"_s)) {
+        && !ask(
+            ui::Title(u"Öğrenci Aktar"_s), u"Dosyada öğrenci bulunamadı. Kayıtlı bütün öğrenciler silinsin mi?"_s)) {
         message(u"İşlem İptal Edildi."_s);
         return;
     }

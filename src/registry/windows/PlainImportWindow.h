@@ -2,10 +2,24 @@
 
 #include "ui/TaskWindow.h"
 
+#include <QString>
+
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+
+namespace korvel::registry::plainImportNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString file = QStringLiteral("ogrenci_listesi");
+inline const QString importButton = QStringLiteral("aktar");
+inline const QString progress = QStringLiteral("genel_gosterge");
+inline const QString step = QStringLiteral("ypln_islem");
+inline const QString sampleButton = QStringLiteral("Button1");
+inline const QString closeButton = QStringLiteral("kapat");
+
+} // namespace korvel::registry::plainImportNames
 
 namespace korvel::registry {
 

@@ -4,9 +4,36 @@
 #include "registry/StudentRecords.h"
 #include "ui/TaskWindow.h"
 
+#include <QString>
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+namespace korvel::registry::studentRecordsNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString newStudentClass = QStringLiteral("sinif");
+inline const QString studentNumber = QStringLiteral("ogr_no");
+inline const QString studentName = QStringLiteral("ogr_adi");
+inline const QString studentSurname = QStringLiteral("ogr_soyadi");
+inline const QString studentGender = QStringLiteral("cinsiyeti");
+inline const QString saveButton = QStringLiteral("kaydet");
+inline const QString placeholderClass = QStringLiteral("sinif_1");
+inline const QString placeholderCount = QStringLiteral("adet");
+inline const QString firstPlaceholderNumber = QStringLiteral("bas_okul_no");
+inline const QString placeholderSaveButton = QStringLiteral("Button1");
+inline const QString chosenClass = QStringLiteral("sinif_sec");
+inline const QString chosenNumber = QStringLiteral("ogr_no_sec");
+inline const QString changedClass = QStringLiteral("sinifi");
+inline const QString changedNumber = QStringLiteral("ogr_nosu");
+inline const QString changedName = QStringLiteral("adi");
+inline const QString changedSurname = QStringLiteral("soyadi");
+inline const QString changedGender = QStringLiteral("cinsiyet");
+inline const QString updateButton = QStringLiteral("guncelle");
+inline const QString deleteButton = QStringLiteral("sil");
+
+} // namespace korvel::registry::studentRecordsNames
 
 namespace korvel::registry {
 

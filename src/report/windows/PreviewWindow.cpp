@@ -56,10 +56,10 @@ PreviewWindow::PreviewWindow(PreparedReport prepared, const QString &title, cons
 {
     setWindowTitle(title.isEmpty() ? u"Önizleme"_s : title + u" - Önizleme"_s);
     setObjectName(u"onizleme"_s);
-    m_print->setObjectName(u"yazdir"_s);
-    m_savePdf->setObjectName(u"pdf_kaydet"_s);
-    m_zoom->setObjectName(u"yakinlastirma"_s);
-    m_pageLabel->setObjectName(u"sayfa"_s);
+    m_print->setObjectName(previewNames::printButton);
+    m_savePdf->setObjectName(previewNames::savePdfButton);
+    m_zoom->setObjectName(previewNames::zoom);
+    m_pageLabel->setObjectName(previewNames::pageLabel);
     for (const auto &[caption, zoom] : zoomChoices())
         m_zoom->addItem(caption, zoom);
 
@@ -89,7 +89,7 @@ PreviewWindow::PreviewWindow(PreparedReport prepared, const QString &title, cons
         layout->addWidget(problems);
     }
     layout->addWidget(m_scroll, 1);
-    m_status->setObjectName(u"durum"_s);
+    m_status->setObjectName(previewNames::status);
     m_status->setSizeGripEnabled(false);
     layout->addWidget(m_status);
     setTabOrder(m_print, m_savePdf);

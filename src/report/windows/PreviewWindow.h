@@ -3,6 +3,7 @@
 #include "report/Prepared.h"
 #include "report/PreviewService.h"
 
+#include <QString>
 #include <QWidget>
 
 class QComboBox;
@@ -14,6 +15,17 @@ class QStatusBar;
 namespace korvel::ui {
 class Dialogs;
 }
+
+namespace korvel::report::previewNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString printButton = QStringLiteral("yazdir");
+inline const QString savePdfButton = QStringLiteral("pdf_kaydet");
+inline const QString zoom = QStringLiteral("yakinlastirma");
+inline const QString pageLabel = QStringLiteral("sayfa");
+inline const QString status = QStringLiteral("durum");
+
+} // namespace korvel::report::previewNames
 
 namespace korvel::report {
 

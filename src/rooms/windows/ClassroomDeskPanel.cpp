@@ -15,7 +15,7 @@ constexpr int smallest = 20;
 ClassroomDeskPanel::ClassroomDeskPanel(int index, QWidget *editor)
     : QLabel(editor)
 {
-    setObjectName(u"sira"_s + QString::number(index));
+    setObjectName(classroomDeskPanelNames::desk(index));
     resize(classroomDeskSize, classroomDeskSize);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);

@@ -2,6 +2,17 @@
 
 #include <QLabel>
 #include <QPoint>
+#include <QString>
+
+namespace korvel::rooms::classroomDeskPanelNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline QString desk(int index)
+{
+    return QStringLiteral("sira") + QString::number(index);
+}
+
+} // namespace korvel::rooms::classroomDeskPanelNames
 
 namespace korvel::rooms {
 

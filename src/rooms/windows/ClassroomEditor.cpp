@@ -20,7 +20,7 @@ ClassroomEditor::ClassroomEditor(QWidget *parent)
     : ClassroomArea(parent)
     , m_teacherDesk(new QLabel(u"Öğretmen Masası"_s, this))
 {
-    m_teacherDesk->setObjectName(u"ogrt_masa"_s);
+    m_teacherDesk->setObjectName(classroomEditorNames::teacherDesk);
     m_teacherDesk->setAlignment(Qt::AlignCenter);
     m_teacherDesk->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_teacherDesk->setStyleSheet(u"background: #d9b48f;"_s);

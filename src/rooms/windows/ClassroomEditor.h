@@ -4,8 +4,16 @@
 #include "rooms/windows/ClassroomArea.h"
 
 #include <QList>
+#include <QString>
 
 class QLabel;
+
+namespace korvel::rooms::classroomEditorNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString teacherDesk = QStringLiteral("ogrt_masa");
+
+} // namespace korvel::rooms::classroomEditorNames
 
 namespace korvel::rooms {
 

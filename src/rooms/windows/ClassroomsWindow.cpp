@@ -58,22 +58,22 @@ QGroupBox *deskGroup(QScrollArea *area, QWidget *inside, const QString &objectNa
 
 ClassroomsWindow::ClassroomsWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, title, parent)
-    , m_capacity(new StepBox(u"salon_kapasitesi"_s, 1, 72, 30))
+    , m_capacity(new StepBox(classroomsNames::capacity, 1, 72, 30))
     , m_desksPerRow(new StepBox(u"sutun_sayisi"_s, 1, 9, 6))
-    , m_groupSize(ui::fixedList(u"sira_tipi"_s, groupSizeItems()))
+    , m_groupSize(ui::fixedList(classroomsNames::groupSize, groupSizeItems()))
     , m_deskArea(new QScrollArea)
     , m_editor(new ClassroomEditor)
-    , m_teacherSide(ui::fixedList(u"masa_yeri"_s, {onTheLeft, u"SAĞDA"_s}))
-    , m_name(ui::editableList(u"sinif_adi"_s, {}))
+    , m_teacherSide(ui::fixedList(classroomsNames::teacherSide, {onTheLeft, u"SAĞDA"_s}))
+    , m_name(ui::editableList(classroomsNames::name, {}))
     , m_floor(ui::editableList(u"salon_kati"_s, floorItems()))
     , m_building(ui::editableList(u"bina"_s, buildingItems()))
-    , m_saveButton(ui::button(u"kaydet"_s, u"Kaydet"_s))
+    , m_saveButton(ui::button(classroomsNames::saveButton, u"Kaydet"_s))
     , m_classroomList(new QTreeWidget)
-    , m_deleteButton(ui::button(u"salon_ekle"_s, u"Seçili Olanı Sil"_s))
-    , m_planClassroom(ui::fixedList(u"sinifadi"_s, {}))
-    , m_showPlanButton(ui::button(u"Button2"_s, u"GÖSTER"_s))
-    , m_printPlanButton(ui::button(u"Button3"_s, u"YAZDIR"_s))
-    , m_savePlanButton(ui::button(u"Button1"_s, u"KAYDET"_s))
+    , m_deleteButton(ui::button(classroomsNames::deleteButton, u"Seçili Olanı Sil"_s))
+    , m_planClassroom(ui::fixedList(classroomsNames::planClassroom, {}))
+    , m_showPlanButton(ui::button(classroomsNames::showPlanButton, u"GÖSTER"_s))
+    , m_printPlanButton(ui::button(classroomsNames::printPlanButton, u"YAZDIR"_s))
+    , m_savePlanButton(ui::button(classroomsNames::savePlanButton, u"KAYDET"_s))
     , m_planArea(new QScrollArea)
     , m_planBoard(new PlanBoard)
 {
@@ -129,7 +129,7 @@ QWidget *ClassroomsWindow::newClassroomPage()
 
 QWidget *ClassroomsWindow::deletePage()
 {
-    m_classroomList->setObjectName(u"salonlar"_s);
+    m_classroomList->setObjectName(classroomsNames::classroomList);
     m_classroomList->setAccessibleName(u"Sınıflar"_s);
     m_classroomList->setHeaderLabels({u"Sınıf Adı"_s, u"Katı"_s, u"Binası"_s, u"Kapasitesi"_s});
     m_classroomList->setRootIsDecorated(false);
@@ -243,7 +243,7 @@ void ClassroomsWindow::saveClassroom()
 
 void ClassroomsWindow::deleteChosenClassrooms()
 {
-    if (!ask(title, u"SINIF Silme İşlemine Devam Edilsin mi?"_s)) {
+    if (!ask(ui::Title(title), u"SINIF Silme İşlemine Devam Edilsin mi?"_s)) {
         message(u"İşlem İptal Edildi."_s);
         return;
     }

@@ -4,11 +4,30 @@
 #include "rooms/ClassroomGrid.h"
 #include "ui/TaskWindow.h"
 
+#include <QString>
+
 class QComboBox;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QTreeWidget;
+
+namespace korvel::rooms::classroomsNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString capacity = QStringLiteral("salon_kapasitesi");
+inline const QString groupSize = QStringLiteral("sira_tipi");
+inline const QString teacherSide = QStringLiteral("masa_yeri");
+inline const QString name = QStringLiteral("sinif_adi");
+inline const QString saveButton = QStringLiteral("kaydet");
+inline const QString deleteButton = QStringLiteral("salon_ekle");
+inline const QString planClassroom = QStringLiteral("sinifadi");
+inline const QString showPlanButton = QStringLiteral("Button2");
+inline const QString printPlanButton = QStringLiteral("Button3");
+inline const QString savePlanButton = QStringLiteral("Button1");
+inline const QString classroomList = QStringLiteral("salonlar");
+
+} // namespace korvel::rooms::classroomsNames
 
 namespace korvel::rooms {
 

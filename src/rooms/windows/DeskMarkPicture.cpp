@@ -17,7 +17,7 @@ constexpr int margin = 10;
 DeskMarkPicture::DeskMarkPicture(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(u"kullanilmayan_siralar"_s);
+    setObjectName(deskMarkPictureNames::picture);
     setAccessibleName(u"Sıra Düzeni"_s);
     setCursor(Qt::PointingHandCursor);
 }

@@ -3,8 +3,16 @@
 #include "rooms/DeskLayout.h"
 
 #include <QList>
+#include <QString>
 #include <QWidget>
 #include <optional>
+
+namespace korvel::rooms::deskMarkPictureNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString picture = QStringLiteral("kullanilmayan_siralar");
+
+} // namespace korvel::rooms::deskMarkPictureNames
 
 namespace korvel::rooms {
 

@@ -14,7 +14,7 @@ DeskPanel::DeskPanel(int seatNumber, QWidget *preview)
     : QLabel(QString::number(seatNumber), preview)
     , m_seatNumber(seatNumber)
 {
-    setObjectName(u"sira"_s + QString::number(seatNumber - 1));
+    setObjectName(deskPanelNames::desk(seatNumber - 1));
     setFixedSize(deskSize, deskSize);
     setAlignment(Qt::AlignCenter);
     setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -2,6 +2,18 @@
 
 #include <QLabel>
 #include <QPointF>
+#include <QString>
+
+namespace korvel::rooms::deskPanelNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+// The desk at `index` (from 0) in seating order.
+inline QString desk(int index)
+{
+    return QStringLiteral("sira") + QString::number(index);
+}
+
+} // namespace korvel::rooms::deskPanelNames
 
 namespace korvel::rooms {
 

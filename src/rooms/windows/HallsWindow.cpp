@@ -50,23 +50,23 @@ QRadioButton *typeButton(const QString &objectName, const QString &caption, cons
 
 HallsWindow::HallsWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Sınav Salonları"_s, parent)
-    , m_capacity(new StepBox(u"salon_kapasitesi"_s, 1, 90, 30))
-    , m_desksPerRow(new StepBox(u"sutun_sayisi"_s, 1, 9, 6))
-    , m_typeA(typeButton(u"a_tipi"_s, u"A Tipi"_s, typePicture(2, 2)))
-    , m_typeB(typeButton(u"b_tipi"_s, u"B Tipi"_s, typePicture(4, 2)))
+    , m_capacity(new StepBox(hallsNames::capacity, 1, 90, 30))
+    , m_desksPerRow(new StepBox(hallsNames::desksPerRow, 1, 9, 6))
+    , m_typeA(typeButton(hallsNames::typeA, u"A Tipi"_s, typePicture(2, 2)))
+    , m_typeB(typeButton(hallsNames::typeB, u"B Tipi"_s, typePicture(4, 2)))
     , m_deskArea(new QScrollArea)
     , m_preview(new DeskPreview)
-    , m_hallNumber(ui::textBox(u"salon_no"_s))
-    , m_place(ui::editableList(u"salon_yeri"_s, fixedPlaces))
-    , m_floor(ui::editableList(u"salon_kati"_s, floorItems()))
-    , m_building(ui::editableList(u"bina"_s, buildingItems()))
-    , m_saveButton(ui::button(u"kaydet"_s, u"Kaydet"_s))
-    , m_saveEveryPlaceButton(ui::button(u"otomatik_kaydet"_s, u"Salon Yerlerini Otomatik Kaydet"_s))
+    , m_hallNumber(ui::textBox(hallsNames::hallNumber))
+    , m_place(ui::editableList(hallsNames::place, fixedPlaces))
+    , m_floor(ui::editableList(hallsNames::floor, floorItems()))
+    , m_building(ui::editableList(hallsNames::building, buildingItems()))
+    , m_saveButton(ui::button(hallsNames::saveButton, u"Kaydet"_s))
+    , m_saveEveryPlaceButton(ui::button(hallsNames::saveEveryPlaceButton, u"Salon Yerlerini Otomatik Kaydet"_s))
     , m_hallList(new QTreeWidget)
-    , m_deleteChosenButton(ui::button(u"salon_ekle"_s, u"Seçili Olanı Sil"_s))
-    , m_deleteAllButton(ui::button(u"salon_hepsini_ekle"_s, u"Hepsini Sil"_s))
-    , m_closeButton(ui::button(u"kapat"_s, u"Kapat"_s))
-    , m_outOfUseHall(ui::fixedList(u"kullanilmayan_salon"_s, {}))
+    , m_deleteChosenButton(ui::button(hallsNames::deleteChosenButton, u"Seçili Olanı Sil"_s))
+    , m_deleteAllButton(ui::button(hallsNames::deleteAllButton, u"Hepsini Sil"_s))
+    , m_closeButton(ui::button(hallsNames::closeButton, u"Kapat"_s))
+    , m_outOfUseHall(ui::fixedList(hallsNames::outOfUseHall, {}))
     , m_outOfUsePicture(new DeskMarkPicture)
 {
     auto *pages = new QTabWidget;
@@ -130,7 +130,7 @@ QWidget *HallsWindow::newHallPage()
     left->addWidget(m_saveEveryPlaceButton);
     left->addStretch();
 
-    m_deskArea->setObjectName(u"sira_kutusu"_s);
+    m_deskArea->setObjectName(hallsNames::deskArea);
     m_deskArea->setAccessibleName(u"Sıra Düzeni"_s);
     m_deskArea->setWidgetResizable(true);
     m_deskArea->setWidget(m_preview);
@@ -147,7 +147,7 @@ QWidget *HallsWindow::newHallPage()
 
 QWidget *HallsWindow::deletePage()
 {
-    m_hallList->setObjectName(u"salonlar"_s);
+    m_hallList->setObjectName(hallsNames::hallList);
     m_hallList->setAccessibleName(u"Salonlar"_s);
     m_hallList->setHeaderLabels({u"No"_s, u"Salon Yeri"_s, u"Kapasitesi"_s, u"Salon Katı"_s});
     m_hallList->setRootIsDecorated(false);
@@ -303,7 +303,7 @@ void HallsWindow::saveEveryPlace()
 
 void HallsWindow::deleteChosenHalls()
 {
-    if (!ask(title, u"Salon Silme İşlemine Devam Edilsin mi?"_s)) {
+    if (!ask(ui::Title(title), u"Salon Silme İşlemine Devam Edilsin mi?"_s)) {
         message(cancelled);
         return;
     }
@@ -312,7 +312,7 @@ void HallsWindow::deleteChosenHalls()
 
 void HallsWindow::deleteAllHalls()
 {
-    if (!ask(title, u"Bütün Salonları Silmek İstediğinize Emin misiniz?"_s)) {
+    if (!ask(ui::Title(title), u"Bütün Salonları Silmek İstediğinize Emin misiniz?"_s)) {
         message(cancelled);
         return;
     }

@@ -4,6 +4,8 @@
 #include "rooms/Halls.h"
 #include "ui/TaskWindow.h"
 
+#include <QString>
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -11,6 +13,28 @@ class QRadioButton;
 class QScrollArea;
 class QSpinBox;
 class QTreeWidget;
+
+namespace korvel::rooms::hallsNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString capacity = QStringLiteral("salon_kapasitesi");
+inline const QString desksPerRow = QStringLiteral("sutun_sayisi");
+inline const QString typeA = QStringLiteral("a_tipi");
+inline const QString typeB = QStringLiteral("b_tipi");
+inline const QString hallNumber = QStringLiteral("salon_no");
+inline const QString place = QStringLiteral("salon_yeri");
+inline const QString floor = QStringLiteral("salon_kati");
+inline const QString building = QStringLiteral("bina");
+inline const QString saveButton = QStringLiteral("kaydet");
+inline const QString saveEveryPlaceButton = QStringLiteral("otomatik_kaydet");
+inline const QString deleteChosenButton = QStringLiteral("salon_ekle");
+inline const QString deleteAllButton = QStringLiteral("salon_hepsini_ekle");
+inline const QString closeButton = QStringLiteral("kapat");
+inline const QString outOfUseHall = QStringLiteral("kullanilmayan_salon");
+inline const QString deskArea = QStringLiteral("sira_kutusu");
+inline const QString hallList = QStringLiteral("salonlar");
+
+} // namespace korvel::rooms::hallsNames
 
 namespace korvel::rooms {
 

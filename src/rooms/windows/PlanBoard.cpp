@@ -35,7 +35,7 @@ void PlanBoard::showDesks(const QList<ClassroomDesk> &desks)
     const int groupSize = desks.first().groupSize;
     QWidget *previous = nullptr;
     for (int v = 0; v < desks.size(); ++v) {
-        QLineEdit *edit = ui::numberBox(u"masa"_s + QString::number(v), this);
+        QLineEdit *edit = ui::numberBox(planBoardNames::numberBox(v), this);
         edit->setAccessibleName(u"Sıra %1 Öğrenci Numarası"_s.arg(v + 1));
         edit->setAlignment(Qt::AlignCenter);
         edit->setFrame(false);

@@ -4,8 +4,20 @@
 #include "rooms/windows/ClassroomArea.h"
 
 #include <QList>
+#include <QString>
 
 class QLineEdit;
+
+namespace korvel::rooms::planBoardNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+// The student-number box of the desk at `index` (from 0).
+inline QString numberBox(int index)
+{
+    return QStringLiteral("masa") + QString::number(index);
+}
+
+} // namespace korvel::rooms::planBoardNames
 
 namespace korvel::rooms {
 

@@ -2,7 +2,10 @@
 #include "TempStore.h"
 #include "XDesktop.h"
 #include "app/DatabaseAtStart.h"
+#include "app/SchoolInfoWindow.h"
 #include "app/Shell.h"
+#include "registry/windows/EokulImportWindow.h"
+#include "registry/windows/PlainImportWindow.h"
 #include "report/PreviewService.h"
 #include "report/Printers.h"
 #include "report/Report.h"
@@ -31,6 +34,11 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+namespace mainWindowNames = korvel::app::mainWindowNames;
+namespace plainImportNames = korvel::registry::plainImportNames;
+namespace eokulImportNames = korvel::registry::eokulImportNames;
+namespace schoolInfoNames = korvel::app::schoolInfoNames;
+using korvel::app::WindowId;
 using namespace korvel;
 using korvel::testing::waitFor;
 namespace xdesktop = korvel::testing::xdesktop;
@@ -82,11 +90,11 @@ protected:
             answer->click();
     }
 
-    QWidget *openFromRibbon(const QString &button, const QString &window)
+    QWidget *openFromRibbon(const QString &button, WindowId window)
     {
         shell->mainWindow().findChild<QToolButton *>(button)->click();
-        QWidget *w = shell->windows().window(window);
-        EXPECT_TRUE(waitFor([w] { return xdesktop::isViewable(*w); })) << window.toStdString();
+        QWidget *w = &shell->windows().window(window);
+        EXPECT_TRUE(waitFor([w] { return xdesktop::isViewable(*w); })) << w->objectName().toStdString();
         waitFor([] { return false; }, 200);
         return w;
     }
@@ -134,9 +142,9 @@ protected:
 
     void import(QWidget *form, const QString &classList, const QString &studentList)
     {
-        form->findChild<QLineEdit *>(u"sinif_listesi"_s)->setText(classList);
-        form->findChild<QLineEdit *>(u"ogrenci_listesi"_s)->setText(studentList);
-        form->findChild<QPushButton *>(u"aktar"_s)->click();
+        form->findChild<QLineEdit *>(eokulImportNames::classFile)->setText(classList);
+        form->findChild<QLineEdit *>(eokulImportNames::studentFile)->setText(studentList);
+        form->findChild<QPushButton *>(eokulImportNames::importButton)->click();
         waitFor([] { return false; }, 300);
     }
 
@@ -162,7 +170,7 @@ protected:
 TEST_F(WindowManagerTest, TheImportWindowStaysUsableAfterRefusedImports)
 {
     writeExports();
-    QWidget *form = openFromRibbon(u"dxBarLargeButton16"_s, u"TForm18"_s);
+    QWidget *form = openFromRibbon(u"dxBarLargeButton16"_s, WindowId::EokulImport);
     import(form, classFile, studentFile);
     ASSERT_EQ(db.count(u"ogrenciler"_s), 2) << boxes.join(u" | "_s).toStdString();
     expectUsable(form);
@@ -177,11 +185,11 @@ TEST_F(WindowManagerTest, TheImportWindowStaysUsableAfterRefusedImports)
             << "the focus did not come back from the error box";
         EXPECT_EQ(db.count(u"ogrenciler"_s), 2);
         expectUsable(form);
-        EXPECT_EQ(form->findChild<QWidget *>(u"sinif_gosterge"_s)->property("value").toInt(), 0);
+        EXPECT_EQ(form->findChild<QWidget *>(eokulImportNames::classBar)->property("value").toInt(), 0);
 
         form->close();
         ASSERT_TRUE(waitFor([form] { return !xdesktop::isViewable(*form); }));
-        openFromRibbon(u"dxBarLargeButton16"_s, u"TForm18"_s);
+        openFromRibbon(u"dxBarLargeButton16"_s, WindowId::EokulImport);
         expectUsable(form);
     }
 }
@@ -190,7 +198,7 @@ TEST_F(WindowManagerTest, EveryTaskWindowOpensOnTheScreenBelowTheRibbonAndStaysA
 {
     app::MainWindow &main = shell->mainWindow();
     EXPECT_EQ(xdesktop::title(main), u"KORVEL - "_s + school);
-    auto *ribbon = main.findChild<QTabWidget *>(u"dxRibbon1"_s);
+    auto *ribbon = main.findChild<QTabWidget *>(mainWindowNames::ribbon);
     const int ribbonBottom = ribbon->mapToGlobal(QPoint(0, ribbon->height())).y();
     const QRect available = main.screen()->availableGeometry();
 
@@ -228,12 +236,12 @@ TEST_F(WindowManagerTest, EveryTaskWindowOpensOnTheScreenBelowTheRibbonAndStaysA
 // The sample of the plain import is opened by that window, not by the ribbon.
 TEST_F(WindowManagerTest, AWindowOpenedByAnotherIsPlacedBelowTheRibbonToo)
 {
-    QWidget *import = openFromRibbon(u"dxBarLargeButton20"_s, u"TForm24"_s);
-    import->findChild<QPushButton *>(u"Button1"_s)->click();
-    QWidget *sample = shell->windows().window(u"TForm26"_s);
+    QWidget *import = openFromRibbon(u"dxBarLargeButton20"_s, WindowId::PlainImport);
+    import->findChild<QPushButton *>(plainImportNames::sampleButton)->click();
+    QWidget *sample = &shell->windows().window(WindowId::PlainImportSample);
     ASSERT_TRUE(waitFor([sample] { return xdesktop::isViewable(*sample); }));
     waitFor([] { return false; }, 200);
-    auto *ribbon = shell->mainWindow().findChild<QTabWidget *>(u"dxRibbon1"_s);
+    auto *ribbon = shell->mainWindow().findChild<QTabWidget *>(mainWindowNames::ribbon);
     const QRect frame = xdesktop::frame(*sample);
     EXPECT_GE(frame.top(), ribbon->mapToGlobal(QPoint(0, ribbon->height())).y());
     EXPECT_TRUE(sample->screen()->availableGeometry().contains(frame));
@@ -242,13 +250,13 @@ TEST_F(WindowManagerTest, AWindowOpenedByAnotherIsPlacedBelowTheRibbonToo)
 
 TEST_F(WindowManagerTest, ATaskWindowKeepsItsPlaceBetweenShowings)
 {
-    QWidget *halls = openFromRibbon(u"dxBarLargeButton15"_s, u"TForm16"_s);
+    QWidget *halls = openFromRibbon(u"dxBarLargeButton15"_s, WindowId::Halls);
     halls->move(halls->pos() + QPoint(-40, -20));
     ASSERT_TRUE(waitFor([halls, moved = halls->pos()] { return xdesktop::frame(*halls).topLeft() == moved; }));
     const QRect before = xdesktop::frame(*halls);
     halls->close();
     ASSERT_TRUE(waitFor([halls] { return !xdesktop::isViewable(*halls); }));
-    openFromRibbon(u"dxBarLargeButton15"_s, u"TForm16"_s);
+    openFromRibbon(u"dxBarLargeButton15"_s, WindowId::Halls);
     EXPECT_EQ(xdesktop::frame(*halls), before);
 }
 
@@ -304,7 +312,7 @@ TEST_F(WindowManagerTest, EveryRibbonAndTaskWindowButtonCanBeReachedOnTheScreen)
     app::MainWindow &main = shell->mainWindow();
     const QRect screen = main.screen()->availableGeometry();
     EXPECT_TRUE(main.screen()->geometry().contains(xdesktop::frame(main)));
-    auto *ribbon = main.findChild<QTabWidget *>(u"dxRibbon1"_s);
+    auto *ribbon = main.findChild<QTabWidget *>(mainWindowNames::ribbon);
     QList<QToolButton *> ribbonButtons;
     for (int tab = 0; tab < ribbon->count(); ++tab) {
         ribbon->setCurrentIndex(tab);
@@ -351,8 +359,9 @@ TEST_F(WindowManagerTest, EveryRibbonAndTaskWindowButtonCanBeReachedOnTheScreen)
 TEST_F(WindowManagerTest, EscapeClosesEveryTaskWindow)
 {
     int closed = 0;
-    for (QWidget *window : shell->windows().all()) {
-        shell->windows().open(window->objectName());
+    for (WindowId id : korvel::app::allWindowIds()) {
+        shell->windows().open(id);
+        QWidget *window = &shell->windows().window(id);
         ASSERT_TRUE(waitFor([window] { return xdesktop::isViewable(*window); })) << window->objectName().toStdString();
         window->activateWindow();
         waitFor([window] { return xdesktop::activeWindow() == quint64(window->winId()); });
@@ -400,16 +409,16 @@ TEST_F(WindowManagerTest, ASaveAfterAnotherCopyRestoredABackupSaysTheDatabaseWas
         store::Backups otherBackups(*other);
         otherBackups.restore(otherBackups.create(u"Şimdi Yedekle"_s));
     }
-    QWidget *general = openFromRibbon(u"dxBarLargeButton13"_s, u"TForm14"_s);
+    QWidget *general = openFromRibbon(u"dxBarLargeButton13"_s, WindowId::SchoolInfo);
     boxes.clear();
-    general->findChild<QLineEdit *>(u"okul_adi"_s)->setText(u"GAZİ LİSESİ"_s);
-    general->findChild<QPushButton *>(u"kaydet"_s)->click();
+    general->findChild<QLineEdit *>(schoolInfoNames::schoolName)->setText(u"GAZİ LİSESİ"_s);
+    general->findChild<QPushButton *>(schoolInfoNames::saveButton)->click();
     ASSERT_TRUE(waitFor([this] { return boxes.size() >= 2; })) << boxes.join(u"\n"_s).toStdString();
     EXPECT_TRUE(boxes.first().startsWith(u"Veritabanı başka bir KORVEL tarafından değiştirildi"_s))
         << boxes.first().toStdString();
     EXPECT_FALSE(boxes.first().contains(u"izin"_s));
     EXPECT_TRUE(boxes[1].startsWith(u"Veritabanı yeniden açıldı"_s)) << boxes[1].toStdString();
-    general->findChild<QPushButton *>(u"kaydet"_s)->click();
+    general->findChild<QPushButton *>(schoolInfoNames::saveButton)->click();
     waitFor([] { return false; }, 300);
     EXPECT_EQ(store::schoolName(db.store()), u"GAZİ LİSESİ"_s) << "saved into the reopened file";
 }

@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
+namespace plainImportNames = korvel::registry::plainImportNames;
+namespace schoolInfoNames = korvel::app::schoolInfoNames;
 using korvel::app::SchoolInfoWindow;
 using namespace korvel::testing;
 
@@ -41,11 +43,11 @@ protected:
         korvel::registry::PlainImportWindow import(services);
         const QString path = db.folder() + u"/liste.ods"_s;
         writeSheet(path, {{u"11/B"_s, u"501"_s, u"Yeni"_s, u"Öğrenci"_s, u"Erkek"_s}});
-        control<QLineEdit>(&import, u"ogrenci_listesi"_s)->setText(path);
-        control<QPushButton>(&import, u"aktar"_s)->click();
+        control<QLineEdit>(&import, plainImportNames::file)->setText(path);
+        control<QPushButton>(&import, plainImportNames::importButton)->click();
     }
 
-    QTreeWidget *list() { return control<QTreeWidget>(&window, u"yedek_listesi"_s); }
+    QTreeWidget *list() { return control<QTreeWidget>(&window, schoolInfoNames::backupList); }
     void click(const QString &name) { control<QPushButton>(&window, name)->click(); }
     void chooseRow(int row) { list()->setCurrentItem(list()->topLevelItem(row)); }
 
@@ -68,7 +70,7 @@ TEST_F(BackupsPageTest, RestoringTheImportsBackupGivesBackTheStudentsExactly)
     QObject::connect(&window, &SchoolInfoWindow::backupRestored, [&] { titleFollows = true; });
     chooseRow(0);
     dialogs.answerQuestion(true);
-    click(u"geri_yukle"_s);
+    click(schoolInfoNames::restoreButton);
 
     EXPECT_EQ(students(), before);
     EXPECT_EQ(korvel::store::schoolName(db.store()), u"ŞEHİT JANDARMA ER MUSTAFA YILDIRIM MTAL"_s);
@@ -89,13 +91,13 @@ TEST_F(BackupsPageTest, RestoreAsksFirstAndNeedsAChosenBackup)
     const QStringList now = students();
     window.show();
 
-    click(u"geri_yukle"_s);
+    click(schoolInfoNames::restoreButton);
     EXPECT_EQ(dialogs.messages(), QStringList{u"Geri yüklenecek yedeği listeden seçin."_s});
 
     dialogs.clear();
     chooseRow(0);
     dialogs.answerQuestion(false);
-    click(u"geri_yukle"_s);
+    click(schoolInfoNames::restoreButton);
     EXPECT_EQ(dialogs.messages(), QStringList{u"İşlem İptal Edildi."_s});
     EXPECT_EQ(students(), now);
     EXPECT_EQ(backupOperations(), QStringList{u"Sınıf silme"_s});
@@ -106,7 +108,7 @@ TEST_F(BackupsPageTest, BackUpNowAddsTheNewestBackupToTheList)
     backups.create(u"Salon silme"_s);
     window.show();
     ASSERT_EQ(list()->topLevelItemCount(), 1);
-    click(u"simdi_yedekle"_s);
+    click(schoolInfoNames::backUpNowButton);
 
     EXPECT_EQ(dialogs.messages(), QStringList{u"Yedek alındı."_s});
     ASSERT_EQ(list()->topLevelItemCount(), 2);

@@ -2,6 +2,11 @@
 #include "QStringPrinter.h"
 #include "WindowFixture.h"
 #include "app/Shell.h"
+#include "distribution/windows/DistributionWizard.h"
+#include "prints/windows/ControlListsWindow.h"
+#include "prints/windows/ListsWindow.h"
+#include "registry/windows/EokulImportWindow.h"
+#include "rooms/windows/HallsWindow.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -10,7 +15,13 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+namespace hallsNames = korvel::rooms::hallsNames;
+namespace eokulImportNames = korvel::registry::eokulImportNames;
+namespace listsNames = korvel::prints::listsNames;
+namespace controlListsNames = korvel::prints::controlListsNames;
+namespace distributionWizardNames = korvel::distribution::distributionWizardNames;
 using korvel::app::Shell;
+using korvel::app::WindowId;
 
 namespace {
 
@@ -54,10 +65,10 @@ struct Seat
 class ExamDayTest : public korvel::testing::WindowFixture
 {
 protected:
-    QWidget *open(const QString &name)
+    QWidget *open(WindowId id)
     {
-        shell.windows().open(name);
-        return shell.windows().window(name);
+        shell.windows().open(id);
+        return &shell.windows().window(id);
     }
 
     void click(QWidget *window, const QString &name) { control<QAbstractButton>(window, name)->click(); }
@@ -110,30 +121,30 @@ protected:
         const QString studentFile = db.folder() + u"/ogrenci_listesi.xls"_s;
         writeClassList(classFile);
         writeStudentList(studentFile);
-        QWidget *form = open(u"TForm18"_s);
-        control<QLineEdit>(form, u"sinif_listesi"_s)->setText(classFile);
-        control<QLineEdit>(form, u"ogrenci_listesi"_s)->setText(studentFile);
+        QWidget *form = open(WindowId::EokulImport);
+        control<QLineEdit>(form, eokulImportNames::classFile)->setText(classFile);
+        control<QLineEdit>(form, eokulImportNames::studentFile)->setText(studentFile);
         dialogs.answerQuestion(true);
-        click(form, u"aktar"_s);
+        click(form, eokulImportNames::importButton);
         form->close();
     }
 
     void storeHall(QWidget *form, const QString &place, int capacity)
     {
-        control<QComboBox>(form, u"salon_yeri"_s)->setCurrentText(place);
-        control<QSpinBox>(form, u"salon_kapasitesi"_s)->setValue(capacity);
-        click(form, u"kaydet"_s);
+        control<QComboBox>(form, hallsNames::place)->setCurrentText(place);
+        control<QSpinBox>(form, hallsNames::capacity)->setValue(capacity);
+        click(form, hallsNames::saveButton);
     }
 
     void distribute()
     {
-        QWidget *wizard = open(u"TForm17"_s);
-        click(wizard, u"hepsini_ekle"_s);
-        click(wizard, u"ileri"_s);
-        click(wizard, u"salon_hepsini_ekle"_s);
-        click(wizard, u"ileri"_s);
-        control<QLineEdit>(wizard, u"dagitim_adi"_s)->setText(distribution);
-        click(wizard, u"dagitimi_yap"_s);
+        QWidget *wizard = open(WindowId::DistributionWizard);
+        click(wizard, distributionWizardNames::addAllButton);
+        click(wizard, distributionWizardNames::forwardButton);
+        click(wizard, distributionWizardNames::addAllHallsButton);
+        click(wizard, distributionWizardNames::forwardButton);
+        control<QLineEdit>(wizard, distributionWizardNames::distributionName)->setText(distribution);
+        click(wizard, distributionWizardNames::startButton);
         wizard->close();
     }
 
@@ -188,7 +199,7 @@ TEST_F(ExamDayTest, ImportSeatAndPrintTheListsOfEveryHall)
             (QStringList{p.sinif, QString::number(p.number), p.name, p.surname, p.gender}));
     }
 
-    QWidget *halls = open(u"TForm16"_s);
+    QWidget *halls = open(WindowId::Halls);
     storeHall(halls, u"Salon 1"_s, 8);
     storeHall(halls, u"Salon 2"_s, 6);
     halls->close();
@@ -228,10 +239,10 @@ TEST_F(ExamDayTest, ImportSeatAndPrintTheListsOfEveryHall)
         EXPECT_FALSE(otherLevelWaits) << seated[i].hall.toStdString() << " seat " << seated[i].seat;
     }
 
-    QWidget *lists = open(u"TForm4"_s);
-    choose(lists, u"dagitim"_s, distribution);
-    choose(lists, u"salon"_s, u"Salon 1"_s);
-    click(lists, u"yazdir"_s);
+    QWidget *lists = open(WindowId::Lists);
+    choose(lists, listsNames::distribution, distribution);
+    choose(lists, listsNames::entries, u"Salon 1"_s);
+    click(lists, listsNames::printButton);
     ASSERT_EQ(preview.shownCount(), 1);
     ASSERT_EQ(preview.last().pageCount(), 1);
     const auto &page = preview.last().pages.first();
@@ -244,10 +255,10 @@ TEST_F(ExamDayTest, ImportSeatAndPrintTheListsOfEveryHall)
         EXPECT_EQ(page.findText(s.pupil.fullName()), nullptr) << s.pupil.fullName().toStdString();
     lists->close();
 
-    QWidget *controls = open(u"TForm6"_s);
-    choose(controls, u"dagitim"_s, distribution);
-    choose(controls, u"sinif"_s, u"Hepsi"_s);
-    click(controls, u"Button1"_s);
+    QWidget *controls = open(WindowId::ControlLists);
+    choose(controls, controlListsNames::distribution, distribution);
+    choose(controls, controlListsNames::hall, u"Hepsi"_s);
+    click(controls, controlListsNames::printButton);
     EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'\n').toStdString();
     ASSERT_EQ(printers.jobs().size(), 2);
     for (const auto &job : printers.jobs()) {

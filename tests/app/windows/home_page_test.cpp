@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "app/HomePage.h"
 #include "app/MainWindow.h"
 #include "app/PrintProgress.h"
 #include "app/Shell.h"
@@ -7,6 +8,7 @@
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
+namespace homePageNames = korvel::app::homePageNames;
 using korvel::prints::PrintKind;
 
 namespace {
@@ -31,7 +33,7 @@ protected:
     {
         return control<QLabel>(&shell.mainWindow(), u"adim%1_durum"_s.arg(step))->accessibleName();
     }
-    QString printed() { return control<QLabel>(&shell.mainWindow(), u"yazdirilanlar"_s)->text(); }
+    QString printed() { return control<QLabel>(&shell.mainWindow(), homePageNames::printed)->text(); }
 
     void print(PrintKind kind, const QStringList &printedHalls)
     {
@@ -51,7 +53,7 @@ TEST_F(HomePageTest, NothingPrintedLeavesThePrintStepsOpen)
     EXPECT_EQ(tick(4), u"Yapılmadı"_s);
     EXPECT_EQ(tick(5), u"Tamam"_s) << "no seat was changed by hand, so nothing waits to be printed again";
     EXPECT_EQ(tick(6), u"Yapılmadı"_s);
-    EXPECT_TRUE(control<QLabel>(&shell.mainWindow(), u"sonDagitim"_s)
+    EXPECT_TRUE(control<QLabel>(&shell.mainWindow(), homePageNames::distribution)
                     ->text()
                     .startsWith(u"Son dağıtım: Ortak Sınav (12 salon: Salon 1, Salon 2, Salon 3,"_s));
     EXPECT_TRUE(printed().contains(u"Kapı listeleri: 12 salondan hiçbiri"_s));

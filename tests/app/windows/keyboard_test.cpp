@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "app/SchoolInfoWindow.h"
 #include "app/Shell.h"
 #include "store/SchoolName.h"
 
@@ -7,6 +8,8 @@
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
+namespace schoolInfoNames = korvel::app::schoolInfoNames;
+using korvel::app::WindowId;
 
 namespace {
 
@@ -25,10 +28,9 @@ protected:
 TEST_F(KeyboardTest, EscapeClosesEveryTaskWindow)
 {
     shell.mainWindow().show();
-    const QList<QWidget *> windows = shell.windows().all();
-    ASSERT_GT(windows.size(), 10);
-    for (QWidget *window : windows) {
-        shell.windows().open(window->objectName());
+    for (WindowId id : korvel::app::allWindowIds()) {
+        shell.windows().open(id);
+        QWidget *window = &shell.windows().window(id);
         ASSERT_TRUE(window->isVisible()) << window->objectName().toStdString();
         QWidget *focused = window->focusWidget() ? window->focusWidget() : window;
         press(focused, Qt::Key_Escape);
@@ -50,9 +52,9 @@ TEST_F(KeyboardTest, EveryTaskWindowNamesItselfOnTheTaskBar)
 TEST_F(KeyboardTest, TheFirstInputHasTheFocusAndEnterPressesTheMainButton)
 {
     shell.mainWindow().show();
-    shell.windows().open(u"TForm14"_s);
-    QWidget *school = shell.windows().window(u"TForm14"_s);
-    auto *name = school->findChild<QLineEdit *>(u"okul_adi"_s);
+    shell.windows().open(WindowId::SchoolInfo);
+    QWidget *school = &shell.windows().window(WindowId::SchoolInfo);
+    auto *name = school->findChild<QLineEdit *>(schoolInfoNames::schoolName);
     ASSERT_EQ(school->focusWidget(), name) << "what is typed at once is not lost";
     name->setText(u"Gazi Anadolu Lisesi"_s);
     press(name, Qt::Key_Return);

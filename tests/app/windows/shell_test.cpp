@@ -1,4 +1,6 @@
 #include "WindowFixture.h"
+#include "app/HomePage.h"
+#include "app/MainWindow.h"
 #include "app/RibbonButton.h"
 #include "app/SchoolInfoWindow.h"
 #include "app/Shell.h"
@@ -19,7 +21,11 @@
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
+namespace homePageNames = korvel::app::homePageNames;
+namespace mainWindowNames = korvel::app::mainWindowNames;
+namespace schoolInfoNames = korvel::app::schoolInfoNames;
 using korvel::app::Shell;
+using korvel::app::WindowId;
 
 namespace {
 
@@ -48,16 +54,16 @@ TEST_F(ShellTest, TitleCarriesTheSchoolNameAndFollowsASave)
     shell.mainWindow().show();
     EXPECT_EQ(shell.mainWindow().windowTitle(), u"KORVEL"_s) << "no school name yet: no trailing dash";
 
-    auto *school = qobject_cast<korvel::app::SchoolInfoWindow *>(shell.windows().window(u"TForm14"_s));
+    auto *school = qobject_cast<korvel::app::SchoolInfoWindow *>(&shell.windows().window(WindowId::SchoolInfo));
     ASSERT_NE(school, nullptr);
-    control<QLineEdit>(school, u"okul_adi"_s)->setText(u"Gazi Anadolu Lisesi"_s);
-    control<QPushButton>(school, u"kaydet"_s)->click();
-    control<QLineEdit>(school, u"okul_adi"_s)->setText(u"Gazi Fen Lisesi"_s);
-    control<QPushButton>(school, u"kaydet"_s)->click();
+    control<QLineEdit>(school, schoolInfoNames::schoolName)->setText(u"Gazi Anadolu Lisesi"_s);
+    control<QPushButton>(school, schoolInfoNames::saveButton)->click();
+    control<QLineEdit>(school, schoolInfoNames::schoolName)->setText(u"Gazi Fen Lisesi"_s);
+    control<QPushButton>(school, schoolInfoNames::saveButton)->click();
 
     EXPECT_EQ(shell.mainWindow().windowTitle(), u"KORVEL - Gazi Fen Lisesi"_s);
     EXPECT_EQ(db.count(u"okul_bilgisi"_s), 1);
-    EXPECT_EQ(control<QLineEdit>(school, u"okul_adi"_s)->text(), u"Gazi Fen Lisesi"_s);
+    EXPECT_EQ(control<QLineEdit>(school, schoolInfoNames::schoolName)->text(), u"Gazi Fen Lisesi"_s);
 }
 
 TEST_F(ShellTest, TitleSaysWhenTheDatabaseIsReadOnly)
@@ -72,10 +78,10 @@ TEST_F(ShellTest, TitleSaysWhenTheDatabaseIsReadOnly)
     EXPECT_EQ(shell.mainWindow().windowTitle(), u"KORVEL - Gazi Fen Lisesi (salt okunur)"_s);
 }
 
-TEST_F(ShellTest, RibbonHasItsTabsAndEnablesOnlyButtonsWithAWindow)
+TEST_F(ShellTest, RibbonHasItsTabsAndEveryButtonItsCaption)
 {
     Shell shell(services);
-    auto *ribbon = control<QTabWidget>(&shell.mainWindow(), u"dxRibbon1"_s);
+    auto *ribbon = control<QTabWidget>(&shell.mainWindow(), mainWindowNames::ribbon);
     ASSERT_EQ(ribbon->count(), 3);
     EXPECT_EQ(ribbon->tabText(0), u"KORVEL"_s);
     EXPECT_EQ(ribbon->tabText(1), u"Öğrenci İşleri"_s);
@@ -97,19 +103,21 @@ TEST_F(ShellTest, RibbonHasItsTabsAndEnablesOnlyButtonsWithAWindow)
 
 TEST_F(ShellTest, RibbonRaisesAnOpenWindowWithoutRefillingIt)
 {
-    Shell shell(services);
+    QWidget owner;
+    korvel::app::WindowSet set(services, owner);
     auto counting = std::make_unique<CountingWindow>(services);
     CountingWindow *window = counting.get();
-    shell.windows().adopt(u"TFormTest"_s, std::move(counting));
+    set.adopt(WindowId::Halls, std::move(counting));
+    EXPECT_EQ(window->objectName(), u"TForm16"_s);
 
-    shell.windows().open(u"TFormTest"_s);
-    shell.windows().open(u"TFormTest"_s);
+    set.open(WindowId::Halls);
+    set.open(WindowId::Halls);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->shows, 1);
 
     window->close();
     EXPECT_FALSE(window->isVisible());
-    shell.windows().open(u"TFormTest"_s);
+    set.open(WindowId::Halls);
     EXPECT_EQ(window->shows, 2);
 }
 
@@ -117,7 +125,7 @@ TEST_F(ShellTest, GeneralButtonOpensTheSchoolWindow)
 {
     Shell shell(services);
     control<QToolButton>(&shell.mainWindow(), u"dxBarLargeButton13"_s)->click();
-    EXPECT_TRUE(shell.windows().window(u"TForm14"_s)->isVisible());
+    EXPECT_TRUE(shell.windows().window(WindowId::SchoolInfo).isVisible());
 }
 
 TEST_F(ShellTest, AStoreThatCannotOpenIsReportedAndEveryWindowStillOpens)
@@ -142,12 +150,13 @@ TEST_F(ShellTest, AStoreThatCannotOpenIsReportedAndEveryWindowStillOpens)
 
     QCoreApplication::processEvents();
     dialogs.clear();
-    shell.windows().open(u"TForm16"_s);
+    shell.windows().open(WindowId::Halls);
     EXPECT_EQ(dialogs.errors().size(), 1) << "once started, every refused read is said again";
-    shell.windows().window(u"TForm16"_s)->close();
-    for (const char *name : {"TForm12", "TForm16", "TForm17", "TForm2"}) {
-        shell.windows().open(QString::fromLatin1(name));
-        EXPECT_TRUE(shell.windows().window(QString::fromLatin1(name))->isVisible()) << name;
+    shell.windows().window(WindowId::Halls).close();
+    for (WindowId id :
+        {WindowId::StudentRecords, WindowId::Halls, WindowId::DistributionWizard, WindowId::ClassicDistribution}) {
+        shell.windows().open(id);
+        EXPECT_TRUE(shell.windows().window(id).isVisible()) << korvel::app::idName(id).toStdString();
     }
 }
 
@@ -155,7 +164,7 @@ TEST_F(ShellTest, ClosingTheMainWindowEndsTheProgramWhileTaskWindowsAreOpen)
 {
     Shell shell(services);
     shell.mainWindow().show();
-    shell.windows().open(u"TForm14"_s);
+    shell.windows().open(WindowId::SchoolInfo);
     QTimer::singleShot(0, &shell.mainWindow(), [&shell] { shell.mainWindow().close(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
@@ -165,8 +174,8 @@ TEST_F(ShellTest, ClosingATaskWindowGivesTheFocusBackToTheMainWindow)
 {
     Shell shell(services);
     shell.mainWindow().show();
-    QWidget *school = shell.windows().window(u"TForm14"_s);
-    shell.windows().open(u"TForm14"_s);
+    QWidget *school = &shell.windows().window(WindowId::SchoolInfo);
+    shell.windows().open(WindowId::SchoolInfo);
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), school);
 
@@ -199,16 +208,16 @@ TEST_F(ShellTest, TheHomePageShowsTheSchoolAndFollowsWhatATaskWindowChanged)
 {
     Shell shell(services);
     shell.mainWindow().show();
-    auto *counts = control<QLabel>(&shell.mainWindow(), u"sayilar"_s);
+    auto *counts = control<QLabel>(&shell.mainWindow(), homePageNames::counts);
     EXPECT_EQ(counts->text(), u"Öğrenci: 0    Sınıf: 0    Salon: 0    Dağıtım: 0"_s);
 
-    shell.windows().open(u"TForm12"_s);
+    shell.windows().open(WindowId::StudentRecords);
     db.addStudent(u"9/A"_s, 1);
     db.addStudent(u"9/A"_s, 2);
     db.addStudent(u"9/YOK"_s, 9001, u"BOŞ"_s, u"BOŞ"_s);
-    shell.windows().window(u"TForm12"_s)->close();
+    shell.windows().window(WindowId::StudentRecords).close();
     EXPECT_EQ(counts->text(), u"Öğrenci: 2    Sınıf: 1    Salon: 0    Dağıtım: 0"_s) << "placeholders are no students";
 
     shell.mainWindow().findChild<QPushButton *>(u"adim2"_s)->click();
-    EXPECT_TRUE(shell.windows().window(u"TForm16"_s)->isVisible());
+    EXPECT_TRUE(shell.windows().window(WindowId::Halls).isVisible());
 }

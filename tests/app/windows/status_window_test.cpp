@@ -5,6 +5,7 @@
 #include <QProgressBar>
 
 using namespace Qt::StringLiterals;
+namespace statusNames = korvel::app::statusNames;
 
 namespace {
 using StatusWindowTest = korvel::testing::WindowFixture;
@@ -17,13 +18,13 @@ TEST_F(StatusWindowTest, TheBarMovesWithTheCount)
     display.start(30);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), u"KORVEL - Durum Göstergesi"_s);
-    auto *bar = control<QProgressBar>(&window, u"ProgressBar1"_s);
+    auto *bar = control<QProgressBar>(&window, statusNames::progress);
     EXPECT_EQ(bar->maximum(), 30);
     EXPECT_EQ(bar->value(), 0);
     display.advance(12);
     EXPECT_EQ(bar->value(), 12);
-    EXPECT_EQ(control<QLabel>(&window, u"yapilan_islem_no"_s)->text(), u"12"_s);
-    EXPECT_EQ(control<QLabel>(&window, u"toplam_islem_no"_s)->text(), u"30"_s);
+    EXPECT_EQ(control<QLabel>(&window, statusNames::doneCount)->text(), u"12"_s);
+    EXPECT_EQ(control<QLabel>(&window, statusNames::totalCount)->text(), u"30"_s);
     display.advance(30);
     EXPECT_EQ(bar->value(), 30);
 

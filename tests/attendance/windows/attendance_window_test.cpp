@@ -13,6 +13,7 @@
 #include <random>
 
 using namespace Qt::StringLiterals;
+namespace attendanceNames = korvel::attendance::attendanceNames;
 using namespace korvel;
 using korvel::testing::Ink;
 
@@ -68,13 +69,13 @@ TEST_F(AttendanceWindowTest, readsThreeHallsConfirmsTheUnsurePrintsTheAbsenteesA
     services.programFolder = QStringLiteral(KORVEL_TEMPLATES_DIR);
     attendance::AttendanceWindow window(services);
     window.show();
-    choose(&window, u"dagitim"_s, distribution);
+    choose(&window, attendanceNames::distribution, distribution);
     dialogs.answerChooser(scan);
-    control<QPushButton>(&window, u"tarama_sec"_s)->click();
+    control<QPushButton>(&window, attendanceNames::scanButton)->click();
 
-    EXPECT_EQ(control<QLabel>(&window, u"tarama_ozeti"_s)->text(),
+    EXPECT_EQ(control<QLabel>(&window, attendanceNames::summary)->text(),
         u"3 salonun 30 öğrencisi okundu; 2 imza hücresi belirsiz."_s);
-    auto *table = control<QTableWidget>(&window, u"yoklama_listesi"_s);
+    auto *table = control<QTableWidget>(&window, attendanceNames::students);
     ASSERT_EQ(table->rowCount(), 12);
     EXPECT_EQ(table->item(0, 5)->text(), u"Belirsiz"_s);
     EXPECT_EQ(table->item(1, 5)->text(), u"Belirsiz"_s);
@@ -82,7 +83,7 @@ TEST_F(AttendanceWindowTest, readsThreeHallsConfirmsTheUnsurePrintsTheAbsenteesA
     EXPECT_FALSE(table->item(0, 0)->icon().isNull());
 
     // Saving before the unsure ones are confirmed is refused.
-    control<QPushButton>(&window, u"kaydet"_s)->click();
+    control<QPushButton>(&window, attendanceNames::saveButton)->click();
     EXPECT_EQ(
         dialogs.messages().last(), u"2 öğrencinin imza hücresi belirsiz; kaydetmeden önce her birini onaylayın."_s);
 
@@ -91,11 +92,11 @@ TEST_F(AttendanceWindowTest, readsThreeHallsConfirmsTheUnsurePrintsTheAbsenteesA
     rowButton(table, 0, 7)->click(); // seat 9 did not sit the exam
     EXPECT_EQ(table->findItems(u"Girdi (onaylandı)"_s, Qt::MatchExactly).size(), 1);
     EXPECT_EQ(table->findItems(u"Girmedi (onaylandı)"_s, Qt::MatchExactly).size(), 1);
-    control<QPushButton>(&window, u"kaydet"_s)->click();
+    control<QPushButton>(&window, attendanceNames::saveButton)->click();
     EXPECT_EQ(dialogs.messages().last(), u"Yoklama kaydedildi: 3 salon, 30 öğrenci; 4 öğrenci sınava girmedi."_s);
     EXPECT_EQ(db.count(u"yoklama"_s), 30);
 
-    control<QPushButton>(&window, u"girmeyenler_sinif"_s)->click();
+    control<QPushButton>(&window, attendanceNames::byClassButton)->click();
     ASSERT_EQ(preview.shownCount(), 1);
     const report::PreparedPage &sheet = preview.last().pages.front();
     EXPECT_TRUE(sheet.findText(u"Sınava Girmeyenler Listesi"_s));
@@ -113,9 +114,9 @@ TEST_F(AttendanceWindowTest, readsThreeHallsConfirmsTheUnsurePrintsTheAbsenteesA
         {distribution});
     window.hide();
     window.show();
-    control<QLineEdit>(&window, u"mazeret_adi"_s)->setText(u"Mazeret Sınavı 1"_s);
-    control<QListWidget>(&window, u"mazeret_salonlari"_s)->item(0)->setCheckState(Qt::Checked);
-    control<QPushButton>(&window, u"mazeret_dagit"_s)->click();
+    control<QLineEdit>(&window, attendanceNames::makeUpName)->setText(u"Mazeret Sınavı 1"_s);
+    control<QListWidget>(&window, attendanceNames::makeUpHalls)->item(0)->setCheckState(Qt::Checked);
+    control<QPushButton>(&window, attendanceNames::makeUpButton)->click();
     const store::Rows seated = db.store().query(
         u"select salon, ogr_no from tablo where dagitim_adi = ? order by ogr_no"_s, {u"Mazeret Sınavı 1"_s});
     ASSERT_EQ(seated.recordCount(), 4) << dialogs.messages().join(u'\n').toStdString();

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
+namespace classicDistributionNames = korvel::distribution::classicDistributionNames;
 using korvel::distribution::ClassicDistributionWindow;
 
 namespace {
@@ -45,17 +46,17 @@ protected:
     // Adds one class by selecting it in "sinif" and pressing ">".
     void add(ClassicDistributionWindow &w, const QString &className)
     {
-        auto *list = control<QListWidget>(&w, u"sinif"_s);
+        auto *list = control<QListWidget>(&w, classicDistributionNames::classList);
         const QList<QListWidgetItem *> found = list->findItems(className, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << className.toStdString();
         list->setCurrentItem(found.first());
-        click(w, u"tek_ekle"_s);
+        click(w, classicDistributionNames::addButton);
     }
 
     // Makes the row of "sinif_listesi" that holds className the current one.
     void chooseRow(ClassicDistributionWindow &w, const QString &className)
     {
-        auto *rows = control<QTreeWidget>(&w, u"sinif_listesi"_s);
+        auto *rows = control<QTreeWidget>(&w, classicDistributionNames::chosenClasses);
         const QList<QTreeWidgetItem *> found = rows->findItems(className, Qt::MatchExactly, 0);
         ASSERT_EQ(found.size(), 1) << className.toStdString();
         rows->setCurrentItem(found.first());
@@ -72,13 +73,13 @@ protected:
 
     QStringList totals(ClassicDistributionWindow &w)
     {
-        return {text(w, u"ogr_sayisi"_s), text(w, u"top_sin_sayisi"_s), text(w, u"top_sin_kapasitesi"_s),
-            text(w, u"ort_ogr_sayisi"_s)};
+        return {text(w, classicDistributionNames::totalStudents), text(w, classicDistributionNames::roomCount),
+            text(w, classicDistributionNames::totalCapacity), text(w, classicDistributionNames::averageStudents)};
     }
 
     void setRoom(ClassicDistributionWindow &w, int row, Qt::CheckState state)
     {
-        control<QListWidget>(&w, u"sinav_yerleri"_s)->item(row)->setCheckState(state);
+        control<QListWidget>(&w, classicDistributionNames::rooms)->item(row)->setCheckState(state);
     }
 
     qint64 rankedStudents()
@@ -95,52 +96,53 @@ private:
 TEST_F(ClassicWindowTest, AddingAClassCountsItsStudentsAndChecksItsRoom)
 {
     auto w = openWindow();
-    EXPECT_EQ(items(*w, u"sinif"_s), (QStringList{u"9/A"_s, u"9/B"_s, u"10/A"_s}));
-    EXPECT_FALSE(control<QPushButton>(w.get(), u"tek_sil"_s)->isEnabled());
+    EXPECT_EQ(items(*w, classicDistributionNames::classList), (QStringList{u"9/A"_s, u"9/B"_s, u"10/A"_s}));
+    EXPECT_FALSE(control<QPushButton>(w.get(), classicDistributionNames::removeButton)->isEnabled());
 
     add(*w, u"10/A"_s);
-    auto *rows = control<QTreeWidget>(w.get(), u"sinif_listesi"_s);
+    auto *rows = control<QTreeWidget>(w.get(), classicDistributionNames::chosenClasses);
     ASSERT_EQ(rows->topLevelItemCount(), 1);
     EXPECT_EQ(rows->topLevelItem(0)->text(0), u"10/A"_s);
     EXPECT_EQ(rows->topLevelItem(0)->text(1), u"2"_s);
     EXPECT_EQ(rows->topLevelItem(0)->text(2), u"30"_s);
-    EXPECT_EQ(control<QListWidget>(w.get(), u"sinav_yerleri"_s)->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(control<QListWidget>(w.get(), classicDistributionNames::rooms)->item(0)->checkState(), Qt::Checked);
     EXPECT_EQ(totals(*w), (QStringList{u"2"_s, u"1"_s, u"30"_s, u"2"_s}));
-    EXPECT_TRUE(control<QPushButton>(w.get(), u"tek_sil"_s)->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(w.get(), classicDistributionNames::removeButton)->isEnabled());
 
-    auto *classList = control<QListWidget>(w.get(), u"sinif"_s);
+    auto *classList = control<QListWidget>(w.get(), classicDistributionNames::classList);
     QListWidgetItem *nineA = classList->findItems(u"9/A"_s, Qt::MatchExactly).first();
     classList->setCurrentItem(nineA);
     emit classList->itemDoubleClicked(nineA); // a double click acts as ">"
-    EXPECT_EQ(items(*w, u"sinav_yerleri"_s), (QStringList{u"10/A"_s, u"9/A"_s}));
-    EXPECT_EQ(text(*w, u"ogr_sayisi"_s), u"5"_s); // the exempt student is not counted
+    EXPECT_EQ(items(*w, classicDistributionNames::rooms), (QStringList{u"10/A"_s, u"9/A"_s}));
+    EXPECT_EQ(text(*w, classicDistributionNames::totalStudents), u"5"_s); // the exempt student is not counted
 
-    click(*w, u"hep_ekle"_s);
+    click(*w, classicDistributionNames::addAllButton);
     EXPECT_EQ(totals(*w), (QStringList{u"7"_s, u"3"_s, u"90"_s, u"2,33333333333333"_s}));
-    EXPECT_TRUE(items(*w, u"sinif"_s).isEmpty());
-    EXPECT_FALSE(control<QPushButton>(w.get(), u"tek_ekle"_s)->isEnabled());
-    EXPECT_FALSE(control<QPushButton>(w.get(), u"hep_ekle"_s)->isEnabled());
+    EXPECT_TRUE(items(*w, classicDistributionNames::classList).isEmpty());
+    EXPECT_FALSE(control<QPushButton>(w.get(), classicDistributionNames::addButton)->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(w.get(), classicDistributionNames::addAllButton)->isEnabled());
 }
 
 TEST_F(ClassicWindowTest, MovingAnEntryLeavesNothingChosenSoTheNextMoveTakesTheFirst)
 {
     auto w = openWindow();
     add(*w, u"9/A"_s);
-    click(*w, u"tek_ekle"_s);
-    EXPECT_EQ(items(*w, u"sinav_yerleri"_s), (QStringList{u"9/A"_s, u"9/B"_s}));
+    click(*w, classicDistributionNames::addButton);
+    EXPECT_EQ(items(*w, classicDistributionNames::rooms), (QStringList{u"9/A"_s, u"9/B"_s}));
 
-    click(*w, u"tek_ekle"_s);
+    click(*w, classicDistributionNames::addButton);
     chooseRow(*w, u"9/B"_s);
-    click(*w, u"tek_sil"_s);
-    click(*w, u"tek_sil"_s);
-    EXPECT_EQ(items(*w, u"sinif"_s), (QStringList{u"9/B"_s, u"9/A"_s})); // given back in turn, not re-sorted
-    EXPECT_EQ(items(*w, u"sinav_yerleri"_s), QStringList{u"10/A"_s});
+    click(*w, classicDistributionNames::removeButton);
+    click(*w, classicDistributionNames::removeButton);
+    EXPECT_EQ(items(*w, classicDistributionNames::classList),
+        (QStringList{u"9/B"_s, u"9/A"_s})); // given back in turn, not re-sorted
+    EXPECT_EQ(items(*w, classicDistributionNames::rooms), QStringList{u"10/A"_s});
 }
 
 TEST_F(ClassicWindowTest, TotalsFollowTheCheckedRooms)
 {
     auto w = openWindow();
-    click(*w, u"hep_ekle"_s);
+    click(*w, classicDistributionNames::addAllButton);
 
     setRoom(*w, 1, Qt::Unchecked);
     EXPECT_EQ(totals(*w), (QStringList{u"7"_s, u"2"_s, u"60"_s, u"3,5"_s}));
@@ -148,66 +150,65 @@ TEST_F(ClassicWindowTest, TotalsFollowTheCheckedRooms)
     setRoom(*w, 2, Qt::Unchecked);
     EXPECT_EQ(totals(*w), (QStringList{u"7"_s, u"0"_s, u"0"_s, u"0"_s})); // no room, no average
 
-    click(*w, u"Button1"_s);
+    click(*w, classicDistributionNames::checkAllButton);
     EXPECT_EQ(totals(*w), (QStringList{u"7"_s, u"3"_s, u"90"_s, u"2,33333333333333"_s}));
 }
 
 TEST_F(ClassicWindowTest, CapacityIsFrozenIntoEachRowWhenAdded)
 {
     auto w = openWindow();
-    auto *capacity = control<QSpinBox>(w.get(), u"kapasite"_s);
+    auto *capacity = control<QSpinBox>(w.get(), classicDistributionNames::capacity);
     capacity->setValue(25);
     add(*w, u"9/A"_s);
     capacity->setValue(40);
     add(*w, u"9/B"_s);
 
-    auto *rows = control<QTreeWidget>(w.get(), u"sinif_listesi"_s);
+    auto *rows = control<QTreeWidget>(w.get(), classicDistributionNames::chosenClasses);
     EXPECT_EQ(rows->topLevelItem(0)->text(2), u"25"_s);
     EXPECT_EQ(rows->topLevelItem(1)->text(2), u"40"_s);
-    EXPECT_EQ(text(*w, u"top_sin_kapasitesi"_s), u"65"_s);
+    EXPECT_EQ(text(*w, classicDistributionNames::totalCapacity), u"65"_s);
 }
 
 TEST_F(ClassicWindowTest, RemovingGivesClassesBackAndKeepsTheListsParallel)
 {
     auto w = openWindow();
-    click(*w, u"hep_ekle"_s);
+    click(*w, classicDistributionNames::addAllButton);
     chooseRow(*w, u"9/A"_s);
-    click(*w, u"tek_sil"_s);
+    click(*w, classicDistributionNames::removeButton);
 
-    EXPECT_EQ(items(*w, u"sinif"_s), QStringList{u"9/A"_s});
-    EXPECT_EQ(items(*w, u"sinav_yerleri"_s), (QStringList{u"9/B"_s, u"10/A"_s}));
+    EXPECT_EQ(items(*w, classicDistributionNames::classList), QStringList{u"9/A"_s});
+    EXPECT_EQ(items(*w, classicDistributionNames::rooms), (QStringList{u"9/B"_s, u"10/A"_s}));
     EXPECT_EQ(totals(*w), (QStringList{u"4"_s, u"2"_s, u"60"_s, u"2"_s}));
-    EXPECT_TRUE(control<QPushButton>(w.get(), u"tek_ekle"_s)->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(w.get(), classicDistributionNames::addButton)->isEnabled());
 
-    control<QLineEdit>(w.get(), u"dagitim_adi"_s)->setText(u"Deneme"_s);
-    click(*w, u"Button6"_s);
-    const QString levels = text(*w, u"sin_sev_sayisi"_s);
+    control<QLineEdit>(w.get(), classicDistributionNames::distributionName)->setText(u"Deneme"_s);
+    click(*w, classicDistributionNames::startButton);
+    const QString levels = text(*w, classicDistributionNames::levelCount);
 
-    click(*w, u"hep_sil"_s);
-    EXPECT_EQ(items(*w, u"sinif"_s), (QStringList{u"9/A"_s, u"9/B"_s, u"10/A"_s}));
-    EXPECT_TRUE(items(*w, u"sinav_yerleri"_s).isEmpty());
+    click(*w, classicDistributionNames::removeAllButton);
+    EXPECT_EQ(items(*w, classicDistributionNames::classList), (QStringList{u"9/A"_s, u"9/B"_s, u"10/A"_s}));
+    EXPECT_TRUE(items(*w, classicDistributionNames::rooms).isEmpty());
     EXPECT_EQ(totals(*w), (QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
-    EXPECT_EQ(text(*w, u"sin_sev_sayisi"_s), levels); // "<<<" keeps the level counts
-    EXPECT_FALSE(control<QPushButton>(w.get(), u"hep_sil"_s)->isEnabled());
+    EXPECT_EQ(text(*w, classicDistributionNames::levelCount), levels); // "<<<" keeps the level counts
+    EXPECT_FALSE(control<QPushButton>(w.get(), classicDistributionNames::removeAllButton)->isEnabled());
 }
 
 TEST_F(ClassicWindowTest, RunSeatsEveryoneAndReportsItsSteps)
 {
     auto w = openWindow();
-    control<QSpinBox>(w.get(), u"kapasite"_s)->setValue(3);
+    control<QSpinBox>(w.get(), classicDistributionNames::capacity)->setValue(3);
     for (const QString &className : {u"9/A"_s, u"9/B"_s, u"10/A"_s})
         add(*w, className);
-    control<QLineEdit>(w.get(), u"dagitim_adi"_s)->setText(u"1. Yazılı"_s);
-    click(*w, u"Button6"_s);
+    control<QLineEdit>(w.get(), classicDistributionNames::distributionName)->setText(u"1. Yazılı"_s);
+    click(*w, classicDistributionNames::startButton);
 
     EXPECT_EQ(dialogs.messages(), (QStringList{u"Dağıtma İşine Geçiyorum."_s, u"İşlem Bitti"_s}));
-    EXPECT_EQ(text(*w, u"sin_sev_sayisi"_s), u"2 (9 10  )"_s);
-    EXPECT_EQ(text(*w, u"sube_sayisi"_s), u"2"_s);
-    EXPECT_EQ(text(*w, u"en_kal_sin_sayisi"_s), u"0"_s);
-    const auto rows
-        = db.store().query(u"select salon, count(*) as seated from tablo where dagitim_adi = ? group by salon "
-                           "order by salon"_s,
-            {u"1. Yazılı"_s});
+    EXPECT_EQ(text(*w, classicDistributionNames::levelCount), u"2 (9 10  )"_s);
+    EXPECT_EQ(text(*w, classicDistributionNames::mostBranches), u"2"_s);
+    EXPECT_EQ(text(*w, classicDistributionNames::crowdedClassCount), u"0"_s);
+    const auto rows = db.store().query(u"select salon, count(*) as seated from tablo where dagitim_adi = ? group by salon "
+                                       "order by salon"_s,
+        {u"1. Yazılı"_s});
     ASSERT_EQ(rows.recordCount(), 3);
     EXPECT_EQ(rows.textAt(0, 0), u"10/A"_s);
     EXPECT_EQ(rows.numberAt(0, u"seated"_s), 1);
@@ -224,16 +225,16 @@ TEST_F(ClassicWindowTest, RefusalsStopTheRunWithNothingWritten)
         std::function<void(ClassicDistributionWindow &)> prepare;
         QString message;
     };
-    const auto addAll = [this](ClassicDistributionWindow &w) { click(w, u"hep_ekle"_s); };
+    const auto addAll = [this](ClassicDistributionWindow &w) { click(w, classicDistributionNames::addAllButton); };
     const auto name = [this](ClassicDistributionWindow &w, const QString &text) {
-        control<QLineEdit>(&w, u"dagitim_adi"_s)->setText(text);
+        control<QLineEdit>(&w, classicDistributionNames::distributionName)->setText(text);
     };
     const QList<Case> cases = {
         {"no class chosen", [&](ClassicDistributionWindow &w) { name(w, u"Deneme"_s); },
             u"Dağıtılacak Sınıflar Eklenmemiş"_s},
         {"an unchecked room leaves 6 seats for 7 students",
             [&](ClassicDistributionWindow &w) {
-                control<QSpinBox>(&w, u"kapasite"_s)->setValue(3);
+                control<QSpinBox>(&w, classicDistributionNames::capacity)->setValue(3);
                 addAll(w);
                 setRoom(w, 2, Qt::Unchecked);
                 name(w, u"Deneme"_s);
@@ -264,7 +265,7 @@ TEST_F(ClassicWindowTest, RefusalsStopTheRunWithNothingWritten)
         auto w = openWindow();
         c.prepare(*w);
         const int rowsBefore = db.count(u"tablo"_s);
-        click(*w, u"Button6"_s);
+        click(*w, classicDistributionNames::startButton);
         EXPECT_EQ(dialogs.messages(), QStringList{c.message}) << c.why;
         EXPECT_EQ(db.count(u"tablo"_s), rowsBefore) << c.why;
         EXPECT_EQ(rankedStudents(), 0) << c.why;
@@ -274,9 +275,9 @@ TEST_F(ClassicWindowTest, RefusalsStopTheRunWithNothingWritten)
 TEST_F(ClassicWindowTest, NameOfExactlyFourCharactersIsAccepted)
 {
     auto w = openWindow();
-    click(*w, u"hep_ekle"_s);
-    control<QLineEdit>(w.get(), u"dagitim_adi"_s)->setText(u"Ekim"_s);
-    click(*w, u"Button6"_s);
+    click(*w, classicDistributionNames::addAllButton);
+    control<QLineEdit>(w.get(), classicDistributionNames::distributionName)->setText(u"Ekim"_s);
+    click(*w, classicDistributionNames::startButton);
     EXPECT_EQ(dialogs.lastMessage(), u"İşlem Bitti"_s);
     EXPECT_EQ(db.count(u"tablo"_s), 7);
 }
@@ -284,10 +285,10 @@ TEST_F(ClassicWindowTest, NameOfExactlyFourCharactersIsAccepted)
 TEST_F(ClassicWindowTest, ChangedClassIsRefusedBeforeAnythingIsWritten)
 {
     auto w = openWindow();
-    click(*w, u"hep_ekle"_s);
+    click(*w, classicDistributionNames::addAllButton);
     db.store().exec(u"update ogrenciler set muaf = true where ogr_no = 301"_s);
-    control<QLineEdit>(w.get(), u"dagitim_adi"_s)->setText(u"Deneme"_s);
-    click(*w, u"Button6"_s);
+    control<QLineEdit>(w.get(), classicDistributionNames::distributionName)->setText(u"Deneme"_s);
+    click(*w, classicDistributionNames::startButton);
 
     EXPECT_EQ(dialogs.messages(),
         QStringList{u"10/A sınıfının mevcudu, sınıf listeye eklendikten sonra değişmiş: listede 2, "
@@ -301,14 +302,14 @@ TEST_F(ClassicWindowTest, NewMethodShowsEachRowsLevelKeyAndOnlyRedrawsRanks)
     auto w = openWindow();
     for (const QString &className : {u"9/A"_s, u"9/B"_s, u"10/A"_s})
         add(*w, className);
-    control<QCheckBox>(w.get(), u"yeni_yontem"_s)->setChecked(true);
-    control<QLineEdit>(w.get(), u"dagitim_adi"_s)->setText(u"Deneme"_s);
-    click(*w, u"Button6"_s);
+    control<QCheckBox>(w.get(), classicDistributionNames::newMethod)->setChecked(true);
+    control<QLineEdit>(w.get(), classicDistributionNames::distributionName)->setText(u"Deneme"_s);
+    click(*w, classicDistributionNames::startButton);
 
     EXPECT_EQ(dialogs.messages(), (QStringList{u"9"_s, u"9"_s, u"10"_s}));
     EXPECT_EQ(db.count(u"tablo"_s), 0);
     EXPECT_GT(rankedStudents(), 0);
-    EXPECT_EQ(text(*w, u"sin_sev_sayisi"_s), u"0"_s);
+    EXPECT_EQ(text(*w, classicDistributionNames::levelCount), u"0"_s);
 }
 
 TEST_F(ClassicWindowTest, ClosingGivesEveryClassBack)
@@ -317,7 +318,7 @@ TEST_F(ClassicWindowTest, ClosingGivesEveryClassBack)
     add(*w, u"9/B"_s);
     w->close();
     EXPECT_TRUE(w->isHidden());
-    EXPECT_EQ(control<QTreeWidget>(w.get(), u"sinif_listesi"_s)->topLevelItemCount(), 0);
+    EXPECT_EQ(control<QTreeWidget>(w.get(), classicDistributionNames::chosenClasses)->topLevelItemCount(), 0);
     EXPECT_EQ(totals(*w), (QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
 
     // Levels by value, branches by the Turkish alphabet.
@@ -325,6 +326,6 @@ TEST_F(ClassicWindowTest, ClosingGivesEveryClassBack)
     for (const QString &className : {u"HAZIRLIK/A"_s, u"11/A"_s, u"10/İ"_s, u"10/I"_s, u"10/Ç"_s})
         db.addStudent(className, number++);
     w->show();
-    EXPECT_EQ(items(*w, u"sinif"_s),
+    EXPECT_EQ(items(*w, classicDistributionNames::classList),
         (QStringList{u"9/A"_s, u"9/B"_s, u"10/A"_s, u"10/Ç"_s, u"10/I"_s, u"10/İ"_s, u"11/A"_s, u"HAZIRLIK/A"_s}));
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
+namespace deleteDistributionNames = korvel::distribution::deleteDistributionNames;
 using korvel::distribution::DeleteDistributionWindow;
 
 namespace {
@@ -30,8 +31,8 @@ protected:
 
     QStringList names() { return db.store().query(u"select dagitim_adi from tablo order by rowid"_s).firstColumn(); }
 
-    QComboBox *box() { return control<QComboBox>(&window, u"dagitim"_s); }
-    void clickDelete() { control<QPushButton>(&window, u"Button1"_s)->click(); }
+    QComboBox *box() { return control<QComboBox>(&window, deleteDistributionNames::distributions); }
+    void clickDelete() { control<QPushButton>(&window, deleteDistributionNames::deleteButton)->click(); }
 
     DeleteDistributionWindow window{services};
 };

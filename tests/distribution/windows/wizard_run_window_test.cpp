@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
+namespace distributionWizardNames = korvel::distribution::distributionWizardNames;
 using korvel::distribution::DistributionWizard;
 
 namespace {
@@ -35,12 +36,12 @@ protected:
     void runThroughTheSteps(const QString &name)
     {
         wizard.show();
-        click(u"hepsini_ekle"_s);
-        click(u"ileri"_s);
-        click(u"salon_hepsini_ekle"_s);
-        click(u"ileri"_s);
-        control<QLineEdit>(&wizard, u"dagitim_adi"_s)->setText(name);
-        click(u"dagitimi_yap"_s);
+        click(distributionWizardNames::addAllButton);
+        click(distributionWizardNames::forwardButton);
+        click(distributionWizardNames::addAllHallsButton);
+        click(distributionWizardNames::forwardButton);
+        control<QLineEdit>(&wizard, distributionWizardNames::distributionName)->setText(name);
+        click(distributionWizardNames::startButton);
     }
 
     QStringList seatedClasses()
@@ -70,13 +71,13 @@ TEST_F(WizardRunWindowTest, ClickingThroughTheStepsSeatsTheStudentsAndSaysItIsDo
     EXPECT_EQ(seatedClasses(),
         (QStringList{u"H1 1 9/A"_s, u"H1 2 10/A"_s, u"H1 3 11/A"_s, u"H1 4 9/B"_s, u"H2 1 9/A"_s, u"H2 2 10/A"_s,
             u"H2 3 9/B"_s, u"H2 4 9/A"_s}));
-    EXPECT_EQ(text(u"durum"_s), u"3. Adım Yapılıyor"_s);
-    EXPECT_EQ(text(u"dagitilan_ogrenci_sayisi"_s), u"8"_s);
-    EXPECT_EQ(control<QProgressBar>(&wizard, u"genel_ilerleme"_s)->value(), 100);
-    EXPECT_EQ(control<QProgressBar>(&wizard, u"alt_ilerleme"_s)->value(), 100);
+    EXPECT_EQ(text(distributionWizardNames::stepState), u"3. Adım Yapılıyor"_s);
+    EXPECT_EQ(text(distributionWizardNames::seatedCount), u"8"_s);
+    EXPECT_EQ(control<QProgressBar>(&wizard, distributionWizardNames::classProgress)->value(), 100);
+    EXPECT_EQ(control<QProgressBar>(&wizard, distributionWizardNames::studentProgress)->value(), 100);
 
     // The same name again is refused; the lists are kept for another run.
-    click(u"dagitimi_yap"_s);
+    click(distributionWizardNames::startButton);
     EXPECT_EQ(dialogs.lastMessage(), u"Bu Dağıtım Adı Kayıtlı Lütfen Dağıtım Adını Değiştirin"_s);
     EXPECT_EQ(db.count(u"tablo"_s), 8);
 }
@@ -101,8 +102,8 @@ TEST_F(WizardRunWindowTest, EveryRunDrawsItsRanksFromOneGeneratorSeededOnce)
             .query(u"select ogr_no from tablo where dagitim_adi = ? order by dagitim_no"_s, {name})
             .firstColumn();
     };
-    control<QLineEdit>(&wizard, u"dagitim_adi"_s)->setText(u"İkinci Dağıtım"_s);
-    click(u"dagitimi_yap"_s);
+    control<QLineEdit>(&wizard, distributionWizardNames::distributionName)->setText(u"İkinci Dağıtım"_s);
+    click(distributionWizardNames::startButton);
     EXPECT_EQ(order(u"İkinci Dağıtım"_s), order(u"Birinci Dağıtım"_s));
 }
 
@@ -111,11 +112,11 @@ TEST_F(WizardRunWindowTest, TheNewMethodShowsItsPlaceholderRowsAndFillsEveryOpen
     addStudents(u"9/A"_s, 3);
     addStudents(u"10/A"_s, 2);
     addHall(1, u"H1"_s, 7);
-    control<QCheckBox>(&wizard, u"yeni_yontem"_s)->setChecked(true);
+    control<QCheckBox>(&wizard, distributionWizardNames::newMethod)->setChecked(true);
     runThroughTheSteps(u"Dönem Sonu"_s);
 
     EXPECT_EQ(dialogs.messages(), (QStringList{u"Kontrol"_s, u"Dağıtım İşlemi Bitti"_s}));
-    auto *chosen = control<QTreeWidget>(&wizard, u"dagitilacak_sinif_listesi"_s);
+    auto *chosen = control<QTreeWidget>(&wizard, distributionWizardNames::chosenClasses);
     QStringList rows;
     for (int i = 0; i < chosen->topLevelItemCount(); ++i)
         rows << QStringList{chosen->topLevelItem(i)->text(0), chosen->topLevelItem(i)->text(1),
@@ -136,15 +137,15 @@ TEST_F(WizardRunWindowTest, TheNeighbourRuleIsUntickedAndWhenTickedSeparatesTheL
     addStudents(u"10/A"_s, 15);
     db.store().exec(u"insert into salon (salon_no, salon_yeri, kapasitesi, tipi, ilk_sira_sayisi) "
                     "values (1, 'Kütüphane', 30, 'B', 6)"_s);
-    auto *rule = control<QCheckBox>(&wizard, u"komsu_kurali"_s);
+    auto *rule = control<QCheckBox>(&wizard, distributionWizardNames::neighbourRule);
     EXPECT_EQ(rule->text(), u"Komşu Kuralına Göre Yerleştir"_s);
     EXPECT_FALSE(rule->isChecked());
     runThroughTheSteps(u"Birinci Yazılı"_s);
     EXPECT_EQ(dialogs.lastMessage(), u"Dağıtım İşlemi Bitti\nAynı seviyeden önlü arkalı oturan: 24 çift"_s);
 
     rule->setChecked(true);
-    control<QLineEdit>(&wizard, u"dagitim_adi"_s)->setText(u"İkinci Yazılı"_s);
-    click(u"dagitimi_yap"_s);
+    control<QLineEdit>(&wizard, distributionWizardNames::distributionName)->setText(u"İkinci Yazılı"_s);
+    click(distributionWizardNames::startButton);
     EXPECT_EQ(dialogs.lastMessage(),
         u"Dağıtım İşlemi Bitti\nSıra arkadaşı: Kuralı bozan 0 çift (en az 0 olabilirdi)\n"
         "Önlü arkalı: Kuralı bozan 0 çift (en az 0 olabilirdi)\n"
@@ -161,9 +162,9 @@ TEST_F(WizardRunWindowTest, AnotherSittingAwayFromAnEarlierDistributionNeedsTheR
                         "values (?, ?, 12, 'A', 4)"_s,
             {h, u"Salon %1"_s.arg(h)});
     }
-    auto *rule = control<QCheckBox>(&wizard, u"komsu_kurali"_s);
-    auto *away = control<QCheckBox>(&wizard, u"onceki_sinavdan_farkli"_s);
-    auto *earlier = control<QComboBox>(&wizard, u"onceki_dagitim"_s);
+    auto *rule = control<QCheckBox>(&wizard, distributionWizardNames::neighbourRule);
+    auto *away = control<QCheckBox>(&wizard, distributionWizardNames::earlierRule);
+    auto *earlier = control<QComboBox>(&wizard, distributionWizardNames::earlierDistribution);
     EXPECT_EQ(away->text(), u"Önceki Sınavdan Farklı Yer"_s);
     EXPECT_FALSE(away->isChecked());
     EXPECT_FALSE(away->isEnabled());
@@ -176,17 +177,17 @@ TEST_F(WizardRunWindowTest, AnotherSittingAwayFromAnEarlierDistributionNeedsTheR
     EXPECT_EQ(db.count(u"tablo"_s), 0);
 
     away->setChecked(false);
-    click(u"dagitimi_yap"_s);
+    click(distributionWizardNames::startButton);
     wizard.close();
     wizard.show(); // the earlier distributions are read again on showing
     ASSERT_EQ(earlier->findText(u"Birinci Yazılı"_s), 0);
-    click(u"hepsini_ekle"_s);
-    click(u"ileri"_s);
-    click(u"salon_hepsini_ekle"_s);
-    click(u"ileri"_s);
+    click(distributionWizardNames::addAllButton);
+    click(distributionWizardNames::forwardButton);
+    click(distributionWizardNames::addAllHallsButton);
+    click(distributionWizardNames::forwardButton);
     away->setChecked(true);
-    control<QLineEdit>(&wizard, u"dagitim_adi"_s)->setText(u"İkinci Yazılı"_s);
-    click(u"dagitimi_yap"_s);
+    control<QLineEdit>(&wizard, distributionWizardNames::distributionName)->setText(u"İkinci Yazılı"_s);
+    click(distributionWizardNames::startButton);
     EXPECT_TRUE(dialogs.lastMessage().contains(u"Önceki dağıtımla karşılaştırma: Birinci Yazılı\n"
                                                "İki dağıtımda da oturan öğrenci: 24\n"
                                                "Aynı salonda oturan: 0, aynı salonda aynı yerde oturan: 0"_s))
@@ -198,13 +199,13 @@ TEST_F(WizardRunWindowTest, AStudentAddedWhileTheWizardIsOpenStopsTheRunWithNoth
     addStudents(u"10/A"_s, 7);
     addHall(1, u"H1"_s, 30);
     wizard.show();
-    click(u"hepsini_ekle"_s);
+    click(distributionWizardNames::addAllButton);
     addStudents(u"10/A"_s, 1); // typed in the student window meanwhile
-    click(u"ileri"_s);
-    click(u"salon_hepsini_ekle"_s);
-    click(u"ileri"_s);
-    control<QLineEdit>(&wizard, u"dagitim_adi"_s)->setText(u"Dönem Sonu"_s);
-    click(u"dagitimi_yap"_s);
+    click(distributionWizardNames::forwardButton);
+    click(distributionWizardNames::addAllHallsButton);
+    click(distributionWizardNames::forwardButton);
+    control<QLineEdit>(&wizard, distributionWizardNames::distributionName)->setText(u"Dönem Sonu"_s);
+    click(distributionWizardNames::startButton);
     EXPECT_EQ(dialogs.messages(),
         QStringList{
             u"10/A sınıfının girecek öğrenci sayısı, sınıf listeye eklendikten sonra değişmiş: listede 7, "

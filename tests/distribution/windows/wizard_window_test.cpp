@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
+namespace distributionWizardNames = korvel::distribution::distributionWizardNames;
 using korvel::distribution::DistributionWizard;
 
 namespace {
@@ -63,24 +64,25 @@ TEST_F(WizardWindowTest, LevelButtonsFollowTheLevelsOfBothLists)
     db.addStudent(u"10/A"_s, 3);
     wizard.show();
     // In the order a school reads them: 9 before 10.
-    EXPECT_EQ(rows(u"sinif_listesi"_s), (QStringList{u"9|A"_s, u"9|B"_s, u"10|A"_s}));
-    EXPECT_EQ(shownButtons(u"ekle"_s), (QStringList{u"9. Sınıfları Ekle >"_s, u"10. Sınıfları Ekle >"_s}));
-    EXPECT_TRUE(shownButtons(u"cikart"_s).isEmpty());
+    EXPECT_EQ(rows(distributionWizardNames::classList), (QStringList{u"9|A"_s, u"9|B"_s, u"10|A"_s}));
+    EXPECT_EQ(shownButtons(distributionWizardNames::addButton),
+        (QStringList{u"9. Sınıfları Ekle >"_s, u"10. Sınıfları Ekle >"_s}));
+    EXPECT_TRUE(shownButtons(distributionWizardNames::removeButton).isEmpty());
 
     click(u"seviye1_ekle"_s);
-    EXPECT_EQ(rows(u"sinif_listesi"_s), QStringList{u"10|A"_s});
-    EXPECT_EQ(rows(u"dagitilacak_sinif_listesi"_s), (QStringList{u"9|A|1|1"_s, u"9|B|1|1"_s}));
-    EXPECT_EQ(shownButtons(u"ekle"_s), QStringList{u"10. Sınıfları Ekle >"_s});
-    EXPECT_EQ(shownButtons(u"cikart"_s), QStringList{u"< 9. Sınıfları Çıkart"_s});
+    EXPECT_EQ(rows(distributionWizardNames::classList), QStringList{u"10|A"_s});
+    EXPECT_EQ(rows(distributionWizardNames::chosenClasses), (QStringList{u"9|A|1|1"_s, u"9|B|1|1"_s}));
+    EXPECT_EQ(shownButtons(distributionWizardNames::addButton), QStringList{u"10. Sınıfları Ekle >"_s});
+    EXPECT_EQ(shownButtons(distributionWizardNames::removeButton), QStringList{u"< 9. Sınıfları Çıkart"_s});
 
     // A removed class goes to the end of the left list.
-    select(u"dagitilacak_sinif_listesi"_s, 1);
-    click(u"cikart"_s);
-    EXPECT_EQ(rows(u"sinif_listesi"_s), (QStringList{u"10|A"_s, u"9|B"_s}));
+    select(distributionWizardNames::chosenClasses, 1);
+    click(distributionWizardNames::removeButton);
+    EXPECT_EQ(rows(distributionWizardNames::classList), (QStringList{u"10|A"_s, u"9|B"_s}));
     click(u"seviye1_cikart"_s);
-    EXPECT_EQ(rows(u"sinif_listesi"_s), (QStringList{u"10|A"_s, u"9|B"_s, u"9|A"_s}));
-    EXPECT_TRUE(rows(u"dagitilacak_sinif_listesi"_s).isEmpty());
-    EXPECT_TRUE(shownButtons(u"cikart"_s).isEmpty());
+    EXPECT_EQ(rows(distributionWizardNames::classList), (QStringList{u"10|A"_s, u"9|B"_s, u"9|A"_s}));
+    EXPECT_TRUE(rows(distributionWizardNames::chosenClasses).isEmpty());
+    EXPECT_TRUE(shownButtons(distributionWizardNames::removeButton).isEmpty());
 }
 
 TEST_F(WizardWindowTest, OnlyTheFirstSixLevelsGetButtonsAndANameWithoutSlashHasAnEmptyLevel)
@@ -88,15 +90,15 @@ TEST_F(WizardWindowTest, OnlyTheFirstSixLevelsGetButtonsAndANameWithoutSlashHasA
     for (const QString &c : {u"5/A"_s, u"6/A"_s, u"7/A"_s, u"8/A"_s, u"9/A"_s, u"10/A"_s, u"11/A"_s, u"Kütüphane"_s})
         db.addStudent(c, 1);
     wizard.show();
-    EXPECT_EQ(shownButtons(u"ekle"_s),
+    EXPECT_EQ(shownButtons(distributionWizardNames::addButton),
         (QStringList{u"5. Sınıfları Ekle >"_s, u"6. Sınıfları Ekle >"_s, u"7. Sınıfları Ekle >"_s,
             u"8. Sınıfları Ekle >"_s, u"9. Sınıfları Ekle >"_s, u"10. Sınıfları Ekle >"_s}));
-    EXPECT_EQ(rows(u"sinif_listesi"_s).last(), u"|Kütüphane"_s);
+    EXPECT_EQ(rows(distributionWizardNames::classList).last(), u"|Kütüphane"_s);
 
-    select(u"sinif_listesi"_s, 7);
-    click(u"ekle"_s);
-    EXPECT_EQ(rows(u"dagitilacak_sinif_listesi"_s), QStringList{u"|Kütüphane|0|0"_s});
-    EXPECT_EQ(shownButtons(u"cikart"_s), QStringList{u"< . Sınıfları Çıkart"_s});
+    select(distributionWizardNames::classList, 7);
+    click(distributionWizardNames::addButton);
+    EXPECT_EQ(rows(distributionWizardNames::chosenClasses), QStringList{u"|Kütüphane|0|0"_s});
+    EXPECT_EQ(shownButtons(distributionWizardNames::removeButton), QStringList{u"< . Sınıfları Çıkart"_s});
 }
 
 TEST_F(WizardWindowTest, AddingAClassWithEveryStudentClearsItsExemptionsAndCountsIt)
@@ -106,13 +108,13 @@ TEST_F(WizardWindowTest, AddingAClassWithEveryStudentClearsItsExemptionsAndCount
     db.addStudent(u"10/A"_s, 4);
     db.store().exec(u"update ogrenciler set muaf = true where ogr_no in (2, 4)"_s);
     wizard.show();
-    select(u"sinif_listesi"_s, 0);
-    click(u"ekle"_s);
-    EXPECT_EQ(rows(u"dagitilacak_sinif_listesi"_s), QStringList{u"9|A|3|3"_s});
+    select(distributionWizardNames::classList, 0);
+    click(distributionWizardNames::addButton);
+    EXPECT_EQ(rows(distributionWizardNames::chosenClasses), QStringList{u"9|A|3|3"_s});
     EXPECT_EQ(
         db.store().query(u"select ogr_no from ogrenciler where muaf = true"_s).firstColumn(), QStringList{u"4"_s});
 
-    click(u"hepsini_ekle"_s);
+    click(distributionWizardNames::addAllButton);
     const QList<std::pair<QString, QString>> labels
         = {{u"muaf"_s, u"0"_s}, {u"secili"_s, u"4"_s}, {u"toplam"_s, u"2"_s}, {u"toplam_ogr"_s, u"4"_s}};
     for (const auto &[name, value] : labels)
@@ -125,19 +127,20 @@ TEST_F(WizardWindowTest, OpenSeatsComeFromTheCapacityOrFromTheTypedNumberWhenThe
     addHall(2, u"H2"_s, 40);
     addHall(3, u"H3"_s, 10);
     wizard.show();
-    click(u"ileri"_s);
-    EXPECT_EQ(rows(u"salonlar"_s), (QStringList{u"1|H1|30"_s, u"2|H2|40"_s, u"3|H3|10"_s}));
-    auto *sdos = control<QLineEdit>(&wizard, u"sdos"_s);
+    click(distributionWizardNames::forwardButton);
+    EXPECT_EQ(rows(distributionWizardNames::hallList), (QStringList{u"1|H1|30"_s, u"2|H2|40"_s, u"3|H3|10"_s}));
+    auto *sdos = control<QLineEdit>(&wizard, distributionWizardNames::seatCount);
     EXPECT_FALSE(sdos->isEnabled());
     EXPECT_EQ(sdos->text(), u"20"_s);
 
-    select(u"salonlar"_s, 0);
-    click(u"salon_ekle"_s);
-    click(u"kapasite_ben_ayar"_s);
+    select(distributionWizardNames::hallList, 0);
+    click(distributionWizardNames::addHallButton);
+    click(distributionWizardNames::byTypedCount);
     EXPECT_TRUE(sdos->isEnabled());
     sdos->setText(u"25"_s);
-    click(u"salon_hepsini_ekle"_s);
-    EXPECT_EQ(rows(u"dagitilacak_salonlar"_s), (QStringList{u"1|H1|30|30"_s, u"2|H2|40|25"_s, u"3|H3|10|25"_s}));
+    click(distributionWizardNames::addAllHallsButton);
+    EXPECT_EQ(
+        rows(distributionWizardNames::chosenHalls), (QStringList{u"1|H1|30|30"_s, u"2|H2|40|25"_s, u"3|H3|10|25"_s}));
     EXPECT_EQ(text(u"top_sal_say"_s), u"3"_s);
     EXPECT_EQ(text(u"top_kap"_s), u"80"_s);
     EXPECT_EQ(text(u"top_dag_ogr_say"_s), u"80"_s);
@@ -147,15 +150,15 @@ TEST_F(WizardWindowTest, OpenSeatsComeFromTheCapacityOrFromTheTypedNumberWhenThe
                                  "görünmez."_s;
     EXPECT_EQ(dialogs.messages(), QStringList{overCapacity});
 
-    select(u"dagitilacak_salonlar"_s, 0);
-    click(u"salon_cikart"_s);
-    EXPECT_EQ(rows(u"salonlar"_s), QStringList{u"1|H1|30"_s});
+    select(distributionWizardNames::chosenHalls, 0);
+    click(distributionWizardNames::removeHallButton);
+    EXPECT_EQ(rows(distributionWizardNames::hallList), QStringList{u"1|H1|30"_s});
     EXPECT_EQ(text(u"top_dag_ogr_say"_s), u"50"_s);
 
     sdos->clear();
-    click(u"salon_hepsini_ekle"_s);
+    click(distributionWizardNames::addAllHallsButton);
     EXPECT_EQ(dialogs.messages(), (QStringList{overCapacity, u"Salonda Kullanılacak Yer Sayısını Yazınız"_s}));
-    EXPECT_EQ(rows(u"salonlar"_s), QStringList{u"1|H1|30"_s});
+    EXPECT_EQ(rows(distributionWizardNames::hallList), QStringList{u"1|H1|30"_s});
 }
 
 TEST_F(WizardWindowTest, OnlyTheCurrentStepIsShownAndTheThirdCountsThePupilsPerLevel)
@@ -165,7 +168,7 @@ TEST_F(WizardWindowTest, OnlyTheCurrentStepIsShownAndTheThirdCountsThePupilsPerL
     db.addStudent(u"9/B"_s, 3);
     db.addStudent(u"10/A"_s, 4);
     wizard.show();
-    auto *steps = control<QTabWidget>(&wizard, u"adimlar"_s);
+    auto *steps = control<QTabWidget>(&wizard, distributionWizardNames::steps);
     const auto visibleTabs = [steps] {
         QList<bool> out;
         for (int i = 0; i < steps->count(); ++i)
@@ -173,22 +176,22 @@ TEST_F(WizardWindowTest, OnlyTheCurrentStepIsShownAndTheThirdCountsThePupilsPerL
         return out;
     };
     EXPECT_EQ(visibleTabs(), (QList<bool>{true, false, false}));
-    click(u"geri"_s);
+    click(distributionWizardNames::backButton);
     EXPECT_EQ(visibleTabs(), (QList<bool>{true, false, false}));
-    click(u"hepsini_ekle"_s);
-    click(u"ileri"_s);
+    click(distributionWizardNames::addAllButton);
+    click(distributionWizardNames::forwardButton);
     EXPECT_EQ(visibleTabs(), (QList<bool>{false, true, false}));
-    click(u"ileri"_s);
-    click(u"ileri"_s);
+    click(distributionWizardNames::forwardButton);
+    click(distributionWizardNames::forwardButton);
     EXPECT_EQ(visibleTabs(), (QList<bool>{false, false, true}));
-    EXPECT_EQ(steps->currentWidget()->objectName(), u"adim3"_s);
+    EXPECT_EQ(steps->currentWidget()->objectName(), distributionWizardNames::runStep);
     EXPECT_EQ(text(u"sev1"_s), u"9. Sınıf Öğrenci Sayısı :"_s);
     EXPECT_EQ(text(u"sev1_say"_s), u"3"_s);
     EXPECT_EQ(text(u"sev2"_s), u"10. Sınıf Öğrenci Sayısı :"_s);
     EXPECT_EQ(text(u"sev2_say"_s), u"1"_s);
     EXPECT_EQ(text(u"sev3"_s), u"..."_s);
     EXPECT_EQ(text(u"gos"_s), u"4"_s);
-    click(u"geri"_s);
+    click(distributionWizardNames::backButton);
     EXPECT_EQ(visibleTabs(), (QList<bool>{false, true, false}));
 }
 
@@ -196,20 +199,20 @@ TEST_F(WizardWindowTest, EscapeClosesTheWizardAndANewOpeningStartsWithNothingCho
 {
     db.addStudent(u"9/A"_s, 1);
     wizard.show();
-    click(u"hepsini_ekle"_s);
-    click(u"ileri"_s);
-    auto *list = control<QTreeWidget>(&wizard, u"salonlar"_s);
+    click(distributionWizardNames::addAllButton);
+    click(distributionWizardNames::forwardButton);
+    auto *list = control<QTreeWidget>(&wizard, distributionWizardNames::hallList);
     list->setFocus();
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(list, &escape);
     EXPECT_FALSE(wizard.isVisible());
 
     wizard.show();
-    EXPECT_TRUE(rows(u"dagitilacak_sinif_listesi"_s).isEmpty());
-    EXPECT_EQ(rows(u"sinif_listesi"_s), QStringList{u"9|A"_s});
-    EXPECT_TRUE(shownButtons(u"cikart"_s).isEmpty());
+    EXPECT_TRUE(rows(distributionWizardNames::chosenClasses).isEmpty());
+    EXPECT_EQ(rows(distributionWizardNames::classList), QStringList{u"9|A"_s});
+    EXPECT_TRUE(shownButtons(distributionWizardNames::removeButton).isEmpty());
     EXPECT_EQ(text(u"secili"_s), u"0"_s);
-    EXPECT_TRUE(control<QTabWidget>(&wizard, u"adimlar"_s)->isTabVisible(0));
+    EXPECT_TRUE(control<QTabWidget>(&wizard, distributionWizardNames::steps)->isTabVisible(0));
 }
 
 } // namespace

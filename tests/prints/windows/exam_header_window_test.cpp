@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
+namespace examHeaderNames = korvel::prints::examHeaderNames;
+namespace headerControlsNames = korvel::prints::headerControlsNames;
+namespace paperOptionNames = korvel::prints::paperOptionNames;
 using korvel::prints::ExamHeaderWindow;
 
 namespace {
@@ -52,20 +55,20 @@ TEST_F(ExamHeaderWindowTest, ShowingFillsTheListsAndTheLessons)
     ExamHeaderWindow window(services);
     window.show();
     EXPECT_EQ(window.windowTitle(), u"KORVEL - Yazılı Kağıdı Başlığı Yazdır"_s);
-    EXPECT_EQ(items(&window, u"sinif"_s), QStringList({u"9/A"_s, u"10/B"_s}));
-    EXPECT_EQ(items(&window, u"sene"_s), QStringList({u"2026 - 2027"_s}));
-    const QStringList lessons = items(&window, u"ders"_s);
+    EXPECT_EQ(items(&window, examHeaderNames::classList), QStringList({u"9/A"_s, u"10/B"_s}));
+    EXPECT_EQ(items(&window, headerControlsNames::schoolYear), QStringList({u"2026 - 2027"_s}));
+    const QStringList lessons = items(&window, examHeaderNames::lesson);
     ASSERT_EQ(lessons.size(), 20);
     EXPECT_EQ(lessons.first(), u"MATEMATİK"_s);
     EXPECT_EQ(lessons[15], u"ÇAĞDAŞ TÜRK VE DÜNYA TARİHİ İNKILAP"_s);
     EXPECT_EQ(lessons.last(), u"TRAFİK"_s);
-    EXPECT_EQ(control<QComboBox>(&window, u"ders"_s)->currentText(), u"MATEMATİK"_s);
-    EXPECT_EQ(items(&window, u"logo_hizalama"_s), QStringList({u"Solda"_s}));
-    EXPECT_TRUE(control<QCheckBox>(&window, u"baslik_cek"_s)->isChecked());
-    EXPECT_FALSE(control<QCheckBox>(&window, u"s_tarih"_s)->isChecked());
+    EXPECT_EQ(control<QComboBox>(&window, examHeaderNames::lesson)->currentText(), u"MATEMATİK"_s);
+    EXPECT_EQ(items(&window, paperOptionNames::logoAlignment), QStringList({u"Solda"_s}));
+    EXPECT_TRUE(control<QCheckBox>(&window, headerControlsNames::showTitle)->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(&window, headerControlsNames::showExamDate)->isChecked());
 
-    choose(&window, u"sinif"_s, u"9/A"_s);
-    QStringList distributions = items(&window, u"dagitim"_s);
+    choose(&window, examHeaderNames::classList, u"9/A"_s);
+    QStringList distributions = items(&window, examHeaderNames::distribution);
     distributions.sort();
     EXPECT_EQ(distributions, QStringList({u"Deneme Sınavı"_s, u"Ortak Sınav"_s}));
 }
@@ -74,11 +77,11 @@ TEST_F(ExamHeaderWindowTest, PrintsOneSheetPerStudentIntoThePreviewEveryTimeOnly
 {
     ExamHeaderWindow window(services);
     window.show();
-    choose(&window, u"sinif"_s, u"9/A"_s);
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
-    control<QComboBox>(&window, u"ders"_s)->setEditText(u"ROBOTİK"_s);
-    click(&window, u"Button1"_s);
-    click(&window, u"Button1"_s);
+    choose(&window, examHeaderNames::classList, u"9/A"_s);
+    choose(&window, examHeaderNames::distribution, u"Ortak Sınav"_s);
+    control<QComboBox>(&window, examHeaderNames::lesson)->setEditText(u"ROBOTİK"_s);
+    click(&window, examHeaderNames::printButton);
+    click(&window, examHeaderNames::printButton);
     ASSERT_EQ(preview.shownCount(), 2);
     EXPECT_EQ(preview.lastTitle(), u"Yazılı Kağıdı Başlığı Yazdır"_s);
     const auto &pages = preview.last().pages;
@@ -91,10 +94,10 @@ TEST_F(ExamHeaderWindowTest, PrintsOneSheetPerStudentIntoThePreviewEveryTimeOnly
     EXPECT_TRUE(pages[0].named(u"tarih"_s).isEmpty());
     EXPECT_EQ(pages[0].setup.orientation, korvel::report::Orientation::Portrait);
 
-    choose(&window, u"kagit_yonu"_s, u"Yatay"_s);
-    choose(&window, u"baslik_yonu"_s, u"Sağ"_s);
-    control<QCheckBox>(&window, u"s_tarih"_s)->setChecked(true);
-    click(&window, u"Button1"_s);
+    choose(&window, paperOptionNames::orientation, u"Yatay"_s);
+    choose(&window, paperOptionNames::headerSide, u"Sağ"_s);
+    control<QCheckBox>(&window, headerControlsNames::showExamDate)->setChecked(true);
+    click(&window, examHeaderNames::printButton);
     const auto &landscape = preview.last().pages;
     ASSERT_EQ(landscape.size(), 3);
     EXPECT_EQ(landscape[0].setup.orientation, korvel::report::Orientation::Landscape);
@@ -113,11 +116,11 @@ TEST_F(ExamHeaderWindowTest, ChosenLogoGoesIntoEverySheet)
 
     ExamHeaderWindow window(services);
     window.show();
-    click(&window, u"Button2"_s);
-    EXPECT_EQ(control<QLineEdit>(&window, u"logo"_s)->text(), logoFile);
-    choose(&window, u"sinif"_s, u"9/A"_s);
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
-    click(&window, u"Button1"_s);
+    click(&window, paperOptionNames::chooseLogoButton);
+    EXPECT_EQ(control<QLineEdit>(&window, paperOptionNames::logoPath)->text(), logoFile);
+    choose(&window, examHeaderNames::classList, u"9/A"_s);
+    choose(&window, examHeaderNames::distribution, u"Ortak Sınav"_s);
+    click(&window, examHeaderNames::printButton);
     ASSERT_EQ(preview.last().pageCount(), 3);
     for (const auto &page : preview.last().pages)
         EXPECT_EQ(page.named(u"Picture1"_s).first()->picture.pixel(5, 5), logo.pixel(5, 5));
@@ -127,15 +130,15 @@ TEST_F(ExamHeaderWindowTest, NothingChosenOrMissingTemplateIsSaid)
 {
     ExamHeaderWindow window(services);
     window.show();
-    click(&window, u"Button1"_s);
+    click(&window, examHeaderNames::printButton);
     EXPECT_EQ(preview.shownCount(), 0);
     ASSERT_EQ(dialogs.messages().size(), 1);
 
     QTemporaryDir empty;
     services.programFolder = empty.path();
-    choose(&window, u"sinif"_s, u"9/A"_s);
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
-    click(&window, u"Button1"_s);
+    choose(&window, examHeaderNames::classList, u"9/A"_s);
+    choose(&window, examHeaderNames::distribution, u"Ortak Sınav"_s);
+    click(&window, examHeaderNames::printButton);
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors().first().contains(u"yazili_kagidi.fr3"_s)) << dialogs.errors().first().toStdString();
     EXPECT_EQ(preview.shownCount(), 0);

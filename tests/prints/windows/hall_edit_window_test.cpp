@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 
 using namespace Qt::StringLiterals;
+namespace hallEditNames = korvel::prints::hallEditNames;
+namespace seatBoardNames = korvel::prints::seatBoardNames;
 using korvel::prints::HallEditWindow;
 using korvel::prints::SeatBoard;
 
@@ -68,7 +70,7 @@ TEST_F(HallEditWindowTest, DraggingOneStudentOntoAnotherSwapsTheirRowsAndTheShee
 {
     HallEditWindow window(services);
     window.show();
-    auto *board = control<SeatBoard>(&window, u"oturma_plani"_s);
+    auto *board = control<SeatBoard>(&window, seatBoardNames::board);
     const QList<QRectF> desks = korvel::prints::seatingSheetDesks(db.store(), exam, hall);
     ASSERT_EQ(desks.size(), 30);
     EXPECT_EQ(printedAt(window, u"Ad1 Soyad"_s), desks[0].topLeft());
@@ -86,9 +88,9 @@ TEST_F(HallEditWindowTest, DraggingOneStudentOntoAnotherSwapsTheirRowsAndTheShee
     EXPECT_NE(seat(12), seat12);
     EXPECT_EQ(printedAt(window, u"Ad1 Soyad"_s), desks[11].topLeft());
     EXPECT_EQ(printedAt(window, u"Ad12 Soyad"_s), desks[0].topLeft());
-    EXPECT_EQ(control<QListWidget>(&window, u"degisiklikler"_s)->count(), 1);
+    EXPECT_EQ(control<QListWidget>(&window, hallEditNames::changes)->count(), 1);
 
-    control<QAbstractButton>(&window, u"geri_al"_s)->click();
+    control<QAbstractButton>(&window, hallEditNames::undoButton)->click();
     EXPECT_EQ(seat(1), seat1);
     EXPECT_EQ(seat(12), seat12);
     EXPECT_EQ(printedAt(window, u"Ad1 Soyad"_s), desks[0].topLeft());
@@ -100,8 +102,8 @@ TEST_F(HallEditWindowTest, MovingOntoADeskOutOfUseIsRefusedAndTheAuditIsShown)
     db.store().exec(u"insert into kullanilmayan_sira (salon_yeri, yer_no) values (?, 30)"_s, {hall});
     HallEditWindow window(services);
     window.show();
-    auto *board = control<SeatBoard>(&window, u"oturma_plani"_s);
-    const QString before = control<QLabel>(&window, u"komsu_denetimi"_s)->text();
+    auto *board = control<SeatBoard>(&window, seatBoardNames::board);
+    const QString before = control<QLabel>(&window, hallEditNames::audit)->text();
     EXPECT_TRUE(before.startsWith(u"Komşu denetimi (aynı seviyeden çiftler, 29 öğrenci)"_s)) << before.toStdString();
 
     mouse(board, QEvent::MouseButtonPress, board->centreOf(29));
@@ -109,7 +111,7 @@ TEST_F(HallEditWindowTest, MovingOntoADeskOutOfUseIsRefusedAndTheAuditIsShown)
     EXPECT_EQ(dialogs.messages(),
         QStringList{u"Kütüphane salonunun 30 numaralı sırası kullanılmıyor; bu sıraya öğrenci oturtulamaz."_s});
     EXPECT_EQ(seat(29), (QStringList{u"129"_s, u"9/A"_s, u"29"_s, u"29"_s}));
-    EXPECT_EQ(control<QLabel>(&window, u"komsu_denetimi"_s)->text(), before);
+    EXPECT_EQ(control<QLabel>(&window, hallEditNames::audit)->text(), before);
 }
 
 } // namespace

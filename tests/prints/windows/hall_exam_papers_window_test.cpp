@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
+namespace hallExamPapersNames = korvel::prints::hallExamPapersNames;
+namespace headerControlsNames = korvel::prints::headerControlsNames;
+namespace paperOptionNames = korvel::prints::paperOptionNames;
 using korvel::prints::HallExamPapersWindow;
 
 namespace {
@@ -29,7 +32,7 @@ protected:
     QStringList halls(QWidget *window)
     {
         QStringList out;
-        auto *list = control<QListWidget>(window, u"salon"_s);
+        auto *list = control<QListWidget>(window, hallExamPapersNames::halls);
         for (int i = 0; i < list->count(); ++i)
             out.append(list->item(i)->text() + (list->item(i)->checkState() == Qt::Checked ? u" +"_s : u""_s));
         return out;
@@ -37,7 +40,7 @@ protected:
 
     void tick(QWidget *window, const QString &hall)
     {
-        auto *list = control<QListWidget>(window, u"salon"_s);
+        auto *list = control<QListWidget>(window, hallExamPapersNames::halls);
         list->findItems(hall, Qt::MatchExactly).first()->setCheckState(Qt::Checked);
     }
 
@@ -51,19 +54,19 @@ TEST_F(HallExamPapersWindowTest, ShowingFillsTheListsAndTumunuSecTicksEveryHall)
     HallExamPapersWindow window(services);
     window.show();
     EXPECT_EQ(window.windowTitle(), u"KORVEL - Yazılı Kağıdı Yazdır"_s);
-    EXPECT_EQ(control<QComboBox>(&window, u"dagitim"_s)->count(), 2);
-    EXPECT_EQ(control<QComboBox>(&window, u"dagitim"_s)->currentIndex(), -1);
+    EXPECT_EQ(control<QComboBox>(&window, hallExamPapersNames::distribution)->count(), 2);
+    EXPECT_EQ(control<QComboBox>(&window, hallExamPapersNames::distribution)->currentIndex(), -1);
     EXPECT_TRUE(halls(&window).isEmpty());
     EXPECT_EQ(control<QComboBox>(&window, u"ders_9"_s)->count(), 23);
     EXPECT_EQ(control<QComboBox>(&window, u"ders_11"_s)->itemText(21), u"ÇAĞDAŞ TÜRK DÜNYA TARİHİ"_s);
     EXPECT_EQ(control<QComboBox>(&window, u"ders_12"_s)->itemText(21), u"ÇAĞDAŞ TÜRK- DÜNYA TARİHİ"_s);
     EXPECT_EQ(control<QComboBox>(&window, u"sinif_11"_s)->currentText(), u"11. Sınıflar"_s);
-    EXPECT_EQ(control<QComboBox>(&window, u"logo_hizalama"_s)->currentText(), u"Sağda"_s);
-    EXPECT_FALSE(control<QComboBox>(&window, u"kagit_yonu"_s)->isEnabled());
+    EXPECT_EQ(control<QComboBox>(&window, paperOptionNames::logoAlignment)->currentText(), u"Sağda"_s);
+    EXPECT_FALSE(control<QComboBox>(&window, paperOptionNames::orientation)->isEnabled());
 
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    choose(&window, hallExamPapersNames::distribution, u"Ortak Sınav"_s);
     EXPECT_EQ(halls(&window), QStringList({u"Salon 1"_s, u"Salon 2"_s}));
-    click(&window, u"Button3"_s);
+    click(&window, hallExamPapersNames::tickAllButton);
     EXPECT_EQ(halls(&window), QStringList({u"Salon 1 +"_s, u"Salon 2 +"_s}));
 }
 
@@ -71,13 +74,13 @@ TEST_F(HallExamPapersWindowTest, OneJobPerTickedHallPapersInSeatOrderWithTheirLe
 {
     HallExamPapersWindow window(services);
     window.show();
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    choose(&window, hallExamPapersNames::distribution, u"Ortak Sınav"_s);
     choose(&window, u"ders_10"_s, u"FİZİK"_s);
     choose(&window, u"ders_12"_s, u"TARİH"_s);
-    choose(&window, u"donem"_s, u"II. DÖNEM"_s);
-    click(&window, u"Button3"_s);
+    choose(&window, headerControlsNames::term, u"II. DÖNEM"_s);
+    click(&window, hallExamPapersNames::tickAllButton);
     dialogs.answerQuestion(true);
-    click(&window, u"Button1"_s);
+    click(&window, hallExamPapersNames::printButton);
 
     ASSERT_EQ(printers.jobs().size(), 2);
     const auto &hall1 = printers.jobs()[0];
@@ -105,8 +108,8 @@ TEST_F(HallExamPapersWindowTest, NoTickedHallPrintsNothingAndAMissingTemplateIsN
 {
     HallExamPapersWindow window(services);
     window.show();
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
-    click(&window, u"Button1"_s);
+    choose(&window, hallExamPapersNames::distribution, u"Ortak Sınav"_s);
+    click(&window, hallExamPapersNames::printButton);
     EXPECT_TRUE(printers.jobs().isEmpty());
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
@@ -114,7 +117,7 @@ TEST_F(HallExamPapersWindowTest, NoTickedHallPrintsNothingAndAMissingTemplateIsN
     services.programFolder = empty.path();
     tick(&window, u"Salon 2"_s);
     dialogs.answerQuestion(true);
-    click(&window, u"Button1"_s);
+    click(&window, hallExamPapersNames::printButton);
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors().first().contains(u"yazili_kagidi.fr3"_s)) << dialogs.errors().first().toStdString();
     EXPECT_TRUE(printers.jobs().isEmpty());
@@ -125,23 +128,23 @@ TEST_F(HallExamPapersWindowTest, WithPrintersButNoDefaultTheWindowSaysSoAndTheCh
     printers = korvel::report::RecordingPrinters({{u"Kat 1"_s, false}, {u"Kat 2"_s, false}});
     HallExamPapersWindow window(services);
     window.show();
-    auto *printer = control<QComboBox>(&window, u"yazici"_s);
+    auto *printer = control<QComboBox>(&window, hallExamPapersNames::printer);
     EXPECT_TRUE(printer->isVisible());
-    EXPECT_TRUE(control<QLabel>(&window, u"yazici_notu"_s)->isVisible());
-    EXPECT_EQ(control<QLabel>(&window, u"yazici_notu"_s)->text(),
+    EXPECT_TRUE(control<QLabel>(&window, hallExamPapersNames::printerNote)->isVisible());
+    EXPECT_EQ(control<QLabel>(&window, hallExamPapersNames::printerNote)->text(),
         u"Sistemde varsayılan yazıcı tanımlı değil. Kağıtların gideceği yazıcıyı aşağıdan seçin."_s);
     ASSERT_EQ(printer->count(), 2);
     EXPECT_EQ(printer->currentIndex(), -1);
 
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    choose(&window, hallExamPapersNames::distribution, u"Ortak Sınav"_s);
     tick(&window, u"Salon 2"_s);
-    click(&window, u"Button1"_s);
+    click(&window, hallExamPapersNames::printButton);
     EXPECT_TRUE(printers.jobs().isEmpty()) << "nothing goes before a printer is chosen";
-    EXPECT_EQ(dialogs.lastMessage(), control<QLabel>(&window, u"yazici_notu"_s)->text());
+    EXPECT_EQ(dialogs.lastMessage(), control<QLabel>(&window, hallExamPapersNames::printerNote)->text());
 
-    choose(&window, u"yazici"_s, u"Kat 2"_s);
+    choose(&window, hallExamPapersNames::printer, u"Kat 2"_s);
     dialogs.answerQuestion(true);
-    click(&window, u"Button1"_s);
+    click(&window, hallExamPapersNames::printButton);
     ASSERT_EQ(printers.jobs().size(), 1);
     EXPECT_EQ(printers.jobs()[0].printer, u"Kat 2"_s);
     EXPECT_EQ(dialogs.lastMessage(), u"1 salonun 1 kağıdı yazıcıya gönderildi (Kat 2: 1 kağıt)."_s);
@@ -157,10 +160,10 @@ TEST_F(HallExamPapersWindowTest, IptalAtTheCheckSendsNothing)
 {
     HallExamPapersWindow window(services);
     window.show();
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
-    click(&window, u"Button3"_s);
+    choose(&window, hallExamPapersNames::distribution, u"Ortak Sınav"_s);
+    click(&window, hallExamPapersNames::tickAllButton);
     dialogs.answerQuestion(false);
-    click(&window, u"Button1"_s);
+    click(&window, hallExamPapersNames::printButton);
     ASSERT_EQ(dialogs.questions().size(), 1);
     const QString asked = dialogs.questions().first();
     for (const QString &className : {u"9/A"_s, u"10/B"_s, u"10/YOK"_s, u"12/C"_s})

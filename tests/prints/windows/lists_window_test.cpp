@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
+namespace headerControlsNames = korvel::prints::headerControlsNames;
+namespace listsNames = korvel::prints::listsNames;
 using korvel::prints::ListsWindow;
 
 namespace {
@@ -30,39 +32,41 @@ TEST_F(ListsWindowTest, ShowingFillsDistributionsAndBothSchoolYears)
     window.show();
     window.hide();
     window.show();
-    EXPECT_EQ(items(&window, u"sene"_s), QStringList({u"2026 - 2027"_s, u"2027 - 2028"_s}));
-    EXPECT_EQ(control<QComboBox>(&window, u"sene"_s)->currentIndex(), 0);
-    EXPECT_EQ(items(&window, u"dagitim"_s), QStringList({u"Başka Dağıtım"_s, u"Ortak Sınav"_s}));
-    EXPECT_EQ(control<QComboBox>(&window, u"dagitim"_s)->currentIndex(), -1);
-    EXPECT_EQ(control<QLineEdit>(&window, u"okul_adi"_s)->text(), u"ATATÜRK LİSESİ"_s);
-    EXPECT_FALSE(control<QComboBox>(&window, u"salon"_s)->isEnabled());
-    EXPECT_FALSE(control<QComboBox>(&window, u"donem"_s)->isEnabled());
+    EXPECT_EQ(items(&window, headerControlsNames::schoolYear), QStringList({u"2026 - 2027"_s, u"2027 - 2028"_s}));
+    EXPECT_EQ(control<QComboBox>(&window, headerControlsNames::schoolYear)->currentIndex(), 0);
+    EXPECT_EQ(items(&window, listsNames::distribution), QStringList({u"Başka Dağıtım"_s, u"Ortak Sınav"_s}));
+    EXPECT_EQ(control<QComboBox>(&window, listsNames::distribution)->currentIndex(), -1);
+    EXPECT_EQ(control<QLineEdit>(&window, headerControlsNames::schoolName)->text(), u"ATATÜRK LİSESİ"_s);
+    EXPECT_FALSE(control<QComboBox>(&window, listsNames::entries)->isEnabled());
+    EXPECT_FALSE(control<QComboBox>(&window, headerControlsNames::term)->isEnabled());
 }
 
 TEST_F(ListsWindowTest, EntriesFollowDistributionAndListKind)
 {
     ListsWindow window(services);
     window.show();
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
-    EXPECT_TRUE(control<QComboBox>(&window, u"salon"_s)->isEnabled());
-    EXPECT_EQ(items(&window, u"salon"_s), QStringList({u"Hepsi"_s, u"Kimya Lab."_s, u"Salon 1"_s, u"Salon 2"_s}));
-    choose(&window, u"liste_sekli"_s, u"Sınav Yerleri Listesi"_s);
-    EXPECT_EQ(items(&window, u"salon"_s), QStringList({u"Hepsi"_s, u"9/A"_s, u"9/B"_s, u"10/A"_s}));
-    choose(&window, u"dagitim"_s, u"Başka Dağıtım"_s);
-    EXPECT_EQ(items(&window, u"salon"_s), QStringList({u"Hepsi"_s, u"Salon 9"_s})) << "a distribution brings halls";
-    choose(&window, u"salon"_s, u"Salon 9"_s);
-    EXPECT_TRUE(control<QComboBox>(&window, u"donem"_s)->isEnabled());
+    choose(&window, listsNames::distribution, u"Ortak Sınav"_s);
+    EXPECT_TRUE(control<QComboBox>(&window, listsNames::entries)->isEnabled());
+    EXPECT_EQ(
+        items(&window, listsNames::entries), QStringList({u"Hepsi"_s, u"Kimya Lab."_s, u"Salon 1"_s, u"Salon 2"_s}));
+    choose(&window, listsNames::listKind, u"Sınav Yerleri Listesi"_s);
+    EXPECT_EQ(items(&window, listsNames::entries), QStringList({u"Hepsi"_s, u"9/A"_s, u"9/B"_s, u"10/A"_s}));
+    choose(&window, listsNames::distribution, u"Başka Dağıtım"_s);
+    EXPECT_EQ(items(&window, listsNames::entries), QStringList({u"Hepsi"_s, u"Salon 9"_s}))
+        << "a distribution brings halls";
+    choose(&window, listsNames::entries, u"Salon 9"_s);
+    EXPECT_TRUE(control<QComboBox>(&window, headerControlsNames::term)->isEnabled());
 }
 
 TEST_F(ListsWindowTest, EachPreviewHoldsOnlyItsOwnList)
 {
     ListsWindow window(services);
     window.show();
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
-    choose(&window, u"salon"_s, u"Salon 1"_s);
-    control<QLineEdit>(&window, u"sinav_adi"_s)->setText(u"MATEMATİK"_s);
-    click(&window, u"yazdir"_s);
-    click(&window, u"yazdir"_s);
+    choose(&window, listsNames::distribution, u"Ortak Sınav"_s);
+    choose(&window, listsNames::entries, u"Salon 1"_s);
+    control<QLineEdit>(&window, listsNames::examName)->setText(u"MATEMATİK"_s);
+    click(&window, listsNames::printButton);
+    click(&window, listsNames::printButton);
     ASSERT_EQ(preview.shownCount(), 2);
     EXPECT_EQ(preview.last().pageCount(), 1);
     EXPECT_NE(previewPage().findText(u"I. DÖNEM Salon 1 SINIFINDA SINAVA"_s), nullptr);
@@ -76,9 +80,9 @@ TEST_F(ListsWindowTest, HepsiSendsOneJobPerHallInListOrder)
 {
     ListsWindow window(services);
     window.show();
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
-    choose(&window, u"salon"_s, u"Hepsi"_s);
-    click(&window, u"yazdir"_s);
+    choose(&window, listsNames::distribution, u"Ortak Sınav"_s);
+    choose(&window, listsNames::entries, u"Hepsi"_s);
+    click(&window, listsNames::printButton);
     EXPECT_EQ(jobTitles(),
         QStringList({u"Sınıf Dağıtım Listesi - Kimya Lab."_s, u"Sınıf Dağıtım Listesi - Salon 1"_s,
             u"Sınıf Dağıtım Listesi - Salon 2"_s}));
@@ -89,12 +93,12 @@ TEST_F(ListsWindowTest, HepsiSendsOneJobPerHallInListOrder)
         EXPECT_TRUE(job.pageTexts.first().contains(hall + u" SINIFINDA SINAVA"_s)) << hall.toStdString();
     }
     EXPECT_EQ(preview.shownCount(), 0);
-    EXPECT_EQ(control<QComboBox>(&window, u"salon"_s)->currentText(), u"Salon 2"_s);
+    EXPECT_EQ(control<QComboBox>(&window, listsNames::entries)->currentText(), u"Salon 2"_s);
 
     printers = korvel::report::RecordingPrinters({{u"Yazıcı 1"_s, true}});
-    choose(&window, u"liste_sekli"_s, u"Sınav Yerleri Listesi"_s);
-    choose(&window, u"salon"_s, u"Hepsi"_s);
-    click(&window, u"yazdir"_s);
+    choose(&window, listsNames::listKind, u"Sınav Yerleri Listesi"_s);
+    choose(&window, listsNames::entries, u"Hepsi"_s);
+    click(&window, listsNames::printButton);
     EXPECT_EQ(jobTitles(),
         QStringList(
             {u"Sınav Yerleri Listesi - 9/A"_s, u"Sınav Yerleri Listesi - 9/B"_s, u"Sınav Yerleri Listesi - 10/A"_s}));
@@ -104,13 +108,13 @@ TEST_F(ListsWindowTest, TwentySixSeatsWarnOnlyWhenTheHallHasMore)
 {
     ListsWindow window(services);
     window.show();
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
-    choose(&window, u"sira_sistemi"_s, u"6x4+2=26"_s);
-    choose(&window, u"salon"_s, u"Salon 1"_s);
-    click(&window, u"yazdir"_s);
+    choose(&window, listsNames::distribution, u"Ortak Sınav"_s);
+    choose(&window, listsNames::seatSystem, u"6x4+2=26"_s);
+    choose(&window, listsNames::entries, u"Salon 1"_s);
+    click(&window, listsNames::printButton);
     EXPECT_TRUE(dialogs.messages().isEmpty());
-    choose(&window, u"salon"_s, u"Salon 2"_s);
-    click(&window, u"yazdir"_s);
+    choose(&window, listsNames::entries, u"Salon 2"_s);
+    click(&window, listsNames::printButton);
     EXPECT_EQ(dialogs.messages(),
         QStringList(
             {u"Dağıtılan Öğrenci Sayısı 26 öğrenciden fazla: salonun listesi bir sonraki sayfada devam ediyor, 27. ve sonraki öğrenciler oradadır."_s}));
@@ -130,12 +134,12 @@ TEST_F(ListsWindowTest, LogoGoesWhereTheAlignmentSays)
 
     ListsWindow window(services);
     window.show();
-    click(&window, u"Button2"_s);
-    EXPECT_EQ(control<QLineEdit>(&window, u"logo"_s)->text(), path);
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
-    choose(&window, u"salon"_s, u"Salon 1"_s);
-    choose(&window, u"logo_hizalama"_s, u"Sağda"_s);
-    click(&window, u"yazdir"_s);
+    click(&window, listsNames::chooseLogoButton);
+    EXPECT_EQ(control<QLineEdit>(&window, listsNames::logoPath)->text(), path);
+    choose(&window, listsNames::distribution, u"Ortak Sınav"_s);
+    choose(&window, listsNames::entries, u"Salon 1"_s);
+    choose(&window, listsNames::logoAlignment, u"Sağda"_s);
+    click(&window, listsNames::printButton);
     EXPECT_FALSE(previewPage().named(u"Picture1"_s).first()->picture.isNull());
     EXPECT_TRUE(previewPage().named(u"Picture2"_s).first()->picture.isNull());
 }
@@ -144,49 +148,49 @@ TEST_F(ListsWindowTest, DeleteAsksFirst)
 {
     ListsWindow window(services);
     window.show();
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
+    choose(&window, listsNames::distribution, u"Ortak Sınav"_s);
     dialogs.answerQuestion(false);
-    click(&window, u"Button3"_s);
+    click(&window, listsNames::deleteButton);
     EXPECT_EQ(dialogs.lastMessage(), u"İşlem İptal Edildi."_s);
     EXPECT_EQ(db.count(u"tablo"_s), 49);
     EXPECT_EQ(backupOperations(), QStringList());
 
     dialogs.answerQuestion(true);
-    click(&window, u"Button3"_s);
+    click(&window, listsNames::deleteButton);
     EXPECT_EQ(dialogs.shown().last().title, u"Listeler"_s);
     EXPECT_EQ(dialogs.questions().last(), u"Dağıtım Listesi Silme İşlemine Devam Edilsin mi?"_s);
     EXPECT_EQ(db.count(u"tablo"_s), 2) << "the other distribution stays";
-    EXPECT_EQ(items(&window, u"dagitim"_s), QStringList({u"Başka Dağıtım"_s}));
-    EXPECT_EQ(items(&window, u"salon"_s), QStringList({u"Hepsi"_s}));
+    EXPECT_EQ(items(&window, listsNames::distribution), QStringList({u"Başka Dağıtım"_s}));
+    EXPECT_EQ(items(&window, listsNames::entries), QStringList({u"Hepsi"_s}));
 
     dialogs.answerQuestion(true);
-    click(&window, u"Button3"_s);
+    click(&window, listsNames::deleteButton);
     EXPECT_EQ(db.count(u"tablo"_s), 2) << "with no distribution chosen nothing goes";
     EXPECT_EQ(backupOperations(), QStringList{u"Dağıtım silme"_s}) << "one backup, made before the deletion";
-    EXPECT_EQ(items(&window, u"dagitim"_s), QStringList({u"Başka Dağıtım"_s}));
+    EXPECT_EQ(items(&window, listsNames::distribution), QStringList({u"Başka Dağıtım"_s}));
 }
 
 TEST_F(ListsWindowTest, SeatingSheets)
 {
     ListsWindow window(services);
     window.show();
-    click(&window, u"olustur"_s);
+    click(&window, listsNames::seatingSheetButton);
     EXPECT_EQ(dialogs.lastMessage(), u"Salon seçmeyi unuttun!"_s);
 
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
-    choose(&window, u"salon"_s, u"Salon 2"_s);
-    click(&window, u"olustur"_s);
+    choose(&window, listsNames::distribution, u"Ortak Sınav"_s);
+    choose(&window, listsNames::entries, u"Salon 2"_s);
+    click(&window, listsNames::seatingSheetButton);
     ASSERT_EQ(preview.shownCount(), 1);
     EXPECT_NE(previewPage().findText(u"Öğrenci 10/A 11"_s), nullptr);
     EXPECT_EQ(previewPage().findText(u"Öğrenci 10/A 11"_s)->box.topLeft(), QPointF(250, 150));
 
-    choose(&window, u"salon"_s, u"Kimya Lab."_s);
-    click(&window, u"olustur"_s);
+    choose(&window, listsNames::entries, u"Kimya Lab."_s);
+    click(&window, listsNames::seatingSheetButton);
     EXPECT_TRUE(dialogs.lastMessage().contains(u"\"Kimya Lab.\""_s)) << dialogs.lastMessage().toStdString();
     EXPECT_EQ(preview.shownCount(), 1) << "no sheet for a hall that is not defined";
 
-    choose(&window, u"salon"_s, u"Hepsi"_s);
-    click(&window, u"olustur"_s);
+    choose(&window, listsNames::entries, u"Hepsi"_s);
+    click(&window, listsNames::seatingSheetButton);
     EXPECT_EQ(jobTitles(), QStringList({u"Oturma Planı - Salon 1"_s, u"Oturma Planı - Salon 2"_s}));
     EXPECT_TRUE(dialogs.lastMessage().contains(u"\"Kimya Lab.\""_s));
 }
@@ -197,9 +201,9 @@ TEST_F(ListsWindowTest, AMissingTemplateIsNamed)
     services.programFolder = empty.path();
     ListsWindow window(services);
     window.show();
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
-    choose(&window, u"salon"_s, u"Hepsi"_s);
-    click(&window, u"yazdir"_s);
+    choose(&window, listsNames::distribution, u"Ortak Sınav"_s);
+    choose(&window, listsNames::entries, u"Hepsi"_s);
+    click(&window, listsNames::printButton);
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors().first().contains(u"dagitim_listesi.fr3"_s)) << dialogs.errors().first().toStdString();
     EXPECT_TRUE(printers.jobs().isEmpty());
@@ -217,9 +221,9 @@ TEST_F(ListsWindowTest, ASheetPastItsPaperIsSaidAfterADirectPrint)
     services.programFolder = folder.path();
     ListsWindow window(services);
     window.show();
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
-    choose(&window, u"salon"_s, u"Hepsi"_s);
-    click(&window, u"yazdir"_s);
+    choose(&window, listsNames::distribution, u"Ortak Sınav"_s);
+    choose(&window, listsNames::entries, u"Hepsi"_s);
+    click(&window, listsNames::printButton);
     EXPECT_EQ(printers.jobs().size(), 3) << "printed all the same";
     ASSERT_EQ(dialogs.messages().size(), 3);
     EXPECT_TRUE(dialogs.messages().first().contains(
@@ -235,12 +239,13 @@ TEST_F(ListsWindowTest, NeighbourAuditTablesEveryHallAndComparesWithAnEarlierDis
 {
     ListsWindow window(services);
     window.show();
-    click(&window, u"komsu_denetimi"_s);
+    click(&window, listsNames::neighbourAuditButton);
     EXPECT_EQ(dialogs.messages(), QStringList{u"Dağıtım seçmeyi unuttun!"_s});
-    EXPECT_EQ(items(&window, u"onceki_dagitim"_s), QStringList({QString(), u"Başka Dağıtım"_s, u"Ortak Sınav"_s}));
+    EXPECT_EQ(items(&window, listsNames::earlierDistribution),
+        QStringList({QString(), u"Başka Dağıtım"_s, u"Ortak Sınav"_s}));
 
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
-    click(&window, u"komsu_denetimi"_s);
+    choose(&window, listsNames::distribution, u"Ortak Sınav"_s);
+    click(&window, listsNames::neighbourAuditButton);
     ASSERT_EQ(preview.shownCount(), 1);
     // The table on the first page; the pairs of one level left follow on the next.
     EXPECT_GT(preview.last().pageCount(), 1);
@@ -249,8 +254,8 @@ TEST_F(ListsWindowTest, NeighbourAuditTablesEveryHallAndComparesWithAnEarlierDis
         EXPECT_NE(previewPage().findText(hall), nullptr) << hall.toStdString();
     EXPECT_EQ(previewPage().findText(u"Önceki dağıtımla karşılaştırma: Başka Dağıtım"_s), nullptr);
 
-    choose(&window, u"onceki_dagitim"_s, u"Başka Dağıtım"_s);
-    click(&window, u"komsu_denetimi"_s);
+    choose(&window, listsNames::earlierDistribution, u"Başka Dağıtım"_s);
+    click(&window, listsNames::neighbourAuditButton);
     EXPECT_GT(preview.last().pageCount(), 1);
     EXPECT_NE(previewPage().findText(u"Önceki dağıtımla karşılaştırma: Başka Dağıtım"_s), nullptr);
     EXPECT_NE(previewPage().findText(u"İki dağıtımda da oturan öğrenci: 0"_s), nullptr);
@@ -263,14 +268,14 @@ TEST_F(ListsWindowTest, PrintsAndPreviewSavesGoIntoThePrintLog)
 {
     ListsWindow window(services);
     window.show();
-    choose(&window, u"dagitim"_s, u"Ortak Sınav"_s);
-    choose(&window, u"salon"_s, u"Hepsi"_s);
-    click(&window, u"yazdir"_s);
+    choose(&window, listsNames::distribution, u"Ortak Sınav"_s);
+    choose(&window, listsNames::entries, u"Hepsi"_s);
+    click(&window, listsNames::printButton);
     EXPECT_EQ(korvel::prints::printedHalls(db.store(), korvel::prints::PrintKind::DoorList, u"Ortak Sınav"_s),
         QStringList({u"Kimya Lab."_s, u"Salon 1"_s, u"Salon 2"_s}));
 
-    choose(&window, u"salon"_s, u"Salon 1"_s);
-    click(&window, u"olustur"_s);
+    choose(&window, listsNames::entries, u"Salon 1"_s);
+    click(&window, listsNames::seatingSheetButton);
     EXPECT_TRUE(
         korvel::prints::printedHalls(db.store(), korvel::prints::PrintKind::SeatingSheet, u"Ortak Sınav"_s).isEmpty())
         << "a preview alone is no print";

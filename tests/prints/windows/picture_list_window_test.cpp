@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
+namespace pictureListNames = korvel::prints::pictureListNames;
 using korvel::prints::PictureListWindow;
 
 namespace {
@@ -29,17 +30,18 @@ TEST_F(PictureListWindowTest, StartsWithItsListsAndDefaults)
 {
     PictureListWindow window(services);
     window.show();
-    auto *classes = control<QComboBox>(&window, u"sinif_listesi"_s);
+    auto *classes = control<QComboBox>(&window, pictureListNames::className);
     EXPECT_EQ(classes->count(), 2);
     EXPECT_EQ(classes->currentIndex(), -1);
-    for (const QString &size : {u"okul_adi_boyut"_s, u"ogretim_yil_boyut"_s, u"sinif_boyut"_s}) {
+    for (const QString &size :
+        {pictureListNames::schoolNameSize, pictureListNames::schoolYearSize, pictureListNames::classSize}) {
         auto *list = control<QComboBox>(&window, size);
         EXPECT_EQ(list->count(), 26) << size.toStdString();
         EXPECT_EQ(list->currentText(), u"20"_s) << size.toStdString();
     }
-    EXPECT_EQ(control<QComboBox>(&window, u"okul_adi_renk"_s)->currentText(), u"Siyah"_s);
-    EXPECT_EQ(control<QComboBox>(&window, u"siralama"_s)->currentText(), u"Oturma Planı"_s);
-    EXPECT_TRUE(control<QLineEdit>(&window, u"okul_logo"_s)->isReadOnly());
+    EXPECT_EQ(control<QComboBox>(&window, pictureListNames::schoolNameColour)->currentText(), u"Siyah"_s);
+    EXPECT_EQ(control<QComboBox>(&window, pictureListNames::order)->currentText(), u"Oturma Planı"_s);
+    EXPECT_TRUE(control<QLineEdit>(&window, pictureListNames::logo)->isReadOnly());
 }
 
 TEST_F(PictureListWindowTest, NoClassChosenShowsNothing)
@@ -57,11 +59,11 @@ TEST_F(PictureListWindowTest, BuildsThePosterFromTheChosenFilesAndColours)
     dialogs.answerChooser(photos.path());
     PictureListWindow window(services);
     window.show();
-    click(window, u"resim_konumu_sec"_s);
+    click(window, pictureListNames::choosePhotoFolderButton);
     EXPECT_EQ(dialogs.shown().last().title, u"Bir Klasör Seç"_s);
-    EXPECT_EQ(control<QLineEdit>(&window, u"resim_konumlari"_s)->text(), photos.path());
-    choose(&window, u"sinif_listesi"_s, u"9/B"_s);
-    choose(&window, u"sinif_renk"_s, u"Kırmızı"_s);
+    EXPECT_EQ(control<QLineEdit>(&window, pictureListNames::photoFolder)->text(), photos.path());
+    choose(&window, pictureListNames::className, u"9/B"_s);
+    choose(&window, pictureListNames::classColour, u"Kırmızı"_s);
     click(window, u"Oluştur"_s);
     ASSERT_EQ(preview.shownCount(), 1);
     const auto *title = preview.last().pages[0].findText(u"9/B SINIFI ÖĞRENCİ LİSTESİ"_s);
@@ -81,8 +83,8 @@ TEST_F(PictureListWindowTest, AnUnreadableLogoGetsOneMessageAndThePosterIsStillS
     dialogs.answerChooser(logo);
     PictureListWindow window(services);
     window.show();
-    click(window, u"Button1"_s);
-    choose(&window, u"sinif_listesi"_s, u"9/A"_s);
+    click(window, pictureListNames::chooseLogoButton);
+    choose(&window, pictureListNames::className, u"9/A"_s);
     click(window, u"Oluştur"_s);
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages()[0].contains(u"logo.jpg"_s));
@@ -93,9 +95,9 @@ TEST_F(PictureListWindowTest, ASizeThatIsNoWholeNumberIsNamedInTurkish)
 {
     PictureListWindow window(services);
     window.show();
-    control<QLineEdit>(&window, u"okul_adi"_s)->setText(u"ATATÜRK LİSESİ"_s);
-    control<QComboBox>(&window, u"okul_adi_boyut"_s)->setEditText(u"büyük"_s);
-    choose(&window, u"sinif_listesi"_s, u"9/A"_s);
+    control<QLineEdit>(&window, pictureListNames::schoolName)->setText(u"ATATÜRK LİSESİ"_s);
+    control<QComboBox>(&window, pictureListNames::schoolNameSize)->setEditText(u"büyük"_s);
+    choose(&window, pictureListNames::className, u"9/A"_s);
     click(window, u"Oluştur"_s);
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors()[0].contains(korvel::prints::schoolNameSizeBox)) << dialogs.errors()[0].toStdString();

@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
+namespace headerControlsNames = korvel::prints::headerControlsNames;
+namespace questionFilingNames = korvel::prints::questionFilingNames;
 using korvel::prints::QuestionFilingWindow;
 
 namespace {
@@ -69,21 +71,21 @@ protected:
 
     void tick(QuestionFilingWindow &window, const QStringList &classes)
     {
-        auto *list = control<QListWidget>(&window, u"sinif"_s);
+        auto *list = control<QListWidget>(&window, questionFilingNames::classes);
         for (int i = 0; i < list->count(); ++i)
             list->item(i)->setCheckState(classes.contains(list->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
     }
 
     void file(QuestionFilingWindow &window, const QString &path)
     {
-        control<QLineEdit>(&window, u"dosya"_s)->setText(path);
-        control<QAbstractButton>(&window, u"Button3"_s)->click();
+        control<QLineEdit>(&window, questionFilingNames::source)->setText(path);
+        control<QAbstractButton>(&window, questionFilingNames::fileButton)->click();
     }
 
     QStringList rows(QuestionFilingWindow &window)
     {
         QStringList out;
-        auto *list = control<QTreeWidget>(&window, u"liste"_s);
+        auto *list = control<QTreeWidget>(&window, questionFilingNames::filed);
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             QStringList cells;
             for (int c = 0; c < list->columnCount(); ++c)
@@ -109,18 +111,18 @@ TEST_F(QuestionFilingWindowTest, ShowingListsTheClassesAndTheChoices)
     QuestionFilingWindow window(services);
     window.show();
     EXPECT_EQ(window.windowTitle(), u"KORVEL - Yazılı Kağıdı Eşleştir"_s);
-    auto *classes = control<QListWidget>(&window, u"sinif"_s);
+    auto *classes = control<QListWidget>(&window, questionFilingNames::classes);
     ASSERT_EQ(classes->count(), 3);
     EXPECT_EQ(classes->item(0)->text(), u"9/A"_s);
     EXPECT_EQ(classes->item(0)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(control<QComboBox>(&window, u"sayfa_yonu"_s)->count(), 8);
-    EXPECT_EQ(control<QComboBox>(&window, u"grup"_s)->currentText(), u"Yok"_s);
-    EXPECT_EQ(control<QComboBox>(&window, u"grup"_s)->itemText(8), u"H"_s);
-    EXPECT_EQ(control<QComboBox>(&window, u"sinav_no"_s)->count(), 20);
-    EXPECT_TRUE(control<QPlainTextEdit>(&window, u"Memo1"_s)
+    EXPECT_EQ(control<QComboBox>(&window, questionFilingNames::page)->count(), 8);
+    EXPECT_EQ(control<QComboBox>(&window, questionFilingNames::group)->currentText(), u"Yok"_s);
+    EXPECT_EQ(control<QComboBox>(&window, questionFilingNames::group)->itemText(8), u"H"_s);
+    EXPECT_EQ(control<QComboBox>(&window, headerControlsNames::examNumber)->count(), 20);
+    EXPECT_TRUE(control<QPlainTextEdit>(&window, questionFilingNames::note)
                     ->toPlainText()
                     .startsWith(u"Eklenen belgelerde sadece bir sayfa olmalı, \n"_s));
-    EXPECT_EQ(control<QTreeWidget>(&window, u"liste"_s)->headerItem()->text(4), u"Dosya"_s);
+    EXPECT_EQ(control<QTreeWidget>(&window, questionFilingNames::filed)->headerItem()->text(4), u"Dosya"_s);
 }
 
 TEST_F(QuestionFilingWindowTest, FilesOneCopyPerTickedClassUnderTheDocName)
@@ -128,7 +130,7 @@ TEST_F(QuestionFilingWindowTest, FilesOneCopyPerTickedClassUnderTheDocName)
     QuestionFilingWindow window(services);
     window.show();
     tick(window, {u"9/A"_s, u"9/B"_s});
-    choose(&window, u"sayfa_yonu"_s, u"2"_s);
+    choose(&window, questionFilingNames::page, u"2"_s);
     file(window, source);
 
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.lastMessage().toStdString();
@@ -138,13 +140,14 @@ TEST_F(QuestionFilingWindowTest, FilesOneCopyPerTickedClassUnderTheDocName)
     EXPECT_EQ(QDir(firstExamFolder()).entryList(QDir::Files), QStringList({u"9A_2.doc"_s, u"9B_2.doc"_s}))
         << "no temporary file is left behind";
     EXPECT_EQ(rows(window), QStringList({u"9/A|2|1|I. DÖNEM|9A_2.doc|Yok"_s, u"9/B|2|1|I. DÖNEM|9B_2.doc|Yok"_s}));
-    EXPECT_EQ(control<QLineEdit>(&window, u"kayit"_s)->text(), QDir(firstExamFolder()).filePath(u"9B_2.doc"_s));
+    EXPECT_EQ(control<QLineEdit>(&window, questionFilingNames::target)->text(),
+        QDir(firstExamFolder()).filePath(u"9B_2.doc"_s));
 
     // Again, with a group and another exam: a new folder; the same class is listed twice.
-    choose(&window, u"donem"_s, u"II. DÖNEM"_s);
-    choose(&window, u"yazili_no"_s, u"II. YAZILI"_s);
-    choose(&window, u"sinav_no"_s, u"3"_s);
-    choose(&window, u"grup"_s, u"A"_s);
+    choose(&window, headerControlsNames::term, u"II. DÖNEM"_s);
+    choose(&window, headerControlsNames::exam, u"II. YAZILI"_s);
+    choose(&window, headerControlsNames::examNumber, u"3"_s);
+    choose(&window, questionFilingNames::group, u"A"_s);
     tick(window, {u"9/A"_s});
     file(window, source);
     EXPECT_EQ(contentOf(QDir(db.folder()).filePath(u"yazililar/II. DÖNEM/II. YAZILI/3/9A_2A.doc"_s)), bytes);
@@ -237,8 +240,8 @@ TEST_F(QuestionFilingWindowTest, ShowsTheFirstPageAndCountAndAsksBeforeFilingADo
     window.show();
     tick(window, {u"9/A"_s});
     file(window, source);
-    EXPECT_EQ(control<QLabel>(&window, u"sayfa_sayisi"_s)->text(), u"1 sayfa"_s);
-    EXPECT_FALSE(control<QLabel>(&window, u"onizleme"_s)->pixmap().isNull());
+    EXPECT_EQ(control<QLabel>(&window, questionFilingNames::pageCount)->text(), u"1 sayfa"_s);
+    EXPECT_FALSE(control<QLabel>(&window, questionFilingNames::preview)->pixmap().isNull());
     EXPECT_TRUE(dialogs.questions().isEmpty()) << "one page: nothing is asked";
 
     // Three pages: the red note's warning; "Hayır" files nothing, "Evet" files it.
@@ -246,7 +249,7 @@ TEST_F(QuestionFilingWindowTest, ShowsTheFirstPageAndCountAndAsksBeforeFilingADo
     dialogs.clear();
     dialogs.answerQuestion(false);
     file(window, threePages);
-    EXPECT_EQ(control<QLabel>(&window, u"sayfa_sayisi"_s)->text(), u"3 sayfa"_s);
+    EXPECT_EQ(control<QLabel>(&window, questionFilingNames::pageCount)->text(), u"3 sayfa"_s);
     ASSERT_EQ(dialogs.questions().size(), 1);
     EXPECT_EQ(dialogs.questions().first(),
         u"\"Üç sayfa.docx\" belgesi 3 sayfa.\nEklenen belgelerde sadece bir sayfa olmalı, eğer iki sayfalı belge "

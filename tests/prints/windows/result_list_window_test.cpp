@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
+namespace headerControlsNames = korvel::prints::headerControlsNames;
+namespace resultListNames = korvel::prints::resultListNames;
 using korvel::prints::ResultListWindow;
 
 namespace {
@@ -21,7 +23,7 @@ protected:
         db.addStudent(u"11/C"_s, 30, u"ALİ"_s, u"YILMAZ"_s);
     }
 
-    void print(ResultListWindow &window) { control<QAbstractButton>(&window, u"Button1"_s)->click(); }
+    void print(ResultListWindow &window) { control<QAbstractButton>(&window, resultListNames::printButton)->click(); }
 
     bool shows(const QString &text) const
     {
@@ -37,16 +39,16 @@ TEST_F(ResultListWindowTest, PrintsTheChosenClassWithWhatTheHeaderHolds)
 {
     ResultListWindow window(services);
     window.show();
-    auto *classes = control<QComboBox>(&window, u"sinif"_s);
+    auto *classes = control<QComboBox>(&window, resultListNames::className);
     ASSERT_EQ(classes->count(), 3);
     EXPECT_EQ(classes->itemText(0), u"9/A"_s);
-    EXPECT_EQ(control<QComboBox>(&window, u"sene"_s)->currentText(), u"2026 - 2027"_s);
-    EXPECT_EQ(control<QLineEdit>(&window, u"okul_adi"_s)->text(), u"ATATÜRK LİSESİ"_s);
+    EXPECT_EQ(control<QComboBox>(&window, headerControlsNames::schoolYear)->currentText(), u"2026 - 2027"_s);
+    EXPECT_EQ(control<QLineEdit>(&window, headerControlsNames::schoolName)->text(), u"ATATÜRK LİSESİ"_s);
 
-    choose(&window, u"sinif"_s, u"11/C"_s);
-    choose(&window, u"donem"_s, u"II. DÖNEM"_s);
-    control<QComboBox>(&window, u"sene"_s)->setEditText(u"2030 - 2031"_s);
-    control<QLineEdit>(&window, u"okul_adi"_s)->setText(u"CUMHURİYET ANADOLU LİSESİ"_s);
+    choose(&window, resultListNames::className, u"11/C"_s);
+    choose(&window, headerControlsNames::term, u"II. DÖNEM"_s);
+    control<QComboBox>(&window, headerControlsNames::schoolYear)->setEditText(u"2030 - 2031"_s);
+    control<QLineEdit>(&window, headerControlsNames::schoolName)->setText(u"CUMHURİYET ANADOLU LİSESİ"_s);
     print(window);
     ASSERT_EQ(preview.shownCount(), 1);
     EXPECT_TRUE(shows(u"ALİ YILMAZ"_s));
@@ -60,9 +62,9 @@ TEST_F(ResultListWindowTest, APreviewHoldsOnlyItsOwnList)
 {
     ResultListWindow window(services);
     window.show();
-    choose(&window, u"sinif"_s, u"9/A"_s);
+    choose(&window, resultListNames::className, u"9/A"_s);
     print(window);
-    choose(&window, u"sinif"_s, u"10/A"_s);
+    choose(&window, resultListNames::className, u"10/A"_s);
     print(window);
     ASSERT_EQ(preview.shownCount(), 2);
     EXPECT_EQ(preview.last().pageCount(), 1);

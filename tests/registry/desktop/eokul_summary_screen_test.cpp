@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+namespace eokulImportNames = korvel::registry::eokulImportNames;
 using namespace korvel;
 using namespace korvel::testing;
 
@@ -110,8 +111,8 @@ TEST(EokulSummaryScreen, ALongSummaryKeepsItsQuestionAndButtonsOnTheScreen)
     registry::EokulImportWindow window(services);
     window.show();
     ASSERT_TRUE(waitFor([&window] { return xdesktop::isViewable(window); }));
-    window.findChild<QLineEdit *>(u"sinif_listesi"_s)->setText(classFile);
-    window.findChild<QLineEdit *>(u"ogrenci_listesi"_s)->setText(studentFile);
+    window.findChild<QLineEdit *>(eokulImportNames::classFile)->setText(classFile);
+    window.findChild<QLineEdit *>(eokulImportNames::studentFile)->setText(studentFile);
 
     bool summarySeen = false;
     QStringList messages;
@@ -134,7 +135,7 @@ TEST(EokulSummaryScreen, ALongSummaryKeepsItsQuestionAndButtonsOnTheScreen)
         QApplication::sendEvent(open, &enter);
     });
     answerer.start(100);
-    window.findChild<QPushButton *>(u"aktar"_s)->click();
+    window.findChild<QPushButton *>(eokulImportNames::importButton)->click();
 
     EXPECT_TRUE(summarySeen);
     EXPECT_EQ(messages, QStringList{u"İşlem İptal Edildi."_s});

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
+namespace eokulImportNames = korvel::registry::eokulImportNames;
 using korvel::registry::EokulImportWindow;
 using namespace korvel::testing;
 
@@ -22,9 +23,9 @@ protected:
     // The window's message after an import of the two files.
     QString importError(const QString &classFile, const QString &studentFile)
     {
-        control<QLineEdit>(&window, u"sinif_listesi"_s)->setText(classFile);
-        control<QLineEdit>(&window, u"ogrenci_listesi"_s)->setText(studentFile);
-        control<QPushButton>(&window, u"aktar"_s)->click();
+        control<QLineEdit>(&window, eokulImportNames::classFile)->setText(classFile);
+        control<QLineEdit>(&window, eokulImportNames::studentFile)->setText(studentFile);
+        control<QPushButton>(&window, eokulImportNames::importButton)->click();
         return dialogs.errors().isEmpty() ? QString() : dialogs.errors().constLast();
     }
 
@@ -62,7 +63,7 @@ TEST_F(EokulHostileFilesTest, HostileFilesAreRefusedAndTheStudentsStay)
         EXPECT_TRUE(error.startsWith(u"\"%1\" dosyası okunamadı: "_s.arg(QDir::toNativeSeparators(named))))
             << error.toStdString();
         EXPECT_EQ(numbers(), QStringList{u"900"_s});
-        EXPECT_TRUE(control<QPushButton>(&window, u"aktar"_s)->isVisibleTo(&window));
+        EXPECT_TRUE(control<QPushButton>(&window, eokulImportNames::importButton)->isVisibleTo(&window));
     }
     EXPECT_EQ(dialogs.errors().size(), 4);
     EXPECT_TRUE(window.isVisible());

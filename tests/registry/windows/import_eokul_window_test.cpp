@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+namespace eokulImportNames = korvel::registry::eokulImportNames;
 using korvel::registry::EokulImportWindow;
 using namespace korvel::testing;
 
@@ -74,22 +75,22 @@ protected:
             {cells({{1, u"Sınıf Listesi"_s}}), eokulClass(u"-9. Sınıf / A Şubesi"_s, 1, 2, u"3"_s),
                 eokulClass(u"-10. Sınıf / A Şubesi"_s, 1, 1, u"2"_s)});
         writeSheet(studentFile, students);
-        control<QLineEdit>(&window, u"sinif_listesi"_s)->setText(classFile);
-        control<QLineEdit>(&window, u"ogrenci_listesi"_s)->setText(studentFile);
+        control<QLineEdit>(&window, eokulImportNames::classFile)->setText(classFile);
+        control<QLineEdit>(&window, eokulImportNames::studentFile)->setText(studentFile);
     }
 
-    QString step() { return control<QLabel>(&window, u"ypln_islem"_s)->text(); }
+    QString step() { return control<QLabel>(&window, eokulImportNames::step)->text(); }
     QStringList numbers() { return db.store().query(u"select ogr_no from ogrenciler order by rowid"_s).firstColumn(); }
 
     void expectIdle()
     {
-        EXPECT_TRUE(control<QPushButton>(&window, u"kapat"_s)->isVisibleTo(&window));
-        EXPECT_TRUE(control<QPushButton>(&window, u"aktar"_s)->isVisibleTo(&window));
-        EXPECT_FALSE(control<QProgressBar>(&window, u"genel_gosterge"_s)->isVisibleTo(&window));
+        EXPECT_TRUE(control<QPushButton>(&window, eokulImportNames::closeButton)->isVisibleTo(&window));
+        EXPECT_TRUE(control<QPushButton>(&window, eokulImportNames::importButton)->isVisibleTo(&window));
+        EXPECT_FALSE(control<QProgressBar>(&window, eokulImportNames::overallBar)->isVisibleTo(&window));
         EXPECT_FALSE(window.windowFlags().testFlag(Qt::CustomizeWindowHint));
     }
 
-    void import() { control<QPushButton>(&window, u"aktar"_s)->click(); }
+    void import() { control<QPushButton>(&window, eokulImportNames::importButton)->click(); }
 
     EokulImportWindow window{services};
     QString classFile = db.folder() + u"/sinif_listesi.xls"_s;
@@ -124,10 +125,10 @@ TEST_F(EokulWindowTest, ReplacesTheStudentsAndKeepsThePlacements)
     EXPECT_EQ(backupOperations(), QStringList{u"E-Okul aktarımı"_s});
 
     EXPECT_EQ(step(), u"Kayıtlar Eklendi"_s);
-    EXPECT_EQ(control<QTreeWidget>(&window, u"sinif_list"_s)->topLevelItemCount(), 0);
-    EXPECT_EQ(control<QTreeWidget>(&window, u"ogrenciler"_s)->topLevelItemCount(), 0);
-    EXPECT_EQ(control<QProgressBar>(&window, u"gosterge"_s)->value(), 0);
-    EXPECT_EQ(control<QLineEdit>(&window, u"sinif_listesi"_s)->text(), classFile);
+    EXPECT_EQ(control<QTreeWidget>(&window, eokulImportNames::classList)->topLevelItemCount(), 0);
+    EXPECT_EQ(control<QTreeWidget>(&window, eokulImportNames::studentList)->topLevelItemCount(), 0);
+    EXPECT_EQ(control<QProgressBar>(&window, eokulImportNames::studentBar)->value(), 0);
+    EXPECT_EQ(control<QLineEdit>(&window, eokulImportNames::classFile)->text(), classFile);
     expectIdle();
     EXPECT_TRUE(window.isVisible());
 }
@@ -144,7 +145,7 @@ TEST_F(EokulWindowTest, ABadSchoolNumberLeavesTheOldStudentsInPlace)
         << dialogs.errors()[0].toStdString();
     EXPECT_EQ(numbers(), (QStringList{u"900"_s, u"0"_s}));
     // What was read stays on screen, sorted, so the user can see where it stopped.
-    const auto *classes = control<QTreeWidget>(&window, u"sinif_list"_s);
+    const auto *classes = control<QTreeWidget>(&window, eokulImportNames::classList);
     ASSERT_EQ(classes->topLevelItemCount(), 2);
     EXPECT_EQ(classes->topLevelItem(0)->text(0), u"10/A"_s);
     EXPECT_EQ(classes->topLevelItem(1)->text(1), u"3"_s);
@@ -157,7 +158,7 @@ TEST_F(EokulWindowTest, AMissingFileIsReportedAndTheWindowComesBack)
 {
     // The class list is read to its end before the student list is found missing.
     writeFiles(eokulStudentList({2, 3}, 101));
-    control<QLineEdit>(&window, u"ogrenci_listesi"_s)->setText(db.folder() + u"/yok.xls"_s);
+    control<QLineEdit>(&window, eokulImportNames::studentFile)->setText(db.folder() + u"/yok.xls"_s);
     import();
 
     ASSERT_EQ(dialogs.errors().size(), 1);
@@ -165,7 +166,7 @@ TEST_F(EokulWindowTest, AMissingFileIsReportedAndTheWindowComesBack)
     EXPECT_EQ(numbers(), (QStringList{u"900"_s, u"0"_s}));
     expectIdle();
     EXPECT_EQ(step(), u"..."_s);
-    EXPECT_EQ(control<QProgressBar>(&window, u"sinif_gosterge"_s)->value(), 0);
+    EXPECT_EQ(control<QProgressBar>(&window, eokulImportNames::classBar)->value(), 0);
 }
 
 TEST_F(EokulWindowTest, BlocksThatDoNotFitTheirCountsAskFirst)
@@ -190,14 +191,14 @@ TEST_F(EokulWindowTest, BlocksThatDoNotFitTheirCountsAskFirst)
 TEST_F(EokulWindowTest, BrowseFillsThePathUnlessCancelled)
 {
     dialogs.answerChooser(u"/okul/ogrenciler.xls"_s);
-    control<QPushButton>(&window, u"ogrenci_listesi_gozat"_s)->click();
+    control<QPushButton>(&window, eokulImportNames::studentBrowseButton)->click();
     dialogs.answerChooser(QString());
-    control<QPushButton>(&window, u"ogrenci_listesi_gozat"_s)->click();
+    control<QPushButton>(&window, eokulImportNames::studentBrowseButton)->click();
     dialogs.answerChooser(u"/okul/siniflar.xls"_s);
-    control<QPushButton>(&window, u"sinif_listesi_gozat"_s)->click();
+    control<QPushButton>(&window, eokulImportNames::classBrowseButton)->click();
 
-    EXPECT_EQ(control<QLineEdit>(&window, u"ogrenci_listesi"_s)->text(), u"/okul/ogrenciler.xls"_s);
-    EXPECT_EQ(control<QLineEdit>(&window, u"sinif_listesi"_s)->text(), u"/okul/siniflar.xls"_s);
+    EXPECT_EQ(control<QLineEdit>(&window, eokulImportNames::studentFile)->text(), u"/okul/ogrenciler.xls"_s);
+    EXPECT_EQ(control<QLineEdit>(&window, eokulImportNames::classFile)->text(), u"/okul/siniflar.xls"_s);
 }
 
 // E-Okul's own shapes: a title with a year range, captions with one and two
@@ -215,8 +216,8 @@ TEST_F(EokulWindowTest, TheSummaryComesBeforeAnythingIsDeleted)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(students);
     file.close();
-    control<QLineEdit>(&window, u"sinif_listesi"_s)->setText(classFile);
-    control<QLineEdit>(&window, u"ogrenci_listesi"_s)->setText(studentFile);
+    control<QLineEdit>(&window, eokulImportNames::classFile)->setText(classFile);
+    control<QLineEdit>(&window, eokulImportNames::studentFile)->setText(studentFile);
 
     dialogs.answerQuestion(false);
     import();
@@ -263,7 +264,7 @@ TEST_F(EokulWindowTest, AFifoIsRefusedBeforeItIsOpened)
     writeFiles(eokulStudentList({2, 3}, 101));
     const QString fifo = db.folder() + u"/boru.xls"_s;
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    control<QLineEdit>(&window, u"sinif_listesi"_s)->setText(fifo);
+    control<QLineEdit>(&window, eokulImportNames::classFile)->setText(fifo);
     const FifoUnblocker unblocker(fifo, std::chrono::seconds(1));
     window.show();
     import();
@@ -275,7 +276,7 @@ TEST_F(EokulWindowTest, AFifoIsRefusedBeforeItIsOpened)
     EXPECT_EQ(numbers(), (QStringList{u"900"_s, u"0"_s}));
     expectIdle();
     // The window answers: the next import with real files goes through.
-    control<QLineEdit>(&window, u"sinif_listesi"_s)->setText(classFile);
+    control<QLineEdit>(&window, eokulImportNames::classFile)->setText(classFile);
     dialogs.answerQuestion(true);
     import();
     EXPECT_EQ(numbers(), (QStringList{u"101"_s, u"102"_s, u"103"_s, u"104"_s, u"105"_s}));

@@ -10,6 +10,8 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
+namespace plainImportNames = korvel::registry::plainImportNames;
+namespace plainImportSampleNames = korvel::registry::plainImportSampleNames;
 using korvel::registry::PlainImportSampleWindow;
 using korvel::registry::PlainImportWindow;
 using namespace korvel::testing;
@@ -25,8 +27,8 @@ protected:
     {
         const QString path = db.folder() + u"/liste.ods"_s;
         writeSheet(path, rows);
-        control<QLineEdit>(&window, u"ogrenci_listesi"_s)->setText(path);
-        control<QPushButton>(&window, u"aktar"_s)->click();
+        control<QLineEdit>(&window, plainImportNames::file)->setText(path);
+        control<QPushButton>(&window, plainImportNames::importButton)->click();
     }
 
     QStringList stored()
@@ -49,11 +51,11 @@ TEST_F(PlainWindowTest, ReplacesTheStudentsRowByRow)
 
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_EQ(stored(), (QStringList{u"9/A|101|Ali|Erkek"_s, u"9/B|102|Ayşe|Kız"_s}));
-    EXPECT_EQ(control<QLabel>(&window, u"ypln_islem"_s)->text(), u"9/B 102 Ayşe Şahin Kız"_s);
-    const auto *progress = control<QProgressBar>(&window, u"genel_gosterge"_s);
+    EXPECT_EQ(control<QLabel>(&window, plainImportNames::step)->text(), u"9/B 102 Ayşe Şahin Kız"_s);
+    const auto *progress = control<QProgressBar>(&window, plainImportNames::progress);
     EXPECT_EQ(progress->maximum(), 2);
     EXPECT_EQ(progress->value(), 2);
-    EXPECT_TRUE(control<QPushButton>(&window, u"aktar"_s)->isVisibleTo(&window));
+    EXPECT_TRUE(control<QPushButton>(&window, plainImportNames::importButton)->isVisibleTo(&window));
     EXPECT_EQ(backupOperations(), QStringList{u"Excel aktarımı"_s});
 }
 
@@ -64,7 +66,7 @@ TEST_F(PlainWindowTest, AHeaderRowStopsTheImportBeforeAnythingIsDeleted)
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors()[0].startsWith(u"1. satırda okul numarası (2. sütun) \"No\""_s));
     EXPECT_EQ(stored(), (QStringList{u"12/C|900|AD|Erkek"_s}));
-    EXPECT_TRUE(control<QPushButton>(&window, u"aktar"_s)->isVisibleTo(&window));
+    EXPECT_TRUE(control<QPushButton>(&window, plainImportNames::importButton)->isVisibleTo(&window));
 }
 
 TEST_F(PlainWindowTest, ANumberReadTwiceStopsTheImportBeforeAnythingIsDeleted)
@@ -83,12 +85,12 @@ TEST_F(PlainWindowTest, ANumberReadTwiceStopsTheImportBeforeAnythingIsDeleted)
 TEST_F(PlainWindowTest, SampleButtonShowsTheProgramsSampleWindow)
 {
     PlainImportSampleWindow sample(services);
-    control<QPushButton>(&window, u"Button1"_s)->click();
+    control<QPushButton>(&window, plainImportNames::sampleButton)->click();
     EXPECT_TRUE(sample.isVisible());
 
-    control<QPushButton>(&sample, u"kapat"_s)->click();
+    control<QPushButton>(&sample, plainImportSampleNames::closeButton)->click();
     EXPECT_FALSE(sample.isVisible());
-    EXPECT_FALSE(control<QLabel>(&sample, u"Image1"_s)->pixmap().isNull());
+    EXPECT_FALSE(control<QLabel>(&sample, plainImportSampleNames::picture)->pixmap().isNull());
 }
 
 // A blank first row reads as no students: the school is not emptied unasked.
@@ -100,7 +102,7 @@ TEST_F(PlainWindowTest, ASheetWithoutStudentsAsksBeforeDeleting)
     EXPECT_EQ(dialogs.questions(), QStringList{u"Dosyada öğrenci bulunamadı. Kayıtlı bütün öğrenciler silinsin mi?"_s});
     EXPECT_EQ(dialogs.lastMessage(), u"İşlem İptal Edildi."_s);
     EXPECT_EQ(stored(), (QStringList{u"12/C|900|AD|Erkek"_s}));
-    EXPECT_TRUE(control<QPushButton>(&window, u"aktar"_s)->isVisibleTo(&window));
+    EXPECT_TRUE(control<QPushButton>(&window, plainImportNames::importButton)->isVisibleTo(&window));
 
     dialogs.answerQuestion(true);
     importSheet(blankFirstRow);
@@ -121,8 +123,8 @@ TEST_F(PlainWindowTest, SpreadsheetMlIsReadAsASheet)
     }
     const QString path = db.folder() + u"/liste.xml"_s;
     sheet.save(path, ExportSheet::Format::SpreadsheetMl);
-    control<QLineEdit>(&window, u"ogrenci_listesi"_s)->setText(path);
-    control<QPushButton>(&window, u"aktar"_s)->click();
+    control<QLineEdit>(&window, plainImportNames::file)->setText(path);
+    control<QPushButton>(&window, plainImportNames::importButton)->click();
 
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_EQ(stored(), (QStringList{u"9/A|101|Ali|Erkek"_s, u"9/B|102|Ayşe|Kız"_s}));

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
+namespace examCalendarNames = korvel::registry::examCalendarNames;
 using korvel::registry::ExamCalendarWindow;
 
 namespace {
@@ -17,7 +18,7 @@ class CalendarWindow : public korvel::testing::WindowFixture
 {
 protected:
     QComboBox *list(const QString &name) { return control<QComboBox>(&window, name); }
-    QTreeWidget *exams() { return control<QTreeWidget>(&window, u"sinavlar"_s); }
+    QTreeWidget *exams() { return control<QTreeWidget>(&window, examCalendarNames::examList); }
     void click(const QString &name) { control<QPushButton>(&window, name)->click(); }
 
     void addExam(const QString &subject, const QString &date, const QString &term, const QString &number)
@@ -47,29 +48,29 @@ protected:
 TEST_F(CalendarWindow, StartsOnTheFirstItemsAndStoresTheExamWithTheShortDate)
 {
     window.show();
-    EXPECT_EQ(control<QDateEdit>(&window, u"sinav_tarihi"_s)->date(), today) << "the calendar opens at today";
-    EXPECT_EQ(list(u"dersin_adi"_s)->currentText(), u"Matematik"_s);
-    EXPECT_EQ(list(u"sinav_saati"_s)->count(), 12);
-    EXPECT_EQ(list(u"sinav_no"_s)->itemText(9), u"10. Yazılı"_s);
+    EXPECT_EQ(control<QDateEdit>(&window, examCalendarNames::date)->date(), today) << "the calendar opens at today";
+    EXPECT_EQ(list(examCalendarNames::subject)->currentText(), u"Matematik"_s);
+    EXPECT_EQ(list(examCalendarNames::hour)->count(), 12);
+    EXPECT_EQ(list(examCalendarNames::examNumber)->itemText(9), u"10. Yazılı"_s);
 
-    list(u"dersin_adi"_s)->setCurrentText(u"Din Kültürü ve Ahlak Bilgisi'"_s);
-    control<QDateEdit>(&window, u"sinav_tarihi"_s)->setDate(QDate(2027, 1, 8));
-    list(u"sinav_saati"_s)->setCurrentText(u"12. Ders"_s);
-    list(u"donem"_s)->setCurrentText(u"2. Dönem"_s);
-    click(u"kaydet"_s);
+    list(examCalendarNames::subject)->setCurrentText(u"Din Kültürü ve Ahlak Bilgisi'"_s);
+    control<QDateEdit>(&window, examCalendarNames::date)->setDate(QDate(2027, 1, 8));
+    list(examCalendarNames::hour)->setCurrentText(u"12. Ders"_s);
+    list(examCalendarNames::term)->setCurrentText(u"2. Dönem"_s);
+    click(examCalendarNames::saveButton);
 
     const QString date = QLocale().toString(QDate(2027, 1, 8), QLocale::ShortFormat);
     const auto rows = db.store().query(u"select * from sinav_takvimi"_s);
     ASSERT_EQ(rows.recordCount(), 1);
-    EXPECT_EQ(rows.text(u"dersin_adi"_s), u"Din Kültürü ve Ahlak Bilgisi'"_s);
-    EXPECT_EQ(rows.text(u"sinav_tarihi"_s), date);
-    EXPECT_EQ(rows.text(u"sinav_saati"_s), u"12. Ders"_s);
-    EXPECT_EQ(rows.text(u"donem"_s), u"2. Dönem"_s);
-    EXPECT_EQ(rows.text(u"sinav_no"_s), u"1. Yazılı"_s);
+    EXPECT_EQ(rows.text(examCalendarNames::subject), u"Din Kültürü ve Ahlak Bilgisi'"_s);
+    EXPECT_EQ(rows.text(examCalendarNames::date), date);
+    EXPECT_EQ(rows.text(examCalendarNames::hour), u"12. Ders"_s);
+    EXPECT_EQ(rows.text(examCalendarNames::term), u"2. Dönem"_s);
+    EXPECT_EQ(rows.text(examCalendarNames::examNumber), u"1. Yazılı"_s);
     EXPECT_EQ(listed(), QStringList{u"Din Kültürü ve Ahlak Bilgisi'|"_s + date + u"|12. Ders|2. Dönem|1. Yazılı"_s});
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
-    click(u"kaydet"_s);
+    click(examCalendarNames::saveButton);
     EXPECT_EQ(listed().size(), 2) << "the same exam saved twice is listed twice";
 }
 
@@ -85,7 +86,7 @@ TEST_F(CalendarWindow, DeletingOneExamDeletesEveryExamOfTheSameSubjectTermAndNum
     select(4);
     select(5);
     dialogs.answerQuestion(true);
-    click(u"secimi_sil"_s);
+    click(examCalendarNames::deleteChosenButton);
 
     EXPECT_EQ(dialogs.shown().first().title, u"Sınavlar"_s);
     EXPECT_EQ(dialogs.questions(), QStringList{u"SINAV Silme İşlemine Devam Edilsin mi?"_s});
@@ -103,7 +104,7 @@ TEST_F(CalendarWindow, DeleteAnsweredNoKeepsEveryExam)
     window.show();
     select(0);
     dialogs.answerQuestion(false);
-    click(u"secimi_sil"_s);
+    click(examCalendarNames::deleteChosenButton);
     EXPECT_EQ(db.count(u"sinav_takvimi"_s), 1);
     EXPECT_EQ(dialogs.messages(), QStringList{u"İşlem İptal Edildi."_s});
 }
@@ -113,7 +114,7 @@ TEST_F(CalendarWindow, DeleteWithNothingSelectedDeletesNothingAndReloads)
     window.show();
     addExam(u"Fizik"_s, u"11.01.2027"_s, u"1. Dönem"_s, u"1. Yazılı"_s);
     dialogs.answerQuestion(true);
-    click(u"secimi_sil"_s);
+    click(examCalendarNames::deleteChosenButton);
     EXPECT_EQ(db.count(u"sinav_takvimi"_s), 1);
     EXPECT_EQ(listed().size(), 1);
 }

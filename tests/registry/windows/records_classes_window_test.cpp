@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
+namespace classRecordsNames = korvel::registry::classRecordsNames;
 using korvel::registry::ClassRecordsWindow;
 
 namespace {
@@ -42,9 +43,9 @@ protected:
 
     void typeFirstStudent(const QString &number, const QString &name, const QString &surname)
     {
-        box(u"ogr_no"_s)->setText(number);
-        box(u"ogr_adi"_s)->setText(name);
-        box(u"ogr_soyadi"_s)->setText(surname);
+        box(classRecordsNames::studentNumber)->setText(number);
+        box(classRecordsNames::studentName)->setText(name);
+        box(classRecordsNames::studentSurname)->setText(surname);
     }
 
     // The stored students as "class number", in insertion order.
@@ -65,8 +66,8 @@ TEST_F(ClassesWindow, OffersTheLevelsAndBranchesAndListsTheClassesWithOnlyTheDel
     db.addStudent(u"10/A"_s, 1);
     db.addStudent(u"9/A"_s, 2);
     show();
-    QComboBox *levels = list(u"seviye"_s);
-    QComboBox *branches = list(u"sube"_s);
+    QComboBox *levels = list(classRecordsNames::level);
+    QComboBox *branches = list(classRecordsNames::branch);
     EXPECT_EQ(levels->count(), 21);
     EXPECT_EQ(levels->itemText(20), u"20"_s);
     EXPECT_EQ(levels->currentText(), u"HAZIRLIK"_s);
@@ -75,11 +76,12 @@ TEST_F(ClassesWindow, OffersTheLevelsAndBranchesAndListsTheClassesWithOnlyTheDel
     EXPECT_EQ(branches->currentText(), u"A"_s);
     EXPECT_TRUE(levels->isEditable() && branches->isEditable());
 
-    for (const QString &name : {u"sinif_sec"_s, u"sinif_guncelle"_s, u"listeler"_s})
+    for (const QString &name :
+        {classRecordsNames::deleteClassList, classRecordsNames::renameClassList, classRecordsNames::listsClassList})
         EXPECT_EQ(items(list(name)), (QStringList{u"9/A"_s, u"10/A"_s})) << name.toStdString();
-    EXPECT_EQ(list(u"sinif_sec"_s)->currentText(), u"9/A"_s);
-    EXPECT_EQ(list(u"sinif_guncelle"_s)->currentIndex(), -1);
-    EXPECT_EQ(list(u"listeler"_s)->currentIndex(), -1);
+    EXPECT_EQ(list(classRecordsNames::deleteClassList)->currentText(), u"9/A"_s);
+    EXPECT_EQ(list(classRecordsNames::renameClassList)->currentIndex(), -1);
+    EXPECT_EQ(list(classRecordsNames::listsClassList)->currentIndex(), -1);
 }
 
 struct NewClass
@@ -104,25 +106,26 @@ TEST_P(ClassAdd, StoresTheFirstStudentUnderTheTrimmedNameAndStartsAfresh)
     const NewClass &c = GetParam();
     db.addStudent(u"9/A"_s, 1);
     show();
-    list(u"seviye"_s)->setCurrentText(c.level);
-    list(u"sube"_s)->setCurrentText(c.branch);
-    list(u"cinsiyeti"_s)->setCurrentText(u"Kız"_s);
+    list(classRecordsNames::level)->setCurrentText(c.level);
+    list(classRecordsNames::branch)->setCurrentText(c.branch);
+    list(classRecordsNames::studentGender)->setCurrentText(u"Kız"_s);
     typeFirstStudent(u" 120 "_s, u" Elif"_s, u"Şahin "_s);
-    click(u"kaydet"_s);
+    click(classRecordsNames::saveButton);
 
     const auto rows = db.store().query(u"select * from ogrenciler where ogr_no = 120"_s);
     ASSERT_EQ(rows.recordCount(), 1);
     EXPECT_EQ(rows.text(u"sinif"_s), c.expected);
-    EXPECT_EQ(rows.text(u"ogr_adi"_s), u"Elif"_s);
-    EXPECT_EQ(rows.text(u"ogr_soyadi"_s), u"Şahin"_s);
-    EXPECT_EQ(rows.text(u"cinsiyeti"_s), u"Kız"_s);
+    EXPECT_EQ(rows.text(classRecordsNames::studentName), u"Elif"_s);
+    EXPECT_EQ(rows.text(classRecordsNames::studentSurname), u"Şahin"_s);
+    EXPECT_EQ(rows.text(classRecordsNames::studentGender), u"Kız"_s);
     EXPECT_EQ(dialogs.messages(), QStringList{u"Sınıf Kayıt Edildi"_s});
-    EXPECT_EQ(list(u"seviye"_s)->currentText(), u"HAZIRLIK"_s);
-    EXPECT_EQ(list(u"sube"_s)->currentText(), u"A"_s);
-    EXPECT_EQ(list(u"cinsiyeti"_s)->currentText(), u"Kız"_s);
-    EXPECT_TRUE(box(u"ogr_no"_s)->text().isEmpty() && box(u"ogr_adi"_s)->text().isEmpty()
-        && box(u"ogr_soyadi"_s)->text().isEmpty());
-    EXPECT_TRUE(items(list(u"sinif_guncelle"_s)).contains(c.expected)) << "the lists are reloaded";
+    EXPECT_EQ(list(classRecordsNames::level)->currentText(), u"HAZIRLIK"_s);
+    EXPECT_EQ(list(classRecordsNames::branch)->currentText(), u"A"_s);
+    EXPECT_EQ(list(classRecordsNames::studentGender)->currentText(), u"Kız"_s);
+    EXPECT_TRUE(box(classRecordsNames::studentNumber)->text().isEmpty()
+        && box(classRecordsNames::studentName)->text().isEmpty()
+        && box(classRecordsNames::studentSurname)->text().isEmpty());
+    EXPECT_TRUE(items(list(classRecordsNames::renameClassList)).contains(c.expected)) << "the lists are reloaded";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClassAdd,
@@ -133,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClassAdd,
 TEST_F(ClassesWindow, ABranchTypedInLowerCaseIsKeptWhenTheFocusLeavesTheList)
 {
     show();
-    for (const auto &[name, text] : {std::pair{u"seviye"_s, u"9"_s}, std::pair{u"sube"_s, u"a"_s}}) {
+    for (const auto &[name, text] :
+        {std::pair{classRecordsNames::level, u"9"_s}, std::pair{classRecordsNames::branch, u"a"_s}}) {
         QComboBox *typed = list(name);
         typed->setFocus();
         typed->lineEdit()->selectAll();
@@ -141,8 +145,8 @@ TEST_F(ClassesWindow, ABranchTypedInLowerCaseIsKeptWhenTheFocusLeavesTheList)
     }
     // "a" matches the item "A" but for its case; leaving the list keeps what was typed.
     typeFirstStudent(u"120"_s, u"Elif"_s, u"Şahin"_s);
-    box(u"ogr_no"_s)->setFocus();
-    click(u"kaydet"_s);
+    box(classRecordsNames::studentNumber)->setFocus();
+    click(classRecordsNames::saveButton);
 
     EXPECT_EQ(stored(), QStringList{u"9/a 120"_s});
 }
@@ -171,11 +175,11 @@ TEST_P(ClassAddRefusal, CreatesNoClass)
     const ClassRefusal &c = GetParam();
     db.addStudent(u"9/A"_s, 500);
     show();
-    list(u"seviye"_s)->setCurrentText(c.level);
-    list(u"sube"_s)->setCurrentText(c.branch);
+    list(classRecordsNames::level)->setCurrentText(c.level);
+    list(classRecordsNames::branch)->setCurrentText(c.branch);
     typeFirstStudent(c.number, u"Elif"_s, u"Şahin"_s);
     const QWidget *before = QApplication::focusWidget();
-    click(u"kaydet"_s);
+    click(classRecordsNames::saveButton);
 
     EXPECT_EQ(stored(), QStringList{u"9/A 500"_s});
     EXPECT_EQ(dialogs.messages(), QStringList{c.message});
@@ -205,14 +209,14 @@ TEST_F(ClassesWindow, DeleteAnsweredYesRemovesTheClassWithItsStudentsOnly)
     db.store().exec(u"insert into tablo (sinif, dagitim_adi, ogr_no) values ('9/A', 'Ekim', 1)"_s);
     show();
     dialogs.answerQuestion(true);
-    click(u"Button2"_s);
+    click(classRecordsNames::deleteButton);
 
     EXPECT_EQ(stored(), QStringList{u"9/B 2"_s});
     EXPECT_EQ(dialogs.questions(),
         QStringList{u"Bu İşlem Sonunda Sınıfa Kayıtlı Öğrencilerde silinecektir. İşleme Devam Edilsin mi?"_s});
     EXPECT_EQ(dialogs.shown().first().title, u"Sınıf Silme"_s);
     EXPECT_EQ(dialogs.messages(), QStringList{u"Sınıf ve Sınıfa Kayıtlı Öğrenciler Silindi"_s});
-    EXPECT_EQ(items(list(u"sinif_sec"_s)), QStringList{u"9/B"_s});
+    EXPECT_EQ(items(list(classRecordsNames::deleteClassList)), QStringList{u"9/B"_s});
     EXPECT_EQ(db.count(u"tablo"_s), 1) << "distributions keep their rows";
     EXPECT_EQ(backupOperations(), QStringList{u"Sınıf silme"_s});
 }
@@ -225,7 +229,7 @@ TEST_F(ClassesWindow, ABackupThatCannotBeMadeStopsTheDeletion)
     blocker.close();
     show();
     dialogs.answerQuestion(true);
-    click(u"Button2"_s);
+    click(classRecordsNames::deleteButton);
 
     EXPECT_EQ(stored(), QStringList{u"9/A 1"_s});
     ASSERT_EQ(dialogs.errors().size(), 1);
@@ -238,7 +242,7 @@ TEST_F(ClassesWindow, DeleteAnsweredNoChangesNothing)
     db.addStudent(u"9/A"_s, 1);
     show();
     dialogs.answerQuestion(false);
-    click(u"Button2"_s);
+    click(classRecordsNames::deleteButton);
     EXPECT_EQ(stored(), QStringList{u"9/A 1"_s});
     EXPECT_EQ(dialogs.messages(), QStringList{u"İşlem İptal Edildi"_s});
 }
@@ -246,7 +250,7 @@ TEST_F(ClassesWindow, DeleteAnsweredNoChangesNothing)
 TEST_F(ClassesWindow, DeleteWithNoClassSaysSoAndAsksNothing)
 {
     show();
-    click(u"Button2"_s);
+    click(classRecordsNames::deleteButton);
     EXPECT_TRUE(dialogs.questions().isEmpty());
     EXPECT_EQ(dialogs.messages(), QStringList{u"Lütfen Silinecek Sınıfı Seçiniz"_s});
 }
@@ -256,8 +260,8 @@ TEST_F(ClassesWindow, ChoosingAClassToRenameCopiesItsName)
     db.addStudent(u"9/A"_s, 1);
     db.addStudent(u"9/B"_s, 2);
     show();
-    choose(u"sinif_guncelle"_s, u"9/B"_s);
-    EXPECT_EQ(box(u"sinif_guncelle_adi"_s)->text(), u"9/B"_s);
+    choose(classRecordsNames::renameClassList, u"9/B"_s);
+    EXPECT_EQ(box(classRecordsNames::newClassName)->text(), u"9/B"_s);
 }
 
 TEST_F(ClassesWindow, RenamingOntoAnExistingClassMergesThemAndLeavesDistributionsAlone)
@@ -267,14 +271,14 @@ TEST_F(ClassesWindow, RenamingOntoAnExistingClassMergesThemAndLeavesDistribution
     db.addStudent(u"9/A"_s, 3);
     db.store().exec(u"insert into tablo (sinif, dagitim_adi, ogr_no) values ('9/A', 'Ekim', 1)"_s);
     show();
-    choose(u"sinif_guncelle"_s, u"9/A"_s);
-    box(u"sinif_guncelle_adi"_s)->setText(u"9/B"_s);
-    click(u"Button3"_s);
+    choose(classRecordsNames::renameClassList, u"9/A"_s);
+    box(classRecordsNames::newClassName)->setText(u"9/B"_s);
+    click(classRecordsNames::renameButton);
 
     EXPECT_EQ(stored(), (QStringList{u"9/B 1"_s, u"9/B 2"_s, u"9/B 3"_s}));
     EXPECT_EQ(dialogs.messages(), QStringList{u"Sınıf İsmi Güncellendi"_s});
-    EXPECT_EQ(items(list(u"sinif_guncelle"_s)), QStringList{u"9/B"_s});
-    EXPECT_EQ(list(u"sinif_guncelle"_s)->currentIndex(), -1);
+    EXPECT_EQ(items(list(classRecordsNames::renameClassList)), QStringList{u"9/B"_s});
+    EXPECT_EQ(list(classRecordsNames::renameClassList)->currentIndex(), -1);
     EXPECT_EQ(db.store().query(u"select sinif from tablo"_s).text(0), u"9/A"_s);
 }
 
@@ -302,9 +306,9 @@ TEST_P(ClassRenameRefusal, ChangesNothing)
     db.addStudent(QString(), 2);
     show();
     if (c.chooseClass)
-        choose(u"sinif_guncelle"_s, u"9/A"_s);
-    box(u"sinif_guncelle_adi"_s)->setText(c.newName);
-    click(u"Button3"_s);
+        choose(classRecordsNames::renameClassList, u"9/A"_s);
+    box(classRecordsNames::newClassName)->setText(c.newName);
+    click(classRecordsNames::renameButton);
 
     EXPECT_EQ(stored(), (QStringList{u"9/A 1"_s, u" 2"_s}));
     EXPECT_EQ(dialogs.messages(), QStringList{c.message});

@@ -8,6 +8,7 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
+namespace studentRecordsNames = korvel::registry::studentRecordsNames;
 using korvel::registry::StudentRecordsWindow;
 
 namespace {
@@ -53,8 +54,9 @@ protected:
     // The change tab's boxes, as "class number name surname gender".
     QString shown()
     {
-        return QStringList{list(u"sinifi"_s)->currentText(), box(u"ogr_nosu"_s)->text(), box(u"adi"_s)->text(),
-            box(u"soyadi"_s)->text(), list(u"cinsiyet"_s)->currentText()}
+        return QStringList{list(studentRecordsNames::changedClass)->currentText(),
+            box(studentRecordsNames::changedNumber)->text(), box(studentRecordsNames::changedName)->text(),
+            box(studentRecordsNames::changedSurname)->text(), list(studentRecordsNames::changedGender)->currentText()}
             .join(u' ');
     }
 
@@ -75,13 +77,14 @@ TEST_F(StudentsWindow, ShowingFillsTheFourClassListsWithOnlyTheAddTabsOneChosen)
     db.addStudent(u"9/B"_s, 2);
     db.addStudent(u"9/A"_s, 1);
     show();
-    for (const QString &name : {u"sinif"_s, u"sinif_1"_s, u"sinif_sec"_s, u"sinifi"_s})
+    for (const QString &name : {studentRecordsNames::newStudentClass, studentRecordsNames::placeholderClass,
+             studentRecordsNames::chosenClass, studentRecordsNames::changedClass})
         EXPECT_EQ(items(list(name)), (QStringList{u"9/A"_s, u"9/B"_s, u"10/A"_s})) << name.toStdString();
-    EXPECT_EQ(list(u"sinif"_s)->currentText(), u"9/A"_s);
-    EXPECT_EQ(list(u"sinif_1"_s)->currentIndex(), -1);
-    EXPECT_EQ(list(u"sinif_sec"_s)->currentIndex(), -1);
-    EXPECT_EQ(list(u"sinifi"_s)->currentIndex(), -1);
-    EXPECT_EQ(list(u"cinsiyeti"_s)->currentText(), u"Erkek"_s);
+    EXPECT_EQ(list(studentRecordsNames::newStudentClass)->currentText(), u"9/A"_s);
+    EXPECT_EQ(list(studentRecordsNames::placeholderClass)->currentIndex(), -1);
+    EXPECT_EQ(list(studentRecordsNames::chosenClass)->currentIndex(), -1);
+    EXPECT_EQ(list(studentRecordsNames::changedClass)->currentIndex(), -1);
+    EXPECT_EQ(list(studentRecordsNames::studentGender)->currentText(), u"Erkek"_s);
 }
 
 TEST_F(StudentsWindow, AddsOneStudentTrimmedAndKeepsClassAndGenderForTheNext)
@@ -89,19 +92,20 @@ TEST_F(StudentsWindow, AddsOneStudentTrimmedAndKeepsClassAndGenderForTheNext)
     db.addStudent(u"9/A"_s, 1);
     db.addStudent(u"9/B"_s, 2);
     show();
-    choose(u"sinif"_s, u"9/B"_s);
-    list(u"cinsiyeti"_s)->setCurrentText(u"Kız"_s);
-    type(u"ogr_no"_s, u" 734 "_s);
-    type(u"ogr_adi"_s, u"  Ayşe Nur "_s);
-    type(u"ogr_soyadi"_s, u"O'Brien "_s);
-    click(u"kaydet"_s);
+    choose(studentRecordsNames::newStudentClass, u"9/B"_s);
+    list(studentRecordsNames::studentGender)->setCurrentText(u"Kız"_s);
+    type(studentRecordsNames::studentNumber, u" 734 "_s);
+    type(studentRecordsNames::studentName, u"  Ayşe Nur "_s);
+    type(studentRecordsNames::studentSurname, u"O'Brien "_s);
+    click(studentRecordsNames::saveButton);
 
     EXPECT_EQ(stored().last(), u"9/B 734 Ayşe Nur O'Brien Kız"_s);
     EXPECT_EQ(dialogs.messages(), QStringList{u"Öğrenci Kayıt Edildi"_s});
-    for (const QString &name : {u"ogr_no"_s, u"ogr_adi"_s, u"ogr_soyadi"_s})
+    for (const QString &name :
+        {studentRecordsNames::studentNumber, studentRecordsNames::studentName, studentRecordsNames::studentSurname})
         EXPECT_TRUE(box(name)->text().isEmpty()) << name.toStdString();
-    EXPECT_EQ(list(u"sinif"_s)->currentText(), u"9/B"_s);
-    EXPECT_EQ(list(u"cinsiyeti"_s)->currentText(), u"Kız"_s);
+    EXPECT_EQ(list(studentRecordsNames::newStudentClass)->currentText(), u"9/B"_s);
+    EXPECT_EQ(list(studentRecordsNames::studentGender)->currentText(), u"Kız"_s);
 }
 
 struct AddRefusal
@@ -131,15 +135,15 @@ TEST_P(StudentAddRefusal, WritesNothing)
         db.addStudent(u"9/A"_s, 500, u"Ali"_s, u"Kaya"_s);
     const QStringList before = stored();
     show();
-    type(u"ogr_no"_s, c.number);
-    type(u"ogr_adi"_s, c.name);
-    type(u"ogr_soyadi"_s, c.surname);
-    click(u"kaydet"_s);
+    type(studentRecordsNames::studentNumber, c.number);
+    type(studentRecordsNames::studentName, c.name);
+    type(studentRecordsNames::studentSurname, c.surname);
+    click(studentRecordsNames::saveButton);
 
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(dialogs.messages(), QStringList{c.message});
-    EXPECT_EQ(box(u"ogr_no"_s)->hasFocus(), c.numberFocused);
-    EXPECT_EQ(box(u"ogr_adi"_s)->text(), c.name.trimmed()) << "the trimmed text is written back";
+    EXPECT_EQ(box(studentRecordsNames::studentNumber)->hasFocus(), c.numberFocused);
+    EXPECT_EQ(box(studentRecordsNames::studentName)->text(), c.name.trimmed()) << "the trimmed text is written back";
 }
 
 const QString allFields = u"Bütün Alanların Doldurulması Gerekli"_s;
@@ -156,16 +160,16 @@ TEST_F(StudentsWindow, BulkAddOfThreeFrom500WritesPlaceholdersAndLeaves503)
     db.addStudent(u"9/A"_s, 1);
     db.addStudent(u"10/C"_s, 501, u"Ali"_s, u"Kaya"_s);
     show();
-    choose(u"sinif_1"_s, u"10/C"_s);
-    type(u"adet"_s, u"3"_s);
-    type(u"bas_okul_no"_s, u"500"_s);
-    click(u"Button1"_s);
+    choose(studentRecordsNames::placeholderClass, u"10/C"_s);
+    type(studentRecordsNames::placeholderCount, u"3"_s);
+    type(studentRecordsNames::firstPlaceholderNumber, u"500"_s);
+    click(studentRecordsNames::placeholderSaveButton);
 
     // 501 is in use already: placeholders are written without the check.
     EXPECT_EQ(stored(),
         (QStringList{u"9/A 1 AD SOYAD Erkek"_s, u"10/C 501 Ali Kaya Erkek"_s, u"10/C 500 BOŞ BOŞ ERKEK"_s,
             u"10/C 501 BOŞ BOŞ ERKEK"_s, u"10/C 502 BOŞ BOŞ ERKEK"_s}));
-    EXPECT_EQ(box(u"bas_okul_no"_s)->text(), u"503"_s);
+    EXPECT_EQ(box(studentRecordsNames::firstPlaceholderNumber)->text(), u"503"_s);
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
@@ -192,15 +196,15 @@ TEST_P(StudentBulkRefusal, ShowsTheErrorAndWritesNothing)
     db.addStudent(u"9/A"_s, 1);
     show();
     if (c.chooseClass)
-        choose(u"sinif_1"_s, u"9/A"_s);
-    type(u"adet"_s, c.count);
-    type(u"bas_okul_no"_s, c.first);
-    click(u"Button1"_s);
+        choose(studentRecordsNames::placeholderClass, u"9/A"_s);
+    type(studentRecordsNames::placeholderCount, c.count);
+    type(studentRecordsNames::firstPlaceholderNumber, c.first);
+    click(studentRecordsNames::placeholderSaveButton);
 
     EXPECT_EQ(db.count(u"ogrenciler"_s), 1);
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_FALSE(dialogs.errors().first().isEmpty());
-    EXPECT_EQ(box(u"bas_okul_no"_s)->text(), c.first);
+    EXPECT_EQ(box(studentRecordsNames::firstPlaceholderNumber)->text(), c.first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StudentBulkRefusal,
@@ -217,16 +221,16 @@ TEST_F(StudentsWindow, ChoosingAClassListsItsNumbersAndShowsTheFirstStudent)
     db.addStudent(u"9/B"_s, 5, u"Mert"_s, u"Öz"_s, u"Erkek"_s);
     db.addStudent(u"9/B"_s, 30, u"BOŞ"_s, u"BOŞ"_s, u"ERKEK"_s);
     show();
-    choose(u"sinif_sec"_s, u"9/B"_s);
+    choose(studentRecordsNames::chosenClass, u"9/B"_s);
 
-    EXPECT_EQ(items(list(u"ogr_no_sec"_s)), (QStringList{u"5"_s, u"12"_s, u"30"_s}));
-    EXPECT_EQ(list(u"ogr_no_sec"_s)->currentText(), u"5"_s);
+    EXPECT_EQ(items(list(studentRecordsNames::chosenNumber)), (QStringList{u"5"_s, u"12"_s, u"30"_s}));
+    EXPECT_EQ(list(studentRecordsNames::chosenNumber)->currentText(), u"5"_s);
     EXPECT_EQ(shown(), u"9/B 5 Mert Öz Erkek"_s);
 
-    choose(u"ogr_no_sec"_s, u"12"_s);
+    choose(studentRecordsNames::chosenNumber, u"12"_s);
     EXPECT_EQ(shown(), u"9/B 12 Zeynep Ak Kız"_s);
     // Only the exact text "Erkek" shows as "Erkek".
-    choose(u"ogr_no_sec"_s, u"30"_s);
+    choose(studentRecordsNames::chosenNumber, u"30"_s);
     EXPECT_EQ(shown(), u"9/B 30 BOŞ BOŞ Kız"_s);
 }
 
@@ -235,25 +239,25 @@ TEST_F(StudentsWindow, UpdateRenumbersAndMovesTheStudentWithoutReloadingTheNumbe
     db.addStudent(u"9/A"_s, 5, u"Mert"_s, u"Öz"_s);
     db.addStudent(u"9/B"_s, 8);
     show();
-    choose(u"sinif_sec"_s, u"9/A"_s);
-    choose(u"sinifi"_s, u"9/B"_s);
-    type(u"ogr_nosu"_s, u"6"_s);
-    type(u"adi"_s, u"Mert Ali"_s);
-    list(u"cinsiyet"_s)->setCurrentText(u"Kız"_s);
-    click(u"guncelle"_s);
+    choose(studentRecordsNames::chosenClass, u"9/A"_s);
+    choose(studentRecordsNames::changedClass, u"9/B"_s);
+    type(studentRecordsNames::changedNumber, u"6"_s);
+    type(studentRecordsNames::changedName, u"Mert Ali"_s);
+    list(studentRecordsNames::changedGender)->setCurrentText(u"Kız"_s);
+    click(studentRecordsNames::updateButton);
 
     EXPECT_EQ(stored(), (QStringList{u"9/B 6 Mert Ali Öz Kız"_s, u"9/B 8 AD SOYAD Erkek"_s}));
     EXPECT_EQ(dialogs.messages(), QStringList{u"Öğrenci Bilgileri Güncellendi."_s});
-    EXPECT_EQ(items(list(u"ogr_no_sec"_s)), QStringList{u"5"_s});
+    EXPECT_EQ(items(list(studentRecordsNames::chosenNumber)), QStringList{u"5"_s});
 }
 
 TEST_F(StudentsWindow, UpdateKeepingTheOwnNumberSkipsTheDuplicateCheck)
 {
     db.addStudent(u"9/A"_s, 5, u"Mert"_s, u"Öz"_s);
     show();
-    choose(u"sinif_sec"_s, u"9/A"_s);
-    type(u"soyadi"_s, u"Özdemir"_s);
-    click(u"guncelle"_s);
+    choose(studentRecordsNames::chosenClass, u"9/A"_s);
+    type(studentRecordsNames::changedSurname, u"Özdemir"_s);
+    click(studentRecordsNames::updateButton);
 
     EXPECT_EQ(stored(), QStringList{u"9/A 5 Mert Özdemir Erkek"_s});
     EXPECT_EQ(dialogs.messages(), QStringList{u"Öğrenci Bilgileri Güncellendi."_s});
@@ -265,14 +269,14 @@ TEST_F(StudentsWindow, UpdateRefusesANumberThatAnotherStudentCarries)
     db.addStudent(u"9/B"_s, 8);
     const QStringList before = stored();
     show();
-    choose(u"sinif_sec"_s, u"9/A"_s);
-    type(u"ogr_nosu"_s, u"8"_s);
-    type(u"adi"_s, u"Başka"_s);
-    click(u"guncelle"_s);
+    choose(studentRecordsNames::chosenClass, u"9/A"_s);
+    type(studentRecordsNames::changedNumber, u"8"_s);
+    type(studentRecordsNames::changedName, u"Başka"_s);
+    click(studentRecordsNames::updateButton);
 
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(dialogs.messages(), QStringList{numberInUse});
-    EXPECT_TRUE(box(u"ogr_nosu"_s)->hasFocus());
+    EXPECT_TRUE(box(studentRecordsNames::changedNumber)->hasFocus());
 }
 
 // An older store may hold one number twice, in one class or in two: the list
@@ -289,20 +293,20 @@ TEST_F(StudentsWindow, StudentsSharingANumberAreListedApartAndChangedOneByOne)
     } cases[] = {
         {"Güncelle", u"7 (9/A, Veli Can)"_s,
             [&] {
-                type(u"soyadi"_s, u"Candan"_s);
-                click(u"guncelle"_s);
+                type(studentRecordsNames::changedSurname, u"Candan"_s);
+                click(studentRecordsNames::updateButton);
             },
             {u"9/A 7 Ali Kaya Erkek"_s, u"9/A 7 Veli Candan Kız"_s, u"9/B 7 Ece Su Kız"_s, u"9/A 9 AD SOYAD Erkek"_s},
             u"Öğrenci Bilgileri Güncellendi."_s},
         {"Taşı", u"7 (9/A, Ali Kaya)"_s,
             [&] {
-                choose(u"sinifi"_s, u"9/B"_s);
-                type(u"ogr_nosu"_s, u"70"_s);
-                click(u"guncelle"_s);
+                choose(studentRecordsNames::changedClass, u"9/B"_s);
+                type(studentRecordsNames::changedNumber, u"70"_s);
+                click(studentRecordsNames::updateButton);
             },
             {u"9/B 70 Ali Kaya Erkek"_s, u"9/A 7 Veli Can Kız"_s, u"9/B 7 Ece Su Kız"_s, u"9/A 9 AD SOYAD Erkek"_s},
             u"Öğrenci Bilgileri Güncellendi."_s},
-        {"Sil", u"7 (9/A, Veli Can)"_s, [&] { click(u"sil"_s); },
+        {"Sil", u"7 (9/A, Veli Can)"_s, [&] { click(studentRecordsNames::deleteButton); },
             {u"9/A 7 Ali Kaya Erkek"_s, u"9/B 7 Ece Su Kız"_s, u"9/A 9 AD SOYAD Erkek"_s}, u"Öğrenci Kaydı Silindi"_s},
     };
     for (const auto &c : cases) {
@@ -314,11 +318,12 @@ TEST_F(StudentsWindow, StudentsSharingANumberAreListedApartAndChangedOneByOne)
         dialogs.clear();
         window.hide();
         show();
-        choose(u"sinif_sec"_s, u"9/A"_s);
-        EXPECT_EQ(items(list(u"ogr_no_sec"_s)), (QStringList{u"7 (9/A, Ali Kaya)"_s, u"7 (9/A, Veli Can)"_s, u"9"_s}));
-        choose(u"ogr_no_sec"_s, c.entry);
-        EXPECT_EQ(box(u"ogr_nosu"_s)->text(), u"7"_s) << c.change;
-        EXPECT_EQ(box(u"adi"_s)->text(), c.entry.section(u' ', 2, 2)) << c.change;
+        choose(studentRecordsNames::chosenClass, u"9/A"_s);
+        EXPECT_EQ(items(list(studentRecordsNames::chosenNumber)),
+            (QStringList{u"7 (9/A, Ali Kaya)"_s, u"7 (9/A, Veli Can)"_s, u"9"_s}));
+        choose(studentRecordsNames::chosenNumber, c.entry);
+        EXPECT_EQ(box(studentRecordsNames::changedNumber)->text(), u"7"_s) << c.change;
+        EXPECT_EQ(box(studentRecordsNames::changedName)->text(), c.entry.section(u' ', 2, 2)) << c.change;
         c.act();
         EXPECT_EQ(stored(), c.stored) << c.change;
         EXPECT_EQ(dialogs.messages(), QStringList{c.message}) << c.change;
@@ -331,11 +336,11 @@ TEST_F(StudentsWindow, ARowReplacedSinceItWasListedIsNotChanged)
 {
     db.addStudent(u"9/A"_s, 5, u"Mert"_s, u"Öz"_s);
     show();
-    choose(u"sinif_sec"_s, u"9/A"_s);
+    choose(studentRecordsNames::chosenClass, u"9/A"_s);
     db.store().exec(u"delete from ogrenciler"_s);
     db.addStudent(u"9/A"_s, 6, u"Ece"_s, u"Su"_s, u"Kız"_s);
-    type(u"adi"_s, u"Başka"_s);
-    click(u"guncelle"_s);
+    type(studentRecordsNames::changedName, u"Başka"_s);
+    click(studentRecordsNames::updateButton);
 
     EXPECT_EQ(stored(), QStringList{u"9/A 6 Ece Su Kız"_s});
     EXPECT_EQ(dialogs.messages(), QStringList{u"5 Numaralı Öğrenci Bulunamadı"_s});
@@ -345,10 +350,10 @@ TEST_F(StudentsWindow, UpdateWithAnEmptyNumberShowsTheErrorAndWritesNothing)
 {
     db.addStudent(u"9/A"_s, 5, u"Mert"_s, u"Öz"_s);
     show();
-    choose(u"sinif_sec"_s, u"9/A"_s);
-    type(u"ogr_nosu"_s, QString());
-    type(u"adi"_s, u"Başka"_s);
-    click(u"guncelle"_s);
+    choose(studentRecordsNames::chosenClass, u"9/A"_s);
+    type(studentRecordsNames::changedNumber, QString());
+    type(studentRecordsNames::changedName, u"Başka"_s);
+    click(studentRecordsNames::updateButton);
 
     EXPECT_EQ(stored(), QStringList{u"9/A 5 Mert Öz Erkek"_s});
     EXPECT_EQ(dialogs.errors().size(), 1);
@@ -359,10 +364,10 @@ TEST_F(StudentsWindow, UpdateWithNoStudentChosenSaysSoInsteadOfReportingSuccess)
 {
     db.addStudent(u"9/A"_s, 5, u"Mert"_s, u"Öz"_s);
     show();
-    choose(u"sinifi"_s, u"9/A"_s);
-    type(u"ogr_nosu"_s, u"5"_s);
-    type(u"adi"_s, u"Başka"_s);
-    click(u"guncelle"_s);
+    choose(studentRecordsNames::changedClass, u"9/A"_s);
+    type(studentRecordsNames::changedNumber, u"5"_s);
+    type(studentRecordsNames::changedName, u"Başka"_s);
+    click(studentRecordsNames::updateButton);
 
     EXPECT_EQ(stored(), QStringList{u"9/A 5 Mert Öz Erkek"_s});
     EXPECT_EQ(dialogs.messages(), QStringList{u"Lütfen Önce Bir Öğrenci Seçiniz"_s});
@@ -374,12 +379,12 @@ TEST_F(StudentsWindow, DeleteRemovesTheStudentAndShowsTheNextOfTheClass)
     db.addStudent(u"9/A"_s, 6, u"Ece"_s, u"Su"_s, u"Kız"_s);
     db.addStudent(u"9/B"_s, 7);
     show();
-    choose(u"sinif_sec"_s, u"9/A"_s);
-    click(u"sil"_s);
+    choose(studentRecordsNames::chosenClass, u"9/A"_s);
+    click(studentRecordsNames::deleteButton);
 
     EXPECT_EQ(stored(), (QStringList{u"9/A 6 Ece Su Kız"_s, u"9/B 7 AD SOYAD Erkek"_s}));
     EXPECT_EQ(dialogs.messages(), QStringList{u"Öğrenci Kaydı Silindi"_s});
-    EXPECT_EQ(items(list(u"ogr_no_sec"_s)), QStringList{u"6"_s});
+    EXPECT_EQ(items(list(studentRecordsNames::chosenNumber)), QStringList{u"6"_s});
     EXPECT_EQ(shown(), u"9/A 6 Ece Su Kız"_s);
 }
 
@@ -388,21 +393,21 @@ TEST_F(StudentsWindow, DeleteOfANumberNoOneHasSaysSoAndDeletesNothingUnshown)
     db.addStudent(u"9/A"_s, 5, u"Mert"_s, u"Öz"_s);
     db.addStudent(u"9/B"_s, 5, u"Ece"_s, u"Su"_s, u"Kız"_s);
     show();
-    choose(u"sinif_sec"_s, u"9/A"_s);
+    choose(studentRecordsNames::chosenClass, u"9/A"_s);
     // Another window removes the shown student meanwhile.
     db.store().exec(u"delete from ogrenciler where sinif = ?"_s, {u"9/A"_s});
-    click(u"sil"_s);
+    click(studentRecordsNames::deleteButton);
 
     EXPECT_EQ(dialogs.messages(), QStringList{u"5 Numaralı Öğrenci Bulunamadı"_s});
     EXPECT_EQ(stored(), QStringList{u"9/B 5 Ece Su Kız"_s});
-    EXPECT_TRUE(items(list(u"ogr_no_sec"_s)).isEmpty());
+    EXPECT_TRUE(items(list(studentRecordsNames::chosenNumber)).isEmpty());
 }
 
 TEST_F(StudentsWindow, DeleteWithNoStudentChosenDoesNothing)
 {
     db.addStudent(u"9/A"_s, 5);
     show();
-    click(u"sil"_s);
+    click(studentRecordsNames::deleteButton);
     EXPECT_EQ(db.count(u"ogrenciler"_s), 1);
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }

@@ -19,6 +19,7 @@
 #include <poppler-qt6.h>
 
 using namespace Qt::StringLiterals;
+namespace previewNames = korvel::report::previewNames;
 using namespace korvel;
 
 namespace {
@@ -69,22 +70,22 @@ protected:
 TEST_F(Preview, ShowsTheTitleAndThePageCount)
 {
     EXPECT_EQ(window.windowTitle(), u"Listeler - Önizleme"_s);
-    EXPECT_EQ(control<QLabel>(u"sayfa"_s)->text(), u"Sayfa 1 / 4"_s);
-    EXPECT_EQ(control<QPushButton>(u"yazdir"_s)->text(), u"Yazdır"_s);
-    EXPECT_EQ(control<QPushButton>(u"pdf_kaydet"_s)->text(), u"PDF olarak kaydet"_s);
+    EXPECT_EQ(control<QLabel>(previewNames::pageLabel)->text(), u"Sayfa 1 / 4"_s);
+    EXPECT_EQ(control<QPushButton>(previewNames::printButton)->text(), u"Yazdır"_s);
+    EXPECT_EQ(control<QPushButton>(previewNames::savePdfButton)->text(), u"PDF olarak kaydet"_s);
 }
 
 TEST_F(Preview, ScrollingToTheEndShowsTheLastPageNumber)
 {
     QScrollBar *bar = window.findChild<QScrollArea *>()->verticalScrollBar();
     bar->setValue(bar->maximum());
-    EXPECT_EQ(control<QLabel>(u"sayfa"_s)->text(), u"Sayfa 4 / 4"_s);
+    EXPECT_EQ(control<QLabel>(previewNames::pageLabel)->text(), u"Sayfa 4 / 4"_s);
 }
 
 TEST_F(Preview, ZoomChangesTheSizeOfThePages)
 {
     auto *pages = window.findChild<report::PagesView *>();
-    QComboBox *zoom = control<QComboBox>(u"yakinlastirma"_s);
+    QComboBox *zoom = control<QComboBox>(previewNames::zoom);
     zoom->setCurrentIndex(zoom->findText(u"%100"_s));
     const int atFull = pages->width();
     zoom->setCurrentIndex(zoom->findText(u"%50"_s));
@@ -95,12 +96,12 @@ TEST_F(Preview, ZoomChangesTheSizeOfThePages)
 TEST_F(Preview, SavesEveryPageAsPdfUnderTheChosenNameAndSaysWhere)
 {
     dialogs.answerChooser(dir.filePath(u"kontrol_listesi"_s));
-    control<QPushButton>(u"pdf_kaydet"_s)->click();
+    control<QPushButton>(previewNames::savePdfButton)->click();
     EXPECT_EQ(pdfPages(dir.filePath(u"kontrol_listesi.pdf"_s)), 4);
     EXPECT_TRUE(dialogs.errors().isEmpty());
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown()[0].text, u"Kapı Listesi - 9-A.pdf"_s) << "the suggested name";
-    EXPECT_EQ(control<QStatusBar>(u"durum"_s)->currentMessage(),
+    EXPECT_EQ(control<QStatusBar>(previewNames::status)->currentMessage(),
         u"Kaydedildi: "_s + QDir::toNativeSeparators(dir.filePath(u"kontrol_listesi.pdf"_s)));
 }
 
@@ -113,8 +114,8 @@ TEST(PreviewDelivery, ASavedPdfIsReportedWithItsPathAndEscapeCloses)
         [&delivered](const QString &target) { delivered.append(target); });
     window.show();
     dialogs.answerChooser(dir.filePath(u"liste.pdf"_s));
-    window.findChild<QPushButton *>(u"pdf_kaydet"_s)->click();
-    window.findChild<QPushButton *>(u"pdf_kaydet"_s)->click();
+    window.findChild<QPushButton *>(previewNames::savePdfButton)->click();
+    window.findChild<QPushButton *>(previewNames::savePdfButton)->click();
     EXPECT_EQ(delivered, QStringList({dir.filePath(u"liste.pdf"_s)})) << "a cancelled save is no delivery";
 
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -124,7 +125,7 @@ TEST(PreviewDelivery, ASavedPdfIsReportedWithItsPathAndEscapeCloses)
 
 TEST_F(Preview, CancelledSaveWritesNothing)
 {
-    control<QPushButton>(u"pdf_kaydet"_s)->click();
+    control<QPushButton>(previewNames::savePdfButton)->click();
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_TRUE(dialogs.errors().isEmpty());
 }

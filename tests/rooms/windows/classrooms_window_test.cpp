@@ -1,6 +1,9 @@
 #include "WindowFixture.h"
 #include "rooms/Classrooms.h"
+#include "rooms/windows/ClassroomDeskPanel.h"
+#include "rooms/windows/ClassroomEditor.h"
 #include "rooms/windows/ClassroomsWindow.h"
+#include "rooms/windows/PlanBoard.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +16,10 @@
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
+namespace classroomDeskPanelNames = korvel::rooms::classroomDeskPanelNames;
+namespace classroomEditorNames = korvel::rooms::classroomEditorNames;
+namespace planBoardNames = korvel::rooms::planBoardNames;
+namespace classroomsNames = korvel::rooms::classroomsNames;
 using korvel::rooms::ClassroomsWindow;
 
 namespace {
@@ -22,12 +29,12 @@ class ClassroomsWindowTest : public korvel::testing::WindowFixture
 protected:
     QLabel *desk(ClassroomsWindow &window, int index)
     {
-        return window.findChild<QLabel *>(u"sira"_s + QString::number(index));
+        return window.findChild<QLabel *>(classroomDeskPanelNames::desk(index));
     }
 
     QLineEdit *box(ClassroomsWindow &window, int v)
     {
-        return window.findChild<QLineEdit *>(u"masa"_s + QString::number(v));
+        return window.findChild<QLineEdit *>(planBoardNames::numberBox(v));
     }
 
     void click(ClassroomsWindow &window, const QString &name) { control<QAbstractButton>(&window, name)->click(); }
@@ -50,13 +57,13 @@ protected:
 
     void saveClassroom(ClassroomsWindow &window, const QString &name)
     {
-        control<QComboBox>(&window, u"sinif_adi"_s)->setEditText(name);
-        click(window, u"kaydet"_s);
+        control<QComboBox>(&window, classroomsNames::name)->setEditText(name);
+        click(window, classroomsNames::saveButton);
     }
 
     void choosePlan(ClassroomsWindow &window, const QString &name)
     {
-        auto *list = control<QComboBox>(&window, u"sinifadi"_s);
+        auto *list = control<QComboBox>(&window, classroomsNames::planClassroom);
         list->setCurrentIndex(list->findText(name));
     }
 };
@@ -65,19 +72,19 @@ TEST_F(ClassroomsWindowTest, ShowsTheDefaultClassroomOnTheGrid)
 {
     ClassroomsWindow window(services);
     window.show();
-    EXPECT_EQ(control<QSpinBox>(&window, u"salon_kapasitesi"_s)->maximum(), 72);
-    EXPECT_EQ(control<QComboBox>(&window, u"sira_tipi"_s)->currentText(), u"2"_s);
-    EXPECT_EQ(control<QComboBox>(&window, u"masa_yeri"_s)->currentText(), u"SAĞDA"_s);
-    EXPECT_EQ(control<QLabel>(&window, u"ogrt_masa"_s)->x(), 295);
+    EXPECT_EQ(control<QSpinBox>(&window, classroomsNames::capacity)->maximum(), 72);
+    EXPECT_EQ(control<QComboBox>(&window, classroomsNames::groupSize)->currentText(), u"2"_s);
+    EXPECT_EQ(control<QComboBox>(&window, classroomsNames::teacherSide)->currentText(), u"SAĞDA"_s);
+    EXPECT_EQ(control<QLabel>(&window, classroomEditorNames::teacherDesk)->x(), 295);
     ASSERT_NE(desk(window, 29), nullptr);
     EXPECT_EQ(desk(window, 30), nullptr);
     EXPECT_EQ(desk(window, 0)->pos(), QPoint(10, 65));
     EXPECT_EQ(desk(window, 29)->pos(), QPoint(230, 245));
     EXPECT_TRUE(desk(window, 0)->text().isEmpty()) << "classroom desks are blank";
 
-    choose(&window, u"masa_yeri"_s, u"SOLDA"_s);
-    EXPECT_EQ(control<QLabel>(&window, u"ogrt_masa"_s)->x(), 10);
-    choose(&window, u"sira_tipi"_s, u"1"_s);
+    choose(&window, classroomsNames::teacherSide, u"SOLDA"_s);
+    EXPECT_EQ(control<QLabel>(&window, classroomEditorNames::teacherDesk)->x(), 10);
+    choose(&window, classroomsNames::groupSize, u"1"_s);
     EXPECT_EQ(desk(window, 5)->pos(), QPoint(260, 65));
 }
 
@@ -112,7 +119,7 @@ TEST_F(ClassroomsWindowTest, ShiftDragResizesADeskAndACapacityStepAfterHandEdits
     const QPoint moved = desk(window, 2)->pos();
     ASSERT_NE(moved, QPoint(100, 65));
 
-    auto *capacity = control<QSpinBox>(&window, u"salon_kapasitesi"_s);
+    auto *capacity = control<QSpinBox>(&window, classroomsNames::capacity);
     capacity->stepUp();
     ASSERT_NE(desk(window, 30), nullptr);
     EXPECT_EQ(desk(window, 30)->pos(), QPoint(10, 290));
@@ -136,7 +143,7 @@ TEST_F(ClassroomsWindowTest, KaydetStoresTheDesksWhereTheyStand)
     EXPECT_EQ(desks[28].place, (korvel::rooms::StoredDeskPlace{5, 6}));
     EXPECT_EQ(desks[29].place, (korvel::rooms::StoredDeskPlace{6, 7})) << "the dragged desk, one row further back";
     EXPECT_EQ(desks[0].groupSize, 2);
-    auto *list = control<QTreeWidget>(&window, u"salonlar"_s);
+    auto *list = control<QTreeWidget>(&window, classroomsNames::classroomList);
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(1), u"Zemin Kat"_s);
 
@@ -159,14 +166,14 @@ TEST_F(ClassroomsWindowTest, AFailedSaveStoresNothingAndSaysSo)
     EXPECT_TRUE(dialogs.messages()[0].startsWith(u"Bir Sorun Oluştu"_s)) << dialogs.messages()[0].toStdString();
     EXPECT_TRUE(dialogs.messages()[0].contains(u"disk dolu"_s));
     EXPECT_EQ(db.count(u"siniflar"_s), 0);
-    EXPECT_EQ(control<QTreeWidget>(&window, u"salonlar"_s)->topLevelItemCount(), 0);
+    EXPECT_EQ(control<QTreeWidget>(&window, classroomsNames::classroomList)->topLevelItemCount(), 0);
 }
 
 TEST_F(ClassroomsWindowTest, TypedNamesTurnToUpperCase)
 {
     ClassroomsWindow window(services);
     window.show();
-    QLineEdit *name = control<QComboBox>(&window, u"sinif_adi"_s)->lineEdit();
+    QLineEdit *name = control<QComboBox>(&window, classroomsNames::name)->lineEdit();
     for (const QChar c : u"10/fi"_s) {
         QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(name, &key);
@@ -180,17 +187,17 @@ TEST_F(ClassroomsWindowTest, AnEmptyBoxIsSavedAsZeroAndShownAsZeroNextTime)
     window.show();
     saveClassroom(window, u"9/A"_s);
     choosePlan(window, u"9/A"_s);
-    click(window, u"Button2"_s);
+    click(window, classroomsNames::showPlanButton);
     ASSERT_NE(box(window, 29), nullptr);
     EXPECT_EQ(box(window, 30), nullptr);
     EXPECT_EQ(box(window, 0)->geometry(), QRect(10, 65, 40, 40));
     EXPECT_EQ(box(window, 2)->pos(), QPoint(100, 65));
     EXPECT_EQ(box(window, 0)->maxLength(), 4);
     box(window, 0)->setText(u"1234"_s);
-    click(window, u"Button1"_s);
+    click(window, classroomsNames::savePlanButton);
     EXPECT_EQ(box(window, 1)->text(), u"0"_s);
 
-    click(window, u"Button2"_s);
+    click(window, classroomsNames::showPlanButton);
     EXPECT_EQ(box(window, 0)->text(), u"1234"_s);
     EXPECT_EQ(box(window, 1)->text(), u"0"_s);
     EXPECT_EQ(box(window, 29)->text(), u"0"_s);
@@ -200,8 +207,8 @@ TEST_F(ClassroomsWindowTest, AClassroomWithoutDesksIsNotShownOrPrinted)
 {
     ClassroomsWindow window(services);
     window.show();
-    click(window, u"Button2"_s);
-    click(window, u"Button3"_s);
+    click(window, classroomsNames::showPlanButton);
+    click(window, classroomsNames::printPlanButton);
     EXPECT_EQ(
         dialogs.messages(), (QStringList{u"Bu Sınıf Adı Kayıt Edilmemiş!"_s, u"Bu Sınıf Adı Kayıt Edilmemiş!"_s}));
     EXPECT_EQ(preview.shownCount(), 0);
@@ -214,9 +221,9 @@ TEST_F(ClassroomsWindowTest, YazdirShowsThePlanAlone)
     saveClassroom(window, u"9/A"_s);
     saveClassroom(window, u"9/B"_s);
     choosePlan(window, u"9/A"_s);
-    click(window, u"Button3"_s);
+    click(window, classroomsNames::printPlanButton);
     choosePlan(window, u"9/B"_s);
-    click(window, u"Button3"_s);
+    click(window, classroomsNames::printPlanButton);
     ASSERT_EQ(preview.shownCount(), 2);
     ASSERT_EQ(preview.last().pageCount(), 1) << "a preview starts afresh";
     EXPECT_NE(preview.last().pages[0].findText(u"9/B SINIFI OTURMA PLANI"_s), nullptr);
@@ -229,19 +236,19 @@ TEST_F(ClassroomsWindowTest, DeletesTheChosenClassroomsFromBothTablesAfterAYes)
     for (const QString &name : {u"9/A"_s, u"9/B"_s, u"10/A"_s})
         saveClassroom(window, name);
     dialogs.clear();
-    auto *list = control<QTreeWidget>(&window, u"salonlar"_s);
+    auto *list = control<QTreeWidget>(&window, classroomsNames::classroomList);
     ASSERT_EQ(list->topLevelItemCount(), 3);
     list->topLevelItem(1)->setSelected(true); // 9/B
     list->topLevelItem(2)->setSelected(true); // 10/A
 
     dialogs.answerQuestion(false);
-    click(window, u"salon_ekle"_s);
+    click(window, classroomsNames::deleteButton);
     EXPECT_EQ(dialogs.messages(), QStringList{u"İşlem İptal Edildi."_s});
     EXPECT_EQ(db.count(u"siniflar"_s), 3);
     EXPECT_EQ(backupOperations(), QStringList());
 
     dialogs.answerQuestion(true);
-    click(window, u"salon_ekle"_s);
+    click(window, classroomsNames::deleteButton);
     ASSERT_EQ(dialogs.shown().size(), 3);
     EXPECT_EQ(dialogs.shown()[2].title, u"Sınıflar"_s);
     EXPECT_EQ(dialogs.shown()[2].text, u"SINIF Silme İşlemine Devam Edilsin mi?"_s);
@@ -250,7 +257,7 @@ TEST_F(ClassroomsWindowTest, DeletesTheChosenClassroomsFromBothTablesAfterAYes)
     EXPECT_EQ(db.count(u"sinif_duzeni"_s), 30);
     EXPECT_EQ(korvel::rooms::classroomDesks(db.store(), u"9/A"_s).size(), 30);
     ASSERT_EQ(list->topLevelItemCount(), 1);
-    EXPECT_EQ(control<QComboBox>(&window, u"sinifadi"_s)->count(), 1);
+    EXPECT_EQ(control<QComboBox>(&window, classroomsNames::planClassroom)->count(), 1);
 }
 
 } // namespace

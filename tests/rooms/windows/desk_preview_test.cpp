@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "rooms/windows/DeskPanel.h"
 #include "rooms/windows/HallsWindow.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QSpinBox>
 
 using namespace Qt::StringLiterals;
+namespace deskPanelNames = korvel::rooms::deskPanelNames;
+namespace hallsNames = korvel::rooms::hallsNames;
 using korvel::rooms::HallsWindow;
 
 namespace {
@@ -15,10 +18,7 @@ namespace {
 class DeskPreviewTest : public korvel::testing::WindowFixture
 {
 protected:
-    QLabel *desk(HallsWindow &window, int seat)
-    {
-        return window.findChild<QLabel *>(u"sira"_s + QString::number(seat - 1));
-    }
+    QLabel *desk(HallsWindow &window, int seat) { return window.findChild<QLabel *>(deskPanelNames::desk(seat - 1)); }
 
     int deskCount(HallsWindow &window)
     {
@@ -46,7 +46,7 @@ protected:
 TEST_F(DeskPreviewTest, ShowingLaysOutTheWorkedExampleAndATypeClickReLaysIt)
 {
     HallsWindow window(services);
-    control<QSpinBox>(&window, u"salon_kapasitesi"_s)->setValue(28);
+    control<QSpinBox>(&window, hallsNames::capacity)->setValue(28);
     window.show();
     ASSERT_EQ(deskCount(window), 28);
     QLabel *eleven = desk(window, 11);
@@ -56,11 +56,11 @@ TEST_F(DeskPreviewTest, ShowingLaysOutTheWorkedExampleAndATypeClickReLaysIt)
     EXPECT_EQ(desk(window, 28)->pos(), at(6, 4));
     EXPECT_EQ(desk(window, 20)->pos(), at(4, 5)) << "the short last row keeps its leftmost desks";
 
-    control<QRadioButton>(&window, u"b_tipi"_s)->click();
+    control<QRadioButton>(&window, hallsNames::typeB)->click();
     EXPECT_EQ(eleven->pos(), at(5, 2));
     EXPECT_EQ(desk(window, 28)->pos(), at(4, 5));
 
-    control<QSpinBox>(&window, u"sutun_sayisi"_s)->setValue(5);
+    control<QSpinBox>(&window, hallsNames::desksPerRow)->setValue(5);
     EXPECT_EQ(eleven->pos(), at(1, 3)) << "a step of desks per row re-lays every desk";
     EXPECT_EQ(deskCount(window), 28);
 }
@@ -68,14 +68,14 @@ TEST_F(DeskPreviewTest, ShowingLaysOutTheWorkedExampleAndATypeClickReLaysIt)
 TEST_F(DeskPreviewTest, CapacityStepTypeBAddsOneDeskAndMovesNoOther)
 {
     HallsWindow window(services);
-    control<QRadioButton>(&window, u"b_tipi"_s)->setChecked(true);
+    control<QRadioButton>(&window, hallsNames::typeB)->setChecked(true);
     window.show();
     QLabel *five = desk(window, 5);
     drag(five, {7, 200});
     const QPoint dragged = five->pos();
     ASSERT_EQ(dragged, at(5, 1) + QPoint(7, 200));
 
-    auto *capacity = control<QSpinBox>(&window, u"salon_kapasitesi"_s);
+    auto *capacity = control<QSpinBox>(&window, hallsNames::capacity);
     capacity->stepUp();
     ASSERT_EQ(deskCount(window), 31);
     EXPECT_EQ(desk(window, 31)->pos(), at(1, 6));
@@ -90,7 +90,7 @@ TEST_F(DeskPreviewTest, CapacityStepTypeAReLaysForSixRowsAndBack)
 {
     HallsWindow window(services);
     window.show();
-    auto *capacity = control<QSpinBox>(&window, u"salon_kapasitesi"_s);
+    auto *capacity = control<QSpinBox>(&window, hallsNames::capacity);
     EXPECT_EQ(desk(window, 11)->pos(), at(3, 1));
 
     capacity->stepUp();
@@ -109,7 +109,7 @@ TEST_F(DeskPreviewTest, ABigStepStillLeavesOneDeskPerSeat)
 {
     HallsWindow window(services);
     window.show();
-    auto *capacity = control<QSpinBox>(&window, u"salon_kapasitesi"_s);
+    auto *capacity = control<QSpinBox>(&window, hallsNames::capacity);
     capacity->setValue(90);
     EXPECT_EQ(deskCount(window), 90);
     capacity->setValue(1);

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 
 using namespace Qt::StringLiterals;
+namespace deskMarkPictureNames = korvel::rooms::deskMarkPictureNames;
+namespace hallsNames = korvel::rooms::hallsNames;
 using korvel::rooms::DeskMarkPicture;
 using korvel::rooms::HallsWindow;
 
@@ -38,8 +40,8 @@ TEST_F(DesksOutOfUseWindowTest, AClickOnADeskTurnsItOutOfUseAndBack)
     korvel::rooms::insertHall(db.store(), {2, u"Fizik Lab."_s, {}, {}, 20, u"B"_s, 5});
     HallsWindow window(services);
     window.show();
-    choose(&window, u"kullanilmayan_salon"_s, u"Fizik Lab."_s);
-    auto *picture = control<DeskMarkPicture>(&window, u"kullanilmayan_siralar"_s);
+    choose(&window, hallsNames::outOfUseHall, u"Fizik Lab."_s);
+    auto *picture = control<DeskMarkPicture>(&window, deskMarkPictureNames::picture);
 
     click(picture, picture->centreOf(7));
     click(picture, picture->centreOf(3));

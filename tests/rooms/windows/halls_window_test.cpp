@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
+namespace hallsNames = korvel::rooms::hallsNames;
 using korvel::rooms::HallsWindow;
 
 namespace {
@@ -29,7 +30,7 @@ protected:
 
     QStringList listedPlaces(HallsWindow &window)
     {
-        auto *list = control<QTreeWidget>(&window, u"salonlar"_s);
+        auto *list = control<QTreeWidget>(&window, hallsNames::hallList);
         QStringList places;
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             places << list->topLevelItem(i)->text(1);
@@ -48,12 +49,12 @@ TEST_F(HallsWindowTest, StartsWithTheDefaultHall)
 {
     HallsWindow window(services);
     window.show();
-    EXPECT_EQ(control<QSpinBox>(&window, u"salon_kapasitesi"_s)->value(), 30);
-    EXPECT_EQ(control<QSpinBox>(&window, u"sutun_sayisi"_s)->value(), 6);
-    EXPECT_TRUE(control<QRadioButton>(&window, u"a_tipi"_s)->isChecked());
+    EXPECT_EQ(control<QSpinBox>(&window, hallsNames::capacity)->value(), 30);
+    EXPECT_EQ(control<QSpinBox>(&window, hallsNames::desksPerRow)->value(), 6);
+    EXPECT_TRUE(control<QRadioButton>(&window, hallsNames::typeA)->isChecked());
     // the chosen item, not only the shown text: the drop-down opens on it
-    for (const auto &[name, item] : {std::pair{u"salon_yeri"_s, u"Kütüphane"_s},
-             std::pair{u"salon_kati"_s, u"Zemin Kat"_s}, std::pair{u"bina"_s, u"Ana Bina"_s}}) {
+    for (const auto &[name, item] : {std::pair{hallsNames::place, u"Kütüphane"_s},
+             std::pair{hallsNames::floor, u"Zemin Kat"_s}, std::pair{hallsNames::building, u"Ana Bina"_s}}) {
         const auto *list = control<QComboBox>(&window, name);
         EXPECT_EQ(list->itemText(list->currentIndex()), item) << name.toStdString();
         EXPECT_EQ(list->currentText(), item) << name.toStdString();
@@ -64,25 +65,25 @@ TEST_F(HallsWindowTest, StoresTheHallAsShownInTheControls)
 {
     HallsWindow window(services);
     window.show();
-    control<QComboBox>(&window, u"salon_yeri"_s)->setCurrentText(u"Konferans Salonu"_s);
-    control<QComboBox>(&window, u"salon_kati"_s)->setCurrentText(u"2. Kat"_s);
-    control<QSpinBox>(&window, u"salon_kapasitesi"_s)->setValue(23);
-    control<QSpinBox>(&window, u"sutun_sayisi"_s)->setValue(5);
-    click(window, u"b_tipi"_s);
-    click(window, u"kaydet"_s);
+    control<QComboBox>(&window, hallsNames::place)->setCurrentText(u"Konferans Salonu"_s);
+    control<QComboBox>(&window, hallsNames::floor)->setCurrentText(u"2. Kat"_s);
+    control<QSpinBox>(&window, hallsNames::capacity)->setValue(23);
+    control<QSpinBox>(&window, hallsNames::desksPerRow)->setValue(5);
+    click(window, hallsNames::typeB);
+    click(window, hallsNames::saveButton);
 
     const auto rows = db.store().query(u"select * from salon"_s);
     ASSERT_EQ(rows.recordCount(), 1);
     EXPECT_EQ(rows.number(u"salon_no"_s), 1);
-    EXPECT_EQ(rows.text(u"salon_yeri"_s), u"Konferans Salonu"_s);
-    EXPECT_EQ(rows.text(u"salon_kati"_s), u"2. Kat"_s);
-    EXPECT_EQ(rows.text(u"bina"_s), u"Ana Bina"_s);
+    EXPECT_EQ(rows.text(hallsNames::place), u"Konferans Salonu"_s);
+    EXPECT_EQ(rows.text(hallsNames::floor), u"2. Kat"_s);
+    EXPECT_EQ(rows.text(hallsNames::building), u"Ana Bina"_s);
     EXPECT_EQ(rows.number(u"kapasitesi"_s), 23);
     EXPECT_EQ(rows.text(u"tipi"_s), u"B"_s);
     EXPECT_EQ(rows.number(u"ilk_sira_sayisi"_s), 5);
     EXPECT_EQ(dialogs.messages(), QStringList{u"Salon Kayıt Edildi"_s});
-    EXPECT_EQ(control<QLineEdit>(&window, u"salon_no"_s)->text(), u"2"_s);
-    auto *list = control<QTreeWidget>(&window, u"salonlar"_s);
+    EXPECT_EQ(control<QLineEdit>(&window, hallsNames::hallNumber)->text(), u"2"_s);
+    auto *list = control<QTreeWidget>(&window, hallsNames::hallList);
     ASSERT_EQ(list->topLevelItemCount(), 1);
     const QTreeWidgetItem *item = list->topLevelItem(0);
     EXPECT_EQ((QStringList{item->text(0), item->text(1), item->text(2), item->text(3)}),
@@ -94,8 +95,8 @@ TEST_F(HallsWindowTest, RefusesAPlaceThatAlreadyHasAHall)
     addHall(u"Fizik Lab."_s, 1);
     HallsWindow window(services);
     window.show();
-    control<QComboBox>(&window, u"salon_yeri"_s)->setCurrentText(u"Fizik Lab."_s);
-    click(window, u"kaydet"_s);
+    control<QComboBox>(&window, hallsNames::place)->setCurrentText(u"Fizik Lab."_s);
+    click(window, hallsNames::saveButton);
     EXPECT_EQ(dialogs.messages(), QStringList{u"Bu Salon Yeri Daha Önce Kayıt Edilmiş!"_s});
     EXPECT_EQ(storedHalls(), QStringList{u"1 Fizik Lab."_s});
 }
@@ -107,7 +108,7 @@ TEST_F(HallsWindowTest, NumbersTheNextHallPastTheLargestStoredNumber)
     HallsWindow window(services);
     window.show();
     // two halls stored: counting them would give 3
-    EXPECT_EQ(control<QLineEdit>(&window, u"salon_no"_s)->text(), u"6"_s);
+    EXPECT_EQ(control<QLineEdit>(&window, hallsNames::hallNumber)->text(), u"6"_s);
 }
 
 TEST_F(HallsWindowTest, AutomaticSaveSkipsPlacesWithAHallAndNumbersTheRestInTurn)
@@ -119,20 +120,20 @@ TEST_F(HallsWindowTest, AutomaticSaveSkipsPlacesWithAHallAndNumbersTheRestInTurn
     addHall(u"10/A"_s, 2);
     HallsWindow window(services);
     window.show();
-    auto *places = control<QComboBox>(&window, u"salon_yeri"_s);
+    auto *places = control<QComboBox>(&window, hallsNames::place);
     ASSERT_EQ(places->count(), 9);
     EXPECT_EQ(places->currentText(), u"Kütüphane"_s);
-    click(window, u"otomatik_kaydet"_s);
+    click(window, hallsNames::saveEveryPlaceButton);
 
     EXPECT_EQ(storedHalls(),
         (QStringList{u"1 Kimya Lab."_s, u"2 10/A"_s, u"3 Kütüphane"_s, u"4 Fizik Lab."_s, u"5 Biyoloji Lab."_s,
             u"6 Bilgisayar Lab."_s, u"7 Çalışma Odası"_s, u"8 Matematik Odası"_s, u"9 9/B"_s}));
     EXPECT_EQ(dialogs.messages(), QStringList{u"Bütün Salon Yerleri Kayıt Edildi"_s});
     EXPECT_EQ(places->currentText(), u"10/A"_s);
-    EXPECT_EQ(control<QLineEdit>(&window, u"salon_no"_s)->text(), u"10"_s);
+    EXPECT_EQ(control<QLineEdit>(&window, hallsNames::hallNumber)->text(), u"10"_s);
     EXPECT_EQ(listedPlaces(window).size(), 9);
 
-    click(window, u"otomatik_kaydet"_s);
+    click(window, hallsNames::saveEveryPlaceButton);
     EXPECT_EQ(db.count(u"salon"_s), 9) << "every place has a hall now";
     EXPECT_EQ(dialogs.lastMessage(), u"Bütün Salon Yerleri Kayıt Edildi"_s);
 }
@@ -162,7 +163,7 @@ TEST_P(HallDeletion, AsksFirst)
     addHall(u"9/B"_s, 3);
     HallsWindow window(services);
     window.show();
-    auto *list = control<QTreeWidget>(&window, u"salonlar"_s);
+    auto *list = control<QTreeWidget>(&window, hallsNames::hallList);
     list->topLevelItem(0)->setSelected(true);
     list->topLevelItem(2)->setSelected(true);
     dialogs.answerQuestion(c.yes);
@@ -194,8 +195,8 @@ TEST_F(HallsWindowTest, DeletionQuestionsNameWhatIsDeleted)
 {
     HallsWindow window(services);
     window.show();
-    click(window, u"salon_ekle"_s);
-    click(window, u"salon_hepsini_ekle"_s);
+    click(window, hallsNames::deleteChosenButton);
+    click(window, hallsNames::deleteAllButton);
     EXPECT_EQ(dialogs.questions(),
         (QStringList{
             u"Salon Silme İşlemine Devam Edilsin mi?"_s, u"Bütün Salonları Silmek İstediğinize Emin misiniz?"_s}));
@@ -205,9 +206,9 @@ TEST_F(HallsWindowTest, InputsAreLabelledAndTabbedInLayoutOrder)
 {
     HallsWindow window(services);
     window.show();
-    const QList<QPair<QString, QString>> labels
-        = {{u"salon_yeri"_s, u"Salon Yeri"_s}, {u"salon_kati"_s, u"Salon Katı"_s}, {u"bina"_s, u"Bina"_s},
-            {u"salon_kapasitesi"_s, u"Kapasitesi"_s}, {u"sutun_sayisi"_s, u"İlk sıra sayısı"_s}};
+    const QList<QPair<QString, QString>> labels = {{hallsNames::place, u"Salon Yeri"_s},
+        {hallsNames::floor, u"Salon Katı"_s}, {hallsNames::building, u"Bina"_s},
+        {hallsNames::capacity, u"Kapasitesi"_s}, {hallsNames::desksPerRow, u"İlk sıra sayısı"_s}};
     for (const auto &[name, text] : labels) {
         const QWidget *input = control<QWidget>(&window, name);
         const auto found = window.findChildren<QLabel *>();
@@ -216,9 +217,10 @@ TEST_F(HallsWindowTest, InputsAreLabelledAndTabbedInLayoutOrder)
         })) << name.toStdString();
     }
 
-    const QStringList order = {u"salon_yeri"_s, u"salon_kati"_s, u"bina"_s, u"salon_kapasitesi"_s, u"sutun_sayisi"_s,
-        u"a_tipi"_s, u"b_tipi"_s, u"kaydet"_s, u"otomatik_kaydet"_s, u"sira_kutusu"_s, u"salonlar"_s, u"salon_ekle"_s,
-        u"salon_hepsini_ekle"_s, u"kapat"_s};
+    const QStringList order = {hallsNames::place, hallsNames::floor, hallsNames::building, hallsNames::capacity,
+        hallsNames::desksPerRow, hallsNames::typeA, hallsNames::typeB, hallsNames::saveButton,
+        hallsNames::saveEveryPlaceButton, hallsNames::deskArea, hallsNames::hallList, hallsNames::deleteChosenButton,
+        hallsNames::deleteAllButton, hallsNames::closeButton};
     QStringList tabbed;
     QWidget *w = control<QWidget>(&window, order.first());
     for (int step = 0; step < 200 && tabbed.size() < order.size(); ++step, w = w->nextInFocusChain()) {
@@ -227,7 +229,7 @@ TEST_F(HallsWindowTest, InputsAreLabelledAndTabbedInLayoutOrder)
     }
     EXPECT_EQ(tabbed, order);
 
-    click(window, u"kapat"_s);
+    click(window, hallsNames::closeButton);
     EXPECT_FALSE(window.isVisible());
 }
 

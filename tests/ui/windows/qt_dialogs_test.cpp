@@ -103,7 +103,7 @@ TEST(QtDialogs, AQuestionTallerThanTheScreenScrollsAboveTheQuestion)
     korvel::ui::QtDialogs dialogs;
     bool plain = false;
     whenTheQuestionOpens([&plain](QDialog &box) { plain = qobject_cast<QMessageBox *>(&box) != nullptr; });
-    EXPECT_FALSE(dialogs.question(nullptr, u"Öğrenci Aktar"_s, u"Öğrenciler aktarılsın mı?"_s));
+    EXPECT_FALSE(dialogs.question(nullptr, korvel::ui::Title(u"Öğrenci Aktar"_s), u"Öğrenciler aktarılsın mı?"_s));
     EXPECT_TRUE(plain);
 
     QStringList lines;
@@ -123,7 +123,8 @@ TEST(QtDialogs, AQuestionTallerThanTheScreenScrollsAboveTheQuestion)
         ASSERT_NE(details, nullptr);
         EXPECT_TRUE(details->verticalScrollBar()->isVisible());
     });
-    EXPECT_FALSE(dialogs.question(nullptr, u"Öğrenci Aktar"_s, lines.join(u'\n') + u"\n\n"_s + question));
+    EXPECT_FALSE(
+        dialogs.question(nullptr, korvel::ui::Title(u"Öğrenci Aktar"_s), lines.join(u'\n') + u"\n\n"_s + question));
     EXPECT_EQ(seenQuestion, question);
     EXPECT_GT(boxHeight, 0);
     EXPECT_LE(boxHeight, screen.height());
