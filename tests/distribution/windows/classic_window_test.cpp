@@ -206,9 +206,10 @@ TEST_F(ClassicWindowTest, RunSeatsEveryoneAndReportsItsSteps)
     EXPECT_EQ(text(*w, classicDistributionNames::levelCount), u"2 (9 10  )"_s);
     EXPECT_EQ(text(*w, classicDistributionNames::mostBranches), u"2"_s);
     EXPECT_EQ(text(*w, classicDistributionNames::crowdedClassCount), u"0"_s);
-    const auto rows = db.store().query(u"select salon, count(*) as seated from tablo where dagitim_adi = ? group by salon "
-                                       "order by salon"_s,
-        {u"1. Yazılı"_s});
+    const auto rows
+        = db.store().query(u"select salon, count(*) as seated from tablo where dagitim_adi = ? group by salon "
+                           "order by salon"_s,
+            {u"1. Yazılı"_s});
     ASSERT_EQ(rows.recordCount(), 3);
     EXPECT_EQ(rows.textAt(0, 0), u"10/A"_s);
     EXPECT_EQ(rows.numberAt(0, u"seated"_s), 1);
