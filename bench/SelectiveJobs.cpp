@@ -11,6 +11,7 @@
 #include "prints/PrinterRotation.h"
 #include "prints/SchoolYear.h"
 #include "prints/SelectivePapers.h"
+#include "registry/Placeholders.h"
 #include "report/Printers.h"
 #include "report/Report.h"
 #include "store/SchoolName.h"
@@ -88,7 +89,7 @@ QList<prints::SeatToPrint> seatsOf(store::Store &store, const QString &hall)
     const store::Rows rows = prints::hallSeats(store, benchDistributionName(), hall);
     QList<prints::SeatToPrint> seats;
     for (int i = 0; i < rows.recordCount(); ++i) {
-        if (!rows.textAt(i, u"ogr_adi"_s).startsWith(u"BOŞ"_s))
+        if (!registry::isPlaceholderSeat(rows.textAt(i, u"ogr_adi"_s)))
             seats.append(
                 {rows.textAt(i, u"ogr_no"_s), rows.textAt(i, u"sinif"_s), rows.textAt(i, u"yer_no"_s).toInt(), {}});
     }

@@ -29,11 +29,6 @@ struct WizardHall
     QList<int> seats = {};
 };
 
-// A class name split at its first "/"; without one the level is empty and
-// the branch is the whole name.
-QString levelOf(const QString &className);
-QString branchOf(const QString &className);
-
 // The distinct texts, in order of first appearance.
 QStringList distinctLevels(const QStringList &levels);
 

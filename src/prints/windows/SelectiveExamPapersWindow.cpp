@@ -9,8 +9,10 @@
 #include "prints/windows/CheckList.h"
 #include "prints/windows/ExamPaperControls.h"
 #include "prints/windows/PrintControls.h"
+#include "registry/ClassName.h"
 #include "registry/ClassNames.h"
 #include "registry/ExamCalendar.h"
+#include "registry/Placeholders.h"
 #include "report/PreviewService.h"
 #include "report/Printers.h"
 #include "store/Store.h"
@@ -62,7 +64,7 @@ QString levelUntick(int level)
 
 bool inLevel(const QString &className, int level)
 {
-    return level == 0 ? className.startsWith(u'9') : className.left(2) == levels[level];
+    return registry::gradeOf(className) == registry::schoolGrades[level];
 }
 
 QTreeWidget *table(const QString &objectName, const QStringList &columns)
@@ -279,7 +281,7 @@ void SelectiveExamPapersWindow::refreshOnShow()
     m_distribution->setCurrentIndex(-1);
     m_header.fill(services());
     fillPrinters();
-    fillCheckList(m_classes, registry::classNames(store()));
+    fillCheckList(m_classes, registry::allClassNames(store()));
 }
 
 void SelectiveExamPapersWindow::closeEvent(QCloseEvent *event)
@@ -360,7 +362,8 @@ void SelectiveExamPapersWindow::clearAllStudents()
 void SelectiveExamPapersWindow::toggleEmptySeats()
 {
     const bool tickThem = m_emptySeatsButton->text() == emptySeatsTick;
-    tickRows([this](int i) { return m_students->topLevelItem(i)->text(NameColumn).startsWith(u"BOŞ"_s); }, tickThem);
+    tickRows(
+        [this](int i) { return registry::isPlaceholderSeat(m_students->topLevelItem(i)->text(NameColumn)); }, tickThem);
     m_emptySeatsButton->setText(tickThem ? emptySeatsUntick : emptySeatsTick);
 }
 
