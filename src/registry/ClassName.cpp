@@ -17,6 +17,11 @@ QString branchOf(const QString &className)
     return className.mid(className.indexOf(u'/') + 1);
 }
 
+QString joinClassName(const QString &level, const QString &branch)
+{
+    return level + u'/' + branch;
+}
+
 QString levelOrName(const QString &className)
 {
     return className.contains(u'/') ? levelOf(className) : className;

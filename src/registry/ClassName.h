@@ -17,6 +17,9 @@ QString levelOf(const QString &className);
 // The text after the first "/"; the whole name when it has none.
 QString branchOf(const QString &className);
 
+// Level, "/" and branch: 9 and A give 9/A.
+QString joinClassName(const QString &level, const QString &branch);
+
 // The level, or the whole name of a class without "/": what seats compare
 // to tell whether their students are of one level.
 QString levelOrName(const QString &className);

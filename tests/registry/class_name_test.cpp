@@ -41,6 +41,10 @@ TEST(ClassName, LevelBranchAndGradeOfEveryFormTheDataTakes)
         EXPECT_EQ(branchOf(c.name), c.branch) << c.name.toStdString();
         EXPECT_EQ(levelOrName(c.name), c.levelOrName) << c.name.toStdString();
         EXPECT_EQ(gradeOf(c.name), c.grade) << c.name.toStdString();
+        // Split and joined again, a name with "/" is itself.
+        if (c.name.contains(u'/')) {
+            EXPECT_EQ(joinClassName(c.level, c.branch), c.name) << c.name.toStdString();
+        }
     }
 }
 

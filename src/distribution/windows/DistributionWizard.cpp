@@ -220,7 +220,7 @@ void DistributionWizard::addChosenClasses()
         return;
     QStringList classes;
     for (const QTreeWidgetItem *row : rows)
-        classes.append(row->text(0) + u'/' + row->text(1));
+        classes.append(registry::joinClassName(row->text(0), row->text(1)));
     if (m_pickStudents->isChecked()) {
         m_picker->setClasses(classes);
         openPicker(*m_picker);
