@@ -25,7 +25,7 @@ distribution::ClassicPlan wholeSchoolPlan(store::Store &store)
 {
     distribution::ClassicPlan plan;
     plan.name = benchDistributionName();
-    const QStringList classes = registry::classNames(store);
+    const QStringList classes = registry::allClassNames(store);
     QList<int> sizes;
     for (const QString &className : classes)
         sizes.append(distribution::countNotExempt(store, className));

@@ -5,6 +5,8 @@
 #include "WizardJob.h"
 #include "distribution/DistributionAudit.h"
 #include "distribution/RankDraw.h"
+#include "registry/ClassName.h"
+#include "registry/Placeholders.h"
 #include "rooms/HallLayout.h"
 #include "rooms/Halls.h"
 #include "store/Rows.h"
@@ -45,10 +47,10 @@ PairCounts countPairs(store::Store &store, const QString &name)
         }
         const std::optional<rooms::DeskLayout> &layout = layouts[hall];
         const int seat = int(rows.at(r, 1).toLongLong());
-        if (!layout || seat < 1 || seat > layout->capacity() || rows.textAt(r, 3) == u"BOŞ BOŞ"_s)
+        if (!layout || seat < 1 || seat > layout->capacity() || registry::isPlaceholderSeat(rows.textAt(r, 3)))
             continue;
         const rooms::DeskPlace p = layout->place(seat);
-        levelAt[hall].insert({p.column, p.row}, rows.textAt(r, 2).section(u'/', 0, 0));
+        levelAt[hall].insert({p.column, p.row}, registry::levelOrName(rows.textAt(r, 2)));
     }
     PairCounts counts{};
     for (auto hall = levelAt.cbegin(); hall != levelAt.cend(); ++hall) {

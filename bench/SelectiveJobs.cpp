@@ -10,6 +10,7 @@
 #include "prints/PaperPdfExport.h"
 #include "prints/PrinterRotation.h"
 #include "prints/SchoolYear.h"
+#include "prints/SelectiveExamPapers.h"
 #include "prints/SelectivePapers.h"
 #include "report/Printers.h"
 #include "report/Report.h"
@@ -85,14 +86,9 @@ struct Selective
 // The ticked rows of "Bütün Salonlar Bütün Öğrenciler": every seat but the empty ones.
 QList<prints::SeatToPrint> seatsOf(store::Store &store, const QString &hall)
 {
-    const store::Rows rows = prints::hallSeats(store, benchDistributionName(), hall);
-    QList<prints::SeatToPrint> seats;
-    for (int i = 0; i < rows.recordCount(); ++i) {
-        if (!rows.textAt(i, u"ogr_adi"_s).startsWith(u"BOŞ"_s))
-            seats.append(
-                {rows.textAt(i, u"ogr_no"_s), rows.textAt(i, u"sinif"_s), rows.textAt(i, u"yer_no"_s).toInt(), {}});
-    }
-    return seats;
+    prints::SelectiveSelection selection;
+    selection.showHall(prints::selectiveRows(prints::hallSeats(store, benchDistributionName(), hall)));
+    return prints::selectForRun(selection, prints::SelectiveRun::AllHalls, {});
 }
 
 // "Bütün Salonlar Bütün Öğrenciler" of the whole school over three printers,

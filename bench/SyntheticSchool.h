@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registry/ClassName.h"
 #include "rooms/Halls.h"
 
 #include <QList>
@@ -25,7 +26,7 @@ struct SyntheticClass
     QString branch; // "A", "B", ... "Z", "AA", ...
     QList<SyntheticStudent> students;
 
-    QString name() const { return level + u'/' + branch; }
+    QString name() const { return registry::joinClassName(level, branch); }
     int boys() const;
     int girls() const;
 };

@@ -137,7 +137,7 @@ double classicThroughWindow(const SchoolData &data)
 {
     WindowBench bench(data.store, data.workFolder);
     int largest = 0;
-    for (const QString &className : registry::classNames(bench.scratch.store()))
+    for (const QString &className : registry::allClassNames(bench.scratch.store()))
         largest = std::max(largest, distribution::countNotExempt(bench.scratch.store(), className));
     distribution::ClassicDistributionWindow window(bench.services);
     window.show();

@@ -8,6 +8,8 @@
 #include "distribution/RankDraw.h"
 #include "distribution/WizardCounts.h"
 #include "distribution/WizardRun.h"
+#include "registry/ClassName.h"
+#include "registry/ClassNames.h"
 #include "rooms/Halls.h"
 
 #include <stdexcept>
@@ -52,9 +54,9 @@ private:
 distribution::WizardRequest wholeSchoolRequest(store::Store &store, const QString &name)
 {
     distribution::WizardRequest request;
-    for (const QString &className : rooms::classNames(store))
+    for (const QString &className : registry::classNamesWithoutEmptyName(store))
         request.classes.append(
-            distribution::countedClass(store, distribution::levelOf(className), distribution::branchOf(className)));
+            distribution::countedClass(store, registry::levelOf(className), registry::branchOf(className)));
     for (const rooms::Hall &hall : rooms::allHalls(store))
         request.halls.append({QString::number(hall.number), hall.place, hall.capacity, hall.capacity});
     request.name = name;

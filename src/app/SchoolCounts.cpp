@@ -1,5 +1,6 @@
 #include "app/SchoolCounts.h"
 
+#include "registry/Placeholders.h"
 #include "store/Store.h"
 
 using namespace Qt::StringLiterals;
@@ -7,9 +8,6 @@ using namespace Qt::StringLiterals;
 namespace korvel::app {
 
 namespace {
-
-const QString placeholder = u"BOŞ"_s;
-const QString realStudents = u"from ogrenciler where not (ogr_adi = ? and ogr_soyadi = ?)"_s;
 
 int count(store::Store &store, const QString &sql, const QVariantList &values = {})
 {
@@ -20,9 +18,10 @@ int count(store::Store &store, const QString &sql, const QVariantList &values = 
 
 SchoolCounts countSchool(store::Store &store)
 {
+    const registry::SqlCondition real = registry::notPlaceholder();
     return {
-        count(store, u"select count(*) "_s + realStudents, {placeholder, placeholder}),
-        count(store, u"select count(distinct sinif) "_s + realStudents, {placeholder, placeholder}),
+        count(store, u"select count(*) from ogrenciler where "_s + real.text, real.values),
+        count(store, u"select count(distinct sinif) from ogrenciler where "_s + real.text, real.values),
         count(store, u"select count(*) from salon"_s),
         count(store, u"select count(distinct dagitim_adi) from tablo"_s),
     };

@@ -1,7 +1,7 @@
 #include "attendance/MakeUpExam.h"
 
+#include "registry/ClassName.h"
 #include "store/Store.h"
-#include "store/TurkishOrder.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,12 +18,12 @@ distribution::WizardRequest makeUpRequest(store::Store &store, const QString &di
     for (int i = 0; i < absent.recordCount(); ++i)
         request.onlyStudents[absent.textAt(i, 0)].insert(absent.at(i, 1).toLongLong());
     QStringList classes = request.onlyStudents.keys();
-    store::sortTurkish(classes);
+    registry::sortClassNames(classes);
     for (const QString &name : classes) {
         const qint64 students
             = store.query(u"SELECT COUNT(*) FROM ogrenciler WHERE sinif = ?"_s, {name}).at(0, 0).toLongLong();
-        request.classes.append({distribution::levelOf(name), distribution::branchOf(name), students,
-            qint64(request.onlyStudents[name].size())});
+        request.classes.append(
+            {registry::levelOf(name), registry::branchOf(name), students, qint64(request.onlyStudents[name].size())});
     }
     for (const rooms::Hall &hall : choice.halls)
         request.halls.append({QString::number(hall.number), hall.place, hall.capacity, hall.capacity});

@@ -3,6 +3,8 @@
 #include "distribution/HallChanges.h"
 #include "distribution/NeighbourAudit.h"
 #include "distribution/SeatArrangement.h"
+#include "registry/ClassName.h"
+#include "registry/Placeholders.h"
 #include "rooms/HallLayout.h"
 #include "rooms/UsableSeats.h"
 #include "store/Store.h"
@@ -317,14 +319,16 @@ void applyChange(store::Store &store, const QString &distribution, const HandCha
 
 QList<UnseatedStudent> unseatedStudents(store::Store &store, const QString &distribution)
 {
+    const registry::SqlCondition real = registry::notPlaceholder(u"o."_s);
     const store::Rows rows = store.query(
-        u"select o.sinif, o.ogr_no, o.ogr_adi, o.ogr_soyadi from ogrenciler o where o.muaf = false "
-        "and not (o.ogr_adi = 'BOŞ' and o.ogr_soyadi = 'BOŞ') and not exists (select 1 from tablo t "
-        "where t.dagitim_adi = ? and t.ogr_no = o.ogr_no and t.sinif = o.sinif) order by o.sinif, o.ogr_no"_s,
-        {distribution});
+        u"select o.sinif, o.ogr_no, o.ogr_adi, o.ogr_soyadi from ogrenciler o where o.muaf = false and "_s + real.text
+            + u" and not exists (select 1 from tablo t where t.dagitim_adi = ? and t.ogr_no = o.ogr_no "
+              "and t.sinif = o.sinif) order by o.ogr_no"_s,
+        real.values + QVariantList{distribution});
     QList<UnseatedStudent> list;
     for (int r = 0; r < rows.recordCount(); ++r)
         list.append({rows.textAt(r, 0), rows.at(r, 1).toLongLong(), rows.textAt(r, 2) + u' ' + rows.textAt(r, 3)});
+    registry::sortByClassName(list, [](const UnseatedStudent &s) { return s.className; });
     return list;
 }
 

@@ -90,7 +90,7 @@ struct UnseatedStudent
 };
 
 // Every student not exempt and not a placeholder without a seat in the
-// distribution, by class and number.
+// distribution, in the school's class order, then by number.
 QList<UnseatedStudent> unseatedStudents(store::Store &store, const QString &distribution);
 
 // The change that puts the rows back.

@@ -1,5 +1,8 @@
 #include "distribution/NeighbourAudit.h"
 
+#include "registry/ClassName.h"
+#include "registry/Placeholders.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -69,9 +72,9 @@ QList<NeighbourPair> neighbourPairs(const rooms::DeskLayout &layout)
 
 QString auditedLevel(const QString &className, const QString &studentName)
 {
-    if (studentName == u"BOŞ BOŞ"_s)
+    if (registry::isPlaceholderSeat(studentName))
         return {};
-    return className.section(u'/', 0, 0);
+    return registry::levelOrName(className);
 }
 
 int NeighbourCounts::totalSameLevel() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "distribution/WizardLists.h"
+#include "registry/ClassName.h"
 
 namespace korvel::distribution {
 
@@ -12,7 +13,7 @@ struct RunLevel
     QStringList branches;
     qsizetype pointer = 0;
 
-    QString className() const { return level + QLatin1Char('/') + branches[pointer]; }
+    QString className() const { return registry::joinClassName(level, branches[pointer]); }
     void advance() { pointer = (pointer + 1) % branches.size(); }
 };
 

@@ -2,17 +2,6 @@
 
 namespace korvel::distribution {
 
-QString levelOf(const QString &className)
-{
-    const qsizetype slash = className.indexOf(QLatin1Char('/'));
-    return slash < 0 ? QString() : className.left(slash);
-}
-
-QString branchOf(const QString &className)
-{
-    return className.mid(className.indexOf(QLatin1Char('/')) + 1);
-}
-
 QStringList distinctLevels(const QStringList &levels)
 {
     QStringList distinct;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registry/ClassName.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,7 @@ struct WizardClass
     qint64 students = 0; // every student of the class, exempt ones included
     qint64 toSeat = 0; // the students to seat
 
-    QString name() const { return level + QLatin1Char('/') + branch; }
+    QString name() const { return registry::joinClassName(level, branch); }
 };
 
 // One row of the wizard's chosen hall list.
@@ -28,11 +30,6 @@ struct WizardHall
     // of the hall's usable seats. Filled by the run.
     QList<int> seats = {};
 };
-
-// A class name split at its first "/"; without one the level is empty and
-// the branch is the whole name.
-QString levelOf(const QString &className);
-QString branchOf(const QString &className);
 
 // The distinct texts, in order of first appearance.
 QStringList distinctLevels(const QStringList &levels);

@@ -1,5 +1,6 @@
 #include "prints/ClassCounts.h"
 
+#include "registry/ClassName.h"
 #include "store/Rows.h"
 #include "store/Store.h"
 #include "store/Values.h"
@@ -62,16 +63,10 @@ QList<ClassCount> sortedClassCounts(store::Store &store, const store::Rows &rows
     return sorted;
 }
 
-QString levelOf(const QString &className)
-{
-    const qsizetype slash = className.indexOf(u'/');
-    return slash < 0 ? QString() : className.left(slash);
-}
-
 namespace {
 QString levelText(const QString &className, LevelKey key)
 {
-    const QString level = levelOf(className);
+    const QString level = registry::levelOf(className);
     if (key == LevelKey::WholeNumber && store::isWholeNumber(level))
         return QString::number(store::wholeNumber(level));
     return level;

@@ -48,9 +48,6 @@ void keepInScratchTable(store::Store &store, const QList<ClassCount> &counts);
 // The counts of a hall's rows (column `sinif`), sorted by class name.
 QList<ClassCount> sortedClassCounts(store::Store &store, const store::Rows &rows, ScratchTable scratch);
 
-// The text before the first "/", empty when there is none.
-QString levelOf(const QString &className);
-
 enum class LevelKey {
     Text, // the seating sheet: levels equal when their texts are
     WholeNumber, // the counted list: "09" and "9" are one level, shown as 9;

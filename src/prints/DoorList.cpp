@@ -1,6 +1,7 @@
 #include "prints/DoorList.h"
 
 #include "prints/SchoolYear.h"
+#include "registry/ClassName.h"
 #include "store/Rows.h"
 
 #include <QHash>
@@ -12,12 +13,8 @@ namespace korvel::prints {
 
 int doorLevelCounter(const QString &className)
 {
-    static const QString levels[] = {u"9"_s, u"10"_s, u"11"_s, u"12"_s};
-    for (int i = 0; i < 4; ++i) {
-        if (className.contains(levels[i]))
-            return i + 1;
-    }
-    return 0;
+    const int grade = registry::gradeOf(className);
+    return grade == 0 ? 0 : grade - registry::schoolGrades.front() + 1;
 }
 
 std::array<int, 4> doorLevelCounts(const store::Rows &seats)

@@ -19,8 +19,7 @@ struct Variable
 };
 
 // The door list's level counter of a class: 1 for a 9th-grade class, 2 for
-// 10, 3 for 11, 4 for 12, 0 for none. The class text is searched for "9",
-// then "10", "11", "12", in that order.
+// 10, 3 for 11, 4 for 12, 0 for any other (registry::gradeOf).
 int doorLevelCounter(const QString &className);
 
 // os1 to os4 of a hall's rows (column `sinif`).

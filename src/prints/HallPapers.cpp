@@ -1,6 +1,7 @@
 #include "prints/HallPapers.h"
 
 #include "prints/DistributionRows.h"
+#include "registry/ClassName.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,14 +53,8 @@ QStringList pageNames(const QString &folder, const QString &className, QuestionR
 
 QString lessonOfClass(const QString &className, const std::array<QString, 4> &lessons)
 {
-    const QString level = className.left(2);
-    if (level == u"10"_s)
-        return lessons[1];
-    if (level == u"11"_s)
-        return lessons[2];
-    if (level == u"12"_s)
-        return lessons[3];
-    return lessons[0];
+    const int grade = registry::gradeOf(className);
+    return lessons[grade == 0 ? 0 : grade - registry::schoolGrades.front()];
 }
 
 PaperBatch hallPapers(

@@ -23,8 +23,8 @@ struct HallPrintChoices
     PaperHeader header; // its lesson line is made per class
 };
 
-// The lesson of a class: the first two characters choose `ders_10`,
-// `ders_11` or `ders_12`; anything else (every level-9 class) `ders_9`.
+// The lesson of a class: its grade (registry::gradeOf) chooses `ders_9` …
+// `ders_12`; a class of no grade takes `ders_9`.
 QString lessonOfClass(const QString &className, const std::array<QString, 4> &lessons);
 
 // The row of a result as a result of its own: the data band of a first sheet

@@ -2,9 +2,9 @@
 
 #include "documents/Library.h"
 #include "prints/PaperJob.h"
+#include "registry/ClassName.h"
 #include "report/Report.h"
 
-#include <QCollator>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -177,12 +177,9 @@ QStringList checkPapers(report::Report &work, const QString &templateFolder, con
     }
     headerEntries(work, templateFolder, papers, entries);
 
-    QCollator collator(QLocale(QLocale::Turkish));
-    collator.setNumericMode(true);
-    std::stable_sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
-        const int byClass = collator.compare(a.className, b.className);
-        return byClass != 0 ? byClass < 0 : a.page < b.page;
-    });
+    // By class in the school's order, each class's pages in turn.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.page < b.page; });
+    registry::sortByClassName(entries, [](const Entry &e) { return e.className; });
     QStringList lines = general;
     for (const Entry &entry : entries)
         lines.append(entry.text);

@@ -1,6 +1,7 @@
 #include "prints/SelectivePapers.h"
 
 #include "prints/DistributionRows.h"
+#include "registry/ClassName.h"
 
 #include <QHash>
 
@@ -27,9 +28,8 @@ QString failureNotice(const SeatToPrint &seat)
 
 QString orientationOfClass(const QString &className, const std::array<QString, 4> &orientations)
 {
-    const QStringList levels{u"9"_s, u"10"_s, u"11"_s, u"12"_s};
-    const auto index = className.contains(u'/') ? levels.indexOf(className.section(u'/', 0, 0)) : -1;
-    return index < 0 ? orientationItems().first() : orientations[index];
+    const int grade = registry::gradeOf(className);
+    return grade == 0 ? orientationItems().first() : orientations[grade - registry::schoolGrades.front()];
 }
 
 PaperHeader headerOfClass(const PaperHeader &common, const QString &term, const LessonRow *row)

@@ -34,9 +34,8 @@ struct SeatToPrint
     QString examNumber; // empty: the choices' own
 };
 
-// The level of a class for its orientation is the part before the first
-// "/"; 9 to 12 take their own `kagit_yonu_…`, anything else (and a name
-// without "/") is "Dikey".
+// The orientation of a class: its grade (registry::gradeOf) takes its own
+// `kagit_yonu_…`; a class of no grade (and a name without "/") is "Dikey".
 QString orientationOfClass(const QString &className, const std::array<QString, 4> &orientations);
 
 // The header of a class: its lesson row's lesson, exam (" SORULARI", no

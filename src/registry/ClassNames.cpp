@@ -1,16 +1,23 @@
 #include "registry/ClassNames.h"
 
+#include "registry/ClassName.h"
 #include "store/Store.h"
-#include "store/TurkishOrder.h"
 
 using namespace Qt::StringLiterals;
 
 namespace korvel::registry {
 
-QStringList classNames(store::Store &store)
+QStringList allClassNames(store::Store &store)
 {
     QStringList names = store.query(u"select distinct sinif from ogrenciler"_s).firstColumn();
-    store::sortTurkish(names);
+    sortClassNames(names);
+    return names;
+}
+
+QStringList classNamesWithoutEmptyName(store::Store &store)
+{
+    QStringList names = allClassNames(store);
+    names.removeIf([](const QString &name) { return name.isEmpty(); });
     return names;
 }
 

@@ -8,9 +8,12 @@ class Store;
 
 namespace korvel::registry {
 
-// Every class name that some student carries, empty ones included, in the
-// order a school reads them: 9/A, 9/B, 10/A, ..., HAZIRLIK/A (numbers by
-// value, Turkish letters).
-QStringList classNames(store::Store &store);
+// Every class name that some student carries, in the school's class order
+// (sortClassNames). allClassNames keeps the empty name of students stored
+// without a class, so that they can be listed and moved;
+// classNamesWithoutEmptyName drops that one name (a name of blanks stays),
+// for lists where a class must name a room or a level and branch.
+QStringList allClassNames(store::Store &store);
+QStringList classNamesWithoutEmptyName(store::Store &store);
 
 } // namespace korvel::registry

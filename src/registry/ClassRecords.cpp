@@ -1,5 +1,6 @@
 #include "registry/ClassRecords.h"
 
+#include "registry/ClassName.h"
 #include "store/Store.h"
 
 using namespace Qt::StringLiterals;
@@ -23,7 +24,7 @@ QStringList branchItems()
 
 QString className(const QString &level, const QString &branch)
 {
-    return level.trimmed() + u'/' + branch.trimmed();
+    return joinClassName(level.trimmed(), branch.trimmed());
 }
 
 std::optional<Refusal> addClass(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registry/ClassName.h"
+
 #include <QString>
 #include <optional>
 
@@ -15,7 +17,7 @@ struct EokulCaption
     QString qualifier;
     QString branch;
 
-    QString className() const { return level + u'/' + branch; }
+    QString className() const { return joinClassName(level, branch); }
     // Tells apart two classes of one level and branch, such as 11/A and the
     // special-education 11/A.
     QString key() const { return className() + u'|' + qualifier; }

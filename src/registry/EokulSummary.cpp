@@ -1,6 +1,6 @@
 #include "registry/EokulSummary.h"
 
-#include "store/TurkishOrder.h"
+#include "registry/ClassName.h"
 
 #include <QStringList>
 
@@ -15,7 +15,7 @@ QString classCounts(const QList<EokulClass> &classes, const QList<int> &blockSiz
     QStringList counts;
     for (qsizetype k = 0; k < classes.size(); ++k)
         counts.append(u"%1: %2"_s.arg(classes[k].caption).arg(blockSizes.value(k)));
-    store::sortTurkish(counts);
+    sortClassNames(counts);
     return counts.join(u", "_s);
 }
 

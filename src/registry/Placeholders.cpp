@@ -9,6 +9,22 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::registry {
 
+bool isPlaceholder(const QString &name, const QString &surname)
+{
+    return name == placeholderWord && surname == placeholderWord;
+}
+
+bool isPlaceholderSeat(const QString &seatedName)
+{
+    return seatedName == placeholderWord + u' ' + placeholderWord;
+}
+
+SqlCondition notPlaceholder(const QString &prefix)
+{
+    return {u"not (%1ogr_adi = ? and %1ogr_soyadi = ?)"_s.arg(prefix),
+        {placeholderWord.toString(), placeholderWord.toString()}};
+}
+
 qint64 addPlaceholders(store::Store &store, const QString &className, const QString &count, const QString &first)
 {
     const qint64 howMany = typedNumber(count, u"Adet"_s);
@@ -20,7 +36,7 @@ qint64 addPlaceholders(store::Store &store, const QString &className, const QStr
     store::Command insert = store.prepare(
         u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) values (?, ?, ?, ?, ?)"_s);
     for (qint64 i = 0; i < howMany; ++i, ++number)
-        insert.run({className, number, u"BOŞ"_s, u"BOŞ"_s, u"ERKEK"_s});
+        insert.run({className, number, placeholderWord.toString(), placeholderWord.toString(), u"ERKEK"_s});
     transaction.commit();
     return number;
 }

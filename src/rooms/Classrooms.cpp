@@ -1,7 +1,7 @@
 #include "rooms/Classrooms.h"
 
+#include "registry/ClassName.h"
 #include "store/Store.h"
-#include "store/TurkishOrder.h"
 
 #include <QLocale>
 
@@ -40,7 +40,7 @@ QList<Classroom> allClassrooms(store::Store &store)
     classrooms.reserve(rows.recordCount());
     for (int row = 0; row < rows.recordCount(); ++row)
         classrooms.append({rows.textAt(row, 0), rows.textAt(row, 1), rows.textAt(row, 2)});
-    store::sortTurkishBy(classrooms, [](const Classroom &classroom) { return classroom.name; });
+    registry::sortByClassName(classrooms, [](const Classroom &classroom) { return classroom.name; });
     return classrooms;
 }
 

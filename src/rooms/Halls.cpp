@@ -1,6 +1,5 @@
 #include "rooms/Halls.h"
 
-#include "registry/ClassNames.h"
 #include "store/Store.h"
 
 using namespace Qt::StringLiterals;
@@ -84,13 +83,6 @@ void deleteHalls(store::Store &store, const QStringList &places)
         store.exec(u"delete from kullanilmayan_sira where salon_yeri = ?"_s, {place});
     }
     transaction.commit();
-}
-
-QStringList classNames(store::Store &store)
-{
-    QStringList names = registry::classNames(store);
-    names.removeIf([](const QString &name) { return name.isEmpty(); });
-    return names;
 }
 
 } // namespace korvel::rooms

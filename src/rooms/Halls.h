@@ -49,7 +49,4 @@ QList<Hall> allHalls(store::Store &store);
 // out of use. All or nothing.
 void deleteHalls(store::Store &store, const QStringList &places);
 
-// The class names of the stored students, in ascending order.
-QStringList classNames(store::Store &store);
-
 } // namespace korvel::rooms

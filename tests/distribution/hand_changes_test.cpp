@@ -210,4 +210,18 @@ TEST_F(HandChangesTest, AnUndoOfRowsChangedMeanwhileWritesNothing)
     EXPECT_EQ(rows(), before);
 }
 
+TEST_F(HandChangesTest, UnseatedStudentsInTheSchoolsClassOrderWithoutPlaceholders)
+{
+    db.addStudent(u"10/A"_s, 14, u"Geç"_s, u"Kalan"_s);
+    db.addStudent(u"9/A"_s, 9, u"Yeni"_s, u"Gelen"_s);
+    db.addStudent(u"9/A"_s, 4, u"Erken"_s, u"Gelen"_s);
+    db.addStudent(u"9/YOK"_s, 9001, u"BOŞ"_s, u"BOŞ"_s);
+    db.addStudent(u"9/A"_s, 5, u"BOŞ"_s, u"YILMAZ"_s); // only a placeholder's name and surname are both "BOŞ"
+    QStringList listed;
+    for (const UnseatedStudent &s : unseatedStudents(store(), exam))
+        listed << s.className + u' ' + QString::number(s.studentNumber);
+    // Byte order would list 10/A before 9/A.
+    EXPECT_EQ(listed, (QStringList{u"9/A 4"_s, u"9/A 5"_s, u"9/A 9"_s, u"10/A 14"_s}));
+}
+
 } // namespace

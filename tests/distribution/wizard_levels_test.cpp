@@ -128,16 +128,10 @@ TEST(LevelCaptions, AddAndRemoveButtonsAndCountLabelsNameTheLevel)
     EXPECT_EQ(levelCountCaption(u"11"_s), u"11. Sınıf Öğrenci Sayısı :"_s);
 }
 
-TEST(ClassNames, SplitAtTheFirstSlash)
+TEST(WizardClass, NameJoinsLevelAndBranch)
 {
-    const QList<std::tuple<QString, QString, QString>> cases = {
-        {u"9/A"_s, u"9"_s, u"A"_s}, {u"HAZIRLIK/B/2"_s, u"HAZIRLIK"_s, u"B/2"_s},
-        {u"Kütüphane"_s, u""_s, u"Kütüphane"_s}, // joined back it gains a leading "/"
-    };
-    for (const auto &[name, level, branch] : cases) {
-        EXPECT_EQ(levelOf(name), level) << name.toStdString();
-        EXPECT_EQ(branchOf(name), branch) << name.toStdString();
-    }
+    EXPECT_EQ((WizardClass{u"9"_s, u"A"_s}).name(), u"9/A"_s);
+    // A stored name without "/" is all branch: joined back it gains a leading "/".
     EXPECT_EQ((WizardClass{u""_s, u"Kütüphane"_s}).name(), u"/Kütüphane"_s);
 }
 

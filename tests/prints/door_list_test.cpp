@@ -29,8 +29,13 @@ TEST(DoorList, LevelCounters)
         QString className;
         int counter;
     } cases[] = {
-        {u"9/C"_s, 1}, {u"10/B"_s, 2}, {u"11/A"_s, 3}, {u"12/F"_s, 4}, {u"HAZIRLIK/A"_s, 0},
-        {u"10/9"_s, 1}, // the class text is searched for "9" first, wherever it stands
+        {u"9/C"_s, 1},
+        {u"10/B"_s, 2},
+        {u"11/A"_s, 3},
+        {u"12/F"_s, 4},
+        {u"HAZIRLIK/A"_s, 0},
+        {u"10/9"_s, 2}, // the grade is the level's, not a "9" anywhere in the name
+        {u"19/A"_s, 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(doorLevelCounter(c.className), c.counter) << c.className.toStdString();

@@ -60,14 +60,4 @@ TEST(Halls, ReadBackAsStored)
             stored.desksPerRow));
 }
 
-TEST(Halls, ClassNamesAreDistinctAscendingAndNeverEmpty)
-{
-    TempStore db;
-    db.addStudent(u"9/B"_s, 1);
-    db.addStudent(u"10/A"_s, 2);
-    db.addStudent(u"9/B"_s, 3);
-    db.addStudent(u""_s, 4);
-    EXPECT_EQ(korvel::rooms::classNames(db.store()), (QStringList{u"9/B"_s, u"10/A"_s}));
-}
-
 } // namespace

@@ -216,7 +216,7 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
 void ClassicDistributionWindow::refreshOnShow()
 {
     m_classList->clear();
-    m_classList->addItems(registry::classNames(store()));
+    m_classList->addItems(registry::allClassNames(store()));
 }
 
 void ClassicDistributionWindow::closeEvent(QCloseEvent *event)

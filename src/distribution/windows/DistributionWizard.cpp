@@ -9,6 +9,8 @@
 #include "distribution/windows/WizardListViews.h"
 #include "distribution/windows/WizardUpDown.h"
 #include "distribution/windows/WizardWidgets.h"
+#include "registry/ClassName.h"
+#include "registry/ClassNames.h"
 #include "rooms/Halls.h"
 #include "store/Store.h"
 #include "ui/ProgressDisplay.h"
@@ -164,8 +166,8 @@ void DistributionWizard::keyPressEvent(QKeyEvent *event)
 void DistributionWizard::fillClassList()
 {
     m_classList->clear();
-    for (const QString &name : rooms::classNames(store()))
-        appendRow(m_classList, {levelOf(name), branchOf(name)});
+    for (const QString &name : registry::classNamesWithoutEmptyName(store()))
+        appendRow(m_classList, {registry::levelOf(name), registry::branchOf(name)});
     showAddLevelButtons();
 }
 
@@ -218,7 +220,7 @@ void DistributionWizard::addChosenClasses()
         return;
     QStringList classes;
     for (const QTreeWidgetItem *row : rows)
-        classes.append(row->text(0) + u'/' + row->text(1));
+        classes.append(registry::joinClassName(row->text(0), row->text(1)));
     if (m_pickStudents->isChecked()) {
         m_picker->setClasses(classes);
         openPicker(*m_picker);

@@ -67,7 +67,7 @@ ExamHeaderWindow::ExamHeaderWindow(ui::Services &services, QWidget *parent)
 void ExamHeaderWindow::refreshOnShow()
 {
     m_class->clear();
-    m_class->addItems(registry::classNames(store()));
+    m_class->addItems(registry::allClassNames(store()));
     m_class->setCurrentIndex(-1);
     m_header.fill(services());
 }

@@ -125,7 +125,7 @@ void PictureListWindow::addHeadingRow(
 void PictureListWindow::refreshOnShow()
 {
     m_className->clear();
-    m_className->addItems(registry::classNames(store()));
+    m_className->addItems(registry::allClassNames(store()));
     m_className->setCurrentIndex(-1);
 }
 

@@ -131,7 +131,7 @@ QuestionFilingWindow::QuestionFilingWindow(ui::Services &services, QWidget *pare
 
 void QuestionFilingWindow::refreshOnShow()
 {
-    fillCheckList(m_classes, registry::classNames(store()));
+    fillCheckList(m_classes, registry::allClassNames(store()));
     m_filed->clear();
 }
 

@@ -48,7 +48,7 @@ ResultListWindow::ResultListWindow(ui::Services &services, QWidget *parent)
 void ResultListWindow::refreshOnShow()
 {
     m_className->clear();
-    m_className->addItems(registry::classNames(store()));
+    m_className->addItems(registry::allClassNames(store()));
     m_header.fill(services());
 }
 

@@ -9,6 +9,7 @@
 #include "prints/windows/CheckList.h"
 #include "prints/windows/ExamPaperControls.h"
 #include "prints/windows/PrintControls.h"
+#include "registry/ClassName.h"
 #include "registry/ClassNames.h"
 #include "registry/ExamCalendar.h"
 #include "report/PreviewService.h"
@@ -33,6 +34,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -44,25 +46,13 @@ namespace {
 
 const QString title = u"Yazılı Kağıdı Yazdır"_s;
 const QString firstHallLabel = u"Başlanacak Salon Sırası"_s;
-const QString emptySeatsTick = u"Boşları Seç"_s;
-const QString emptySeatsUntick = u"Boşları Kaldır"_s;
-const std::array<QString, 4> levels{u"9"_s, u"10"_s, u"11"_s, u"12"_s};
 
-enum StudentColumn { SeatColumn, ClassColumn, NumberColumn, NameColumn };
+// The column "Yer No" carries the tick of its row.
+const int SeatColumn = 0;
 
-QString levelTick(int level)
+QString gradeText(int gradeIndex)
 {
-    return levels[level] + u". Sınıfları Seç"_s;
-}
-
-QString levelUntick(int level)
-{
-    return levels[level] + u". Sınıfları Kaldır"_s;
-}
-
-bool inLevel(const QString &className, int level)
-{
-    return level == 0 ? className.startsWith(u'9') : className.left(2) == levels[level];
+    return QString::number(registry::schoolGrades[gradeIndex]);
 }
 
 QTreeWidget *table(const QString &objectName, const QStringList &columns)
@@ -104,7 +94,7 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     , m_students(table(u"ogrenciler"_s, {u"Yer No"_s, u"Sınıfı"_s, u"O.N."_s, u"Öğrenci Adı Soyadı"_s}))
     , m_tickAllButton(ui::button(u"Button1"_s, u"Tümünü Seç"_s))
     , m_clearAllButton(ui::button(u"Button2"_s, u"Tümünü Temizle"_s))
-    , m_emptySeatsButton(ui::button(u"Button5"_s, emptySeatsUntick))
+    , m_emptySeatsButton(ui::button(u"Button5"_s, emptySeatsCaption(m_selection.emptySeats)))
     , m_leaveOut11(tick(u"yazdirma_11"_s, u"Yazdırma"_s))
     , m_leaveOut12(tick(u"yazdirma_12"_s, u"Yazdırma"_s))
     , m_firstHall(ui::numberBox(u"devam"_s))
@@ -163,9 +153,10 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     selection->addWidget(m_clearAllButton, 0, 1);
     selection->addWidget(m_emptySeatsButton, 0, 2);
     for (int level = 0; level < 4; ++level) {
-        m_levelButtons[level] = ui::button(u"sinif"_s + levels[level], levelTick(level));
-        m_orientations[level] = ui::fixedList(u"kagit_yonu_"_s + levels[level], orientationItems());
-        m_orientations[level]->setAccessibleName(levels[level] + u". sınıfların kağıt yönü"_s);
+        m_levelButtons[level]
+            = ui::button(u"sinif"_s + gradeText(level), gradeCaption(level, m_selection.grades[level]));
+        m_orientations[level] = ui::fixedList(u"kagit_yonu_"_s + gradeText(level), orientationItems());
+        m_orientations[level]->setAccessibleName(gradeText(level) + u". sınıfların kağıt yönü"_s);
         selection->addWidget(m_levelButtons[level], level + 1, 0);
         selection->addWidget(m_orientations[level], level + 1, 1);
     }
@@ -248,6 +239,7 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     connect(m_distribution, &QComboBox::activated, this, [this] { guarded([this] { listDistributionHalls(); }); });
     connect(m_hall, &QComboBox::activated, this, [this] { guarded([this] { listHallStudents(); }); });
     connect(m_number, &QLineEdit::returnPressed, this, [this] { guarded([this] { addNumber(); }); });
+    connect(m_students, &QTreeWidget::itemChanged, this, &SelectiveExamPapersWindow::takeTick);
     onClick(m_tickAllButton, &SelectiveExamPapersWindow::tickAllStudents);
     onClick(m_clearAllButton, &SelectiveExamPapersWindow::clearAllStudents);
     onClick(m_emptySeatsButton, &SelectiveExamPapersWindow::toggleEmptySeats);
@@ -279,13 +271,14 @@ void SelectiveExamPapersWindow::refreshOnShow()
     m_distribution->setCurrentIndex(-1);
     m_header.fill(services());
     fillPrinters();
-    fillCheckList(m_classes, registry::classNames(store()));
+    fillCheckList(m_classes, registry::allClassNames(store()));
 }
 
 void SelectiveExamPapersWindow::closeEvent(QCloseEvent *event)
 {
     m_hall->clear();
     m_students->clear();
+    m_selection.showHall({});
     m_logoView->clear();
     TaskWindow::closeEvent(event);
 }
@@ -309,18 +302,21 @@ void SelectiveExamPapersWindow::listDistributionHalls()
         m_hall->addItems(hallsOf(store(), m_distribution->currentText(), ListOrder::AsStored));
     m_hall->setCurrentIndex(-1);
     m_students->clear();
+    m_selection.showHall({});
 }
 
 void SelectiveExamPapersWindow::listHallStudents()
 {
     m_students->clear();
+    m_selection.showHall({});
     if (m_hall->currentIndex() < 0)
         return;
-    const store::Rows rows = hallSeats(store(), m_distribution->currentText(), m_hall->currentText());
+    m_selection.showHall(selectiveRows(hallSeats(store(), m_distribution->currentText(), m_hall->currentText())));
+    const QSignalBlocker quiet(m_students);
     QList<QTreeWidgetItem *> items;
-    for (int i = 0; i < rows.recordCount(); ++i) {
-        auto *item = new QTreeWidgetItem(QStringList{rows.textAt(i, u"yer_no"_s), rows.textAt(i, u"sinif"_s),
-            rows.textAt(i, u"ogr_no"_s), rows.textAt(i, u"ogr_adi"_s)});
+    for (const SelectiveRow &row : m_selection.rows) {
+        auto *item = new QTreeWidgetItem(
+            QStringList{QString::number(row.seat), row.className, row.studentNumber, row.studentName});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(SeatColumn, Qt::Unchecked);
         items.append(item);
@@ -334,52 +330,46 @@ void SelectiveExamPapersWindow::selectHall(int position)
     listHallStudents();
 }
 
-void SelectiveExamPapersWindow::tickRows(const std::function<bool(int row)> &wanted, bool ticked)
+void SelectiveExamPapersWindow::takeTick(QTreeWidgetItem *item)
 {
-    for (int i = 0; i < m_students->topLevelItemCount(); ++i) {
-        if (wanted(i))
-            m_students->topLevelItem(i)->setCheckState(SeatColumn, ticked ? Qt::Checked : Qt::Unchecked);
-    }
+    const int row = m_students->indexOfTopLevelItem(item);
+    if (row >= 0 && row < m_selection.rows.size())
+        m_selection.rows[row].ticked = item->checkState(SeatColumn) == Qt::Checked;
+}
+
+void SelectiveExamPapersWindow::showSelection()
+{
+    const QSignalBlocker quiet(m_students);
+    for (int i = 0; i < m_students->topLevelItemCount() && i < m_selection.rows.size(); ++i)
+        m_students->topLevelItem(i)->setCheckState(
+            SeatColumn, m_selection.rows[i].ticked ? Qt::Checked : Qt::Unchecked);
+    m_emptySeatsButton->setText(emptySeatsCaption(m_selection.emptySeats));
+    for (int level = 0; level < 4; ++level)
+        m_levelButtons[level]->setText(gradeCaption(level, m_selection.grades[level]));
 }
 
 void SelectiveExamPapersWindow::tickAllStudents()
 {
-    tickRows([](int) { return true; }, true);
-    for (int level = 0; level < 4; ++level)
-        m_levelButtons[level]->setText(levelUntick(level));
-    m_emptySeatsButton->setText(emptySeatsUntick);
+    tickAll(m_selection);
+    showSelection();
 }
 
 void SelectiveExamPapersWindow::clearAllStudents()
 {
-    tickRows([](int) { return true; }, false);
-    for (int level = 0; level < 4; ++level)
-        m_levelButtons[level]->setText(levelTick(level));
+    clearAll(m_selection);
+    showSelection();
 }
 
 void SelectiveExamPapersWindow::toggleEmptySeats()
 {
-    const bool tickThem = m_emptySeatsButton->text() == emptySeatsTick;
-    tickRows([this](int i) { return m_students->topLevelItem(i)->text(NameColumn).startsWith(u"BOŞ"_s); }, tickThem);
-    m_emptySeatsButton->setText(tickThem ? emptySeatsUntick : emptySeatsTick);
+    prints::toggleEmptySeats(m_selection);
+    showSelection();
 }
 
 void SelectiveExamPapersWindow::toggleLevel(int level)
 {
-    const bool tickThem = m_levelButtons[level]->text() == levelTick(level);
-    tickRows([this, level](int i) { return inLevel(m_students->topLevelItem(i)->text(ClassColumn), level); }, tickThem);
-    m_levelButtons[level]->setText(tickThem ? levelUntick(level) : levelTick(level));
-}
-
-QList<SeatToPrint> SelectiveExamPapersWindow::tickedSeats() const
-{
-    QList<SeatToPrint> seats;
-    for (int i = 0; i < m_students->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *item = m_students->topLevelItem(i);
-        if (item->checkState(SeatColumn) == Qt::Checked)
-            seats.append({item->text(NumberColumn), item->text(ClassColumn), item->text(SeatColumn).toInt(), {}});
-    }
-    return seats;
+    toggleGrade(m_selection, level);
+    showSelection();
 }
 
 SelectiveChoices SelectiveExamPapersWindow::choices() const
@@ -394,6 +384,19 @@ SelectiveChoices SelectiveExamPapersWindow::choices() const
     out.groupB = m_group->isChecked();
     out.lessons = &m_lessons;
     return out;
+}
+
+SelectiveRunSettings SelectiveExamPapersWindow::runSettings() const
+{
+    SelectiveRunSettings settings;
+    for (int i = 0; i < m_numbers->count(); ++i)
+        settings.listedNumbers.append(m_numbers->item(i)->text());
+    settings.leaveOut11 = m_leaveOut11->isChecked();
+    settings.leaveOut12 = m_leaveOut12->isChecked();
+    settings.chosenClass = m_chosenClass->text();
+    for (int i = 0; i < m_printers->count(); ++i)
+        settings.tickedPrinters.append(m_printers->item(i)->checkState() == Qt::Checked);
+    return settings;
 }
 
 QString SelectiveExamPapersWindow::chosenPrinter() const
@@ -431,109 +434,72 @@ void SelectiveExamPapersWindow::addHallJob(const QList<SeatToPrint> &seats, QLis
     jobs.append({hall, chosenPrinter(), selectivePapers(store(), tree, choices(), hall, seats)});
 }
 
-void SelectiveExamPapersWindow::printTicked()
+void SelectiveExamPapersWindow::print(SelectiveRun run)
 {
+    SelectiveRunSettings settings = runSettings();
+    if (run == SelectiveRun::Listed || run == SelectiveRun::AllHalls) {
+        settings.firstHall = firstHallPosition();
+        if (settings.firstHall < 0)
+            return;
+    }
     if (!havePrinters())
         return;
     QList<HallJob> jobs;
-    addHallJob(tickedSeats(), jobs);
+    if (printsTheHallOnScreen(run)) {
+        const QList<SeatToPrint> seats = selectForRun(m_selection, run, settings);
+        showSelection();
+        // `sinav_no` is left at the exam number of the last seat.
+        if (!seats.isEmpty() && !seats.last().examNumber.isEmpty())
+            m_header.examNumber->setCurrentText(seats.last().examNumber);
+        addHallJob(seats, jobs);
+    }
+    for (const HallOfRun &hall : hallsOfRun(run, m_hall->count(), settings)) {
+        selectHall(hall.position);
+        const QList<SeatToPrint> seats = selectForRun(m_selection, run, settings);
+        showSelection();
+        if (hall.printerLine) {
+            m_printers->setCurrentRow(*hall.printerLine);
+            if (*hall.printerLine < 0)
+                m_printers->clearSelection();
+        }
+        addHallJob(seats, jobs);
+    }
     m_runner.run(jobs, m_distribution->currentText());
+}
+
+void SelectiveExamPapersWindow::printTicked()
+{
+    print(SelectiveRun::Ticked);
 }
 
 void SelectiveExamPapersWindow::printGroups()
 {
-    if (!havePrinters())
-        return;
-    tickAllStudents();
-    QList<SeatToPrint> seats = tickedSeats();
-    for (SeatToPrint &seat : seats) {
-        seat.examNumber = seat.seat % 2 != 0 ? u"1"_s : u"2"_s;
-        m_header.examNumber->setCurrentText(seat.examNumber);
-    }
-    QList<HallJob> jobs;
-    addHallJob(seats, jobs);
-    m_runner.run(jobs, m_distribution->currentText());
+    print(SelectiveRun::Groups);
 }
 
 void SelectiveExamPapersWindow::printListedStudents()
 {
-    const int first = firstHallPosition();
-    if (first < 0 || !havePrinters())
-        return;
-    const QStringList numbers = [this] {
-        QStringList out;
-        for (int i = 0; i < m_numbers->count(); ++i)
-            out.append(m_numbers->item(i)->text());
-        return out;
-    }();
-    QList<HallJob> jobs;
-    for (int position = first; position < m_hall->count(); ++position) {
-        selectHall(position);
-        tickRows([&](int i) { return numbers.contains(m_students->topLevelItem(i)->text(NumberColumn)); }, true);
-        addHallJob(tickedSeats(), jobs);
-    }
-    m_runner.run(jobs, m_distribution->currentText());
+    print(SelectiveRun::Listed);
 }
 
 void SelectiveExamPapersWindow::printAllHalls()
 {
-    const int first = firstHallPosition();
-    if (first < 0 || !havePrinters())
-        return;
-    QStringList numbers;
-    for (int i = 0; i < m_numbers->count(); ++i)
-        numbers.append(m_numbers->item(i)->text());
-    QList<bool> ticked;
-    for (int i = 0; i < m_printers->count(); ++i)
-        ticked.append(m_printers->item(i)->checkState() == Qt::Checked);
-    PrinterRotation rotation(ticked);
-
-    QList<HallJob> jobs;
-    for (int position = first; position < m_hall->count(); ++position) {
-        selectHall(position);
-        tickAllStudents();
-        toggleEmptySeats();
-        if (m_leaveOut12->isChecked())
-            toggleLevel(3);
-        if (m_leaveOut11->isChecked())
-            toggleLevel(2);
-        tickRows([&](int i) { return numbers.contains(m_students->topLevelItem(i)->text(NumberColumn)); }, false);
-        const int printer = rotation.next();
-        if (printer >= 0) {
-            m_printers->setCurrentRow(printer);
-        } else {
-            m_printers->setCurrentRow(-1);
-            m_printers->clearSelection();
-        }
-        addHallJob(tickedSeats(), jobs);
-    }
-    m_runner.run(jobs, m_distribution->currentText());
+    print(SelectiveRun::AllHalls);
 }
 
 void SelectiveExamPapersWindow::printChosenClass()
 {
-    if (!havePrinters())
-        return;
-    const QString className = m_chosenClass->text();
-    QList<HallJob> jobs;
-    for (int position = 0; position < m_hall->count(); ++position) {
-        selectHall(position);
-        tickRows([&](int i) { return m_students->topLevelItem(i)->text(ClassColumn) == className; }, true);
-        addHallJob(tickedSeats(), jobs);
-    }
-    m_runner.run(jobs, m_distribution->currentText());
+    print(SelectiveRun::ChosenClass);
 }
 
 void SelectiveExamPapersWindow::exportPdf()
 {
-    const int total = m_students->topLevelItemCount();
+    const int total = int(m_selection.rows.size());
     QList<PdfStudent> students;
     for (int i = 0; i < total; ++i) {
-        const QTreeWidgetItem *item = m_students->topLevelItem(i);
-        if (item->checkState(SeatColumn) == Qt::Checked) {
-            students.append(
-                {i, item->text(NameColumn), item->text(ClassColumn), item->text(NumberColumn), item->text(SeatColumn)});
-        }
+        const SelectiveRow &row = m_selection.rows[i];
+        if (row.ticked)
+            students.append({i, row.studentName, row.className, row.studentNumber, QString::number(row.seat)});
     }
     PdfExportChoices pdf;
     pdf.hall = m_hall->currentText();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prints/LessonRows.h"
+#include "prints/SelectiveExamPapers.h"
 #include "prints/SelectivePapers.h"
 #include "prints/windows/HeaderControls.h"
 #include "prints/windows/PaperRunner.h"
@@ -17,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace korvel::ui {
 class ProgressDisplay;
@@ -72,15 +74,20 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QList<SeatToPrint> tickedSeats() const;
     SelectiveChoices choices() const;
+    SelectiveRunSettings runSettings() const;
+    // A run of the print buttons, after the checks it needs.
+    void print(SelectiveRun run);
+    // The ticks and the toggle captions from the selection.
+    void showSelection();
+    // A row ticked or unticked by hand.
+    void takeTick(QTreeWidgetItem *item);
     // The highlighted printer; empty for the default one.
     QString chosenPrinter() const;
     bool havePrinters();
     // `devam`, or -1 after saying why it is not a position.
     int firstHallPosition();
     void selectHall(int position);
-    void tickRows(const std::function<bool(int row)> &wanted, bool ticked);
     // The job of the hall on screen for these seats, on the highlighted printer.
     void addHallJob(const QList<SeatToPrint> &seats, QList<HallJob> &jobs);
     void showLessons();
@@ -135,6 +142,7 @@ private:
 
     QListWidget *m_printers;
 
+    SelectiveSelection m_selection;
     LessonRows m_lessons;
     report::Report m_report;
     ui::ProgressDisplay *m_progress = nullptr;

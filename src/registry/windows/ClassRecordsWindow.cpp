@@ -137,7 +137,7 @@ void ClassRecordsWindow::refreshOnShow()
 
 void ClassRecordsWindow::refreshClassLists()
 {
-    refillLists({m_deleteClassList, m_renameClassList, m_listsClassList}, classNames(store()));
+    refillLists({m_deleteClassList, m_renameClassList, m_listsClassList}, allClassNames(store()));
     m_deleteClassList->setCurrentIndex(m_deleteClassList->count() > 0 ? 0 : -1);
 }
 

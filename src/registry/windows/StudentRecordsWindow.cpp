@@ -131,7 +131,7 @@ void StudentRecordsWindow::refreshOnShow()
 
 void StudentRecordsWindow::refreshClassLists()
 {
-    refillLists({m_chosenClass, m_newStudentClass, m_changedClass, m_placeholderClass}, classNames(store()));
+    refillLists({m_chosenClass, m_newStudentClass, m_changedClass, m_placeholderClass}, allClassNames(store()));
     m_newStudentClass->setCurrentIndex(m_newStudentClass->count() > 0 ? 0 : -1);
 }
 

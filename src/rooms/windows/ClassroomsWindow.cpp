@@ -1,5 +1,6 @@
 #include "rooms/windows/ClassroomsWindow.h"
 
+#include "registry/ClassNames.h"
 #include "report/PreviewService.h"
 #include "rooms/ClassroomPlanSheet.h"
 #include "rooms/Classrooms.h"
@@ -172,7 +173,7 @@ void ClassroomsWindow::refreshOnShow()
     listClassrooms();
     const QString typed = m_name->currentText();
     m_name->clear();
-    m_name->addItems(classNames(store()));
+    m_name->addItems(registry::classNamesWithoutEmptyName(store()));
     m_name->setCurrentIndex(-1);
     m_name->setEditText(typed);
 }

@@ -1,5 +1,6 @@
 #include "rooms/windows/HallsWindow.h"
 
+#include "registry/ClassNames.h"
 #include "rooms/HallLayout.h"
 #include "rooms/UsableSeats.h"
 #include "rooms/windows/DeskMarkPicture.h"
@@ -217,7 +218,7 @@ void HallsWindow::turnDesk(int seat)
 
 void HallsWindow::fillPlaces()
 {
-    m_place->addItems(classNames(store()));
+    m_place->addItems(registry::classNamesWithoutEmptyName(store()));
     m_place->setCurrentIndex(0);
 }
 
