@@ -1,6 +1,8 @@
 #include "distribution/NeighbourSeating.h"
 
 #include "distribution/DistributionAudit.h"
+#include "rooms/HallLayout.h"
+#include "rooms/Halls.h"
 
 #include <QHash>
 #include <memory>
@@ -99,9 +101,11 @@ QList<Seat> rearranged(
 
 QList<HallSeats> hallSeatsOf(store::Store &store, const QList<WizardHall> &halls)
 {
+    const QHash<QString, rooms::Hall> stored = rooms::hallsByPlace(store);
     QList<HallSeats> seats;
     for (const WizardHall &hall : halls) {
-        seats.append({hall.place, storedLayout(store, hall.place),
+        const auto found = stored.constFind(hall.place);
+        seats.append({hall.place, found != stored.cend() ? rooms::hallLayout(*found) : std::nullopt,
             hall.seats.isEmpty() ? seatsUpTo(hall.openSeats) : hall.seats});
     }
     return seats;

@@ -34,8 +34,8 @@ RowBatch::RowBatch(Store &store, QString head, QString row, QString tail)
 RowBatch RowBatch::insertInto(Store &store, const QString &table, const QStringList &columns)
 {
     const QStringList marks(columns.size(), u"?"_s);
-    return RowBatch(store, u"insert into %1 (%2) values "_s.arg(table, columns.join(u", "_s)),
-        u'(' + marks.join(u", "_s) + u')');
+    return RowBatch(
+        store, u"insert into %1 (%2) values "_s.arg(table, columns.join(u", "_s)), u'(' + marks.join(u", "_s) + u')');
 }
 
 void RowBatch::add(const QVariantList &values)

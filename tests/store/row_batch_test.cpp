@@ -31,7 +31,8 @@ protected:
 
     QStringList storedInOrder()
     {
-        return db().store()
+        return db()
+            .store()
             .query(u"select ogr_no || '|' || ogr_adi || '|' || derecesi || '|' || islem from ogrenciler "
                    "order by rowid"_s)
             .firstColumn();
@@ -75,8 +76,7 @@ TEST_P(RowBatches, AnUpdateFromAListOfValuesChangesOnlyTheListedRows)
     const QString no = onServer() ? u"false"_s : u"0"_s;
     QStringList expected;
     for (int i = 0; i < count; ++i)
-        expected << u"%1|Öğrenci ?%1' --|%2|%3"_s.arg(i + 1).arg(i % 2 == 0 ? 1000 + i : 0).arg(
-            i % 4 == 0 ? yes : no);
+        expected << u"%1|Öğrenci ?%1' --|%2|%3"_s.arg(i + 1).arg(i % 2 == 0 ? 1000 + i : 0).arg(i % 4 == 0 ? yes : no);
     EXPECT_EQ(storedInOrder(), expected);
 }
 
