@@ -1,5 +1,6 @@
 #include "DistributionFloor.h"
 
+#include "store/RowBatch.h"
 #include "store/Store.h"
 
 using namespace Qt::StringLiterals;
@@ -24,10 +25,12 @@ QList<QVariantList> distributionRows(store::Store &store)
 void insertDistributionRows(store::Store &store, const QList<QVariantList> &rows)
 {
     store::Transaction transaction(store);
-    store::Command insert = store.prepare(u"insert into tablo (sinif, sira_no, dagitim_no, dagitim_adi, salon, "
-                                          "ogr_no, ogr_adi, yer_no) values (?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    store::RowBatch insert = store::RowBatch::insertInto(store, u"tablo"_s,
+        {u"sinif"_s, u"sira_no"_s, u"dagitim_no"_s, u"dagitim_adi"_s, u"salon"_s, u"ogr_no"_s, u"ogr_adi"_s,
+            u"yer_no"_s});
     for (const QVariantList &row : rows)
-        insert.run(row);
+        insert.add(row);
+    insert.flush();
     transaction.commit();
 }
 

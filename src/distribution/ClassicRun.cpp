@@ -3,6 +3,7 @@
 #include "distribution/ClassicChecks.h"
 #include "distribution/ClassicLevels.h"
 #include "distribution/ClassicPlacement.h"
+#include "store/RowBatch.h"
 #include "store/Store.h"
 
 #include <QHash>
@@ -83,12 +84,13 @@ void ClassicRun::write(store::Store &store) const
 {
     store::Transaction transaction(store, u"Klasik dağıtım"_s);
     m_ranks.write(store);
-    store::Command insert
-        = store.prepare(u"insert into tablo (sinif, sira_no, dagitim_no, dagitim_adi, salon, ogr_no, ogr_adi, yer_no) "
-                        "values (?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    store::RowBatch insert = store::RowBatch::insertInto(store, u"tablo"_s,
+        {u"sinif"_s, u"sira_no"_s, u"dagitim_no"_s, u"dagitim_adi"_s, u"salon"_s, u"ogr_no"_s, u"ogr_adi"_s,
+            u"yer_no"_s});
     for (const Row &row : m_rows)
-        insert.run({row.className, row.orderInClass, row.runningNo, m_name, row.room, row.studentNumber,
+        insert.add({row.className, row.orderInClass, row.runningNo, m_name, row.room, row.studentNumber,
             row.studentName, row.seatNo});
+    insert.flush();
     transaction.commit();
 }
 

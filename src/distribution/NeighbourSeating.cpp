@@ -1,8 +1,11 @@
 #include "distribution/NeighbourSeating.h"
 
 #include "distribution/DistributionAudit.h"
+#include "rooms/HallLayout.h"
+#include "rooms/Halls.h"
 
 #include <QHash>
+#include <memory>
 #include <numeric>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +27,21 @@ QList<SeatedStudent> seatedOf(const QList<Seat> &seats)
             seated.append({studentKey(s), s.hall, int(s.seatNo)});
     }
     return seated;
+}
+
+// The neighbours in the run's halls from the layouts already read; other
+// halls (an earlier distribution's) from the store.
+HallPairs runHallPairs(store::Store &store, const QList<HallSeats> &halls)
+{
+    auto known = std::make_shared<QHash<QString, QList<NeighbourPair>>>();
+    for (const HallSeats &hall : halls) {
+        if (!known->contains(hall.name))
+            known->insert(hall.name, hall.layout ? neighbourPairs(*hall.layout) : QList<NeighbourPair>());
+    }
+    return [known, stored = storedHallPairs(store)](const QString &hall) {
+        const auto found = known->constFind(hall);
+        return found != known->cend() ? *found : stored(hall);
+    };
 }
 
 // Where each of the run's students sat in the earlier distribution, and
@@ -83,9 +101,11 @@ QList<Seat> rearranged(
 
 QList<HallSeats> hallSeatsOf(store::Store &store, const QList<WizardHall> &halls)
 {
+    const QHash<QString, rooms::Hall> stored = rooms::hallsByPlace(store);
     QList<HallSeats> seats;
     for (const WizardHall &hall : halls) {
-        seats.append({hall.place, storedLayout(store, hall.place),
+        const auto found = stored.constFind(hall.place);
+        seats.append({hall.place, found != stored.cend() ? rooms::hallLayout(*found) : std::nullopt,
             hall.seats.isEmpty() ? seatsUpTo(hall.openSeats) : hall.seats});
     }
     return seats;
@@ -95,7 +115,7 @@ SeatingOutcome applyNeighbourRule(
     store::Store &store, QList<Seat> &seats, const QList<HallSeats> &halls, const NeighbourOptions &options)
 {
     SeatingOutcome outcome;
-    const HallPairs pairsOf = storedHallPairs(store);
+    const HallPairs pairsOf = runHallPairs(store, halls);
     if (options.rearrange) {
         QStringList levels;
         for (const Seat &seat : seats)
@@ -123,8 +143,12 @@ SeatingOutcome applyNeighbourRule(
             levels.resize(seat.seatNo);
         levels[seat.seatNo - 1] = auditedLevel(seat.className, seat.student.name);
     }
+    QHash<QString, bool> laidOut;
+    for (const HallSeats &hall : halls)
+        laidOut.insert(hall.name, hall.layout.has_value());
     for (const QString &hall : hallOrder) {
-        if (!storedLayout(store, hall))
+        const auto known = laidOut.constFind(hall);
+        if (known != laidOut.cend() ? !*known : !storedLayout(store, hall))
             continue;
         ++outcome.halls;
         outcome.counts += auditHall(pairsOf(hall), levelsByHall[hall]);

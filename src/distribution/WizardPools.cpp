@@ -16,16 +16,15 @@ QString genderKey(QString gender)
     return gender.replace(u'i', u'İ').toUpper();
 }
 
-QList<PoolStudent> takingPart(store::Store &store, const QString &className)
+// The students taking part, by class, in insertion order: one read for the run.
+QHash<QString, QList<PoolStudent>> takingPartByClass(store::Store &store)
 {
-    const store::Rows rows = store.query(u"select rowid, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti from ogrenciler "
-                                         "where sinif = ? and muaf = false order by rowid"_s,
-        {className});
-    QList<PoolStudent> students;
-    students.reserve(rows.recordCount());
+    const store::Rows rows = store.query(u"select sinif, rowid, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti from "
+                                         "ogrenciler where muaf = false order by rowid"_s);
+    QHash<QString, QList<PoolStudent>> students;
     for (int row = 0; row < rows.recordCount(); ++row) {
-        students.append({rows.at(row, 0).toLongLong(), rows.at(row, 1),
-            rows.textAt(row, 2) + u' ' + rows.textAt(row, 3), rows.textAt(row, 4)});
+        students[rows.textAt(row, 0)].append({rows.at(row, 1).toLongLong(), rows.at(row, 2),
+            rows.textAt(row, 3) + u' ' + rows.textAt(row, 4), rows.textAt(row, 5)});
     }
     return students;
 }
@@ -54,12 +53,13 @@ ClassPools drawClassPools(store::Store &store, const QList<WizardClass> &classes
     const RankSource &rank, const RunProgress &progress, const StudentsTakingPart &only)
 {
     ClassPools pools;
+    const QHash<QString, QList<PoolStudent>> takingPart = takingPartByClass(store);
     const qsizetype classCount = classes.size();
     int studentsDone = 0;
     for (qsizetype r = 0; r < classCount; ++r) {
         const int classesDone = int((r + 1) * 100 / classCount);
         progress(classesDone, studentsDone);
-        QList<PoolStudent> students = takingPart(store, classes[r].name());
+        QList<PoolStudent> students = takingPart.value(classes[r].name());
         if (const auto numbers = only.constFind(classes[r].name()); numbers != only.constEnd()) {
             students.removeIf(
                 [&numbers](const PoolStudent &s) { return !numbers->contains(s.studentNumber.toLongLong()); });

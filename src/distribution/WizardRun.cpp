@@ -6,6 +6,7 @@
 #include "distribution/WizardPlaceholders.h"
 #include "distribution/WizardSeating.h"
 #include "rooms/UsableSeats.h"
+#include "store/RowBatch.h"
 #include "store/Store.h"
 
 using namespace Qt::StringLiterals;
@@ -14,22 +15,31 @@ namespace korvel::distribution {
 
 namespace {
 
-// Every student's `islem` is reset, then the chosen students get their
-// ranks and seated flags in one pass beside the distribution's rows.
+// Every student's `islem` is reset (on the server every row written is a new
+// row version, so only those set), then the chosen students get their ranks
+// and seated flags in one pass beside the distribution's rows. The values are
+// typed where they stand in the list, so that the server knows them before it
+// meets the columns.
 void writeRun(store::Store &store, const ClassPools &pools, const QList<Seat> &seats, const QString &name)
 {
-    store.exec(u"update ogrenciler set islem = false"_s);
-    store::Command setFlags = store.prepare(u"update ogrenciler set derecesi = ?, islem = ? where rowid = ?"_s);
+    store.exec(u"update ogrenciler set islem = false where islem = true"_s);
+    store::RowBatch setFlags(store, u"with secilen (satir, derece, yerlesti) as (values "_s,
+        u"(cast(? as bigint), cast(? as integer), cast(? as boolean))"_s,
+        u") update ogrenciler set derecesi = secilen.derece, islem = secilen.yerlesti from secilen "
+        "where ogrenciler.rowid = secilen.satir"_s);
     for (const ClassPool &pool : pools) {
         for (qsizetype i = 0; i < pool.students.size(); ++i)
-            setFlags.run({pool.students[i].rank, i < pool.next, pool.students[i].rowId});
+            setFlags.add({pool.students[i].rowId, pool.students[i].rank, i < pool.next});
     }
-    store::Command insert = store.prepare(u"insert into tablo (sinif, sira_no, dagitim_no, dagitim_adi, salon, "
-                                          "ogr_no, ogr_adi, yer_no) values (?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    setFlags.flush();
+    store::RowBatch insert = store::RowBatch::insertInto(store, u"tablo"_s,
+        {u"sinif"_s, u"sira_no"_s, u"dagitim_no"_s, u"dagitim_adi"_s, u"salon"_s, u"ogr_no"_s, u"ogr_adi"_s,
+            u"yer_no"_s});
     for (const Seat &seat : seats) {
-        insert.run({seat.className, seat.seatNo, seat.runningNo, name, seat.hall, seat.student.studentNumber,
+        insert.add({seat.className, seat.seatNo, seat.runningNo, name, seat.hall, seat.student.studentNumber,
             seat.student.name, seat.seatNo});
     }
+    insert.flush();
 }
 
 QString ranOutMessage(qint64 seated, qint64 target)
@@ -45,8 +55,9 @@ QList<WizardHall> withUsableSeats(store::Store &store, QList<WizardHall> halls, 
 {
     const rooms::SeatSpacing spacing
         = everyOtherSeat ? rooms::SeatSpacing::EveryOtherSeat : rooms::SeatSpacing::EverySeat;
+    const QHash<QString, QList<int>> outOfUse = rooms::desksOutOfUseByPlace(store);
     for (WizardHall &hall : halls) {
-        hall.seats = rooms::usableSeats(store, hall.place, int(qMax(hall.capacity, hall.openSeats)), spacing);
+        hall.seats = rooms::usableSeats(int(qMax(hall.capacity, hall.openSeats)), outOfUse.value(hall.place), spacing);
         if (hall.seats.size() > hall.openSeats)
             hall.seats.resize(hall.openSeats);
         hall.openSeats = hall.seats.size();

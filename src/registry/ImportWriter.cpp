@@ -6,19 +6,20 @@ namespace korvel::registry {
 
 ImportWriter::ImportWriter(store::Store &store)
     : m_transaction(store, u"Öğrenci aktarımı"_s)
-    , m_insert(store.prepare(
-          u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) values (?, ?, ?, ?, ?)"_s))
+    , m_insert(store::RowBatch::insertInto(
+          store, u"ogrenciler"_s, {u"sinif"_s, u"ogr_no"_s, u"ogr_adi"_s, u"ogr_soyadi"_s, u"cinsiyeti"_s}))
 {
     store.exec(u"delete from ogrenciler"_s);
 }
 
 void ImportWriter::add(const ImportStudent &student)
 {
-    m_insert.run({student.className.trimmed(), student.number, student.name, student.surname, student.gender});
+    m_insert.add({student.className.trimmed(), student.number, student.name, student.surname, student.gender});
 }
 
 void ImportWriter::commit()
 {
+    m_insert.flush();
     m_transaction.commit();
 }
 

@@ -33,6 +33,18 @@ std::optional<Hall> findHall(store::Store &store, const QString &place)
     return hallAt(rows, 0);
 }
 
+QHash<QString, Hall> hallsByPlace(store::Store &store)
+{
+    const store::Rows rows = store.query(u"select "_s + hallColumns + u" from salon order by rowid"_s);
+    QHash<QString, Hall> halls;
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        const Hall hall = hallAt(rows, row);
+        if (!halls.contains(hall.place))
+            halls.insert(hall.place, hall);
+    }
+    return halls;
+}
+
 QString refusalToStore(store::Store &store, const Hall &hall)
 {
     if (hall.place.trimmed().isEmpty())

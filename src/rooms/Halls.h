@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,8 @@ qint64 nextHallNumber(store::Store &store);
 
 // The first hall stored under this place name, compared exactly.
 std::optional<Hall> findHall(store::Store &store, const QString &place);
+// The same for every place at once: one read for a whole run.
+QHash<QString, Hall> hallsByPlace(store::Store &store);
 
 // Why this hall cannot be stored (an empty place name, a place that already
 // has a hall), or empty text when it can.

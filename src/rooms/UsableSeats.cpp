@@ -24,12 +24,16 @@ QList<int> usableSeats(int seats, const QList<int> &outOfUse, SeatSpacing spacin
 
 QList<int> desksOutOfUse(store::Store &store, const QString &place)
 {
-    const store::Rows rows = store.query(
-        u"select distinct yer_no from kullanilmayan_sira where salon_yeri = ? order by yer_no"_s, {place});
-    QList<int> seats;
-    seats.reserve(rows.recordCount());
+    return desksOutOfUseByPlace(store).value(place);
+}
+
+QHash<QString, QList<int>> desksOutOfUseByPlace(store::Store &store)
+{
+    const store::Rows rows
+        = store.query(u"select distinct salon_yeri, yer_no from kullanilmayan_sira order by salon_yeri, yer_no"_s);
+    QHash<QString, QList<int>> seats;
     for (int row = 0; row < rows.recordCount(); ++row)
-        seats.append(int(rows.at(row, 0).toLongLong()));
+        seats[rows.textAt(row, 0)].append(int(rows.at(row, 1).toLongLong()));
     return seats;
 }
 

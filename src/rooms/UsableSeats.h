@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -24,6 +25,8 @@ QList<int> usableSeats(int seats, const QList<int> &outOfUse, SeatSpacing spacin
 // The desks of the hall marked "Kullanılmıyor", in seat order; none for a
 // place that has no hall.
 QList<int> desksOutOfUse(store::Store &store, const QString &place);
+// The same for every hall at once, by place: one read for a whole run.
+QHash<QString, QList<int>> desksOutOfUseByPlace(store::Store &store);
 
 // Marks one desk of the hall out of use, or back in use.
 void setDeskOutOfUse(store::Store &store, const QString &place, int seat, bool outOfUse);

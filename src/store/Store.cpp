@@ -116,8 +116,10 @@ void Store::connect()
         connectServer();
     else
         connectFile();
-    if (!m_openError.isEmpty())
+    if (!m_openError.isEmpty()) {
+        m_serverStatements.clear();
         m_db.close();
+    }
 }
 
 void Store::connectFile()
@@ -183,8 +185,9 @@ void Store::connectServer()
 void Store::prepareServer()
 {
     // Messages, the engine's error texts and dates the same on every computer.
-    run(u"set client_encoding to 'UTF8'"_s, {});
-    run(u"set client_min_messages to warning"_s, {});
+    const auto setting = [](QSqlQuery &) { return true; };
+    run(u"set client_encoding to 'UTF8'"_s, {}, setting);
+    run(u"set client_min_messages to warning"_s, {}, setting);
     const FileKind kind = recogniseFile(*this);
     if (kind == FileKind::Foreign)
         m_openError = u"\"%1\" veritabanında başka bir programın tabloları var, KORVEL'in değil; hiçbir şeye "
@@ -201,7 +204,7 @@ void Store::prepareServer()
 
 void Store::prepareFile()
 {
-    run(u"PRAGMA foreign_keys = OFF"_s, {});
+    run(u"PRAGMA foreign_keys = OFF"_s, {}, [](QSqlQuery &) { return true; });
     const FileKind kind = recogniseFile(*this);
     if (kind == FileKind::Foreign || kind == FileKind::Newer) {
         m_openError = refusalText(location(), kind);
@@ -223,6 +226,7 @@ void Store::disconnect()
         m_announcer = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName + u"-duyuru"_s);
     }
+    m_serverStatements.clear();
     if (!m_db.isValid())
         return;
     m_db.close();
@@ -315,6 +319,7 @@ void Store::reconnectIfLost()
         m_announcer = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName + u"-duyuru"_s);
     }
+    m_serverStatements.clear();
     m_db.close();
     if (!m_db.open())
         throw StoreError(u"Veritabanı sunucusuna hâlâ ulaşılamıyor; hiçbir şey yazılmadı. Sunucu açılınca işlemi "
@@ -334,10 +339,22 @@ sqlite3 *Store::handle()
     throw StoreError(u"Veritabanı bağlantısına ulaşılamadı."_s);
 }
 
-QSqlQuery Store::run(const QString &sql, const QVariantList &params)
+template <class Use>
+std::invoke_result_t<Use, QSqlQuery &> Store::run(const QString &sql, const QVariantList &params, Use use)
 {
     requireOpen();
     reconnectIfLost();
+    const auto runWithValues = [this, &params](QSqlQuery &q) {
+        for (int i = 0; i < params.size(); ++i)
+            q.bindValue(i, params[i]);
+        if (!q.exec())
+            throw StoreError(errorText(q.lastError()));
+    };
+    if (m_engine == Engine::PostgreSql && !params.isEmpty()) {
+        QSqlQuery &prepared = preparedOnServer(sql);
+        runWithValues(prepared);
+        return use(prepared);
+    }
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     // The server prepares only queries and row changes, never DDL or settings:
@@ -345,42 +362,56 @@ QSqlQuery Store::run(const QString &sql, const QVariantList &params)
     if (params.isEmpty()) {
         if (!q.exec(sql))
             throw StoreError(errorText(q.lastError()));
-        return q;
+        return use(q);
     }
     if (!q.prepare(sql))
         throw StoreError(errorText(q.lastError()));
-    for (const QVariant &p : params)
-        q.addBindValue(p);
-    if (!q.exec())
+    runWithValues(q);
+    return use(q);
+}
+
+// SQLite keeps none: a statement left prepared there could hold the file's
+// read lock. The texts built from data (a batch's last rows) are few, but
+// unbounded, so the cache starts again when it is full.
+QSqlQuery &Store::preparedOnServer(const QString &sql)
+{
+    if (const auto found = m_serverStatements.find(sql); found != m_serverStatements.end())
+        return found->second;
+    if (m_serverStatements.size() >= 200)
+        m_serverStatements.clear();
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
         throw StoreError(errorText(q.lastError()));
-    return q;
+    return m_serverStatements.emplace(sql, std::move(q)).first->second;
 }
 
 Rows Store::query(const QString &sql, const QVariantList &params)
 {
-    QSqlQuery q = run(sql, params);
-    const QSqlRecord record = q.record();
-    QStringList columns;
-    columns.reserve(record.count());
-    for (int i = 0; i < record.count(); ++i)
-        columns.append(record.fieldName(i));
-    QList<QVariantList> rows;
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns.size());
-        for (int i = 0; i < columns.size(); ++i)
-            row.append(q.value(i));
-        rows.append(std::move(row));
-    }
-    if (q.lastError().isValid())
-        throw StoreError(errorText(q.lastError()));
-    return Rows(std::move(columns), std::move(rows));
+    return run(sql, params, [this](QSqlQuery &q) {
+        const QSqlRecord record = q.record();
+        QStringList columns;
+        columns.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            columns.append(record.fieldName(i));
+        QList<QVariantList> rows;
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(columns.size());
+            for (int i = 0; i < columns.size(); ++i)
+                row.append(q.value(i));
+            rows.append(std::move(row));
+        }
+        if (q.lastError().isValid())
+            throw StoreError(errorText(q.lastError()));
+        return Rows(std::move(columns), std::move(rows));
+    });
 }
 
 int Store::exec(const QString &sql, const QVariantList &params)
 {
     requireWritable();
-    return run(sql, params).numRowsAffected();
+    return run(sql, params, [](QSqlQuery &q) { return q.numRowsAffected(); });
 }
 
 Command Store::prepare(const QString &sql)
@@ -390,6 +421,14 @@ Command Store::prepare(const QString &sql)
     if (!q.prepare(sql))
         throw StoreError(errorText(q.lastError()));
     return Command(*this, std::move(q));
+}
+
+int Store::parameterLimit()
+{
+    // The server's wire protocol counts parameters in 16 bits.
+    if (m_engine == Engine::PostgreSql)
+        return 65535;
+    return sqlite3_limit(handle(), SQLITE_LIMIT_VARIABLE_NUMBER, -1);
 }
 
 void Store::beginTransaction()

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <type_traits>
+#include <unordered_map>
 
 struct sqlite3;
 
@@ -72,6 +74,8 @@ public:
     int exec(const QString &sql, const QVariantList &params = {});
     // A statement prepared once and run many times (bulk inserts).
     Command prepare(const QString &sql);
+    // How many values one statement may bind on this engine.
+    int parameterLimit();
 
     void beginTransaction();
     // The operation lock of Transaction(store, operation), taken inside the
@@ -108,7 +112,10 @@ private:
     QString errorText(const QSqlError &error);
     QString serverErrorText(const QSqlError &error);
     void reconnectIfLost();
-    QSqlQuery run(const QString &sql, const QVariantList &params);
+    // Runs the statement and returns what use(query) returns.
+    template <class Use>
+    std::invoke_result_t<Use, QSqlQuery &> run(const QString &sql, const QVariantList &params, Use use);
+    QSqlQuery &preparedOnServer(const QString &sql);
 
     QString m_filePath;
     Engine m_engine = Engine::Sqlite;
@@ -128,6 +135,9 @@ private:
     QSqlDatabase m_announcer;
     qint64 m_backendPid = 0;
     bool m_connectionLost = false;
+    // The server's statements with values, each prepared once: preparing and
+    // releasing one costs two round trips more than running it.
+    std::unordered_map<QString, QSqlQuery> m_serverStatements;
     int m_transactionDepth = 0;
     friend class Command;
 };
