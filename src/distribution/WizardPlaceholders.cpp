@@ -1,5 +1,7 @@
 #include "distribution/WizardPlaceholders.h"
 
+#include "registry/ClassName.h"
+#include "registry/Placeholders.h"
 #include "store/Rows.h"
 #include "store/Store.h"
 #include "store/Values.h"
@@ -37,7 +39,7 @@ PlaceholderNumbers largestPlaceholderNumbers(store::Store &store, const QList<Wi
 {
     PlaceholderNumbers largest;
     for (const LevelCount &level : levelCounts(classes)) {
-        const QString className = level.level + u'/' + noBranch;
+        const QString className = registry::joinClassName(level.level, noBranch);
         const store::Rows rows = store.query(u"select max(ogr_no) from ogrenciler where sinif = ?"_s, {className});
         if (!rows.value(0).isNull())
             largest.insert(className, rows.number(0));
@@ -78,10 +80,9 @@ PlaceholderPlan planPlaceholders(QList<WizardClass> classes, qint64 spareSeats, 
 
 void insertPlaceholders(store::Store &store, const QList<Placeholder> &students)
 {
-    store::Command insert = store.prepare(
-        u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) values (?, ?, ?, ?, ?)"_s);
+    registry::PlaceholderWriter writer(store);
     for (const Placeholder &p : students)
-        insert.run({p.className, p.studentNumber, u"BOŞ"_s, u"BOŞ"_s, u"ERKEK"_s});
+        writer.write(p.className, p.studentNumber);
 }
 
 } // namespace korvel::distribution

@@ -25,6 +25,17 @@ SqlCondition notPlaceholder(const QString &prefix)
         {placeholderWord.toString(), placeholderWord.toString()}};
 }
 
+PlaceholderWriter::PlaceholderWriter(store::Store &store)
+    : m_insert(store.prepare(
+        u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) values (?, ?, ?, ?, ?)"_s))
+{
+}
+
+void PlaceholderWriter::write(const QString &className, qint64 studentNumber)
+{
+    m_insert.run({className, studentNumber, placeholderWord.toString(), placeholderWord.toString(), u"ERKEK"_s});
+}
+
 qint64 addPlaceholders(store::Store &store, const QString &className, const QString &count, const QString &first)
 {
     const qint64 howMany = typedNumber(count, u"Adet"_s);
@@ -33,10 +44,9 @@ qint64 addPlaceholders(store::Store &store, const QString &className, const QStr
         throw std::runtime_error(u"Boş öğrencilerin ekleneceği sınıfı seçiniz."_s.toStdString());
 
     store::Transaction transaction(store);
-    store::Command insert = store.prepare(
-        u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi, cinsiyeti) values (?, ?, ?, ?, ?)"_s);
+    PlaceholderWriter writer(store);
     for (qint64 i = 0; i < howMany; ++i, ++number)
-        insert.run({className, number, placeholderWord.toString(), placeholderWord.toString(), u"ERKEK"_s});
+        writer.write(className, number);
     transaction.commit();
     return number;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "store/Store.h"
+
 #include <QString>
 #include <QStringView>
 #include <QVariantList>
-
-namespace korvel::store {
-class Store;
-}
 
 namespace korvel::registry {
 
@@ -31,6 +29,17 @@ struct SqlCondition
     QVariantList values;
 };
 SqlCondition notPlaceholder(const QString &prefix = {});
+
+// Writes placeholder students one by one, within the caller's transaction.
+class PlaceholderWriter
+{
+public:
+    explicit PlaceholderWriter(store::Store &store);
+    void write(const QString &className, qint64 studentNumber);
+
+private:
+    store::Command m_insert;
+};
 
 // Adds `count` placeholder students to the class, numbered from `first`
 // on, without testing the numbers; all or none. Empty or non-numeric counts
