@@ -34,6 +34,11 @@ bool StartUpDialogs::question(QWidget *parent, const Title &title, const QString
     return m_dialogs.question(parent, title, text);
 }
 
+bool StartUpDialogs::proceed(QWidget *parent, const Title &title, const QString &text)
+{
+    return m_dialogs.proceed(parent, title, text);
+}
+
 int StartUpDialogs::choose(QWidget *parent, const Title &title, const QString &text, const QStringList &buttons)
 {
     return m_dialogs.choose(parent, title, text, buttons);

@@ -20,6 +20,7 @@ public:
     using Dialogs::message;
     void message(QWidget *parent, const Title &title, const QString &text) override;
     bool question(QWidget *parent, const Title &title, const QString &text) override;
+    bool proceed(QWidget *parent, const Title &title, const QString &text) override;
     int choose(QWidget *parent, const Title &title, const QString &text, const QStringList &buttons) override;
     void error(QWidget *parent, const QString &text) override;
     QString openFile(QWidget *parent, const QString &title, const QString &filter) override;
