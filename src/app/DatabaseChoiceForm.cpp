@@ -22,14 +22,14 @@ DatabaseChoiceForm::DatabaseChoiceForm(ui::Dialogs &dialogs, Keyring &keyring, Q
     , m_dialogs(dialogs)
     , m_keyring(keyring)
     , m_settingsFile(std::move(settingsFile))
-    , m_onThisComputer(ui::radio(u"bu_bilgisayarda"_s, u"Bu bilgisayarda"_s))
-    , m_onServer(ui::radio(u"okul_sunucusunda"_s, u"Okul sunucusunda (PostgreSQL)"_s))
-    , m_host(ui::textBox(u"sunucu"_s))
-    , m_port(ui::numberBox(u"port"_s))
-    , m_database(ui::textBox(u"veritabani"_s))
-    , m_user(ui::textBox(u"kullanici"_s))
-    , m_password(ui::textBox(u"parola"_s))
-    , m_tryButton(ui::button(u"baglantiyi_dene"_s, u"Bağlantıyı Dene"_s))
+    , m_onThisComputer(ui::radio(databaseChoiceFormNames::onThisComputer, u"Bu bilgisayarda"_s))
+    , m_onServer(ui::radio(databaseChoiceFormNames::onServer, u"Okul sunucusunda (PostgreSQL)"_s))
+    , m_host(ui::textBox(databaseChoiceFormNames::host))
+    , m_port(ui::numberBox(databaseChoiceFormNames::port))
+    , m_database(ui::textBox(databaseChoiceFormNames::database))
+    , m_user(ui::textBox(databaseChoiceFormNames::user))
+    , m_password(ui::textBox(databaseChoiceFormNames::password))
+    , m_tryButton(ui::button(databaseChoiceFormNames::tryButton, u"Bağlantıyı Dene"_s))
 {
     m_password->setEchoMode(QLineEdit::Password);
     m_host->setMinimumWidth(260);

@@ -3,6 +3,7 @@
 #include "app/Keyring.h"
 #include "store/DatabaseChoice.h"
 
+#include <QString>
 #include <QWidget>
 
 class QLineEdit;
@@ -12,6 +13,20 @@ class QRadioButton;
 namespace korvel::ui {
 class Dialogs;
 }
+
+namespace korvel::app::databaseChoiceFormNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString onThisComputer = QStringLiteral("bu_bilgisayarda");
+inline const QString onServer = QStringLiteral("okul_sunucusunda");
+inline const QString host = QStringLiteral("sunucu");
+inline const QString port = QStringLiteral("port");
+inline const QString database = QStringLiteral("veritabani");
+inline const QString user = QStringLiteral("kullanici");
+inline const QString password = QStringLiteral("parola");
+inline const QString tryButton = QStringLiteral("baglantiyi_dene");
+
+} // namespace korvel::app::databaseChoiceFormNames
 
 namespace korvel::app {
 

@@ -44,9 +44,9 @@ DatabaseChoicePage::DatabaseChoicePage(
     , m_dialogs(dialogs)
     , m_current(current)
     , m_form(new DatabaseChoiceForm(dialogs, keyring, std::move(settingsFile)))
-    , m_saveButton(ui::button(u"veritabani_kaydet"_s, u"Kaydet"_s))
+    , m_saveButton(ui::button(databaseChoicePageNames::saveButton, u"Kaydet"_s))
     , m_copyButton(ui::button(u"sunucuya_aktar"_s, u"Sunucuya Aktar"_s))
-    , m_copyBackButton(ui::button(u"dosyaya_aktar"_s, u"Dosyaya Aktar"_s))
+    , m_copyBackButton(ui::button(databaseChoicePageNames::copyBackButton, u"Dosyaya Aktar"_s))
 {
     setObjectName(u"veritabani_secimi"_s);
 

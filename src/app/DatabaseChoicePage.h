@@ -2,6 +2,7 @@
 
 #include "app/Keyring.h"
 
+#include <QString>
 #include <QWidget>
 
 class QPushButton;
@@ -12,6 +13,14 @@ class Store;
 namespace korvel::ui {
 class Dialogs;
 }
+
+namespace korvel::app::databaseChoicePageNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString saveButton = QStringLiteral("veritabani_kaydet");
+inline const QString copyBackButton = QStringLiteral("dosyaya_aktar");
+
+} // namespace korvel::app::databaseChoicePageNames
 
 namespace korvel::app {
 

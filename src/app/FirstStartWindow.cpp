@@ -20,7 +20,7 @@ FirstStartWindow::FirstStartWindow(ui::Dialogs &dialogs, Keyring &keyring, const
     , m_dialogs(dialogs)
     , m_form(new DatabaseChoiceForm(dialogs, keyring, settingsFile))
 {
-    setObjectName(u"ilk_acilis"_s);
+    setObjectName(firstStartNames::window);
     setWindowTitle(u"KORVEL - Veritabanı"_s);
 
     auto *intro = new QLabel(u"Bu bilgisayarda henüz KORVEL veritabanı yok. Okulun verileri nerede tutulsun?\n\n"
@@ -29,8 +29,8 @@ FirstStartWindow::FirstStartWindow(ui::Dialogs &dialogs, Keyring &keyring, const
                              "bilgisayarları aynı veritabanını kullanır."_s);
     intro->setWordWrap(true);
 
-    auto *goOnButton = ui::button(u"devam"_s, u"Devam"_s);
-    auto *cancelButton = ui::button(u"iptal"_s, u"İptal"_s);
+    auto *goOnButton = ui::button(firstStartNames::goOnButton, u"Devam"_s);
+    auto *cancelButton = ui::button(firstStartNames::cancelButton, u"İptal"_s);
     goOnButton->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

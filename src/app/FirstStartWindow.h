@@ -3,10 +3,20 @@
 #include "app/Keyring.h"
 
 #include <QDialog>
+#include <QString>
 
 namespace korvel::ui {
 class Dialogs;
 }
+
+namespace korvel::app::firstStartNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString window = QStringLiteral("ilk_acilis");
+inline const QString goOnButton = QStringLiteral("devam");
+inline const QString cancelButton = QStringLiteral("iptal");
+
+} // namespace korvel::app::firstStartNames
 
 namespace korvel::app {
 

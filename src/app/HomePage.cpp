@@ -100,10 +100,10 @@ HomePage::HomePage(QWidget *parent)
     int row = 0;
     for (const StepText &text : examDaySteps()) {
         auto *tick = new QLabel;
-        tick->setObjectName(u"adim%1_durum"_s.arg(row + 1));
+        tick->setObjectName(homePageNames::stepTick(row + 1));
         showTick(tick, Done::No);
         auto *button = new QPushButton(text.button);
-        button->setObjectName(u"adim"_s + QString::number(row + 1));
+        button->setObjectName(homePageNames::stepButton(row + 1));
         button->setMinimumWidth(200);
         auto *description = new QLabel(u"%1. %2"_s.arg(row + 1).arg(text.text));
         description->setWordWrap(true);

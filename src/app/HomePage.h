@@ -16,6 +16,18 @@ inline const QString counts = QStringLiteral("sayilar");
 inline const QString distribution = QStringLiteral("sonDagitim");
 inline const QString printed = QStringLiteral("yazdirilanlar");
 
+// The button of exam-day step `step` (from 1).
+inline QString stepButton(int step)
+{
+    return QStringLiteral("adim") + QString::number(step);
+}
+
+// The tick beside the button of step `step` (from 1).
+inline QString stepTick(int step)
+{
+    return QStringLiteral("adim%1_durum").arg(step);
+}
+
 } // namespace korvel::app::homePageNames
 
 namespace korvel::app {

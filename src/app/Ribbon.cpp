@@ -11,7 +11,7 @@ QList<RibbonTab> ribbonTabs()
             {
                 {u"dxBarLargeButton2"_s, u"Öğrenci Dağıtımı"_s, WindowId::ClassicDistribution, Pictogram::Distribute},
                 {u"dxBarLargeButton14"_s, u"Öğrenci Dağıtımı-2"_s, WindowId::DistributionWizard, Pictogram::Wizard},
-                {u"dxBarLargeButton15"_s, u"Salonlar"_s, WindowId::Halls, Pictogram::Halls},
+                {ribbonNames::hallsButton, u"Salonlar"_s, WindowId::Halls, Pictogram::Halls},
                 {u"dxBarLargeButton3"_s, u"Listeleri Göster"_s, WindowId::Lists, Pictogram::Lists},
                 {u"dxBarLargeButton33"_s, u"Salon Düzenle"_s, WindowId::HallEdit, Pictogram::Halls},
                 {u"dxBarLargeButton4"_s, u"Yazılı Kağıdı Başlığı Yazdır"_s, WindowId::ExamHeader, Pictogram::Header},
@@ -29,14 +29,16 @@ QList<RibbonTab> ribbonTabs()
             {
                 {u"dxBarLargeButton11"_s, u"Sınıf İşlemleri"_s, WindowId::ClassRecords, Pictogram::Classes},
                 {u"dxBarLargeButton10"_s, u"Öğrenci İşlemleri"_s, WindowId::StudentRecords, Pictogram::Students},
-                {u"dxBarLargeButton16"_s, u"E-Okuldan Öğrenci Aktar"_s, WindowId::EokulImport, Pictogram::Import},
+                {ribbonNames::eokulImportButton, u"E-Okuldan Öğrenci Aktar"_s, WindowId::EokulImport,
+                    Pictogram::Import},
                 {u"dxBarLargeButton17"_s, u"Resimli Öğrenci Listesi"_s, WindowId::PictureList, Pictogram::Pictures},
                 {u"dxBarLargeButton18"_s, u"Oturma Planı Oluştur"_s, WindowId::Classrooms, Pictogram::Plan},
-                {u"dxBarLargeButton20"_s, u"Excelden Öğrenci Aktar"_s, WindowId::PlainImport, Pictogram::Spreadsheet},
+                {ribbonNames::plainImportButton, u"Excelden Öğrenci Aktar"_s, WindowId::PlainImport,
+                    Pictogram::Spreadsheet},
             }},
         {u"Genel Bilgiler"_s, u"genel"_s,
             {
-                {u"dxBarLargeButton13"_s, u"Genel Bilgiler"_s, WindowId::SchoolInfo, Pictogram::School},
+                {ribbonNames::schoolInfoButton, u"Genel Bilgiler"_s, WindowId::SchoolInfo, Pictogram::School},
             }},
     };
 }

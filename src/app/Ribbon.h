@@ -5,6 +5,16 @@
 #include <QList>
 #include <QString>
 
+namespace korvel::app::ribbonNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString hallsButton = QStringLiteral("dxBarLargeButton15");
+inline const QString eokulImportButton = QStringLiteral("dxBarLargeButton16");
+inline const QString plainImportButton = QStringLiteral("dxBarLargeButton20");
+inline const QString schoolInfoButton = QStringLiteral("dxBarLargeButton13");
+
+} // namespace korvel::app::ribbonNames
+
 namespace korvel::app {
 
 enum class Pictogram {

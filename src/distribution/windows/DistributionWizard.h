@@ -47,6 +47,26 @@ inline const QString studentProgress = QStringLiteral("alt_ilerleme");
 inline const QString stepState = QStringLiteral("durum");
 inline const QString seatedCount = QStringLiteral("dagitilan_ogrenci_sayisi");
 inline const QString runStep = QStringLiteral("adim3");
+inline const QString exemptCount = QStringLiteral("muaf");
+inline const QString takingPartCount = QStringLiteral("secili");
+inline const QString classCount = QStringLiteral("toplam");
+inline const QString studentCount = QStringLiteral("toplam_ogr");
+inline const QString hallCount = QStringLiteral("top_sal_say");
+inline const QString hallCapacity = QStringLiteral("top_kap");
+inline const QString openSeats = QStringLiteral("top_dag_ogr_say");
+inline const QString summaryOpenSeats = QStringLiteral("tkays");
+inline const QString summaryTakingPart = QStringLiteral("gos");
+
+// The buttons that add or take back a whole level, `position` from 1 in the
+// order the levels are listed.
+inline QString addLevelButton(int position)
+{
+    return QStringLiteral("seviye%1_ekle").arg(position);
+}
+inline QString removeLevelButton(int position)
+{
+    return QStringLiteral("seviye%1_cikart").arg(position);
+}
 
 } // namespace korvel::distribution::distributionWizardNames
 

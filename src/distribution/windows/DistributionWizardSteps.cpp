@@ -83,7 +83,7 @@ QWidget *DistributionWizard::levelButtons()
     layout->addWidget(m_addButton);
     layout->addWidget(m_addAllButton);
     for (int i = 0; i < levelButtonCount; ++i) {
-        m_addLevelButtons[i] = ui::button(u"seviye%1_ekle"_s.arg(i + 1), {});
+        m_addLevelButtons[i] = ui::button(distributionWizardNames::addLevelButton(i + 1), {});
         m_addLevelButtons[i]->hide();
         layout->addWidget(m_addLevelButtons[i]);
     }
@@ -91,7 +91,7 @@ QWidget *DistributionWizard::levelButtons()
     layout->addWidget(m_removeButton);
     layout->addWidget(m_removeAllButton);
     for (int i = 0; i < levelButtonCount; ++i) {
-        m_removeLevelButtons[i] = ui::button(u"seviye%1_cikart"_s.arg(i + 1), {});
+        m_removeLevelButtons[i] = ui::button(distributionWizardNames::removeLevelButton(i + 1), {});
         m_removeLevelButtons[i]->hide();
         layout->addWidget(m_removeLevelButtons[i]);
     }
@@ -114,10 +114,16 @@ QWidget *DistributionWizard::classStep()
     m_chosenClasses = listView(distributionWizardNames::chosenClasses, u"Dağıtılacak Sınıflar"_s,
         {u"Sınıf"_s, u"Şube"_s, u"Mevcut"_s, u"Girecek Öğrenci Sayısı"_s});
     auto *counts = new QGridLayout;
-    m_exemptCount = addPair(counts, u"sLabel2"_s, u"Muaf Öğrenci Sayısı"_s, u"muaf"_s, u"..."_s).value;
-    m_takingPartCount = addPair(counts, u"sLabel3"_s, u"Girecek Öğrenci Sayısı"_s, u"secili"_s, u"..."_s).value;
-    m_classCount = addPair(counts, u"sLabel1"_s, u"Toplam Sınıf Sayısı"_s, u"toplam"_s, u"..."_s).value;
-    m_studentCount = addPair(counts, u"sLabel4"_s, u"Toplam Öğrenci Sayısı"_s, u"toplam_ogr"_s, u"..."_s).value;
+    m_exemptCount
+        = addPair(counts, u"sLabel2"_s, u"Muaf Öğrenci Sayısı"_s, distributionWizardNames::exemptCount, u"..."_s).value;
+    m_takingPartCount
+        = addPair(counts, u"sLabel3"_s, u"Girecek Öğrenci Sayısı"_s, distributionWizardNames::takingPartCount, u"..."_s)
+              .value;
+    m_classCount
+        = addPair(counts, u"sLabel1"_s, u"Toplam Sınıf Sayısı"_s, distributionWizardNames::classCount, u"..."_s).value;
+    m_studentCount
+        = addPair(counts, u"sLabel4"_s, u"Toplam Öğrenci Sayısı"_s, distributionWizardNames::studentCount, u"..."_s)
+              .value;
     counts->setColumnStretch(1, 1);
     auto *right = new QVBoxLayout;
     right->addWidget(m_chosenClasses);
@@ -174,10 +180,13 @@ QWidget *DistributionWizard::hallStep()
     m_chosenHalls = listView(distributionWizardNames::chosenHalls, u"Dağıtılacak Salonlar"_s,
         {u"No"_s, u"Salon Yeri"_s, u"Kapasitesi"_s, u"Açık Yer Sayısı"_s});
     auto *counts = new QGridLayout;
-    m_hallCount = addPair(counts, u"sLabel6"_s, u"Toplam Salon Sayısı"_s, u"top_sal_say"_s, u"0"_s).value;
-    m_hallCapacity = addPair(counts, u"sLabel7"_s, u"Toplam Kapasite"_s, u"top_kap"_s, u"0"_s).value;
-    m_openSeats
-        = addPair(counts, u"sLabel5"_s, u"Toplam Kullanıma Açık Yer Sayısı"_s, u"top_dag_ogr_say"_s, u"0"_s).value;
+    m_hallCount
+        = addPair(counts, u"sLabel6"_s, u"Toplam Salon Sayısı"_s, distributionWizardNames::hallCount, u"0"_s).value;
+    m_hallCapacity
+        = addPair(counts, u"sLabel7"_s, u"Toplam Kapasite"_s, distributionWizardNames::hallCapacity, u"0"_s).value;
+    m_openSeats = addPair(
+        counts, u"sLabel5"_s, u"Toplam Kullanıma Açık Yer Sayısı"_s, distributionWizardNames::openSeats, u"0"_s)
+                      .value;
     counts->setColumnStretch(1, 1);
     auto *right = new QVBoxLayout;
     right->addWidget(m_chosenHalls);
@@ -197,10 +206,13 @@ QWidget *DistributionWizard::settingsStep()
     auto *totals = new QGridLayout;
     m_summaryHallCount = addPair(totals, u"sLabel9"_s, u"Toplam Salon Sayısı"_s, u"tss"_s, u"0"_s).value;
     m_summaryCapacity = addPair(totals, u"sLabel10"_s, u"Toplam Kapasite"_s, u"tkps"_s, u"0"_s).value;
-    m_summaryOpenSeats
-        = addPair(totals, u"sLabel8"_s, u"Toplam Kullanıma Açık Yer Sayısı"_s, u"tkays"_s, u"0"_s, Bold::Value).value;
+    m_summaryOpenSeats = addPair(totals, u"sLabel8"_s, u"Toplam Kullanıma Açık Yer Sayısı"_s,
+        distributionWizardNames::summaryOpenSeats, u"0"_s, Bold::Value)
+                             .value;
     m_summaryExempt = addPair(totals, u"sLabel15"_s, u"Muaf Öğrenci Sayısı"_s, u"mos"_s, u"0"_s).value;
-    m_summaryTakingPart = addPair(totals, u"sLabel16"_s, u"Girecek Öğrenci Sayısı"_s, u"gos"_s, u"0"_s).value;
+    m_summaryTakingPart = addPair(
+        totals, u"sLabel16"_s, u"Girecek Öğrenci Sayısı"_s, distributionWizardNames::summaryTakingPart, u"0"_s)
+                              .value;
     m_summaryClassCount = addPair(totals, u"sLabel14"_s, u"Toplam Sınıf Sayısı"_s, u"toss"_s, u"0"_s).value;
     m_summaryStudents = addPair(totals, u"sLabel20"_s, u"Toplam Öğrenci Sayısı"_s, u"toos"_s, u"0"_s, Bold::Both).value;
     totals->setColumnStretch(1, 1);

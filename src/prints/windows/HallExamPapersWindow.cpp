@@ -4,6 +4,7 @@
 #include "prints/HallPapers.h"
 #include "prints/PaperJob.h"
 #include "prints/windows/CheckList.h"
+#include "registry/ClassName.h"
 #include "report/Printers.h"
 #include "ui/Widgets.h"
 
@@ -56,11 +57,12 @@ HallExamPapersWindow::HallExamPapersWindow(ui::Services &services, QWidget *pare
     m_distribution->setCurrentIndex(-1);
 
     auto *lessonGrid = new QGridLayout;
-    const QStringList levels{u"9"_s, u"10"_s, u"11"_s, u"12"_s};
     for (int i = 0; i < 4; ++i) {
-        m_levelCaptions[i] = ui::fixedList(u"sinif_"_s + levels[i], levelCaptionItems());
+        m_levelCaptions[i]
+            = ui::fixedList(hallExamPapersNames::levelCaption(registry::schoolGrades[i]), levelCaptionItems());
         m_levelCaptions[i]->setCurrentIndex(i);
-        m_lessons[i] = ui::fixedList(u"ders_"_s + levels[i], i == 3 ? hallLessonItemsOfLevel12() : hallLessonItems());
+        m_lessons[i] = ui::fixedList(hallExamPapersNames::lesson(registry::schoolGrades[i]),
+            i == 3 ? hallLessonItemsOfLevel12() : hallLessonItems());
         lessonGrid->addWidget(ui::labelFor(u"Sınıf"_s, m_levelCaptions[i]), i, 0);
         lessonGrid->addWidget(m_levelCaptions[i], i, 1);
         lessonGrid->addWidget(ui::labelFor(u"Ders"_s, m_lessons[i]), i, 2);

@@ -24,6 +24,18 @@ inline const QString printerNote = QStringLiteral("yazici_notu");
 inline const QString printer = QStringLiteral("yazici");
 inline const QString printButton = QStringLiteral("Button1");
 
+// The caption chosen for the students of `grade` (9 to 12).
+inline QString levelCaption(int grade)
+{
+    return QStringLiteral("sinif_") + QString::number(grade);
+}
+
+// The lesson of the students of `grade` (9 to 12).
+inline QString lesson(int grade)
+{
+    return QStringLiteral("ders_") + QString::number(grade);
+}
+
 } // namespace korvel::prints::hallExamPapersNames
 
 namespace korvel::prints {

@@ -89,45 +89,50 @@ QWidget *row(std::initializer_list<QWidget *> widgets)
 SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, title, parent)
     , m_header(makeExamPaperHeader(true))
-    , m_distribution(ui::fixedList(u"dagitim"_s, {}))
-    , m_hall(ui::fixedList(u"salon"_s, {}))
-    , m_students(table(u"ogrenciler"_s, {u"Yer No"_s, u"Sınıfı"_s, u"O.N."_s, u"Öğrenci Adı Soyadı"_s}))
-    , m_tickAllButton(ui::button(u"Button1"_s, u"Tümünü Seç"_s))
-    , m_clearAllButton(ui::button(u"Button2"_s, u"Tümünü Temizle"_s))
-    , m_emptySeatsButton(ui::button(u"Button5"_s, emptySeatsCaption(m_selection.emptySeats)))
+    , m_distribution(ui::fixedList(selectiveExamPapersNames::distribution, {}))
+    , m_hall(ui::fixedList(selectiveExamPapersNames::hall, {}))
+    , m_students(
+          table(selectiveExamPapersNames::students, {u"Yer No"_s, u"Sınıfı"_s, u"O.N."_s, u"Öğrenci Adı Soyadı"_s}))
+    , m_tickAllButton(ui::button(selectiveExamPapersNames::tickAllButton, u"Tümünü Seç"_s))
+    , m_clearAllButton(ui::button(selectiveExamPapersNames::clearAllButton, u"Tümünü Temizle"_s))
+    , m_emptySeatsButton(
+          ui::button(selectiveExamPapersNames::emptySeatsButton, emptySeatsCaption(m_selection.emptySeats)))
     , m_leaveOut11(tick(u"yazdirma_11"_s, u"Yazdırma"_s))
-    , m_leaveOut12(tick(u"yazdirma_12"_s, u"Yazdırma"_s))
-    , m_firstHall(ui::numberBox(u"devam"_s))
-    , m_chosenClass(ui::textBox(u"sinifsec_ismi"_s))
-    , m_printTickedButton(ui::button(u"Button3"_s, u"Seçili Olanları Yazdır"_s))
-    , m_printGroupsButton(ui::button(u"Button7"_s, u"Grup Yazdır"_s))
-    , m_printListedButton(ui::button(u"Button8"_s, u"Sadece Listedeki Öğrencileri Yazdır"_s))
-    , m_printAllHallsButton(ui::button(u"Button6"_s, u"Bütün Salonlar Bütün Öğrenciler"_s))
-    , m_printClassButton(ui::button(u"Button10"_s, u"Seçili Sınıfı Yaz"_s))
-    , m_exportPdfButton(ui::button(u"Button11"_s, u"Pdf Çıkart"_s))
-    , m_logoPath(ui::textBox(u"logo"_s))
+    , m_leaveOut12(tick(selectiveExamPapersNames::leaveOut12, u"Yazdırma"_s))
+    , m_firstHall(ui::numberBox(selectiveExamPapersNames::firstHall))
+    , m_chosenClass(ui::textBox(selectiveExamPapersNames::chosenClass))
+    , m_printTickedButton(ui::button(selectiveExamPapersNames::printTickedButton, u"Seçili Olanları Yazdır"_s))
+    , m_printGroupsButton(ui::button(selectiveExamPapersNames::printGroupsButton, u"Grup Yazdır"_s))
+    , m_printListedButton(
+          ui::button(selectiveExamPapersNames::printListedButton, u"Sadece Listedeki Öğrencileri Yazdır"_s))
+    , m_printAllHallsButton(
+          ui::button(selectiveExamPapersNames::printAllHallsButton, u"Bütün Salonlar Bütün Öğrenciler"_s))
+    , m_printClassButton(ui::button(selectiveExamPapersNames::printClassButton, u"Seçili Sınıfı Yaz"_s))
+    , m_exportPdfButton(ui::button(selectiveExamPapersNames::exportPdfButton, u"Pdf Çıkart"_s))
+    , m_logoPath(ui::textBox(paperOptionNames::logoPath))
     , m_chooseLogoButton(ui::button(u"Button4"_s, u"Logo Seç"_s))
-    , m_logoView(ui::label(u"Image1"_s, {}))
+    , m_logoView(ui::label(paperOptionNames::logoHolder, {}))
     , m_group(tick(u"grup"_s, u"Grupla"_s))
-    , m_headerSide(ui::fixedList(u"baslik_yonu"_s, headerSideItems()))
-    , m_paperOrientation(ui::fixedList(u"kagit_yonu"_s, orientationItems()))
-    , m_number(ui::numberBox(u"ogrenci_no"_s))
-    , m_addNumberButton(ui::button(u"ekle"_s, u"Ekle"_s))
-    , m_sheetNumbersButton(ui::button(u"Button9"_s, u"Ekle"_s))
+    , m_headerSide(ui::fixedList(paperOptionNames::headerSide, headerSideItems()))
+    , m_paperOrientation(ui::fixedList(paperOptionNames::orientation, orientationItems()))
+    , m_number(ui::numberBox(selectiveExamPapersNames::number))
+    , m_addNumberButton(ui::button(selectiveExamPapersNames::addNumberButton, u"Ekle"_s))
+    , m_sheetNumbersButton(ui::button(selectiveExamPapersNames::sheetNumbersButton, u"Ekle"_s))
     , m_numbers(new QListWidget)
-    , m_removeNumberButton(ui::button(u"sil"_s, u"Sil"_s))
-    , m_classes(checkList(u"sinif"_s))
+    , m_removeNumberButton(ui::button(selectiveExamPapersNames::removeNumberButton, u"Sil"_s))
+    , m_classes(checkList(selectiveExamPapersNames::classes))
     , m_clearClassesButton(ui::button(u"hepsini_temizle"_s, u"Temizle"_s))
-    , m_tickClassesButton(ui::button(u"hepsini_sec"_s, u"Hepsini Seç"_s))
-    , m_lesson(ui::editableList(u"ders_adi"_s, selectiveLessonItems()))
-    , m_paper(ui::fixedList(u"kagit"_s, lessonPaperItems()))
-    , m_duration(ui::textBox(u"sure"_s))
-    , m_lessonExam(ui::fixedList(u"yazili_no2"_s, examItems()))
-    , m_saveLessonButton(ui::button(u"ders_kaydet"_s, u"Ders Kaydet"_s))
-    , m_lessonList(table(u"liste"_s, {u"Sınıf"_s, u"Ders"_s, u"Kağıt"_s, u"Yazılı No"_s, u"Süre"_s}))
-    , m_removeLessonButton(ui::button(u"secili_olani_sil"_s, u"Seçili Olanı Sil"_s))
-    , m_removeAllLessonsButton(ui::button(u"hepsini_sil"_s, u"Hepsini Sil"_s))
-    , m_printers(checkList(u"prt"_s))
+    , m_tickClassesButton(ui::button(selectiveExamPapersNames::tickClassesButton, u"Hepsini Seç"_s))
+    , m_lesson(ui::editableList(selectiveExamPapersNames::lesson, selectiveLessonItems()))
+    , m_paper(ui::fixedList(selectiveExamPapersNames::paper, lessonPaperItems()))
+    , m_duration(ui::textBox(selectiveExamPapersNames::duration))
+    , m_lessonExam(ui::fixedList(selectiveExamPapersNames::lessonExam, examItems()))
+    , m_saveLessonButton(ui::button(selectiveExamPapersNames::saveLessonButton, u"Ders Kaydet"_s))
+    , m_lessonList(
+          table(selectiveExamPapersNames::lessonList, {u"Sınıf"_s, u"Ders"_s, u"Kağıt"_s, u"Yazılı No"_s, u"Süre"_s}))
+    , m_removeLessonButton(ui::button(selectiveExamPapersNames::removeLessonButton, u"Seçili Olanı Sil"_s))
+    , m_removeAllLessonsButton(ui::button(selectiveExamPapersNames::removeAllLessonsButton, u"Hepsini Sil"_s))
+    , m_printers(checkList(selectiveExamPapersNames::printers))
     , m_runner(services, m_report, this, title)
 {
     nameOnTaskBar(u"Yazılı Kağıdı Seçimli Yazdır"_s);
@@ -136,7 +141,7 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     m_headerSide->setEnabled(false);
     m_duration->setText(u"40 dk"_s);
     m_sheetNumbersButton->setToolTip(u"Numaraları bir Excel dosyasından ekle"_s);
-    m_numbers->setObjectName(u"girmeyecekler_listesi"_s);
+    m_numbers->setObjectName(selectiveExamPapersNames::numbers);
     m_logoView->setFixedSize(90, 60);
     m_logoView->setScaledContents(true);
     m_logoView->setAlignment(Qt::AlignCenter);
@@ -153,9 +158,10 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     selection->addWidget(m_clearAllButton, 0, 1);
     selection->addWidget(m_emptySeatsButton, 0, 2);
     for (int level = 0; level < 4; ++level) {
-        m_levelButtons[level]
-            = ui::button(u"sinif"_s + gradeText(level), gradeCaption(level, m_selection.grades[level]));
-        m_orientations[level] = ui::fixedList(u"kagit_yonu_"_s + gradeText(level), orientationItems());
+        m_levelButtons[level] = ui::button(selectiveExamPapersNames::levelButton(registry::schoolGrades[level]),
+            gradeCaption(level, m_selection.grades[level]));
+        m_orientations[level] = ui::fixedList(
+            selectiveExamPapersNames::levelOrientation(registry::schoolGrades[level]), orientationItems());
         m_orientations[level]->setAccessibleName(gradeText(level) + u". sınıfların kağıt yönü"_s);
         selection->addWidget(m_levelButtons[level], level + 1, 0);
         selection->addWidget(m_orientations[level], level + 1, 1);

@@ -55,7 +55,7 @@ PreviewWindow::PreviewWindow(PreparedReport prepared, const QString &title, cons
     , m_status(new QStatusBar)
 {
     setWindowTitle(title.isEmpty() ? u"Önizleme"_s : title + u" - Önizleme"_s);
-    setObjectName(u"onizleme"_s);
+    setObjectName(previewNames::window);
     m_print->setObjectName(previewNames::printButton);
     m_savePdf->setObjectName(previewNames::savePdfButton);
     m_zoom->setObjectName(previewNames::zoom);

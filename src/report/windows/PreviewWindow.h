@@ -19,6 +19,7 @@ class Dialogs;
 namespace korvel::report::previewNames {
 
 // The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString window = QStringLiteral("onizleme");
 inline const QString printButton = QStringLiteral("yazdir");
 inline const QString savePdfButton = QStringLiteral("pdf_kaydet");
 inline const QString zoom = QStringLiteral("yakinlastirma");

@@ -2,6 +2,7 @@
 #include "TempStore.h"
 #include "XDesktop.h"
 #include "app/DatabaseAtStart.h"
+#include "app/Ribbon.h"
 #include "app/SchoolInfoWindow.h"
 #include "app/Shell.h"
 #include "registry/windows/EokulImportWindow.h"
@@ -9,6 +10,7 @@
 #include "report/PreviewService.h"
 #include "report/Printers.h"
 #include "report/Report.h"
+#include "report/windows/PreviewWindow.h"
 #include "report/windows/WindowPreview.h"
 #include "store/Backups.h"
 #include "store/DatabaseLock.h"
@@ -35,6 +37,7 @@
 
 using namespace Qt::StringLiterals;
 namespace mainWindowNames = korvel::app::mainWindowNames;
+namespace ribbonNames = korvel::app::ribbonNames;
 namespace plainImportNames = korvel::registry::plainImportNames;
 namespace eokulImportNames = korvel::registry::eokulImportNames;
 namespace schoolInfoNames = korvel::app::schoolInfoNames;
@@ -170,7 +173,7 @@ protected:
 TEST_F(WindowManagerTest, TheImportWindowStaysUsableAfterRefusedImports)
 {
     writeExports();
-    QWidget *form = openFromRibbon(u"dxBarLargeButton16"_s, WindowId::EokulImport);
+    QWidget *form = openFromRibbon(ribbonNames::eokulImportButton, WindowId::EokulImport);
     import(form, classFile, studentFile);
     ASSERT_EQ(db.count(u"ogrenciler"_s), 2) << boxes.join(u" | "_s).toStdString();
     expectUsable(form);
@@ -189,7 +192,7 @@ TEST_F(WindowManagerTest, TheImportWindowStaysUsableAfterRefusedImports)
 
         form->close();
         ASSERT_TRUE(waitFor([form] { return !xdesktop::isViewable(*form); }));
-        openFromRibbon(u"dxBarLargeButton16"_s, WindowId::EokulImport);
+        openFromRibbon(ribbonNames::eokulImportButton, WindowId::EokulImport);
         expectUsable(form);
     }
 }
@@ -236,7 +239,7 @@ TEST_F(WindowManagerTest, EveryTaskWindowOpensOnTheScreenBelowTheRibbonAndStaysA
 // The sample of the plain import is opened by that window, not by the ribbon.
 TEST_F(WindowManagerTest, AWindowOpenedByAnotherIsPlacedBelowTheRibbonToo)
 {
-    QWidget *import = openFromRibbon(u"dxBarLargeButton20"_s, WindowId::PlainImport);
+    QWidget *import = openFromRibbon(ribbonNames::plainImportButton, WindowId::PlainImport);
     import->findChild<QPushButton *>(plainImportNames::sampleButton)->click();
     QWidget *sample = &shell->windows().window(WindowId::PlainImportSample);
     ASSERT_TRUE(waitFor([sample] { return xdesktop::isViewable(*sample); }));
@@ -250,13 +253,13 @@ TEST_F(WindowManagerTest, AWindowOpenedByAnotherIsPlacedBelowTheRibbonToo)
 
 TEST_F(WindowManagerTest, ATaskWindowKeepsItsPlaceBetweenShowings)
 {
-    QWidget *halls = openFromRibbon(u"dxBarLargeButton15"_s, WindowId::Halls);
+    QWidget *halls = openFromRibbon(ribbonNames::hallsButton, WindowId::Halls);
     halls->move(halls->pos() + QPoint(-40, -20));
     ASSERT_TRUE(waitFor([halls, moved = halls->pos()] { return xdesktop::frame(*halls).topLeft() == moved; }));
     const QRect before = xdesktop::frame(*halls);
     halls->close();
     ASSERT_TRUE(waitFor([halls] { return !xdesktop::isViewable(*halls); }));
-    openFromRibbon(u"dxBarLargeButton15"_s, WindowId::Halls);
+    openFromRibbon(ribbonNames::hallsButton, WindowId::Halls);
     EXPECT_EQ(xdesktop::frame(*halls), before);
 }
 
@@ -269,7 +272,7 @@ TEST_F(WindowManagerTest, ThePreviewFitsTheScreen)
     QWidget *window = nullptr;
     ASSERT_TRUE(waitFor([&window] {
         window = QApplication::activeWindow();
-        return window && window->objectName() == u"onizleme"_s && xdesktop::isViewable(*window);
+        return window && window->objectName() == korvel::report::previewNames::window && xdesktop::isViewable(*window);
     }));
     waitFor([] { return false; }, 200);
     const QRect frame = xdesktop::frame(*window);
@@ -409,7 +412,7 @@ TEST_F(WindowManagerTest, ASaveAfterAnotherCopyRestoredABackupSaysTheDatabaseWas
         store::Backups otherBackups(*other);
         otherBackups.restore(otherBackups.create(u"Şimdi Yedekle"_s));
     }
-    QWidget *general = openFromRibbon(u"dxBarLargeButton13"_s, WindowId::SchoolInfo);
+    QWidget *general = openFromRibbon(ribbonNames::schoolInfoButton, WindowId::SchoolInfo);
     boxes.clear();
     general->findChild<QLineEdit *>(schoolInfoNames::schoolName)->setText(u"GAZİ LİSESİ"_s);
     general->findChild<QPushButton *>(schoolInfoNames::saveButton)->click();

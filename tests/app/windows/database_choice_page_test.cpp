@@ -1,6 +1,7 @@
 #include "MemoryKeyring.h"
 #include "QStringPrinter.h"
 #include "WindowFixture.h"
+#include "app/DatabaseChoiceForm.h"
 #include "app/DatabaseChoicePage.h"
 #include "store/DatabaseChoice.h"
 #include "store/Store.h"
@@ -17,6 +18,8 @@
 
 using namespace Qt::StringLiterals;
 using korvel::app::DatabaseChoicePage;
+namespace databaseChoiceFormNames = korvel::app::databaseChoiceFormNames;
+namespace databaseChoicePageNames = korvel::app::databaseChoicePageNames;
 using korvel::store::Engine;
 using namespace korvel::testing;
 
@@ -27,12 +30,12 @@ class DatabaseChoicePageTest : public WindowFixture
 protected:
     void typeServer(DatabaseChoicePage &page, const QString &password)
     {
-        control<QRadioButton>(&page, u"okul_sunucusunda"_s)->setChecked(true);
-        control<QLineEdit>(&page, u"sunucu"_s)->setText(u"10.0.0.5"_s);
-        control<QLineEdit>(&page, u"port"_s)->setText(u"5433"_s);
-        control<QLineEdit>(&page, u"veritabani"_s)->setText(u"korvel_okul"_s);
-        control<QLineEdit>(&page, u"kullanici"_s)->setText(u"mudur"_s);
-        control<QLineEdit>(&page, u"parola"_s)->setText(password);
+        control<QRadioButton>(&page, databaseChoiceFormNames::onServer)->setChecked(true);
+        control<QLineEdit>(&page, databaseChoiceFormNames::host)->setText(u"10.0.0.5"_s);
+        control<QLineEdit>(&page, databaseChoiceFormNames::port)->setText(u"5433"_s);
+        control<QLineEdit>(&page, databaseChoiceFormNames::database)->setText(u"korvel_okul"_s);
+        control<QLineEdit>(&page, databaseChoiceFormNames::user)->setText(u"mudur"_s);
+        control<QLineEdit>(&page, databaseChoiceFormNames::password)->setText(password);
     }
 
     QTemporaryDir folder;
@@ -45,10 +48,10 @@ protected:
 TEST_F(DatabaseChoicePageTest, TheServerChoiceIsKeptWithoutItsPasswordWhichGoesToTheKeyring)
 {
     DatabaseChoicePage page(dialogs, keyring, db.store(), settingsFile);
-    EXPECT_TRUE(control<QRadioButton>(&page, u"bu_bilgisayarda"_s)->isChecked());
-    EXPECT_FALSE(control<QLineEdit>(&page, u"sunucu"_s)->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(&page, databaseChoiceFormNames::onThisComputer)->isChecked());
+    EXPECT_FALSE(control<QLineEdit>(&page, databaseChoiceFormNames::host)->isEnabled());
     typeServer(page, u"gizli-parola-123"_s);
-    control<QPushButton>(&page, u"veritabani_kaydet"_s)->click();
+    control<QPushButton>(&page, databaseChoicePageNames::saveButton)->click();
 
     EXPECT_EQ(dialogs.messages(),
         QStringList{u"Seçim kaydedildi: KORVEL bir sonraki açılışında "
@@ -60,12 +63,12 @@ TEST_F(DatabaseChoicePageTest, TheServerChoiceIsKeptWithoutItsPasswordWhichGoesT
     QFile file(settingsFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("gizli-parola-123"));
-    EXPECT_TRUE(control<QLineEdit>(&page, u"parola"_s)->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(&page, databaseChoiceFormNames::password)->text().isEmpty());
 
     // Shown again as saved.
     DatabaseChoicePage again(dialogs, keyring, db.store(), settingsFile);
-    EXPECT_TRUE(control<QRadioButton>(&again, u"okul_sunucusunda"_s)->isChecked());
-    EXPECT_EQ(control<QLineEdit>(&again, u"port"_s)->text(), u"5433"_s);
+    EXPECT_TRUE(control<QRadioButton>(&again, databaseChoiceFormNames::onServer)->isChecked());
+    EXPECT_EQ(control<QLineEdit>(&again, databaseChoiceFormNames::port)->text(), u"5433"_s);
 }
 
 TEST_F(DatabaseChoicePageTest, WithoutAKeyringNothingIsSavedAndTheUserIsTold)
@@ -73,7 +76,7 @@ TEST_F(DatabaseChoicePageTest, WithoutAKeyringNothingIsSavedAndTheUserIsTold)
     keyring.available = false;
     DatabaseChoicePage page(dialogs, keyring, db.store(), settingsFile);
     typeServer(page, u"gizli"_s);
-    control<QPushButton>(&page, u"veritabani_kaydet"_s)->click();
+    control<QPushButton>(&page, databaseChoicePageNames::saveButton)->click();
     EXPECT_EQ(dialogs.errors(), QStringList{u"anahtarlık yok"_s});
     EXPECT_EQ(korvel::store::loadDatabaseChoice(settingsFile).engine, Engine::Sqlite);
 }
@@ -82,9 +85,9 @@ TEST_F(DatabaseChoicePageTest, AServerThatCannotBeReachedIsNamedByTheTry)
 {
     DatabaseChoicePage page(dialogs, keyring, db.store(), settingsFile);
     typeServer(page, u"gizli"_s);
-    control<QLineEdit>(&page, u"sunucu"_s)->setText(u"127.0.0.1"_s);
-    control<QLineEdit>(&page, u"port"_s)->setText(u"1"_s);
-    control<QPushButton>(&page, u"baglantiyi_dene"_s)->click();
+    control<QLineEdit>(&page, databaseChoiceFormNames::host)->setText(u"127.0.0.1"_s);
+    control<QLineEdit>(&page, databaseChoiceFormNames::port)->setText(u"1"_s);
+    control<QPushButton>(&page, databaseChoiceFormNames::tryButton)->click();
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors().first().startsWith(u"\"mudur@127.0.0.1:1/korvel_okul\" veritabanına bağlanılamadı"_s))
         << dialogs.errors().first().toStdString();
@@ -111,11 +114,11 @@ protected:
     void typeTestServer(DatabaseChoicePage &page)
     {
         const auto &address = server->address();
-        control<QRadioButton>(&page, u"okul_sunucusunda"_s)->setChecked(true);
-        control<QLineEdit>(&page, u"sunucu"_s)->setText(address.host);
-        control<QLineEdit>(&page, u"port"_s)->setText(QString::number(address.port));
-        control<QLineEdit>(&page, u"veritabani"_s)->setText(address.database);
-        control<QLineEdit>(&page, u"kullanici"_s)->setText(address.user);
+        control<QRadioButton>(&page, databaseChoiceFormNames::onServer)->setChecked(true);
+        control<QLineEdit>(&page, databaseChoiceFormNames::host)->setText(address.host);
+        control<QLineEdit>(&page, databaseChoiceFormNames::port)->setText(QString::number(address.port));
+        control<QLineEdit>(&page, databaseChoiceFormNames::database)->setText(address.database);
+        control<QLineEdit>(&page, databaseChoiceFormNames::user)->setText(address.user);
     }
 
     std::optional<ServerDatabase> server;
@@ -127,7 +130,7 @@ TEST_F(CopyToFileTest, PostgreSQLTheServersRowsGoIntoANewFileAndTheMessageCounts
     DatabaseChoicePage page(dialogs, keyring, db.store(), settingsFile);
     typeTestServer(page);
     dialogs.answerChooser(target);
-    control<QPushButton>(&page, u"dosyaya_aktar"_s)->click();
+    control<QPushButton>(&page, databaseChoicePageNames::copyBackButton)->click();
 
     ASSERT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u"\n"_s).toStdString();
     const QString expected = u"\"%1\" veritabanı \"%2\" dosyasına aktarıldı. 2 tabloda toplam 4 kayıt:\n"
@@ -154,7 +157,7 @@ TEST_F(CopyToFileTest, PostgreSQLAFileAlreadyThereIsRefusedUntouched)
     DatabaseChoicePage page(dialogs, keyring, db.store(), settingsFile);
     typeTestServer(page);
     dialogs.answerChooser(target);
-    control<QPushButton>(&page, u"dosyaya_aktar"_s)->click();
+    control<QPushButton>(&page, databaseChoicePageNames::copyBackButton)->click();
 
     EXPECT_EQ(dialogs.errors(),
         QStringList{u"\"%1\" dosyası zaten var; ona dokunulmadı. Sunucudaki veritabanı yalnız yeni bir dosyaya "

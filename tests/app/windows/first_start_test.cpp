@@ -2,6 +2,8 @@
 #include "QStringPrinter.h"
 #include "TestServer.h"
 #include "app/DatabaseAtStart.h"
+#include "app/DatabaseChoiceForm.h"
+#include "app/FirstStartWindow.h"
 #include "store/DatabaseChoice.h"
 #include "store/Store.h"
 #include "store/StoreLocation.h"
@@ -20,6 +22,8 @@
 
 using namespace Qt::StringLiterals;
 using korvel::app::openChosenDatabase;
+namespace databaseChoiceFormNames = korvel::app::databaseChoiceFormNames;
+namespace firstStartNames = korvel::app::firstStartNames;
 using korvel::store::Engine;
 using namespace korvel::testing;
 
@@ -60,17 +64,20 @@ protected:
 TEST_F(FirstStartTest, TheWindowIsAskedWithItsLabelledBoxesAndTheFileIsItsDefault)
 {
     start([this](QDialog &window) {
-        EXPECT_EQ(window.objectName(), u"ilk_acilis"_s);
-        EXPECT_TRUE(control<QRadioButton>(window, u"bu_bilgisayarda"_s)->isChecked());
-        EXPECT_FALSE(control<QLineEdit>(window, u"sunucu"_s)->isEnabled());
+        EXPECT_EQ(window.objectName(), firstStartNames::window);
+        EXPECT_TRUE(control<QRadioButton>(window, databaseChoiceFormNames::onThisComputer)->isChecked());
+        EXPECT_FALSE(control<QLineEdit>(window, databaseChoiceFormNames::host)->isEnabled());
         QStringList buddies;
         for (const QLabel *label : window.findChildren<QLabel *>())
             if (label->buddy())
                 buddies.append(label->buddy()->objectName());
-        EXPECT_EQ(buddies, (QStringList{u"sunucu"_s, u"port"_s, u"veritabani"_s, u"kullanici"_s, u"parola"_s}));
+        const QStringList boxes{databaseChoiceFormNames::host, databaseChoiceFormNames::port,
+            databaseChoiceFormNames::database, databaseChoiceFormNames::user, databaseChoiceFormNames::password};
+        EXPECT_EQ(buddies, boxes);
         // Tab goes down the form, then to the buttons.
-        const QStringList inOrder{u"sunucu"_s, u"port"_s, u"veritabani"_s, u"kullanici"_s, u"parola"_s,
-            u"baglantiyi_dene"_s, u"devam"_s, u"iptal"_s};
+        const QStringList inOrder = boxes
+            + QStringList{
+                databaseChoiceFormNames::tryButton, firstStartNames::goOnButton, firstStartNames::cancelButton};
         QStringList chain;
         for (QWidget *w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
             if (inOrder.contains(w->objectName()))
@@ -83,7 +90,8 @@ TEST_F(FirstStartTest, TheWindowIsAskedWithItsLabelledBoxesAndTheFileIsItsDefaul
 
 TEST_F(FirstStartTest, TheFileChosenIsMadeAsAlwaysAndTheChoiceKept)
 {
-    const auto opened = start([this](QDialog &window) { control<QPushButton>(window, u"devam"_s)->click(); });
+    const auto opened
+        = start([this](QDialog &window) { control<QPushButton>(window, firstStartNames::goOnButton)->click(); });
     EXPECT_EQ(windowsShown, 1);
     ASSERT_TRUE(opened.store->isOpen()) << opened.store->openError().toStdString();
     EXPECT_EQ(opened.store->engine(), Engine::Sqlite);
@@ -99,7 +107,8 @@ TEST_F(FirstStartTest, TheFileChosenIsMadeAsAlwaysAndTheChoiceKept)
 
 TEST_F(FirstStartTest, CancelledTheFileIsMadeAndNothingIsKept)
 {
-    const auto opened = start([this](QDialog &window) { control<QPushButton>(window, u"iptal"_s)->click(); });
+    const auto opened
+        = start([this](QDialog &window) { control<QPushButton>(window, firstStartNames::cancelButton)->click(); });
     EXPECT_EQ(opened.store->engine(), Engine::Sqlite);
     EXPECT_TRUE(QFileInfo::exists(database));
     EXPECT_FALSE(korvel::store::hasDatabaseChoice(settingsFile));
@@ -113,13 +122,13 @@ TEST_F(FirstStartTest, PostgreSQLTheServerChosenIsTheStoreAndKeptWithoutItsPassw
     const auto &address = server.address();
     const QString password = u"sunucu-parolasi-42"_s;
     const auto opened = start([&](QDialog &window) {
-        control<QRadioButton>(window, u"okul_sunucusunda"_s)->setChecked(true);
-        control<QLineEdit>(window, u"sunucu"_s)->setText(address.host);
-        control<QLineEdit>(window, u"port"_s)->setText(QString::number(address.port));
-        control<QLineEdit>(window, u"veritabani"_s)->setText(address.database);
-        control<QLineEdit>(window, u"kullanici"_s)->setText(address.user);
-        control<QLineEdit>(window, u"parola"_s)->setText(password);
-        control<QPushButton>(window, u"devam"_s)->click();
+        control<QRadioButton>(window, databaseChoiceFormNames::onServer)->setChecked(true);
+        control<QLineEdit>(window, databaseChoiceFormNames::host)->setText(address.host);
+        control<QLineEdit>(window, databaseChoiceFormNames::port)->setText(QString::number(address.port));
+        control<QLineEdit>(window, databaseChoiceFormNames::database)->setText(address.database);
+        control<QLineEdit>(window, databaseChoiceFormNames::user)->setText(address.user);
+        control<QLineEdit>(window, databaseChoiceFormNames::password)->setText(password);
+        control<QPushButton>(window, firstStartNames::goOnButton)->click();
         EXPECT_EQ(window.result(), QDialog::Accepted);
     });
 
@@ -139,14 +148,14 @@ TEST_F(FirstStartTest, PostgreSQLTheServerChosenIsTheStoreAndKeptWithoutItsPassw
 TEST_F(FirstStartTest, AServerThatDoesNotAnswerKeepsTheWindowOpenAndNothingIsKept)
 {
     const auto opened = start([this](QDialog &window) {
-        control<QRadioButton>(window, u"okul_sunucusunda"_s)->setChecked(true);
-        control<QLineEdit>(window, u"sunucu"_s)->setText(u"127.0.0.1"_s);
-        control<QLineEdit>(window, u"port"_s)->setText(u"1"_s);
-        control<QPushButton>(window, u"devam"_s)->click();
+        control<QRadioButton>(window, databaseChoiceFormNames::onServer)->setChecked(true);
+        control<QLineEdit>(window, databaseChoiceFormNames::host)->setText(u"127.0.0.1"_s);
+        control<QLineEdit>(window, databaseChoiceFormNames::port)->setText(u"1"_s);
+        control<QPushButton>(window, firstStartNames::goOnButton)->click();
         EXPECT_NE(window.result(), QDialog::Accepted);
         ASSERT_EQ(dialogs.errors().size(), 1);
         EXPECT_TRUE(dialogs.errors().first().contains(u"bağlanılamadı"_s)) << dialogs.errors().first().toStdString();
-        control<QPushButton>(window, u"iptal"_s)->click();
+        control<QPushButton>(window, firstStartNames::cancelButton)->click();
     });
     EXPECT_FALSE(korvel::store::hasDatabaseChoice(settingsFile));
     EXPECT_EQ(opened.store->engine(), Engine::Sqlite);

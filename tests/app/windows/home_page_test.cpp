@@ -31,7 +31,7 @@ protected:
 
     QString tick(int step)
     {
-        return control<QLabel>(&shell.mainWindow(), u"adim%1_durum"_s.arg(step))->accessibleName();
+        return control<QLabel>(&shell.mainWindow(), homePageNames::stepTick(step))->accessibleName();
     }
     QString printed() { return control<QLabel>(&shell.mainWindow(), homePageNames::printed)->text(); }
 

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 #include "app/HomePage.h"
 #include "app/MainWindow.h"
+#include "app/Ribbon.h"
 #include "app/RibbonButton.h"
 #include "app/SchoolInfoWindow.h"
 #include "app/Shell.h"
@@ -23,6 +24,7 @@
 using namespace Qt::StringLiterals;
 namespace homePageNames = korvel::app::homePageNames;
 namespace mainWindowNames = korvel::app::mainWindowNames;
+namespace ribbonNames = korvel::app::ribbonNames;
 namespace schoolInfoNames = korvel::app::schoolInfoNames;
 using korvel::app::Shell;
 using korvel::app::WindowId;
@@ -88,7 +90,7 @@ TEST_F(ShellTest, RibbonHasItsTabsAndEveryButtonItsCaption)
     EXPECT_EQ(ribbon->tabText(2), u"Genel Bilgiler"_s);
     EXPECT_EQ(ribbon->currentIndex(), 0);
 
-    auto *general = control<QToolButton>(&shell.mainWindow(), u"dxBarLargeButton13"_s);
+    auto *general = control<QToolButton>(&shell.mainWindow(), ribbonNames::schoolInfoButton);
     EXPECT_EQ(general->text(), u"Genel Bilgiler"_s);
     EXPECT_EQ(general->toolTip(), general->text());
     EXPECT_TRUE(general->isEnabled());
@@ -124,7 +126,7 @@ TEST_F(ShellTest, RibbonRaisesAnOpenWindowWithoutRefillingIt)
 TEST_F(ShellTest, GeneralButtonOpensTheSchoolWindow)
 {
     Shell shell(services);
-    control<QToolButton>(&shell.mainWindow(), u"dxBarLargeButton13"_s)->click();
+    control<QToolButton>(&shell.mainWindow(), ribbonNames::schoolInfoButton)->click();
     EXPECT_TRUE(shell.windows().window(WindowId::SchoolInfo).isVisible());
 }
 
@@ -218,6 +220,6 @@ TEST_F(ShellTest, TheHomePageShowsTheSchoolAndFollowsWhatATaskWindowChanged)
     shell.windows().window(WindowId::StudentRecords).close();
     EXPECT_EQ(counts->text(), u"Öğrenci: 2    Sınıf: 1    Salon: 0    Dağıtım: 0"_s) << "placeholders are no students";
 
-    shell.mainWindow().findChild<QPushButton *>(u"adim2"_s)->click();
+    shell.mainWindow().findChild<QPushButton *>(homePageNames::stepButton(2))->click();
     EXPECT_TRUE(shell.windows().window(WindowId::Halls).isVisible());
 }

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "app/HomePage.h"
 #include "app/RibbonButton.h"
 #include "app/Shell.h"
 
@@ -6,6 +7,7 @@
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
+namespace homePageNames = korvel::app::homePageNames;
 using korvel::app::WindowId;
 
 namespace {
@@ -80,10 +82,12 @@ TEST_F(WindowIdsTest, EveryHomePageStepOpensTheWindowItNames)
 {
     const QStringList windows{u"TForm18"_s, u"TForm16"_s, u"TForm17"_s, u"TForm4"_s, u"TForm33"_s, u"TForm9"_s};
     shell.mainWindow().show();
-    EXPECT_EQ(shell.mainWindow().findChild<QPushButton *>(u"adim%1"_s.arg(windows.size() + 1)), nullptr)
+    EXPECT_EQ(
+        shell.mainWindow().findChild<QPushButton *>(homePageNames::stepButton(static_cast<int>(windows.size()) + 1)),
+        nullptr)
         << "a step missing from this list is not checked";
     for (int step = 1; step <= windows.size(); ++step) {
-        auto *button = control<QPushButton>(&shell.mainWindow(), u"adim%1"_s.arg(step));
+        auto *button = control<QPushButton>(&shell.mainWindow(), homePageNames::stepButton(step));
         if (!button)
             continue;
         EXPECT_EQ(showingAfterClicking(button), QStringList{windows[step - 1]}) << "step " << step;

@@ -124,7 +124,7 @@ TEST_F(WizardRunWindowTest, TheNewMethodShowsItsPlaceholderRowsAndFillsEveryOpen
                     .join(u'|');
     // 9/A comes first in the left list, so level 9 leads; each level gets one placeholder to fill the hall.
     EXPECT_EQ(rows, (QStringList{u"9|A|3|3"_s, u"10|A|2|2"_s, u"10|YOK|1|1"_s, u"9|YOK|1|1"_s}));
-    EXPECT_EQ(text(u"gos"_s), text(u"tkays"_s));
+    EXPECT_EQ(text(distributionWizardNames::summaryTakingPart), text(distributionWizardNames::summaryOpenSeats));
     EXPECT_EQ(db.count(u"tablo"_s), 7);
     EXPECT_EQ(
         db.store().query(u"select ogr_no from ogrenciler where sinif like '%/YOK' order by rowid"_s).firstColumn(),

@@ -38,11 +38,11 @@ protected:
     void click(const QString &name) { control<QAbstractButton>(&wizard, name)->click(); }
     QString text(const QString &name) { return control<QLabel>(&wizard, name)->text(); }
     // The captions of the level buttons that are shown, top to bottom.
-    QStringList shownButtons(const QString &kind)
+    QStringList shownButtons(QString (*levelButton)(int))
     {
         QStringList out;
         for (int i = 1; i <= 6; ++i) {
-            auto *b = control<QPushButton>(&wizard, u"seviye%1_%2"_s.arg(i).arg(kind));
+            auto *b = control<QPushButton>(&wizard, levelButton(i));
             if (!b->isHidden())
                 out << b->text();
         }
@@ -65,24 +65,24 @@ TEST_F(WizardWindowTest, LevelButtonsFollowTheLevelsOfBothLists)
     wizard.show();
     // In the order a school reads them: 9 before 10.
     EXPECT_EQ(rows(distributionWizardNames::classList), (QStringList{u"9|A"_s, u"9|B"_s, u"10|A"_s}));
-    EXPECT_EQ(shownButtons(distributionWizardNames::addButton),
+    EXPECT_EQ(shownButtons(distributionWizardNames::addLevelButton),
         (QStringList{u"9. Sınıfları Ekle >"_s, u"10. Sınıfları Ekle >"_s}));
-    EXPECT_TRUE(shownButtons(distributionWizardNames::removeButton).isEmpty());
+    EXPECT_TRUE(shownButtons(distributionWizardNames::removeLevelButton).isEmpty());
 
-    click(u"seviye1_ekle"_s);
+    click(distributionWizardNames::addLevelButton(1));
     EXPECT_EQ(rows(distributionWizardNames::classList), QStringList{u"10|A"_s});
     EXPECT_EQ(rows(distributionWizardNames::chosenClasses), (QStringList{u"9|A|1|1"_s, u"9|B|1|1"_s}));
-    EXPECT_EQ(shownButtons(distributionWizardNames::addButton), QStringList{u"10. Sınıfları Ekle >"_s});
-    EXPECT_EQ(shownButtons(distributionWizardNames::removeButton), QStringList{u"< 9. Sınıfları Çıkart"_s});
+    EXPECT_EQ(shownButtons(distributionWizardNames::addLevelButton), QStringList{u"10. Sınıfları Ekle >"_s});
+    EXPECT_EQ(shownButtons(distributionWizardNames::removeLevelButton), QStringList{u"< 9. Sınıfları Çıkart"_s});
 
     // A removed class goes to the end of the left list.
     select(distributionWizardNames::chosenClasses, 1);
     click(distributionWizardNames::removeButton);
     EXPECT_EQ(rows(distributionWizardNames::classList), (QStringList{u"10|A"_s, u"9|B"_s}));
-    click(u"seviye1_cikart"_s);
+    click(distributionWizardNames::removeLevelButton(1));
     EXPECT_EQ(rows(distributionWizardNames::classList), (QStringList{u"10|A"_s, u"9|B"_s, u"9|A"_s}));
     EXPECT_TRUE(rows(distributionWizardNames::chosenClasses).isEmpty());
-    EXPECT_TRUE(shownButtons(distributionWizardNames::removeButton).isEmpty());
+    EXPECT_TRUE(shownButtons(distributionWizardNames::removeLevelButton).isEmpty());
 }
 
 TEST_F(WizardWindowTest, OnlyTheFirstSixLevelsGetButtonsAndANameWithoutSlashHasAnEmptyLevel)
@@ -90,7 +90,7 @@ TEST_F(WizardWindowTest, OnlyTheFirstSixLevelsGetButtonsAndANameWithoutSlashHasA
     for (const QString &c : {u"5/A"_s, u"6/A"_s, u"7/A"_s, u"8/A"_s, u"9/A"_s, u"10/A"_s, u"11/A"_s, u"Kütüphane"_s})
         db.addStudent(c, 1);
     wizard.show();
-    EXPECT_EQ(shownButtons(distributionWizardNames::addButton),
+    EXPECT_EQ(shownButtons(distributionWizardNames::addLevelButton),
         (QStringList{u"5. Sınıfları Ekle >"_s, u"6. Sınıfları Ekle >"_s, u"7. Sınıfları Ekle >"_s,
             u"8. Sınıfları Ekle >"_s, u"9. Sınıfları Ekle >"_s, u"10. Sınıfları Ekle >"_s}));
     EXPECT_EQ(rows(distributionWizardNames::classList).last(), u"|Kütüphane"_s);
@@ -98,7 +98,7 @@ TEST_F(WizardWindowTest, OnlyTheFirstSixLevelsGetButtonsAndANameWithoutSlashHasA
     select(distributionWizardNames::classList, 7);
     click(distributionWizardNames::addButton);
     EXPECT_EQ(rows(distributionWizardNames::chosenClasses), QStringList{u"|Kütüphane|0|0"_s});
-    EXPECT_EQ(shownButtons(distributionWizardNames::removeButton), QStringList{u"< . Sınıfları Çıkart"_s});
+    EXPECT_EQ(shownButtons(distributionWizardNames::removeLevelButton), QStringList{u"< . Sınıfları Çıkart"_s});
 }
 
 TEST_F(WizardWindowTest, AddingAClassWithEveryStudentClearsItsExemptionsAndCountsIt)
@@ -116,7 +116,8 @@ TEST_F(WizardWindowTest, AddingAClassWithEveryStudentClearsItsExemptionsAndCount
 
     click(distributionWizardNames::addAllButton);
     const QList<std::pair<QString, QString>> labels
-        = {{u"muaf"_s, u"0"_s}, {u"secili"_s, u"4"_s}, {u"toplam"_s, u"2"_s}, {u"toplam_ogr"_s, u"4"_s}};
+        = {{distributionWizardNames::exemptCount, u"0"_s}, {distributionWizardNames::takingPartCount, u"4"_s},
+            {distributionWizardNames::classCount, u"2"_s}, {distributionWizardNames::studentCount, u"4"_s}};
     for (const auto &[name, value] : labels)
         EXPECT_EQ(text(name), value) << name.toStdString();
 }
@@ -141,9 +142,9 @@ TEST_F(WizardWindowTest, OpenSeatsComeFromTheCapacityOrFromTheTypedNumberWhenThe
     click(distributionWizardNames::addAllHallsButton);
     EXPECT_EQ(
         rows(distributionWizardNames::chosenHalls), (QStringList{u"1|H1|30|30"_s, u"2|H2|40|25"_s, u"3|H3|10|25"_s}));
-    EXPECT_EQ(text(u"top_sal_say"_s), u"3"_s);
-    EXPECT_EQ(text(u"top_kap"_s), u"80"_s);
-    EXPECT_EQ(text(u"top_dag_ogr_say"_s), u"80"_s);
+    EXPECT_EQ(text(distributionWizardNames::hallCount), u"3"_s);
+    EXPECT_EQ(text(distributionWizardNames::hallCapacity), u"80"_s);
+    EXPECT_EQ(text(distributionWizardNames::openSeats), u"80"_s);
     // H3 has 10 seats and is given 25: it is added, with a warning naming it.
     const QString overCapacity = u"Açık yer sayısı (25) salonun kapasitesinden fazla: H3 (kapasitesi 10). Kapasiteden "
                                  "fazla yerlerin salonda sırası yoktur; bu yerlere oturan öğrenciler oturma planında "
@@ -153,7 +154,7 @@ TEST_F(WizardWindowTest, OpenSeatsComeFromTheCapacityOrFromTheTypedNumberWhenThe
     select(distributionWizardNames::chosenHalls, 0);
     click(distributionWizardNames::removeHallButton);
     EXPECT_EQ(rows(distributionWizardNames::hallList), QStringList{u"1|H1|30"_s});
-    EXPECT_EQ(text(u"top_dag_ogr_say"_s), u"50"_s);
+    EXPECT_EQ(text(distributionWizardNames::openSeats), u"50"_s);
 
     sdos->clear();
     click(distributionWizardNames::addAllHallsButton);
@@ -190,7 +191,7 @@ TEST_F(WizardWindowTest, OnlyTheCurrentStepIsShownAndTheThirdCountsThePupilsPerL
     EXPECT_EQ(text(u"sev2"_s), u"10. Sınıf Öğrenci Sayısı :"_s);
     EXPECT_EQ(text(u"sev2_say"_s), u"1"_s);
     EXPECT_EQ(text(u"sev3"_s), u"..."_s);
-    EXPECT_EQ(text(u"gos"_s), u"4"_s);
+    EXPECT_EQ(text(distributionWizardNames::summaryTakingPart), u"4"_s);
     click(distributionWizardNames::backButton);
     EXPECT_EQ(visibleTabs(), (QList<bool>{false, true, false}));
 }
@@ -210,8 +211,8 @@ TEST_F(WizardWindowTest, EscapeClosesTheWizardAndANewOpeningStartsWithNothingCho
     wizard.show();
     EXPECT_TRUE(rows(distributionWizardNames::chosenClasses).isEmpty());
     EXPECT_EQ(rows(distributionWizardNames::classList), QStringList{u"9|A"_s});
-    EXPECT_TRUE(shownButtons(distributionWizardNames::removeButton).isEmpty());
-    EXPECT_EQ(text(u"secili"_s), u"0"_s);
+    EXPECT_TRUE(shownButtons(distributionWizardNames::removeLevelButton).isEmpty());
+    EXPECT_EQ(text(distributionWizardNames::takingPartCount), u"0"_s);
     EXPECT_TRUE(control<QTabWidget>(&wizard, distributionWizardNames::steps)->isTabVisible(0));
 }
 

@@ -57,10 +57,12 @@ TEST_F(HallExamPapersWindowTest, ShowingFillsTheListsAndTumunuSecTicksEveryHall)
     EXPECT_EQ(control<QComboBox>(&window, hallExamPapersNames::distribution)->count(), 2);
     EXPECT_EQ(control<QComboBox>(&window, hallExamPapersNames::distribution)->currentIndex(), -1);
     EXPECT_TRUE(halls(&window).isEmpty());
-    EXPECT_EQ(control<QComboBox>(&window, u"ders_9"_s)->count(), 23);
-    EXPECT_EQ(control<QComboBox>(&window, u"ders_11"_s)->itemText(21), u"ÇAĞDAŞ TÜRK DÜNYA TARİHİ"_s);
-    EXPECT_EQ(control<QComboBox>(&window, u"ders_12"_s)->itemText(21), u"ÇAĞDAŞ TÜRK- DÜNYA TARİHİ"_s);
-    EXPECT_EQ(control<QComboBox>(&window, u"sinif_11"_s)->currentText(), u"11. Sınıflar"_s);
+    EXPECT_EQ(control<QComboBox>(&window, hallExamPapersNames::lesson(9))->count(), 23);
+    EXPECT_EQ(
+        control<QComboBox>(&window, hallExamPapersNames::lesson(11))->itemText(21), u"ÇAĞDAŞ TÜRK DÜNYA TARİHİ"_s);
+    EXPECT_EQ(
+        control<QComboBox>(&window, hallExamPapersNames::lesson(12))->itemText(21), u"ÇAĞDAŞ TÜRK- DÜNYA TARİHİ"_s);
+    EXPECT_EQ(control<QComboBox>(&window, hallExamPapersNames::levelCaption(11))->currentText(), u"11. Sınıflar"_s);
     EXPECT_EQ(control<QComboBox>(&window, paperOptionNames::logoAlignment)->currentText(), u"Sağda"_s);
     EXPECT_FALSE(control<QComboBox>(&window, paperOptionNames::orientation)->isEnabled());
 
@@ -75,8 +77,8 @@ TEST_F(HallExamPapersWindowTest, OneJobPerTickedHallPapersInSeatOrderWithTheirLe
     HallExamPapersWindow window(services);
     window.show();
     choose(&window, hallExamPapersNames::distribution, u"Ortak Sınav"_s);
-    choose(&window, u"ders_10"_s, u"FİZİK"_s);
-    choose(&window, u"ders_12"_s, u"TARİH"_s);
+    choose(&window, hallExamPapersNames::lesson(10), u"FİZİK"_s);
+    choose(&window, hallExamPapersNames::lesson(12), u"TARİH"_s);
     choose(&window, headerControlsNames::term, u"II. DÖNEM"_s);
     click(&window, hallExamPapersNames::tickAllButton);
     dialogs.answerQuestion(true);

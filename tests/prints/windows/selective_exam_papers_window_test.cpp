@@ -1,5 +1,6 @@
 #include "ListWindowFixture.h"
 #include "OfficeDocument.h"
+#include "prints/windows/ExamPaperControls.h"
 #include "prints/windows/SelectiveExamPapersWindow.h"
 #include "ui/ProgressDisplay.h"
 
@@ -15,6 +16,9 @@ using namespace Qt::StringLiterals;
 using korvel::prints::SelectiveExamPapersWindow;
 using korvel::report::PrinterInfo;
 using korvel::report::RecordingPrinters;
+namespace headerControlsNames = korvel::prints::headerControlsNames;
+namespace paperOptionNames = korvel::prints::paperOptionNames;
+namespace selectiveExamPapersNames = korvel::prints::selectiveExamPapersNames;
 
 namespace {
 
@@ -44,7 +48,7 @@ protected:
     QStringList rows(QWidget *window)
     {
         QStringList out;
-        auto *list = control<QTreeWidget>(window, u"ogrenciler"_s);
+        auto *list = control<QTreeWidget>(window, selectiveExamPapersNames::students);
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             const QTreeWidgetItem *item = list->topLevelItem(i);
             out.append(item->text(0) + u' ' + item->text(1) + (item->checkState(0) == Qt::Checked ? u" +"_s : u""_s));
@@ -64,8 +68,8 @@ protected:
 
     void openHall(QWidget *window, const QString &hall)
     {
-        choose(window, u"dagitim"_s, tablo.distribution);
-        choose(window, u"salon"_s, hall);
+        choose(window, selectiveExamPapersNames::distribution, tablo.distribution);
+        choose(window, selectiveExamPapersNames::hall, hall);
     }
 
     void tickLine(QWidget *window, const QString &list, const QString &text, bool ticked = true)
@@ -112,48 +116,49 @@ TEST_F(SelectiveWindowTest, ToggleCaptionsFollowTheirPressesAsTheTableSays)
     SelectiveExamPapersWindow window(services);
     window.show();
     EXPECT_EQ(window.windowTitle(), u"KORVEL - Yazılı Kağıdı Seçimli Yazdır"_s);
-    EXPECT_EQ(control<QLineEdit>(&window, u"devam"_s)->text(), u"0"_s);
-    EXPECT_EQ(control<QLineEdit>(&window, u"sure"_s)->text(), u"40 dk"_s);
-    EXPECT_EQ(control<QComboBox>(&window, u"ders_adi"_s)->currentText(), u"MATEMATİK"_s);
-    EXPECT_FALSE(control<QComboBox>(&window, u"baslik_yonu"_s)->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(&window, selectiveExamPapersNames::firstHall)->text(), u"0"_s);
+    EXPECT_EQ(control<QLineEdit>(&window, selectiveExamPapersNames::duration)->text(), u"40 dk"_s);
+    EXPECT_EQ(control<QComboBox>(&window, selectiveExamPapersNames::lesson)->currentText(), u"MATEMATİK"_s);
+    EXPECT_FALSE(control<QComboBox>(&window, paperOptionNames::headerSide)->isEnabled());
     openHall(&window, u"Salon 1"_s);
     EXPECT_EQ(rows(&window), QStringList({u"1 9/A"_s, u"2 10/B"_s, u"3 10/YOK"_s, u"4 12/C"_s}));
-    EXPECT_EQ(caption(&window, u"Button5"_s), u"Boşları Kaldır"_s);
+    EXPECT_EQ(caption(&window, selectiveExamPapersNames::emptySeatsButton), u"Boşları Kaldır"_s);
 
     // "Boşları Kaldır" twice: the empty seat is unticked, then ticked again.
-    click(&window, u"Button5"_s);
-    EXPECT_EQ(caption(&window, u"Button5"_s), u"Boşları Seç"_s);
+    click(&window, selectiveExamPapersNames::emptySeatsButton);
+    EXPECT_EQ(caption(&window, selectiveExamPapersNames::emptySeatsButton), u"Boşları Seç"_s);
     EXPECT_TRUE(tickedClasses(&window).isEmpty());
-    click(&window, u"Button5"_s);
-    EXPECT_EQ(caption(&window, u"Button5"_s), u"Boşları Kaldır"_s);
+    click(&window, selectiveExamPapersNames::emptySeatsButton);
+    EXPECT_EQ(caption(&window, selectiveExamPapersNames::emptySeatsButton), u"Boşları Kaldır"_s);
     EXPECT_EQ(tickedClasses(&window), QStringList{u"10/YOK"_s});
 
     // A level button after "Tümünü Seç" unticks its level, and again ticks it.
-    click(&window, u"Button1"_s);
-    for (const QString &level : {u"9"_s, u"10"_s, u"11"_s, u"12"_s})
-        EXPECT_EQ(caption(&window, u"sinif"_s + level), level + u". Sınıfları Kaldır"_s);
-    click(&window, u"sinif10"_s);
-    EXPECT_EQ(caption(&window, u"sinif10"_s), u"10. Sınıfları Seç"_s);
+    click(&window, selectiveExamPapersNames::tickAllButton);
+    for (const int grade : {9, 10, 11, 12})
+        EXPECT_EQ(caption(&window, selectiveExamPapersNames::levelButton(grade)),
+            QString::number(grade) + u". Sınıfları Kaldır"_s);
+    click(&window, selectiveExamPapersNames::levelButton(10));
+    EXPECT_EQ(caption(&window, selectiveExamPapersNames::levelButton(10)), u"10. Sınıfları Seç"_s);
     EXPECT_EQ(tickedClasses(&window), QStringList({u"9/A"_s, u"12/C"_s}));
-    click(&window, u"sinif10"_s);
-    EXPECT_EQ(caption(&window, u"sinif10"_s), u"10. Sınıfları Kaldır"_s);
+    click(&window, selectiveExamPapersNames::levelButton(10));
+    EXPECT_EQ(caption(&window, selectiveExamPapersNames::levelButton(10)), u"10. Sınıfları Kaldır"_s);
     EXPECT_EQ(tickedClasses(&window), QStringList({u"9/A"_s, u"10/B"_s, u"10/YOK"_s, u"12/C"_s}));
 
     // "Tümünü Temizle" resets the level buttons; "Boşları …" keeps its caption.
-    click(&window, u"Button5"_s);
-    click(&window, u"Button2"_s);
+    click(&window, selectiveExamPapersNames::emptySeatsButton);
+    click(&window, selectiveExamPapersNames::clearAllButton);
     EXPECT_TRUE(tickedClasses(&window).isEmpty());
-    EXPECT_EQ(caption(&window, u"sinif12"_s), u"12. Sınıfları Seç"_s);
-    EXPECT_EQ(caption(&window, u"Button5"_s), u"Boşları Seç"_s);
-    click(&window, u"sinif9"_s);
+    EXPECT_EQ(caption(&window, selectiveExamPapersNames::levelButton(12)), u"12. Sınıfları Seç"_s);
+    EXPECT_EQ(caption(&window, selectiveExamPapersNames::emptySeatsButton), u"Boşları Seç"_s);
+    click(&window, selectiveExamPapersNames::levelButton(9));
     EXPECT_EQ(tickedClasses(&window), QStringList{u"9/A"_s});
-    click(&window, u"Button1"_s);
-    EXPECT_EQ(caption(&window, u"Button5"_s), u"Boşları Kaldır"_s);
+    click(&window, selectiveExamPapersNames::tickAllButton);
+    EXPECT_EQ(caption(&window, selectiveExamPapersNames::emptySeatsButton), u"Boşları Kaldır"_s);
 
     // Closing empties the hall and its students.
     window.close();
     window.show();
-    EXPECT_EQ(control<QComboBox>(&window, u"salon"_s)->count(), 0);
+    EXPECT_EQ(control<QComboBox>(&window, selectiveExamPapersNames::hall)->count(), 0);
     EXPECT_TRUE(rows(&window).isEmpty());
 }
 
@@ -164,8 +169,8 @@ TEST_F(SelectiveWindowTest, PrinterRotationOverTheTickedPrintersHallByHall)
     printers = RecordingPrinters({{u"Birinci"_s, false}, {u"İkinci"_s, true}, {u"Üçüncü"_s, false}});
     SelectiveExamPapersWindow window(services);
     window.show();
-    choose(&window, u"dagitim"_s, tablo.distribution);
-    auto *list = control<QListWidget>(&window, u"prt"_s);
+    choose(&window, selectiveExamPapersNames::distribution, tablo.distribution);
+    auto *list = control<QListWidget>(&window, selectiveExamPapersNames::printers);
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
     EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
@@ -186,7 +191,7 @@ TEST_F(SelectiveWindowTest, PrinterRotationOverTheTickedPrintersHallByHall)
         for (int i = 0; i < 3; ++i)
             list->item(i)->setCheckState(c.ticked[i] ? Qt::Checked : Qt::Unchecked);
         printers = RecordingPrinters(printers.installed());
-        click(&window, u"Button6"_s);
+        click(&window, selectiveExamPapersNames::printAllHallsButton);
         EXPECT_EQ(jobPrinters(), c.printers);
     }
 
@@ -194,16 +199,16 @@ TEST_F(SelectiveWindowTest, PrinterRotationOverTheTickedPrintersHallByHall)
     window.close();
     window.show();
     openHall(&window, u"Salon B"_s);
-    click(&window, u"Button1"_s);
+    click(&window, selectiveExamPapersNames::tickAllButton);
     printers = RecordingPrinters(printers.installed());
-    click(&window, u"Button3"_s);
+    click(&window, selectiveExamPapersNames::printTickedButton);
     list->setCurrentRow(2);
-    click(&window, u"Button3"_s);
+    click(&window, selectiveExamPapersNames::printTickedButton);
     EXPECT_EQ(jobPrinters(), u"İkinci, Üçüncü"_s);
 
     // No printer at all: a message, and nothing is lost.
     printers = RecordingPrinters(QList<PrinterInfo>());
-    click(&window, u"Button3"_s);
+    click(&window, selectiveExamPapersNames::printTickedButton);
     EXPECT_TRUE(printers.jobs().isEmpty());
     EXPECT_TRUE(dialogs.lastMessage().contains(u"yazıcı yok"_s)) << dialogs.lastMessage().toStdString();
     EXPECT_EQ(tickedClasses(&window), QStringList{u"9/A"_s});
@@ -218,9 +223,9 @@ TEST_F(SelectiveWindowTest, GrupYazdirGivesOddSeatsExam1AndEvenSeatsExam2)
     SelectiveExamPapersWindow window(services);
     window.show();
     openHall(&window, u"Salon 1"_s);
-    click(&window, u"Button7"_s);
+    click(&window, selectiveExamPapersNames::printGroupsButton);
 
-    EXPECT_EQ(control<QComboBox>(&window, u"sinav_no"_s)->currentText(), u"2"_s);
+    EXPECT_EQ(control<QComboBox>(&window, headerControlsNames::examNumber)->currentText(), u"2"_s);
     EXPECT_EQ(tickedClasses(&window).size(), 30);
     ASSERT_EQ(printers.jobs().size(), 1);
     const auto &job = printers.jobs().first();
@@ -247,11 +252,11 @@ TEST_F(SelectiveWindowTest, AllHallsLeaveOutLevel12EveryEmptySeatAndTheListedNum
     tablo.seat(u"Salon 2"_s, u"12/YOK"_s, 9002, u"BOŞ BOŞ"_s, 3);
     SelectiveExamPapersWindow window(services);
     window.show();
-    choose(&window, u"dagitim"_s, tablo.distribution);
-    control<QCheckBox>(&window, u"yazdirma_12"_s)->setChecked(true);
-    control<QLineEdit>(&window, u"ogrenci_no"_s)->setText(u"402"_s);
-    click(&window, u"ekle"_s);
-    click(&window, u"Button6"_s);
+    choose(&window, selectiveExamPapersNames::distribution, tablo.distribution);
+    control<QCheckBox>(&window, selectiveExamPapersNames::leaveOut12)->setChecked(true);
+    control<QLineEdit>(&window, selectiveExamPapersNames::number)->setText(u"402"_s);
+    click(&window, selectiveExamPapersNames::addNumberButton);
+    click(&window, selectiveExamPapersNames::printAllHallsButton);
 
     ASSERT_EQ(printers.jobs().size(), 2);
     const QString hall1 = jobText(printers.jobs()[0]);
@@ -262,31 +267,31 @@ TEST_F(SelectiveWindowTest, AllHallsLeaveOutLevel12EveryEmptySeatAndTheListedNum
         EXPECT_FALSE(hall1.contains(left)) << left.toStdString();
         EXPECT_FALSE(hall2.contains(left)) << left.toStdString();
     }
-    EXPECT_EQ(caption(&window, u"Button5"_s), u"Boşları Seç"_s);
-    EXPECT_EQ(caption(&window, u"sinif12"_s), u"12. Sınıfları Seç"_s);
+    EXPECT_EQ(caption(&window, selectiveExamPapersNames::emptySeatsButton), u"Boşları Seç"_s);
+    EXPECT_EQ(caption(&window, selectiveExamPapersNames::levelButton(12)), u"12. Sınıfları Seç"_s);
 
     // "Sadece Listedeki Öğrencileri Yazdır" from the second hall on: nobody listed is there.
     printers = RecordingPrinters(printers.installed());
-    control<QLineEdit>(&window, u"devam"_s)->setText(u"1"_s);
-    click(&window, u"Button8"_s);
+    control<QLineEdit>(&window, selectiveExamPapersNames::firstHall)->setText(u"1"_s);
+    click(&window, selectiveExamPapersNames::printListedButton);
     EXPECT_TRUE(printers.jobs().isEmpty());
-    control<QLineEdit>(&window, u"devam"_s)->setText(u"0"_s);
-    click(&window, u"Button8"_s);
+    control<QLineEdit>(&window, selectiveExamPapersNames::firstHall)->setText(u"0"_s);
+    click(&window, selectiveExamPapersNames::printListedButton);
     ASSERT_EQ(printers.jobs().size(), 1);
     EXPECT_TRUE(jobText(printers.jobs()[0]).contains(u"LİSTEDEKİ ÖĞRENCİ"_s));
 
     // "Seçili Sınıfı Yaz": the class in every hall, whatever `devam` says.
     printers = RecordingPrinters(printers.installed());
-    control<QLineEdit>(&window, u"devam"_s)->setText(u"5"_s);
-    control<QLineEdit>(&window, u"sinifsec_ismi"_s)->setText(u"12/B"_s);
-    click(&window, u"Button10"_s);
+    control<QLineEdit>(&window, selectiveExamPapersNames::firstHall)->setText(u"5"_s);
+    control<QLineEdit>(&window, selectiveExamPapersNames::chosenClass)->setText(u"12/B"_s);
+    click(&window, selectiveExamPapersNames::printClassButton);
     ASSERT_EQ(printers.jobs().size(), 2);
     EXPECT_TRUE(jobText(printers.jobs()[1]).contains(u"ALİ ONİKİ"_s));
 
     // An empty `devam` names the box and prints nothing.
     printers = RecordingPrinters(printers.installed());
-    control<QLineEdit>(&window, u"devam"_s)->clear();
-    click(&window, u"Button6"_s);
+    control<QLineEdit>(&window, selectiveExamPapersNames::firstHall)->clear();
+    click(&window, selectiveExamPapersNames::printAllHallsButton);
     EXPECT_TRUE(printers.jobs().isEmpty());
     EXPECT_TRUE(dialogs.lastMessage().contains(u"\"Başlanacak Salon Sırası\" kutusu boş"_s))
         << dialogs.lastMessage().toStdString();
@@ -296,18 +301,18 @@ TEST_F(SelectiveWindowTest, NumberListByHandAndFromASpreadsheet)
 {
     SelectiveExamPapersWindow window(services);
     window.show();
-    auto *number = control<QLineEdit>(&window, u"ogrenci_no"_s);
-    auto *list = control<QListWidget>(&window, u"girmeyecekler_listesi"_s);
+    auto *number = control<QLineEdit>(&window, selectiveExamPapersNames::number);
+    auto *list = control<QListWidget>(&window, selectiveExamPapersNames::numbers);
     number->setText(u"101"_s);
     emit number->returnPressed(); // the Enter key
     number->setText(u"102"_s);
-    click(&window, u"ekle"_s);
+    click(&window, selectiveExamPapersNames::addNumberButton);
     number->setText(u"101"_s);
-    click(&window, u"ekle"_s);
+    click(&window, selectiveExamPapersNames::addNumberButton);
     EXPECT_EQ(list->count(), 2);
     EXPECT_EQ(number->text(), u"101"_s); // already listed: left in the box
     list->setCurrentRow(0);
-    click(&window, u"sil"_s);
+    click(&window, selectiveExamPapersNames::removeNumberButton);
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), u"102"_s);
 
@@ -319,12 +324,12 @@ TEST_F(SelectiveWindowTest, NumberListByHandAndFromASpreadsheet)
         file.write(QByteArray::number(5000 + row) + ";ad\n");
     file.close();
     dialogs.answerChooser(sheet);
-    click(&window, u"Button9"_s);
+    click(&window, selectiveExamPapersNames::sheetNumbersButton);
     ASSERT_EQ(list->count(), 180);
     EXPECT_EQ(list->item(179)->text(), u"5180"_s);
 
     // Cancelled: nothing changes. A file our readers refuse: their message, the list empty.
-    click(&window, u"Button9"_s);
+    click(&window, selectiveExamPapersNames::sheetNumbersButton);
     EXPECT_EQ(list->count(), 180);
     const QString picture = dir.filePath(u"resim.xlsx"_s);
     QFile bad(picture);
@@ -332,7 +337,7 @@ TEST_F(SelectiveWindowTest, NumberListByHandAndFromASpreadsheet)
     bad.write(QByteArray("\x89PNG\r\n\x1a\n", 8));
     bad.close();
     dialogs.answerChooser(picture);
-    click(&window, u"Button9"_s);
+    click(&window, selectiveExamPapersNames::sheetNumbersButton);
     EXPECT_EQ(list->count(), 0);
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors().first().contains(u"resim.xlsx"_s)) << dialogs.errors().first().toStdString();
@@ -344,17 +349,17 @@ TEST_F(SelectiveWindowTest, DersKaydetSkipsAClassAlreadyListedAndSaysSoOnce)
     db.addStudent(u"9/B"_s, 2);
     SelectiveExamPapersWindow window(services);
     window.show();
-    auto *lessons = control<QTreeWidget>(&window, u"liste"_s);
-    tickLine(&window, u"sinif"_s, u"9/A"_s);
-    choose(&window, u"ders_adi"_s, u"FİZİK"_s);
-    click(&window, u"ders_kaydet"_s);
+    auto *lessons = control<QTreeWidget>(&window, selectiveExamPapersNames::lessonList);
+    tickLine(&window, selectiveExamPapersNames::classes, u"9/A"_s);
+    choose(&window, selectiveExamPapersNames::lesson, u"FİZİK"_s);
+    click(&window, selectiveExamPapersNames::saveLessonButton);
     ASSERT_EQ(lessons->topLevelItemCount(), 1);
     EXPECT_TRUE(dialogs.messages().isEmpty());
 
-    click(&window, u"hepsini_sec"_s);
-    choose(&window, u"kagit"_s, u"A3"_s);
-    choose(&window, u"yazili_no2"_s, u"II. YAZILI"_s);
-    click(&window, u"ders_kaydet"_s);
+    click(&window, selectiveExamPapersNames::tickClassesButton);
+    choose(&window, selectiveExamPapersNames::paper, u"A3"_s);
+    choose(&window, selectiveExamPapersNames::lessonExam, u"II. YAZILI"_s);
+    click(&window, selectiveExamPapersNames::saveLessonButton);
     EXPECT_EQ(dialogs.messages(), QStringList{u"9/A sınıfı kayıtlı olduğu için eklenmedi."_s});
     ASSERT_EQ(lessons->topLevelItemCount(), 2);
     const QTreeWidgetItem *added = lessons->topLevelItem(1);
@@ -366,10 +371,10 @@ TEST_F(SelectiveWindowTest, DersKaydetSkipsAClassAlreadyListedAndSaysSoOnce)
     window.show();
     EXPECT_EQ(lessons->topLevelItemCount(), 2);
     lessons->setCurrentItem(lessons->topLevelItem(0));
-    click(&window, u"secili_olani_sil"_s);
+    click(&window, selectiveExamPapersNames::removeLessonButton);
     ASSERT_EQ(lessons->topLevelItemCount(), 1);
     EXPECT_EQ(lessons->topLevelItem(0)->text(0), u"9/B"_s);
-    click(&window, u"hepsini_sil"_s);
+    click(&window, selectiveExamPapersNames::removeAllLessonsButton);
     EXPECT_EQ(lessons->topLevelItemCount(), 0);
 }
 
@@ -383,10 +388,10 @@ TEST_F(SelectiveWindowTest, PdfCikartBuildsTheTickedStudentsIntoThePreviewWithTh
     window.setProgressDisplay(&progress);
     window.show();
     openHall(&window, u"Salon 1"_s);
-    auto *list = control<QTreeWidget>(&window, u"ogrenciler"_s);
+    auto *list = control<QTreeWidget>(&window, selectiveExamPapersNames::students);
     list->topLevelItem(0)->setCheckState(0, Qt::Checked);
     list->topLevelItem(2)->setCheckState(0, Qt::Checked);
-    click(&window, u"Button11"_s);
+    click(&window, selectiveExamPapersNames::exportPdfButton);
 
     ASSERT_EQ(preview.shownCount(), 1);
     // The check first, then the count of the build.
@@ -398,7 +403,7 @@ TEST_F(SelectiveWindowTest, PdfCikartBuildsTheTickedStudentsIntoThePreviewWithTh
 
     // Only this build: a second export shows its own pages, not the earlier ones too.
     list->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
-    click(&window, u"Button11"_s);
+    click(&window, selectiveExamPapersNames::exportPdfButton);
     EXPECT_EQ(preview.last().pageCount(), 1);
 }
 
@@ -427,13 +432,13 @@ TEST_F(SelectiveWindowTest, MorningRunOverTwoPrintersOneJobPerHallInSeatOrderWit
     db.addStudent(u"9/A"_s, 1);
     SelectiveExamPapersWindow window(services);
     window.show();
-    choose(&window, u"dagitim"_s, tablo.distribution);
-    tickLine(&window, u"prt"_s, u"Yazıcı 2"_s);
-    tickLine(&window, u"sinif"_s, u"9/A"_s);
-    choose(&window, u"ders_adi"_s, u"FİZİK"_s);
-    control<QLineEdit>(&window, u"sure"_s)->setText(u"35 dk"_s);
-    click(&window, u"ders_kaydet"_s);
-    click(&window, u"Button6"_s);
+    choose(&window, selectiveExamPapersNames::distribution, tablo.distribution);
+    tickLine(&window, selectiveExamPapersNames::printers, u"Yazıcı 2"_s);
+    tickLine(&window, selectiveExamPapersNames::classes, u"9/A"_s);
+    choose(&window, selectiveExamPapersNames::lesson, u"FİZİK"_s);
+    control<QLineEdit>(&window, selectiveExamPapersNames::duration)->setText(u"35 dk"_s);
+    click(&window, selectiveExamPapersNames::saveLessonButton);
+    click(&window, selectiveExamPapersNames::printAllHallsButton);
 
     ASSERT_EQ(printers.jobs().size(), 3);
     EXPECT_EQ(jobPrinters(), u"Yazıcı 1, Yazıcı 2, Yazıcı 1"_s);
@@ -467,10 +472,10 @@ TEST_F(SelectiveWindowTest, ALandscapePaperThatCannotBePreparedIsNamedAndTheOthe
     services.programFolder = program.path();
     SelectiveExamPapersWindow window(services);
     window.show();
-    choose(&window, u"kagit_yonu_9"_s, u"Yatay"_s);
+    choose(&window, selectiveExamPapersNames::levelOrientation(9), u"Yatay"_s);
     openHall(&window, u"Salon 1"_s);
-    click(&window, u"Button1"_s);
-    click(&window, u"Button3"_s);
+    click(&window, selectiveExamPapersNames::tickAllButton);
+    click(&window, selectiveExamPapersNames::printTickedButton);
 
     ASSERT_EQ(printers.jobs().size(), 1);
     const QString printed = jobText(printers.jobs()[0]);
