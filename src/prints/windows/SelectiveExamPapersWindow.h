@@ -143,6 +143,8 @@ private:
     void showLessons();
     void fillPrinters();
 
+    // Before the controls: their first captions are drawn from it.
+    SelectiveSelection m_selection;
     HeaderControls m_header;
     QComboBox *m_distribution;
     QComboBox *m_hall;
@@ -192,7 +194,6 @@ private:
 
     QListWidget *m_printers;
 
-    SelectiveSelection m_selection;
     LessonRows m_lessons;
     report::Report m_report;
     ui::ProgressDisplay *m_progress = nullptr;
