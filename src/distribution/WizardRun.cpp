@@ -17,16 +17,12 @@ namespace {
 
 // Every student's `islem` is reset (on the server every row written is a new
 // row version, so only those set), then the chosen students get their ranks
-// and seated flags in one pass beside the distribution's rows. The values are
-// typed where they stand in the list, so that the server knows them before it
-// meets the columns.
+// and seated flags in one pass beside the distribution's rows.
 void writeRun(store::Store &store, const ClassPools &pools, const QList<Seat> &seats, const QString &name)
 {
     store.exec(u"update ogrenciler set islem = false where islem = true"_s);
-    store::RowBatch setFlags(store, u"with secilen (satir, derece, yerlesti) as (values "_s,
-        u"(cast(? as bigint), cast(? as integer), cast(? as boolean))"_s,
-        u") update ogrenciler set derecesi = secilen.derece, islem = secilen.yerlesti from secilen "
-        "where ogrenciler.rowid = secilen.satir"_s);
+    store::RowBatch setFlags
+        = store::RowBatch::updateByKey(store, u"ogrenciler"_s, u"rowid"_s, {u"derecesi"_s, u"islem"_s});
     for (const ClassPool &pool : pools) {
         for (qsizetype i = 0; i < pool.students.size(); ++i)
             setFlags.add({pool.students[i].rowId, pool.students[i].rank, i < pool.next});

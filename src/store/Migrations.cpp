@@ -146,6 +146,14 @@ void addInsertionOrder(Store &store)
     }
 }
 
+// A run rewrites every student's `islem` and `derecesi`, which no index holds:
+// with room on its page the new row version stays there and gets no index
+// entries (a HOT update), instead of one in each of the table's indexes.
+void leaveRoomForRunFlags(Store &store)
+{
+    store.exec(u"alter table ogrenciler set (fillfactor = 50)"_s);
+}
+
 } // namespace
 
 const QList<Migration> &schemaMigrations()
@@ -194,8 +202,10 @@ void migrate(Store &store, const QList<Migration> &migrations)
         unmarked = false;
         for (const QString &sql : migration.statements)
             store.exec(sql);
-        if (store.engine() == Engine::PostgreSql)
+        if (store.engine() == Engine::PostgreSql) {
             addInsertionOrder(store);
+            leaveRoomForRunFlags(store);
+        }
         setVersion(store, migration.version);
         transaction.commit();
     }
