@@ -96,15 +96,20 @@ store::ServerAddress DatabaseChoiceForm::typedServerWithPassword()
     return server;
 }
 
+std::unique_ptr<store::Store> DatabaseChoiceForm::openTypedServer()
+{
+    auto store = store::Store::openServer(typedServerWithPassword());
+    if (store->isOpen())
+        return store;
+    m_dialogs.error(this, store->openError());
+    return nullptr;
+}
+
 void DatabaseChoiceForm::tryConnection()
 {
-    const store::ServerAddress server = typedServerWithPassword();
-    const auto store = store::Store::openServer(server);
-    if (!store->isOpen()) {
-        m_dialogs.error(this, store->openError());
-        return;
-    }
-    m_dialogs.message(this, u"\"%1\" veritabanına bağlanıldı; veritabanı KORVEL'in."_s.arg(server.describe()));
+    if (const auto store = openTypedServer())
+        m_dialogs.message(
+            this, u"\"%1\" veritabanına bağlanıldı; veritabanı KORVEL'in."_s.arg(store->server().describe()));
 }
 
 bool DatabaseChoiceForm::saveChoice()

@@ -2,9 +2,11 @@
 
 #include "app/Keyring.h"
 #include "store/DatabaseChoice.h"
+#include "store/Store.h"
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -43,6 +45,8 @@ public:
     store::DatabaseChoice typedChoice() const;
     // The typed address with the typed password, or else the keyring's.
     store::ServerAddress typedServerWithPassword();
+    // The typed server opened; nothing, the user told why, when it does not open.
+    std::unique_ptr<store::Store> openTypedServer();
     // Keeps the choice in the settings file and the typed password in the
     // keyring. False, the user told why, when the server's address is not
     // whole; raises a StoreError when either cannot be written.

@@ -85,12 +85,10 @@ void DatabaseChoicePage::copyToServer()
         m_dialogs.error(this, u"KORVEL şu anda zaten sunucudaki veritabanını kullanıyor; aktarılacak bir dosya yok."_s);
         return;
     }
-    const store::ServerAddress server = m_form->typedServerWithPassword();
-    const auto target = store::Store::openServer(server);
-    if (!target->isOpen()) {
-        m_dialogs.error(this, target->openError());
+    const auto target = m_form->openTypedServer();
+    if (!target)
         return;
-    }
+    const store::ServerAddress server = target->server();
     store::copyDatabase(m_current, *target);
     m_dialogs.message(this,
         u"\"%1\" veritabanındaki bütün kayıtlar \"%2\" veritabanına aktarıldı. Sunucuyu "
@@ -100,16 +98,14 @@ void DatabaseChoicePage::copyToServer()
 
 void DatabaseChoicePage::copyToFile()
 {
-    const store::ServerAddress server = m_form->typedServerWithPassword();
     const QString path = m_dialogs.saveFile(this, u"Sunucudaki veritabanını dosyaya aktar"_s,
         u"KORVEL veritabanı (*.mdb)"_s, QString::fromLatin1(store::databaseFileName));
     if (path.isEmpty())
         return;
-    const auto source = store::Store::openServer(server);
-    if (!source->isOpen()) {
-        m_dialogs.error(this, source->openError());
+    const auto source = m_form->openTypedServer();
+    if (!source)
         return;
-    }
+    const store::ServerAddress server = source->server();
     const store::CopiedRows copied = store::copyDatabaseToNewFile(*source, path);
     m_dialogs.message(this,
         u"\"%1\" veritabanı \"%2\" dosyasına aktarıldı. %3\n\nKORVEL'in bu dosyayla açılması için onu "

@@ -54,14 +54,8 @@ FirstStartWindow::FirstStartWindow(ui::Dialogs &dialogs, Keyring &keyring, const
 
 void FirstStartWindow::goOn()
 {
-    if (m_form->serverChosen()) {
-        const store::ServerAddress server = m_form->typedServerWithPassword();
-        const auto store = store::Store::openServer(server);
-        if (!store->isOpen()) {
-            m_dialogs.error(this, store->openError());
-            return;
-        }
-    }
+    if (m_form->serverChosen() && !m_form->openTypedServer())
+        return;
     if (m_form->saveChoice())
         accept();
 }
