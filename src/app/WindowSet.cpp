@@ -85,6 +85,7 @@ private:
 WindowSet::WindowSet(ui::Services &services, QWidget &owner)
     : m_services(services)
     , m_owner(owner)
+    , m_handChangeSheets(services.store, services.today)
     , m_placement(new FirstShowPlacement(owner))
 {
 }
@@ -120,7 +121,7 @@ void WindowSet::createAll()
     add<registry::ExamCalendarWindow>(WindowId::ExamCalendar);
     add<registry::PlainImportWindow>(WindowId::PlainImport);
     add<registry::PlainImportSampleWindow>(WindowId::PlainImportSample);
-    add<prints::HallEditWindow>(WindowId::HallEdit);
+    adopt(WindowId::HallEdit, std::make_unique<prints::HallEditWindow>(m_services, m_handChangeSheets));
     add<attendance::AttendanceWindow>(WindowId::Attendance);
 
     // An id left without its window stops the start rather than leaving a button dead.

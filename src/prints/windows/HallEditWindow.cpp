@@ -3,13 +3,9 @@
 #include "distribution/DistributionAudit.h"
 #include "distribution/NeighbourMessage.h"
 #include "prints/DistributionRows.h"
-#include "prints/OutOfDatePrints.h"
-#include "prints/SchoolYear.h"
-#include "prints/SeatingSheet.h"
 #include "prints/windows/SeatBoard.h"
 #include "rooms/Halls.h"
 #include "rooms/UsableSeats.h"
-#include "store/SchoolName.h"
 #include "ui/Widgets.h"
 
 #include <QComboBox>
@@ -33,8 +29,9 @@ constexpr qreal sheetDpi = 96;
 
 } // namespace
 
-HallEditWindow::HallEditWindow(ui::Services &services, QWidget *parent)
+HallEditWindow::HallEditWindow(ui::Services &services, distribution::HallSheets &sheets, QWidget *parent)
     : TaskWindow(services, u"Salon Düzenle"_s, parent)
+    , m_sheets(sheets)
     , m_distribution(ui::fixedList(u"dagitim"_s, {}))
     , m_hall(ui::fixedList(u"salon"_s, {}))
     , m_otherHall(ui::fixedList(u"hedef_salon"_s, {}))
@@ -142,29 +139,22 @@ void HallEditWindow::listHalls()
 
 void HallEditWindow::showHall()
 {
-    m_outOfDate->setText(outOfDateLines(store(), distributionName()).join(u'\n'));
+    m_outOfDate->setText(m_sheets.outOfDateLines(distributionName()).join(u'\n'));
     m_lateStudent->clear();
     for (const distribution::UnseatedStudent &s : distribution::unseatedStudents(store(), distributionName()))
         m_lateStudent->addItem(u"%1 %2 %3"_s.arg(s.className).arg(s.studentNumber).arg(s.name),
             QVariantList{s.className, s.studentNumber});
 
     const QString hall = hallName();
-    const QString refusal = hall.isEmpty()
-        ? QString()
-        : buildSeatingSheet(m_sheet, store(), distributionName(), hall,
-            {distributionName(), store::schoolName(store()), schoolYearLabel(services().today()), {}},
-            ScratchTable::Skip, SheetSplit::OneSheet);
+    const QString refusal = hall.isEmpty() ? QString() : m_sheets.buildSheet(m_sheet, distributionName(), hall);
     if (hall.isEmpty() || !refusal.isEmpty()) {
         m_board->showSheet({}, 1, {}, {}, {});
         m_audit->setText(refusal);
         return;
     }
     m_sheet.prepare();
-    const QList<QRectF> desks = seatingSheetDesks(store(), distributionName(), hall);
-    const store::Rows byDesk = seatsByDesk(hallSeats(store(), distributionName(), hall), int(desks.size()));
-    QStringList levels;
-    for (int s = 0; s < byDesk.recordCount(); ++s)
-        levels << distribution::auditedLevel(byDesk.textAt(s, 1), byDesk.textAt(s, 0));
+    const QList<QRectF> desks = m_sheets.desks(distributionName(), hall);
+    const QStringList levels = m_sheets.seatedLevels(distributionName(), hall, int(desks.size()));
     m_board->showSheet(
         m_sheet.renderPageToImage(0, sheetDpi), sheetDpi / 96, desks, levels, rooms::desksOutOfUse(store(), hall));
     showAudit();

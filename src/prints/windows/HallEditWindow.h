@@ -1,5 +1,6 @@
 #pragma once
 
+#include "distribution/HallSheets.h"
 #include "distribution/HandChanges.h"
 #include "report/Report.h"
 #include "ui/TaskWindow.h"
@@ -34,7 +35,7 @@ class HallEditWindow final : public ui::TaskWindow
     Q_OBJECT
 
 public:
-    explicit HallEditWindow(ui::Services &services, QWidget *parent = nullptr);
+    HallEditWindow(ui::Services &services, distribution::HallSheets &sheets, QWidget *parent = nullptr);
 
     void dropStudent(int fromSeat, int toSeat);
     void moveToOtherHall();
@@ -57,6 +58,7 @@ private:
     QString distributionName() const;
     QString hallName() const;
 
+    distribution::HallSheets &m_sheets;
     QComboBox *m_distribution;
     QComboBox *m_hall;
     QComboBox *m_otherHall;

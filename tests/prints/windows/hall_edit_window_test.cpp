@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "prints/HandChangeSheets.h"
 #include "prints/SeatingSheet.h"
 #include "prints/windows/HallEditWindow.h"
 #include "prints/windows/SeatBoard.h"
@@ -56,6 +57,8 @@ protected:
         return cells;
     }
 
+    korvel::prints::HandChangeSheets sheets{db.store(), services.today};
+
     // Where the sheet prints a text, from the paper's top-left corner.
     QPointF printedAt(const HallEditWindow &window, const QString &text)
     {
@@ -68,7 +71,7 @@ protected:
 
 TEST_F(HallEditWindowTest, DraggingOneStudentOntoAnotherSwapsTheirRowsAndTheSheet)
 {
-    HallEditWindow window(services);
+    HallEditWindow window(services, sheets);
     window.show();
     auto *board = control<SeatBoard>(&window, seatBoardNames::board);
     const QList<QRectF> desks = korvel::prints::seatingSheetDesks(db.store(), exam, hall);
@@ -100,7 +103,7 @@ TEST_F(HallEditWindowTest, MovingOntoADeskOutOfUseIsRefusedAndTheAuditIsShown)
 {
     db.store().exec(u"delete from tablo where yer_no = 30"_s);
     db.store().exec(u"insert into kullanilmayan_sira (salon_yeri, yer_no) values (?, 30)"_s, {hall});
-    HallEditWindow window(services);
+    HallEditWindow window(services, sheets);
     window.show();
     auto *board = control<SeatBoard>(&window, seatBoardNames::board);
     const QString before = control<QLabel>(&window, hallEditNames::audit)->text();
