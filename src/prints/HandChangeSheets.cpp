@@ -1,7 +1,7 @@
 #include "prints/HandChangeSheets.h"
 
+#include "distribution/DistributionRows.h"
 #include "distribution/NeighbourAudit.h"
-#include "prints/DistributionRows.h"
 #include "prints/OutOfDatePrints.h"
 #include "prints/SchoolYear.h"
 #include "prints/SeatingSheet.h"
@@ -30,7 +30,8 @@ QList<QRectF> HandChangeSheets::desks(const QString &distribution, const QString
 
 QStringList HandChangeSheets::seatedLevels(const QString &distribution, const QString &hall, int deskCount)
 {
-    const store::Rows byDesk = seatsByDesk(hallSeats(m_store, distribution, hall), deskCount);
+    const store::Rows byDesk
+        = distribution::seatsByDesk(distribution::hallSeats(m_store, distribution, hall), deskCount);
     QStringList levels;
     for (int s = 0; s < byDesk.recordCount(); ++s)
         levels << distribution::auditedLevel(byDesk.textAt(s, 1), byDesk.textAt(s, 0));
