@@ -1,6 +1,5 @@
 #pragma once
 
-#include "exampapers/LessonRows.h"
 #include "exampapers/SelectiveExamPapers.h"
 #include "exampapers/SelectivePapers.h"
 #include "exampapers/windows/PaperRunner.h"
@@ -76,6 +75,9 @@ inline QString levelOrientation(int grade)
 
 namespace korvel::exampapers {
 
+class SelectiveLessonBox;
+class SelectiveNumberBox;
+
 // "Yazılı Kağıdı Yazdır" for chosen students: ticked ones of a hall, one
 // class across the halls, every hall with exclusions, or the listed numbers;
 // each class with its own lesson row and each level with its own
@@ -109,15 +111,6 @@ public:
     void exportPdf();
 
     void chooseLogo();
-    void addNumber();
-    void addNumbersFromSheet();
-    void removeNumber();
-
-    void tickAllClasses();
-    void clearAllClasses();
-    void saveLesson();
-    void removeChosenLesson();
-    void removeAllLessons();
 
 protected:
     void refreshOnShow() override;
@@ -140,7 +133,6 @@ private:
     void selectHall(int position);
     // The job of the hall on screen for these seats, on the highlighted printer.
     void addHallJob(const QList<SeatToPrint> &seats, QList<HallJob> &jobs);
-    void showLessons();
     void fillPrinters();
 
     // Before the controls: their first captions are drawn from it.
@@ -174,27 +166,11 @@ private:
     QComboBox *m_headerSide;
     QComboBox *m_paperOrientation;
 
-    QLineEdit *m_number;
-    QPushButton *m_addNumberButton;
-    QPushButton *m_sheetNumbersButton;
-    QListWidget *m_numbers;
-    QPushButton *m_removeNumberButton;
-
-    QListWidget *m_classes;
-    QPushButton *m_clearClassesButton;
-    QPushButton *m_tickClassesButton;
-    QComboBox *m_lesson;
-    QComboBox *m_paper;
-    QLineEdit *m_duration;
-    QComboBox *m_lessonExam;
-    QPushButton *m_saveLessonButton;
-    QTreeWidget *m_lessonList;
-    QPushButton *m_removeLessonButton;
-    QPushButton *m_removeAllLessonsButton;
+    SelectiveNumberBox *m_numberBox;
+    SelectiveLessonBox *m_lessonBox;
 
     QListWidget *m_printers;
 
-    LessonRows m_lessons;
     report::Report m_report;
     ui::ProgressDisplay *m_progress = nullptr;
     PaperRunner m_runner;
