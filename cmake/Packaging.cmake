@@ -9,6 +9,7 @@
 #   share/metainfo/<id>.metainfo.xml            the software-centre entry
 #   share/icons/hicolor/{scalable,N x N}/apps/  the icon, SVG and PNG
 #   share/man/man1/korvel.1.gz, share/doc/korvel/
+#   share/doc/korvel/kilavuz/                   "Kullanım Kılavuzu", which the program shows
 
 # The AppStream id names the desktop entry and the metainfo; the address is
 # where the screenshots of docs/ are published.
@@ -76,6 +77,10 @@ install(FILES ${korvel_packaging}/korvel.svg DESTINATION ${CMAKE_INSTALL_DATADIR
 install(FILES ${korvel_generated}/korvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${korvel_packaging}/copyright ${korvel_generated}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/korvel)
+foreach(file IN LISTS korvel_guide_files)
+  get_filename_component(folder ${file} DIRECTORY)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/guide/${file} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/korvel/kilavuz/${folder})
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korvel)

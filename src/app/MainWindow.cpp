@@ -12,9 +12,12 @@
 #include "ui/Services.h"
 
 #include <QCoreApplication>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -66,9 +69,10 @@ QWidget *scrolledSideways(QWidget *page)
 
 } // namespace
 
-MainWindow::MainWindow(ui::Services &services, QWidget *parent)
+MainWindow::MainWindow(ui::Services &services, SchoolKind kind, QWidget *parent)
     : QMainWindow(parent)
     , m_services(services)
+    , m_kind(kind)
 {
     setObjectName(u"TForm1"_s);
     setWindowTitle(u"KORVEL"_s);
@@ -79,11 +83,19 @@ MainWindow::MainWindow(ui::Services &services, QWidget *parent)
     QAction *exit = menu->addAction(u"Çıkış"_s);
     exit->setObjectName(u"k1"_s);
     connect(exit, &QAction::triggered, this, &QWidget::close);
+    if (m_kind == SchoolKind::Own) {
+        QAction *sample = menu->addAction(u"Örnek Okulu Aç"_s);
+        sample->setObjectName(mainWindowNames::openSampleAction);
+        menu->insertAction(exit, sample);
+        connect(sample, &QAction::triggered, this, &MainWindow::sampleSchoolRequested);
+    }
 
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buildRibbon());
+    if (m_kind == SchoolKind::Sample)
+        layout->addWidget(buildSampleBanner());
 
     m_home = new HomePage;
     connect(m_home, &HomePage::windowRequested, this, &MainWindow::windowRequested);
@@ -129,6 +141,24 @@ QWidget *MainWindow::buildRibbon()
     return m_ribbon;
 }
 
+QWidget *MainWindow::buildSampleBanner()
+{
+    auto *banner = new QFrame;
+    banner->setObjectName(mainWindowNames::sampleBanner);
+    banner->setStyleSheet(u"QFrame#ornek_okul_bandi { background: #fff4ce; border-bottom: 1px solid #e0c060; }"_s);
+    auto *text = new QLabel(u"Örnek Okul açık: burada yapılanlar okulunuzun veritabanına yazılmaz. Örnek Okul her "
+                            "açılışta baştan kurulur."_s);
+    text->setWordWrap(true);
+    auto *back = new QPushButton(u"Okulun Veritabanına Dön"_s);
+    back->setObjectName(mainWindowNames::ownSchoolButton);
+    connect(back, &QPushButton::clicked, this, &MainWindow::ownSchoolRequested);
+    auto *layout = new QHBoxLayout(banner);
+    layout->setContentsMargins(12, 6, 12, 6);
+    layout->addWidget(text, 1);
+    layout->addWidget(back);
+    return banner;
+}
+
 void MainWindow::refreshHomePage()
 {
     m_home->showSchool(store::schoolName(m_services.store), countSchool(m_services.store),
@@ -164,7 +194,9 @@ void MainWindow::showSchoolNameInTitle()
     // A database that takes no writes says so before the first refused change.
     const QString readOnly = m_services.store.isReadOnly() ? u" (salt okunur)"_s : QString();
     const QString school = store::schoolName(m_services.store);
-    setWindowTitle((school.isEmpty() ? u"KORVEL"_s : u"KORVEL - "_s + school) + readOnly);
+    const QString sample = m_kind == SchoolKind::Sample ? u" - Örnek Okul"_s : QString();
+    const QString named = school.isEmpty() ? QString() : u" - "_s + school;
+    setWindowTitle(u"KORVEL"_s + sample + named + readOnly);
 }
 
 } // namespace korvel::app

@@ -14,12 +14,18 @@ namespace korvel::app::mainWindowNames {
 
 // The objectNames that tests find these controls by (stored names: keep their spelling).
 inline const QString ribbon = QStringLiteral("dxRibbon1");
+inline const QString openSampleAction = QStringLiteral("ornek_okulu_ac");
+inline const QString sampleBanner = QStringLiteral("ornek_okul_bandi");
+inline const QString ownSchoolButton = QStringLiteral("okula_don");
 
 } // namespace korvel::app::mainWindowNames
 
 namespace korvel::app {
 
 class HomePage;
+
+// Whose data the main window shows: the school's own database, or the sample school.
+enum class SchoolKind { Own, Sample };
 
 // The main window: ribbon, menu, the title with the school's name, and the
 // home page below the ribbon.
@@ -28,9 +34,10 @@ class MainWindow final : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainWindow(ui::Services &services, QWidget *parent = nullptr);
+    explicit MainWindow(ui::Services &services, SchoolKind kind = SchoolKind::Own, QWidget *parent = nullptr);
 
-    // Sets the title to "KORVEL - " + the stored school name.
+    // Sets the title to "KORVEL - " + the stored school name ("KORVEL - Örnek
+    // Okul - " + it while the sample school is open).
     void showSchoolNameInTitle();
     // Reads the school's name and counts again.
     void refreshHomePage();
@@ -41,6 +48,9 @@ public:
 signals:
     // A ribbon button or a home-page step asks for its task window.
     void windowRequested(WindowId window);
+    // "Örnek Okulu Aç", and the one click back ("Okulun Veritabanına Dön").
+    void sampleSchoolRequested();
+    void ownSchoolRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -48,8 +58,10 @@ protected:
 
 private:
     QWidget *buildRibbon();
+    QWidget *buildSampleBanner();
 
     ui::Services &m_services;
+    SchoolKind m_kind;
     QTabWidget *m_ribbon = nullptr;
     HomePage *m_home = nullptr;
     bool m_shownOnce = false;

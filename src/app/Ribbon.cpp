@@ -40,6 +40,10 @@ QList<RibbonTab> ribbonTabs()
             {
                 {ribbonNames::schoolInfoButton, u"Genel Bilgiler"_s, WindowId::SchoolInfo, Pictogram::School},
             }},
+        {u"Yardım"_s, u"yardim"_s,
+            {
+                {ribbonNames::guideButton, u"Yardım"_s, WindowId::Guide, Pictogram::Help},
+            }},
     };
 }
 

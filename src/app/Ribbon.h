@@ -12,6 +12,7 @@ inline const QString hallsButton = QStringLiteral("dxBarLargeButton15");
 inline const QString eokulImportButton = QStringLiteral("dxBarLargeButton16");
 inline const QString plainImportButton = QStringLiteral("dxBarLargeButton20");
 inline const QString schoolInfoButton = QStringLiteral("dxBarLargeButton13");
+inline const QString guideButton = QStringLiteral("dxBarLargeButton45");
 
 } // namespace korvel::app::ribbonNames
 
@@ -36,7 +37,8 @@ enum class Pictogram {
     Pictures,
     Plan,
     Spreadsheet,
-    School
+    School,
+    Help
 };
 
 struct RibbonEntry

@@ -41,6 +41,8 @@ QColor tileColour(Pictogram p)
         return QColor(0x1b, 0x5e, 0x20);
     case Pictogram::School:
         return QColor(0x37, 0x47, 0x4f);
+    case Pictogram::Help:
+        return QColor(0x28, 0x35, 0x93);
     }
     return Qt::darkGray;
 }
@@ -194,6 +196,18 @@ void drawGlyph(QPainter &p, Pictogram g)
         p.drawRect(QRectF(14, 28, 36, 22));
         p.setBrush(tileColour(g));
         p.drawRect(QRectF(28, 36, 8, 14));
+        break;
+    }
+    case Pictogram::Help: {
+        // An open book.
+        QPainterPath left;
+        left.moveTo(31, 18);
+        left.cubicTo(24, 13, 16, 13, 9, 16);
+        left.lineTo(9, 48);
+        left.cubicTo(16, 45, 24, 45, 31, 50);
+        left.closeSubpath();
+        p.drawPath(left);
+        p.drawPath(QTransform(-1, 0, 0, 1, 64, 0).map(left));
         break;
     }
     }

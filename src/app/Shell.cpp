@@ -1,5 +1,6 @@
 #include "app/Shell.h"
 
+#include "app/GuidePages.h"
 #include "app/SchoolInfoWindow.h"
 #include "store/Store.h"
 #include "ui/Dialogs.h"
@@ -43,11 +44,11 @@ private:
 
 } // namespace
 
-Shell::Shell(ui::Services &given)
+Shell::Shell(ui::Services &given, SchoolKind kind)
     : m_startUpDialogs(given.dialogs)
     , m_services{given.store, given.backups, m_startUpDialogs, given.printers, given.preview, given.today, given.seed,
           given.programFolder, given.dataFolder}
-    , m_main(m_services)
+    , m_main(m_services, kind)
     , m_windows(m_services, m_main)
 {
     ui::Services &services = m_services;
@@ -57,6 +58,7 @@ Shell::Shell(ui::Services &given)
     m_windows.setWorkArea([this] { return m_main.workArea(); });
     m_windows.createAll();
     QObject::connect(&m_main, &MainWindow::windowRequested, &m_main, [this](WindowId id) { m_windows.open(id); });
+    addHelpKey(m_main, [this] { m_windows.showGuide(guidePages::mainWindow); });
     auto *closed = new TaskWindowClosed(m_main, services.dialogs);
     for (QWidget *window : m_windows.all())
         window->installEventFilter(closed);

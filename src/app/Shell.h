@@ -12,7 +12,7 @@ namespace korvel::app {
 class Shell
 {
 public:
-    explicit Shell(ui::Services &services);
+    explicit Shell(ui::Services &services, SchoolKind kind = SchoolKind::Own);
 
     MainWindow &mainWindow() { return m_main; }
     WindowSet &windows() { return m_windows; }

@@ -1,5 +1,7 @@
 #include "app/WindowSet.h"
 
+#include "app/GuidePages.h"
+#include "app/GuideWindow.h"
 #include "app/SchoolInfoWindow.h"
 #include "app/StatusWindow.h"
 #include "attendance/windows/AttendanceWindow.h"
@@ -26,6 +28,7 @@
 #include "ui/WindowPlacement.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QSet>
 #include <stdexcept>
@@ -82,6 +85,39 @@ private:
     QSet<const QWidget *> m_placed;
 };
 
+// F1 in a window, not taken by the control that has the focus, opens the
+// guide at the page `help` names.
+class HelpKey final : public QObject
+{
+public:
+    HelpKey(QObject *parent, std::function<void()> help)
+        : QObject(parent)
+        , m_help(std::move(help))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+                m_help();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_help;
+};
+
+void addHelpKey(QWidget &window, std::function<void()> help)
+{
+    window.installEventFilter(new HelpKey(&window, std::move(help)));
+}
+
 WindowSet::WindowSet(ui::Services &services, QWidget &owner)
     : m_services(services)
     , m_owner(owner)
@@ -123,6 +159,7 @@ void WindowSet::createAll()
     add<registry::PlainImportSampleWindow>(WindowId::PlainImportSample);
     adopt(WindowId::HallEdit, std::make_unique<distribution::HallEditWindow>(m_services, m_handChangeSheets));
     add<attendance::AttendanceWindow>(WindowId::Attendance);
+    adopt(WindowId::Guide, std::make_unique<GuideWindow>(m_services, guideFolder(m_services.programFolder)));
 
     // An id left without its window stops the start rather than leaving a button dead.
     for (WindowId id : allWindowIds())
@@ -139,6 +176,7 @@ void WindowSet::adopt(WindowId id, std::unique_ptr<QWidget> window)
     window->setObjectName(objectName(id));
     window->setParent(&m_owner, ui::ownedWindowFlags(window->windowFlags()));
     window->installEventFilter(m_placement);
+    addHelpKey(*window, [this, id] { showGuide(guidePage(id)); });
     m_windows.push_back({id, std::move(window)});
 }
 
@@ -157,6 +195,12 @@ QWidget &WindowSet::window(WindowId id) const
             return *window;
     }
     throw std::logic_error(u"Açılacak pencere yok: WindowId::%1 (%2)"_s.arg(idName(id), objectName(id)).toStdString());
+}
+
+void WindowSet::showGuide(const QString &page)
+{
+    qobject_cast<GuideWindow *>(&window(WindowId::Guide))->showPage(page);
+    open(WindowId::Guide);
 }
 
 void WindowSet::open(WindowId id)

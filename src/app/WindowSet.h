@@ -16,6 +16,9 @@ namespace korvel::app {
 
 class FirstShowPlacement;
 
+// F1 in the window (unless its focused control takes the key) runs `help`.
+void addHelpKey(QWidget &window, std::function<void()> help);
+
 // Every task window, created once at start-up in a fixed order and kept for
 // the whole run. Opening shows the existing instance and brings it forward.
 // The windows belong to the main window (`owner`), so that window managers
@@ -39,6 +42,8 @@ public:
     // Throws std::logic_error naming the id when the set holds no such window.
     QWidget &window(WindowId id) const;
     void open(WindowId id);
+    // Opens "Kullanım Kılavuzu" at a page of the guide folder (GuidePages.h).
+    void showGuide(const QString &page);
 
     // Where task windows go: the owner's area below its ribbon, in screen coordinates.
     void setWorkArea(std::function<QRect()> workArea);

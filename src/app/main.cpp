@@ -1,6 +1,6 @@
 #include "app/DatabaseAtStart.h"
 #include "app/Keyring.h"
-#include "app/Shell.h"
+#include "app/Program.h"
 #include "app/TurkishLanguage.h"
 #include "report/TemplateFolder.h"
 #include "report/windows/SystemPrinters.h"
@@ -53,9 +53,11 @@ int main(int argc, char *argv[])
         database.dataFolder,
     };
 
-    korvel::app::Shell shell(services);
+    // The sample school is made in a folder of its own, never beside the school's database.
+    korvel::app::Program program(
+        services, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/ornek-okul"_s);
     // The full screen first: a session without a window manager does not maximise.
-    shell.mainWindow().setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    shell.mainWindow().showMaximized();
+    program.shell().mainWindow().setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    program.shell().mainWindow().showMaximized();
     return QApplication::exec();
 }
