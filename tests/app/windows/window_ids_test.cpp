@@ -65,6 +65,7 @@ TEST_F(WindowIdsTest, EveryRibbonButtonOpensTheWindowItNames)
         {u"dxBarLargeButton18"_s, u"TForm22"_s},
         {u"dxBarLargeButton20"_s, u"TForm24"_s},
         {u"dxBarLargeButton13"_s, u"TForm14"_s},
+        {u"dxBarLargeButton45"_s, u"TForm45"_s},
     };
     shell.mainWindow().show();
     const auto buttons = shell.mainWindow().findChildren<korvel::app::RibbonButton *>();
