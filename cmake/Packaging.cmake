@@ -104,9 +104,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins")
 # Question documents go through LibreOffice Writer, prints through CUPS; the
 # templates ask for Arial (Liberation Sans), the picture list for Calibri (Carlito)
 # and a handwriting face (URW's Z003).
-# A school server is reached through Qt's PostgreSQL driver.
+# A school server is reached through Qt's PostgreSQL driver; the menu entry's
+# "Kullanım Kılavuzu" opens the guide with xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "libreoffice-writer-nogui | libreoffice-writer, cups, libqt6sql6-psql, fonts-liberation2, fonts-crosextra-carlito, fonts-urw-base35, fonts-dejavu-core")
+  "libreoffice-writer-nogui | libreoffice-writer, cups, xdg-utils, libqt6sql6-psql, fonts-liberation2, fonts-crosextra-carlito, fonts-urw-base35, fonts-dejavu-core")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ortak sınav salon dağıtımı ve sınav evrakı")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "KORVEL, bir ortaöğretim okulunun ortak yazılı sınavları için masaüstü
 programıdır. Öğrencileri E-Okul dışa aktarımlarından alır, birçok sınıfın

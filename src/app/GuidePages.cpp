@@ -56,8 +56,7 @@ QString guidePage(WindowId id)
 QString guideFolder(const QString &templateFolder)
 {
     const QDir templates(templateFolder);
-    for (const QString &candidate :
-        {u"kilavuz"_s, u"../../doc/korvel/kilavuz"_s, u"../docs/guide"_s}) {
+    for (const QString &candidate : {u"kilavuz"_s, u"../../doc/korvel/kilavuz"_s, u"../docs/guide"_s}) {
         const QString folder = QDir::cleanPath(templates.filePath(candidate));
         if (QFileInfo(QDir(folder).filePath(guidePages::contents)).isFile())
             return folder;

@@ -15,8 +15,8 @@ struct Program::Sample
     explicit Sample(sample::SampleDatabase opened, const ui::Services &school)
         : database(std::move(opened))
         , backups(*database.store)
-        , services{*database.store, backups, school.dialogs, school.printers, school.preview, school.today,
-              school.seed, school.programFolder, database.folder}
+        , services{*database.store, backups, school.dialogs, school.printers, school.preview, school.today, school.seed,
+              school.programFolder, database.folder}
     {
     }
 
@@ -37,6 +37,11 @@ Program::~Program()
 {
     // The windows go before the sample's store they read.
     m_shell.reset();
+}
+
+ui::Services &Program::services()
+{
+    return m_sample ? m_sample->services : m_school;
 }
 
 void Program::wire()

@@ -24,6 +24,8 @@ public:
     ~Program() override;
 
     Shell &shell() { return *m_shell; }
+    // What the windows shown now work on: the school's or the sample's.
+    ui::Services &services();
     bool sampleOpen() const { return m_sample != nullptr; }
 
     // Make the sample school afresh and show it; back to the school's own database.

@@ -18,16 +18,16 @@ QByteArray flatText(const QStringList &paragraphs)
     for (const QString &paragraph : paragraphs)
         body += u"<text:p text:style-name=\"Soru\">%1</text:p>"_s.arg(paragraph.toHtmlEscaped());
     return (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-             "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-             "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
-             "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
-             "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
-             "office:version=\"1.2\" office:mimetype=\"application/vnd.oasis.opendocument.text\">"
-             "<office:styles><style:style style:name=\"Soru\" style:family=\"paragraph\">"
-             "<style:paragraph-properties fo:margin-bottom=\"1.6cm\"/>"
-             "<style:text-properties fo:font-size=\"12pt\" style:font-name=\"Liberation Sans\"/>"
-             "</style:style></office:styles>"
-             "<office:body><office:text>%1</office:text></office:body></office:document>\n"_s.arg(body))
+            "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+            "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+            "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+            "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
+            "office:version=\"1.2\" office:mimetype=\"application/vnd.oasis.opendocument.text\">"
+            "<office:styles><style:style style:name=\"Soru\" style:family=\"paragraph\">"
+            "<style:paragraph-properties fo:margin-bottom=\"1.6cm\"/>"
+            "<style:text-properties fo:font-size=\"12pt\" fo:font-family=\"Liberation Sans\"/>"
+            "</style:style></office:styles>"
+            "<office:body><office:text>%1</office:text></office:body></office:document>\n"_s.arg(body))
         .toUtf8();
 }
 

@@ -31,8 +31,8 @@ struct SampleClass
 QList<SampleClass> sampleClasses()
 {
     QList<SampleClass> classes;
-    const QList<std::pair<QString, QString>> levels{{u"HAZIRLIK"_s, u"AB"_s}, {u"9"_s, u"ABCD"_s},
-        {u"10"_s, u"ABCD"_s}, {u"11"_s, u"ABC"_s}, {u"12"_s, u"ABC"_s}};
+    const QList<std::pair<QString, QString>> levels{
+        {u"HAZIRLIK"_s, u"AB"_s}, {u"9"_s, u"ABCD"_s}, {u"10"_s, u"ABCD"_s}, {u"11"_s, u"ABC"_s}, {u"12"_s, u"ABC"_s}};
     for (const auto &[level, branches] : levels) {
         for (const QChar branch : branches)
             classes.append({level, QString(branch), 0});
@@ -87,8 +87,8 @@ int storeExamWeek(store::Store &store, const QDate &firstDay)
     return int(exams.size());
 }
 
-void distribute(store::Store &store, const QList<SampleClass> &classes, const QList<rooms::Hall> &halls,
-    std::mt19937 &random)
+void distribute(
+    store::Store &store, const QList<SampleClass> &classes, const QList<rooms::Hall> &halls, std::mt19937 &random)
 {
     distribution::WizardRequest request;
     for (const SampleClass &c : classes)

@@ -210,6 +210,12 @@ TEST_F(Package, MenuEntryIsValidAndItsIconInstalled)
         EXPECT_TRUE(lines.contains(line)) << line.toStdString();
 
     EXPECT_TRUE(QFileInfo::exists(installed(u"usr/share/icons/hicolor/scalable/apps/korvel.svg"_s)));
+
+    // The entry's "Kullanım Kılavuzu" opens the guide the package installs, beside the templates' share/.
+    const QString guide = u"usr/share/doc/korvel/kilavuz/index.html"_s;
+    EXPECT_TRUE(lines.contains(u"Exec=xdg-open /"_s + guide));
+    EXPECT_TRUE(QFileInfo(installed(guide)).isFile());
+    EXPECT_TRUE(QFileInfo(installed(u"usr/share/doc/korvel/kilavuz/resimler/ana-pencere.png"_s)).isFile());
     for (const int size : {48, 128, 256}) {
         const QImage icon(installed(u"usr/share/icons/hicolor/%1x%1/apps/korvel.png"_s.arg(size)));
         EXPECT_EQ(icon.size(), QSize(size, size)) << size;
@@ -226,7 +232,7 @@ TEST_F(Package, SoftwareCentreEntryIsValidAndShowsTheScreenshotsOfDocs)
     QFile file(metainfo);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString xml = QString::fromUtf8(file.readAll());
-    const QRegularExpression image(u"<image>[^<]*/([^/<]+)</image>"_s);
+    const QRegularExpression image(u"<image>[^<]*/docs/([^<]+)</image>"_s);
     QStringList shown;
     for (const QRegularExpressionMatch &m : image.globalMatch(xml))
         shown << m.captured(1);

@@ -119,7 +119,8 @@ TEST_F(GuideTest, EveryLinkAndPictureOfTheGuideIsThere)
             const QString target = m.captured(1);
             if (target.isEmpty())
                 continue;
-            EXPECT_FALSE(target.contains(u"://"_s)) << page.toStdString() << " reaches the network: " << target.toStdString();
+            EXPECT_FALSE(target.contains(u"://"_s))
+                << page.toStdString() << " reaches the network: " << target.toStdString();
             EXPECT_TRUE(QFile::exists(QDir(folder).filePath(target)))
                 << page.toStdString() << " links " << target.toStdString();
         }
