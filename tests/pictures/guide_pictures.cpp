@@ -7,6 +7,7 @@
 
 #include "XDesktop.h"
 #include "app/GuidePages.h"
+#include "app/GuideWindow.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/TurkishLanguage.h"
@@ -30,8 +31,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -99,12 +100,23 @@ public:
             ribbon->setCurrentIndex(0);
     }
 
+    // A page of the guide with its pictures, as the guide window shows it.
+    void guidePage(const QString &page, const QString &picture)
+    {
+        auto &guide = *qobject_cast<app::GuideWindow *>(&m_program.shell().windows().window(WindowId::Guide));
+        m_program.shell().windows().showGuide(page);
+        if (shown(guide, guide.windowTitle()))
+            save(grabFrame(guide), picture);
+        guide.close();
+    }
+
     void window(WindowId id, const QString &picture)
     {
         QWidget &window = m_program.shell().windows().window(id);
         m_program.shell().windows().open(id);
         // A window that lists distributions shows the sample's, as a user would pick it first.
-        if (auto *list = window.findChild<QComboBox *>(u"dagitim"_s); list && list->findText(sample::distributionName) >= 0)
+        if (auto *list = window.findChild<QComboBox *>(u"dagitim"_s);
+            list && list->findText(sample::distributionName) >= 0)
             choose(window, u"dagitim"_s, sample::distributionName);
         if (shown(window, window.windowTitle()))
             save(grabFrame(window), picture);
@@ -214,7 +226,8 @@ private:
             {u"-png"_s, u"-r"_s, u"60"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-singlefile"_s, pdf,
                 QDir(m_folder).filePath(picture.chopped(4))});
         if (!render.waitForFinished(60000) || render.exitCode() != 0)
-            fail(u"\"%1\" PDF'ten resme çevrilemedi: %2"_s.arg(picture, QString::fromUtf8(render.readAllStandardError())));
+            fail(u"\"%1\" PDF'ten resme çevrilemedi: %2"_s.arg(
+                picture, QString::fromUtf8(render.readAllStandardError())));
     }
 
     app::Program &m_program;
@@ -271,6 +284,7 @@ int main(int argc, char *argv[])
     pictures.mainWindow();
     for (const auto &[id, picture] : windowPictures)
         pictures.window(id, picture);
+    pictures.guidePage(u"salonlar.html"_s, u"kilavuz-sayfa.png"_s);
     pictures.lists(u"Derslik 01"_s, u"kapi-listesi.png"_s, u"oturma-plani.png"_s);
     pictures.lists(u"Konferans Salonu"_s, QString(), u"oturma-plani-konferans.png"_s);
     pictures.controlList(u"Derslik 01"_s, u"kontrol-listesi.png"_s);
