@@ -17,7 +17,7 @@
 #include "prints/windows/SelectiveExamPapersWindow.h"
 #include "registry/windows/ClassRecordsWindow.h"
 #include "registry/windows/EokulImportWindow.h"
-#include "registry/windows/ExamCalendarWindow.h"
+#include "examweek/windows/ExamCalendarWindow.h"
 #include "registry/windows/PlainImportSampleWindow.h"
 #include "registry/windows/PlainImportWindow.h"
 #include "registry/windows/StudentRecordsWindow.h"
@@ -117,7 +117,7 @@ void WindowSet::createAll()
     add<prints::PictureListWindow>(WindowId::PictureList);
     add<StatusWindow>(WindowId::Status);
     add<rooms::ClassroomsWindow>(WindowId::Classrooms);
-    add<registry::ExamCalendarWindow>(WindowId::ExamCalendar);
+    add<examweek::ExamCalendarWindow>(WindowId::ExamCalendar);
     add<registry::PlainImportWindow>(WindowId::PlainImport);
     add<registry::PlainImportSampleWindow>(WindowId::PlainImportSample);
     add<prints::HallEditWindow>(WindowId::HallEdit);

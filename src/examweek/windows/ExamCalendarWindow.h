@@ -9,7 +9,7 @@ class QDateEdit;
 class QPushButton;
 class QTreeWidget;
 
-namespace korvel::registry::examCalendarNames {
+namespace korvel::examweek::examCalendarNames {
 
 // The objectNames that tests find these controls by (stored names: keep their spelling).
 inline const QString subject = QStringLiteral("dersin_adi");
@@ -21,9 +21,9 @@ inline const QString saveButton = QStringLiteral("kaydet");
 inline const QString deleteChosenButton = QStringLiteral("secimi_sil");
 inline const QString examList = QStringLiteral("sinavlar");
 
-} // namespace korvel::registry::examCalendarNames
+} // namespace korvel::examweek::examCalendarNames
 
-namespace korvel::registry {
+namespace korvel::examweek {
 
 // "Sınav Takvimi Oluştur": the school's list of written exams.
 class ExamCalendarWindow final : public ui::TaskWindow
@@ -53,4 +53,4 @@ private:
     QPushButton *m_deleteAllButton;
 };
 
-} // namespace korvel::registry
+} // namespace korvel::examweek

@@ -1,6 +1,6 @@
-#include "registry/windows/ExamCalendarWindow.h"
+#include "examweek/windows/ExamCalendarWindow.h"
 
-#include "registry/ExamCalendar.h"
+#include "examweek/ExamCalendar.h"
 #include "registry/windows/RecordControls.h"
 #include "ui/Widgets.h"
 
@@ -15,7 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace korvel::registry {
+namespace korvel::examweek {
 
 namespace {
 
@@ -93,7 +93,7 @@ void ExamCalendarWindow::refreshExamList()
 void ExamCalendarWindow::saveExam()
 {
     addExam(store(),
-        {m_subject->currentText(), examDate(m_date->date()), m_hour->currentText(), m_term->currentText(),
+        {m_subject->currentText(), registry::examDate(m_date->date()), m_hour->currentText(), m_term->currentText(),
             m_examNumber->currentText()});
     refreshExamList();
 }
@@ -115,4 +115,4 @@ void ExamCalendarWindow::deleteChosenExams()
     refreshExamList();
 }
 
-} // namespace korvel::registry
+} // namespace korvel::examweek

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
-#include "registry/ExamCalendar.h"
-#include "registry/windows/ExamCalendarWindow.h"
+#include "examweek/ExamCalendar.h"
+#include "examweek/windows/ExamCalendarWindow.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
-namespace examCalendarNames = korvel::registry::examCalendarNames;
-using korvel::registry::ExamCalendarWindow;
+namespace examCalendarNames = korvel::examweek::examCalendarNames;
+using korvel::examweek::ExamCalendarWindow;
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
 
     void addExam(const QString &subject, const QString &date, const QString &term, const QString &number)
     {
-        korvel::registry::addExam(db.store(), {subject, date, u"3. Ders"_s, term, number});
+        korvel::examweek::addExam(db.store(), {subject, date, u"3. Ders"_s, term, number});
     }
 
     // The listed rows, their columns joined by "|".

@@ -1,12 +1,10 @@
-#include "registry/ExamCalendar.h"
+#include "examweek/ExamCalendar.h"
 
 #include "store/Store.h"
 
-#include <QLocale>
-
 using namespace Qt::StringLiterals;
 
-namespace korvel::registry {
+namespace korvel::examweek {
 
 namespace {
 
@@ -40,11 +38,6 @@ QStringList examNumberItems()
     return numbered(10, u"%1. Yazılı"_s);
 }
 
-QString examDate(const QDate &date)
-{
-    return QLocale().toString(date, QLocale::ShortFormat);
-}
-
 QList<Exam> allExams(store::Store &store)
 {
     const store::Rows rows = store.query(
@@ -74,4 +67,4 @@ void deleteExams(store::Store &store, const QList<Exam> &exams)
     transaction.commit();
 }
 
-} // namespace korvel::registry
+} // namespace korvel::examweek
