@@ -1,5 +1,6 @@
 #include "examweek/ExamCalendar.h"
 
+#include "examweek/ExamTakers.h"
 #include "store/Store.h"
 
 using namespace Qt::StringLiterals;
@@ -64,6 +65,7 @@ void deleteExams(store::Store &store, const QList<Exam> &exams)
         store.exec(u"delete from sinav_takvimi where dersin_adi = ? and donem = ? and sinav_no = ?"_s,
             {exam.subject, exam.term, exam.examNumber});
     }
+    dropTakersOfDeletedExams(store);
     transaction.commit();
 }
 

@@ -20,6 +20,8 @@ struct Exam
     QString hour;
     QString term;
     QString examNumber;
+
+    bool operator==(const Exam &) const = default;
 };
 
 QStringList subjectItems();
