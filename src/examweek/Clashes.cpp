@@ -35,8 +35,8 @@ void classesInTwoExams(const QList<Sitting> &sittings, QList<Clash> &clashes)
                 if (both.isEmpty())
                     continue;
                 clashes.append({ClashKind::ClassInTwoExams,
-                    u"%1 oturumunda %2 iki sınava birden giriyor: %3 ve %4."_s.arg(sitting.when(), classList(both),
-                        sitting.exams[a].label(), sitting.exams[b].label())});
+                    u"%1 oturumunda %2 iki sınava birden giriyor: %3 ve %4."_s.arg(
+                        sitting.when(), classList(both), sitting.exams[a].label(), sitting.exams[b].label())});
             }
         }
     }

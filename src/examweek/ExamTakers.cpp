@@ -9,8 +9,8 @@ namespace korvel::examweek {
 
 namespace {
 
-QString examKey(const QString &subject, const QString &date, const QString &hour, const QString &term,
-    const QString &number)
+QString examKey(
+    const QString &subject, const QString &date, const QString &hour, const QString &term, const QString &number)
 {
     return QStringList{subject, date, hour, term, number}.join(QChar(0x1f));
 }
@@ -28,8 +28,8 @@ QList<Takers> takersOf(store::Store &store, const QList<Exam> &exams)
                                          "sinif from sinav_katilanlar order by rowid"_s);
     QHash<QString, Takers> byExam;
     for (int row = 0; row < rows.recordCount(); ++row) {
-        Takers &takers = byExam[examKey(rows.textAt(row, 0), rows.textAt(row, 1), rows.textAt(row, 2),
-            rows.textAt(row, 3), rows.textAt(row, 4))];
+        Takers &takers = byExam[examKey(
+            rows.textAt(row, 0), rows.textAt(row, 1), rows.textAt(row, 2), rows.textAt(row, 3), rows.textAt(row, 4))];
         if (const QString level = rows.textAt(row, 5); !level.isEmpty())
             takers.levels << level;
         else if (const QString name = rows.textAt(row, 6); !name.isEmpty())
@@ -54,10 +54,10 @@ void addExamWithTakers(store::Store &store, const Exam &exam, const Takers &take
     const QString insert = u"insert into sinav_katilanlar (dersin_adi, sinav_tarihi, sinav_saati, donem, sinav_no, "
                            "duzey, sinif) values (?, ?, ?, ?, ?, ?, ?)"_s;
     for (const QString &level : takers.levels)
-        store.exec(insert, examValues + QVariantList{level, QString()});
+        store.exec(insert, examValues + QVariantList{level, u""_s});
     if (takers.levels.isEmpty()) {
         for (const QString &name : takers.classes)
-            store.exec(insert, examValues + QVariantList{QString(), name});
+            store.exec(insert, examValues + QVariantList{u""_s, name});
     }
     transaction.commit();
 }

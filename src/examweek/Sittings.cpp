@@ -21,8 +21,8 @@ QStringList classesOf(const Takers &takers, const QStringList &classNames)
     for (const QString &name : classNames) {
         if (isPlaceholderClass(name))
             continue;
-        const bool taking = takers.levels.isEmpty() ? takers.classes.contains(name)
-                                                    : takers.levels.contains(registry::levelOf(name));
+        const bool taking
+            = takers.levels.isEmpty() ? takers.classes.contains(name) : takers.levels.contains(registry::levelOf(name));
         if (taking)
             classes << name;
     }
@@ -131,8 +131,8 @@ QList<Sitting> buildSittings(const QList<Exam> &exams, const QList<Takers> &take
     for (qsizetype i = 0; i < exams.size(); ++i) {
         const Exam &exam = exams[i];
         const QDate day = readExamDate(exam.date);
-        auto sitting = std::find_if(
-            sittings.begin(), sittings.end(), [&](const Sitting &s) { return sameTime(s, exam, day); });
+        auto sitting
+            = std::find_if(sittings.begin(), sittings.end(), [&](const Sitting &s) { return sameTime(s, exam, day); });
         if (sitting == sittings.end()) {
             sittings.append({exam.date, day, exam.hour, {}});
             sitting = sittings.end() - 1;
@@ -151,9 +151,9 @@ QList<Sitting> loadSittings(store::Store &store)
 
 QStringList sittingHalls(store::Store &store, const Sitting &sitting)
 {
-    const store::Rows rows = store.query(
-        u"select salon, min(dagitim_no) from tablo where dagitim_adi = ? group by salon order by 2"_s,
-        {sitting.distributionName()});
+    const store::Rows rows
+        = store.query(u"select salon, min(dagitim_no) from tablo where dagitim_adi = ? group by salon order by 2"_s,
+            {sitting.distributionName()});
     return rows.firstColumn();
 }
 

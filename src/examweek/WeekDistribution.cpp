@@ -84,8 +84,8 @@ QList<distribution::WizardClass> sittingClasses(store::Store &store, const Sitti
     return classes;
 }
 
-WeekResult distributeWeek(store::Store &store, const WeekRequest &request, const distribution::RankSource &rank,
-    const WeekHooks &hooks)
+WeekResult distributeWeek(
+    store::Store &store, const WeekRequest &request, const distribution::RankSource &rank, const WeekHooks &hooks)
 {
     WeekResult result;
     const int total = int(request.sittings.size());

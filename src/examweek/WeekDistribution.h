@@ -61,8 +61,8 @@ struct WeekResult
 // wizard's own run with the neighbour rule and a new seat away from the
 // sitting before it, in a transaction of its own (a remade sitting's old rows
 // go in the same one). Stops between sittings when asked to.
-WeekResult distributeWeek(store::Store &store, const WeekRequest &request, const distribution::RankSource &rank,
-    const WeekHooks &hooks = {});
+WeekResult distributeWeek(
+    store::Store &store, const WeekRequest &request, const distribution::RankSource &rank, const WeekHooks &hooks = {});
 
 // The wizard's class list of the sitting, counted now.
 QList<distribution::WizardClass> sittingClasses(store::Store &store, const Sitting &sitting);

@@ -10,8 +10,7 @@ namespace korvel::examweek {
 
 QHash<QString, qint64> studentsTakingPart(store::Store &store)
 {
-    const store::Rows rows
-        = store.query(u"select sinif, count(*) from ogrenciler where muaf = false group by sinif"_s);
+    const store::Rows rows = store.query(u"select sinif, count(*) from ogrenciler where muaf = false group by sinif"_s);
     QHash<QString, qint64> counts;
     for (int row = 0; row < rows.recordCount(); ++row)
         counts.insert(rows.textAt(row, 0), rows.at(row, 1).toLongLong());
@@ -45,11 +44,13 @@ QList<distribution::WizardHall> usableHalls(store::Store &store)
 qint64 usableSeatCount(store::Store &store, const QList<distribution::WizardHall> &halls, bool everyOtherSeat)
 {
     const QHash<QString, QList<int>> outOfUse = rooms::desksOutOfUseByPlace(store);
-    const rooms::SeatSpacing spacing = everyOtherSeat ? rooms::SeatSpacing::EveryOtherSeat : rooms::SeatSpacing::EverySeat;
+    const rooms::SeatSpacing spacing
+        = everyOtherSeat ? rooms::SeatSpacing::EveryOtherSeat : rooms::SeatSpacing::EverySeat;
     qint64 seats = 0;
     for (const distribution::WizardHall &hall : halls)
         seats += std::min<qint64>(hall.openSeats,
-            rooms::usableSeats(int(std::max(hall.capacity, hall.openSeats)), outOfUse.value(hall.place), spacing).size());
+            rooms::usableSeats(int(std::max(hall.capacity, hall.openSeats)), outOfUse.value(hall.place), spacing)
+                .size());
     return seats;
 }
 
