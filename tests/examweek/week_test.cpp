@@ -43,10 +43,9 @@ TEST(Sittings, GroupExamsOfOneDateAndHourInTimeOrderWithTheirClasses)
         exam(u"Fizik"_s, monday, u"3. Ders"_s),
         exam(u"Müzik"_s, monday, u"10. Ders"_s),
     };
-    const QList<Takers> takers = {levels({u"11"_s}), levels({u"9"_s}), levels({u"10"_s, u"11"_s}),
-        classes({u"10/B"_s, u"HAZIRLIK/A"_s})};
-    const QStringList stored
-        = {u"9/A"_s, u"9/B"_s, u"9/YOK"_s, u"10/A"_s, u"10/B"_s, u"11/A"_s, u"HAZIRLIK/A"_s};
+    const QList<Takers> takers
+        = {levels({u"11"_s}), levels({u"9"_s}), levels({u"10"_s, u"11"_s}), classes({u"10/B"_s, u"HAZIRLIK/A"_s})};
+    const QStringList stored = {u"9/A"_s, u"9/B"_s, u"9/YOK"_s, u"10/A"_s, u"10/B"_s, u"11/A"_s, u"HAZIRLIK/A"_s};
     const QList<Sitting> week = buildSittings(exams, takers, stored);
 
     ASSERT_EQ(week.size(), 3);
@@ -111,8 +110,8 @@ TEST_P(WeekClashes, AreNamedWithTheirClassesLessonsAndSittings)
 const QString first = u"1. Ders"_s;
 
 INSTANTIATE_TEST_SUITE_P(Cases, WeekClashes,
-    ::testing::Values(ClashCase{"a clean week", {exam(u"Matematik"_s, monday, first)}, {levels({u"9"_s, u"10"_s})},
-                          {2000}, {}},
+    ::testing::Values(
+        ClashCase{"a clean week", {exam(u"Matematik"_s, monday, first)}, {levels({u"9"_s, u"10"_s})}, {2000}, {}},
         ClashCase{"9/A in two exams of one sitting",
             {exam(u"Matematik"_s, monday, first), exam(u"Fizik"_s, monday, first)},
             {levels({u"9"_s, u"10"_s}), classes({u"9/A"_s})}, {2000},
@@ -121,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WeekClashes,
         ClashCase{"three exams in a day for the 9th grade",
             {exam(u"Matematik"_s, monday, first), exam(u"Fizik"_s, monday, u"3. Ders"_s),
                 exam(u"Kimya"_s, monday, u"5. Ders"_s), exam(u"Tarih"_s, monday.addDays(1), first)},
-            {levels({u"9"_s}), levels({u"9"_s}), levels({u"9"_s, u"10"_s}), levels({u"10"_s})}, {2000, 2000, 2000, 2000},
+            {levels({u"9"_s}), levels({u"9"_s}), levels({u"9"_s, u"10"_s}), levels({u"10"_s})},
+            {2000, 2000, 2000, 2000},
             {{ClashKind::TooManyInOneDay,
                 u"11.01.2027 günü 9/A, 9/B sınıfları 3 sınava giriyor (okulun sınırı günde 2): 1. Ders Matematik, 3. "
                 "Ders Fizik, 5. Ders Kimya."_s}}},
@@ -190,7 +190,8 @@ protected:
     WeekResult distribute(const WeekRequest &request, const WeekHooks &hooks = {})
     {
         korvel::distribution::RankDraw ranks(42);
-        return distributeWeek(db.store(), request, [&ranks] { return ranks.next(); }, hooks);
+        return distributeWeek(
+            db.store(), request, [&ranks] { return ranks.next(); }, hooks);
     }
 
     TempStore db;

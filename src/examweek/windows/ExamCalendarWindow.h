@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QListWidget;
 class QPushButton;
 class QTreeWidget;
 
@@ -20,6 +21,8 @@ inline const QString examNumber = QStringLiteral("sinav_no");
 inline const QString saveButton = QStringLiteral("kaydet");
 inline const QString deleteChosenButton = QStringLiteral("secimi_sil");
 inline const QString examList = QStringLiteral("sinavlar");
+inline const QString levels = QStringLiteral("giren_duzeyler");
+inline const QString classes = QStringLiteral("giren_siniflar");
 
 } // namespace korvel::examweek::examCalendarNames
 
@@ -48,6 +51,8 @@ private:
     QComboBox *m_term;
     QComboBox *m_examNumber;
     QPushButton *m_saveButton;
+    QListWidget *m_levels;
+    QListWidget *m_classes;
     QTreeWidget *m_examList;
     QPushButton *m_deleteChosenButton;
     QPushButton *m_deleteAllButton;
