@@ -26,9 +26,9 @@ struct Place
 // Where each student of the class sits in the sitting, by school number.
 QHash<QString, Place> placesOf(store::Store &store, const Sitting &sitting, const QString &className)
 {
-    const store::Rows rows = store.query(
-        u"select ogr_no, salon, yer_no from tablo where dagitim_adi = ? and sinif = ?"_s,
-        {sitting.distributionName(), className});
+    const store::Rows rows
+        = store.query(u"select ogr_no, salon, yer_no from tablo where dagitim_adi = ? and sinif = ?"_s,
+            {sitting.distributionName(), className});
     QHash<QString, Place> places;
     for (int row = 0; row < rows.recordCount(); ++row)
         places.insert(rows.textAt(row, 0), {rows.textAt(row, 1), rows.textAt(row, 2)});
@@ -43,8 +43,8 @@ constexpr qreal headingHeight = 62;
 const QList<std::pair<QString, qreal>> &columns()
 {
     // Widths as parts of the slip's width.
-    static const QList<std::pair<QString, qreal>> parts{{u"Tarih"_s, 0.16}, {u"Saat"_s, 0.12},
-        {u"Ders"_s, 0.40}, {u"Salon"_s, 0.22}, {u"Sıra"_s, 0.10}};
+    static const QList<std::pair<QString, qreal>> parts{
+        {u"Tarih"_s, 0.16}, {u"Saat"_s, 0.12}, {u"Ders"_s, 0.40}, {u"Salon"_s, 0.22}, {u"Sıra"_s, 0.10}};
     return parts;
 }
 
@@ -88,8 +88,8 @@ void addSlip(report::Band &band, const QRectF &slip, const QString &schoolName, 
         addCell(band, QRectF(left, tableTop, width, height), columns()[c].first, size, true);
         for (qsizetype r = 0; r < programme.lines.size(); ++r) {
             const ProgrammeLine &line = programme.lines[r];
-            const QString cells[] = {line.date, line.hour, line.lesson,
-                line.hall.isEmpty() ? u"(dağıtılmadı)"_s : line.hall, line.seat};
+            const QString cells[]
+                = {line.date, line.hour, line.lesson, line.hall.isEmpty() ? u"(dağıtılmadı)"_s : line.hall, line.seat};
             addCell(band, QRectF(left, tableTop + qreal(r + 1) * height, width, height), cells[c], size);
         }
         left += width;
@@ -119,8 +119,8 @@ QList<StudentProgramme> classProgrammes(store::Store &store, const QList<Sitting
     }
     QList<StudentProgramme> programmes;
     for (int row = 0; row < students.recordCount(); ++row) {
-        StudentProgramme programme{students.textAt(row, 1) + u' ' + students.textAt(row, 2), students.textAt(row, 0),
-            className, {}};
+        StudentProgramme programme{
+            students.textAt(row, 1) + u' ' + students.textAt(row, 2), students.textAt(row, 0), className, {}};
         for (const auto &[sitting, places] : seats) {
             const Place place = places.value(programme.number);
             programme.lines.append({sitting->day.isValid() ? sitting->day.toString(u"dd.MM.yyyy"_s) : sitting->date,

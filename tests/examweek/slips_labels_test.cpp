@@ -20,8 +20,7 @@ using korvel::testing::TempStore;
 namespace {
 
 const QString longName = u"Ayşe Gülizar Nur Çağlayan Karaosmanoğlu Şirin"_s; // 45 letters
-const QString longSchool
-    = u"Şehit Öğretmen Ayşe Gülizar Karaosmanoğlu Çok Programlı Anadolu Lisesi Ek"_s; // 73 letters
+const QString longSchool = u"Şehit Öğretmen Ayşe Gülizar Karaosmanoğlu Çok Programlı Anadolu Lisesi Ek"_s; // 73 letters
 
 QStringList texts(const korvel::report::PreparedPage &page)
 {
@@ -56,8 +55,7 @@ TEST(ProgrammeSlips, AStudentWithSixExamsGetsEveryExamWithHallAndSeatOnAReadable
     korvel::distribution::RankDraw ranks(7);
     ASSERT_EQ(distributeWeek(db.store(), request, [&ranks] { return ranks.next(); }).count(SittingOutcome::Made), 5);
 
-    const QList<StudentProgramme> programmes
-        = classProgrammes(db.store(), loadSittings(db.store()), u"HAZIRLIK/A"_s);
+    const QList<StudentProgramme> programmes = classProgrammes(db.store(), loadSittings(db.store()), u"HAZIRLIK/A"_s);
     ASSERT_EQ(programmes.size(), 6);
     const StudentProgramme &slip = programmes.last();
     EXPECT_EQ(slip.name, longName);
@@ -97,8 +95,8 @@ TEST_P(DeskLabelSheets, CarryEverySeatOfA42SeatHallReadablyWithThePhotosThereAre
         db.addStudent(n % 2 ? u"9/A"_s : u"10/A"_s, n, n == 7 ? longName.section(u' ', 0, 4) : u"AD"_s,
             n == 7 ? longName.section(u' ', 5) : u"SOYAD"_s);
     korvel::rooms::insertHall(db.store(), {1, u"Fen Bilimleri Laboratuvarı"_s, {}, {}, 42, u"A"_s, 6});
-    addExamWithTakers(db.store(), {u"Matematik"_s, korvel::registry::examDate(QDate(2027, 1, 11)), u"1. Ders"_s,
-                                      u"1. Dönem"_s, u"1. Yazılı"_s},
+    addExamWithTakers(db.store(),
+        {u"Matematik"_s, korvel::registry::examDate(QDate(2027, 1, 11)), u"1. Ders"_s, u"1. Dönem"_s, u"1. Yazılı"_s},
         {{u"9"_s, u"10"_s}, {}});
     const Sitting sitting = loadSittings(db.store()).first();
     korvel::distribution::RankDraw ranks(3);
@@ -136,8 +134,8 @@ TEST_P(DeskLabelSheets, CarryEverySeatOfA42SeatHallReadablyWithThePhotosThereAre
 
 INSTANTIATE_TEST_SUITE_P(Sheets, DeskLabelSheets,
     ::testing::Values(std::tuple{LabelSheet::ThreeByEight, 24}, std::tuple{LabelSheet::TwoBySeven, 14}),
-    [](const auto &info) {
-        return std::string(std::get<0>(info.param) == LabelSheet::ThreeByEight ? "ThreeByEight" : "TwoBySeven");
+    [](const auto &sheetCase) {
+        return std::string(std::get<0>(sheetCase.param) == LabelSheet::ThreeByEight ? "ThreeByEight" : "TwoBySeven");
     });
 
 } // namespace
