@@ -7,6 +7,7 @@
 #include "distribution/windows/DeleteDistributionWindow.h"
 #include "distribution/windows/DistributionWizard.h"
 #include "examweek/windows/ExamCalendarWindow.h"
+#include "examweek/windows/ExamWeekWindow.h"
 #include "prints/windows/ControlListsWindow.h"
 #include "prints/windows/ExamHeaderWindow.h"
 #include "prints/windows/HallEditWindow.h"
@@ -122,6 +123,7 @@ void WindowSet::createAll()
     add<registry::PlainImportSampleWindow>(WindowId::PlainImportSample);
     add<prints::HallEditWindow>(WindowId::HallEdit);
     add<attendance::AttendanceWindow>(WindowId::Attendance);
+    add<examweek::ExamWeekWindow>(WindowId::ExamWeek);
 
     // An id left without its window stops the start rather than leaving a button dead.
     for (WindowId id : allWindowIds())
