@@ -1,16 +1,16 @@
-#include "examweek/windows/ExamWeekWindow.h"
-
 #include "distribution/RankDraw.h"
 #include "examweek/Clashes.h"
 #include "examweek/DeskLabels.h"
 #include "examweek/Programmes.h"
 #include "examweek/WeekDistribution.h"
+#include "examweek/windows/ExamWeekWindow.h"
 #include "prints/windows/PrintControls.h"
 #include "registry/ClassNames.h"
 #include "store/Backups.h"
 #include "store/SchoolName.h"
 #include "ui/ProgressDisplay.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -19,7 +19,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QCheckBox>
 
 using namespace Qt::StringLiterals;
 
@@ -35,19 +34,21 @@ const ui::Title weekTitle(u"Sınav Haftası"_s);
 
 bool ExamWeekWindow::clashesAllowRun()
 {
-    const QList<Clash> clashes = findClashes(m_week,
-        {registry::classNamesWithoutEmptyName(store()), m_students, seatsBySitting(), m_mostInADay->value()});
+    const QList<Clash> clashes = findClashes(
+        m_week, {registry::classNamesWithoutEmptyName(store()), m_students, seatsBySitting(), m_mostInADay->value()});
     QStringList stopping;
     QStringList told;
     for (const Clash &clash : clashes)
         (stopsDistribution(clash.kind) ? stopping : told) << clash.text;
     if (!stopping.isEmpty()) {
         message(weekTitle,
-            u"Oturumlar dağıtılmadı, önce şu çakışmaları giderin:\n"_s + stopping.join(u'\n') + u"\nHiçbir kayıt yapılmadı."_s);
+            u"Oturumlar dağıtılmadı, önce şu çakışmaları giderin:\n"_s + stopping.join(u'\n')
+                + u"\nHiçbir kayıt yapılmadı."_s);
         return false;
     }
     return told.isEmpty()
-        || ask(weekTitle, u"Sınav haftasında şu çakışmalar var:\n"_s + told.join(u'\n') + u"\n\nOturumlar yine de dağıtılsın mı?"_s);
+        || ask(weekTitle,
+            u"Sınav haftasında şu çakışmalar var:\n"_s + told.join(u'\n') + u"\n\nOturumlar yine de dağıtılsın mı?"_s);
 }
 
 void ExamWeekWindow::setRunning(bool running)
@@ -61,8 +62,9 @@ void ExamWeekWindow::distributeSittings()
 {
     refreshWeek();
     if (m_week.isEmpty()) {
-        message(weekTitle, u"Sınav takviminde oturum yok: önce \"Sınav Takvimi Oluştur\" penceresinde sınavları ve "
-                           "onlara giren düzeyleri ya da sınıfları kaydedin."_s);
+        message(weekTitle,
+            u"Sınav takviminde oturum yok: önce \"Sınav Takvimi Oluştur\" penceresinde sınavları ve "
+            "onlara giren düzeyleri ya da sınıfları kaydedin."_s);
         return;
     }
     if (!clashesAllowRun())
@@ -73,8 +75,9 @@ void ExamWeekWindow::distributeSittings()
     request.everyOtherSeat = m_everyOtherSeat->isChecked();
     request.remake = m_remake->isChecked();
     if (request.remake) {
-        if (!ask(weekTitle, u"Daha önce dağıtılmış oturumların dağıtımları silinip yeniden yapılacak. Önce "
-                            "veritabanının yedeği alınacak. Devam edilsin mi?"_s)) {
+        if (!ask(weekTitle,
+                u"Daha önce dağıtılmış oturumların dağıtımları silinip yeniden yapılacak. Önce "
+                "veritabanının yedeği alınacak. Devam edilsin mi?"_s)) {
             message(u"İşlem İptal Edildi."_s);
             return;
         }
@@ -98,7 +101,8 @@ void ExamWeekWindow::distributeSittings()
     distribution::RankDraw ranks(services().seed());
     WeekResult result;
     try {
-        result = distributeWeek(store(), request, [&ranks] { return ranks.next(); }, hooks);
+        result = distributeWeek(
+            store(), request, [&ranks] { return ranks.next(); }, hooks);
     } catch (...) {
         setRunning(false);
         refreshWeek();
@@ -156,7 +160,8 @@ void ExamWeekWindow::printLabels()
     const QString hall = prints::isHepsi(m_labelHall) ? QString() : m_labelHall->currentText();
     const QList<DeskLabel> labels = deskLabels(store(), sitting->distributionName(), hall);
     if (labels.isEmpty()) {
-        message(weekTitle, u"\"%1\" oturumu henüz dağıtılmadı: önce \"Oturumları Dağıt\" ile dağıtın."_s.arg(sitting->when()));
+        message(weekTitle,
+            u"\"%1\" oturumu henüz dağıtılmadı: önce \"Oturumları Dağıt\" ile dağıtın."_s.arg(sitting->when()));
         return;
     }
     const auto sheet = LabelSheet(std::max(0, m_labelSheet->currentIndex()));
@@ -170,7 +175,8 @@ void ExamWeekWindow::printLabels()
         prints::PrintKind::DeskLabels, sitting->distributionName(), halls, {}, u"Sıra Etiketleri"_s, {}};
     prints::deliver(m_report, services(), prints::Output::Preview, entry);
     if (!unreadable.isEmpty()) {
-        message(weekTitle, u"Şu öğrencilerin fotoğrafı okunamadığı için etiketleri fotoğrafsız hazırlandı:\n"_s
+        message(weekTitle,
+            u"Şu öğrencilerin fotoğrafı okunamadığı için etiketleri fotoğrafsız hazırlandı:\n"_s
                 + unreadable.join(u'\n'));
     }
 }

@@ -4,9 +4,9 @@
 #include "examweek/DeskLabels.h"
 #include "examweek/SittingState.h"
 #include "examweek/WeekFacts.h"
-#include "prints/windows/CheckList.h"
 #include "prints/windows/PrintControls.h"
 #include "registry/ClassNames.h"
+#include "ui/CheckList.h"
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
@@ -55,7 +55,7 @@ ExamWeekWindow::ExamWeekWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Sınav Haftası"_s, parent)
     , m_sittings(new QTreeWidget)
     , m_clashes(new QListWidget)
-    , m_halls(prints::checkList(examWeekNames::halls))
+    , m_halls(ui::checkList(examWeekNames::halls))
     , m_mostInADay(new QSpinBox)
     , m_everyOtherSeat(new QCheckBox(u"Bir Boş Bir Dolu"_s))
     , m_remake(new QCheckBox(u"Dağıtılmış Oturumları Yeniden Dağıt"_s))
@@ -92,8 +92,7 @@ ExamWeekWindow::ExamWeekWindow(ui::Services &services, QWidget *parent)
 QWidget *ExamWeekWindow::buildSittingPart()
 {
     m_sittings->setObjectName(examWeekNames::sittings);
-    m_sittings->setHeaderLabels(
-        {u"Tarih"_s, u"Saat"_s, u"Sınavlar"_s, u"Öğrenci"_s, u"Yer"_s, u"Durum"_s});
+    m_sittings->setHeaderLabels({u"Tarih"_s, u"Saat"_s, u"Sınavlar"_s, u"Öğrenci"_s, u"Yer"_s, u"Durum"_s});
     m_sittings->setRootIsDecorated(false);
     m_sittings->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_sittings->header()->setSectionResizeMode(Exams, QHeaderView::Stretch);
@@ -222,8 +221,8 @@ void ExamWeekWindow::showSittings()
 void ExamWeekWindow::showClashes()
 {
     m_clashes->clear();
-    const QList<Clash> clashes = findClashes(m_week,
-        {registry::classNamesWithoutEmptyName(store()), m_students, seatsBySitting(), m_mostInADay->value()});
+    const QList<Clash> clashes = findClashes(
+        m_week, {registry::classNamesWithoutEmptyName(store()), m_students, seatsBySitting(), m_mostInADay->value()});
     for (const Clash &clash : clashes) {
         auto *item = new QListWidgetItem(clash.text, m_clashes);
         if (stopsDistribution(clash.kind))
@@ -250,7 +249,7 @@ void ExamWeekWindow::showChosenSitting()
     QStringList places;
     for (const distribution::WizardHall &hall : m_usableHalls)
         places << hall.place;
-    prints::fillCheckList(m_halls, places);
+    ui::fillCheckList(m_halls, places);
     const QStringList leftOut = m_hallsLeftOut.value(sitting->distributionName());
     for (int i = 0; i < m_halls->count(); ++i)
         m_halls->item(i)->setCheckState(leftOut.contains(places[i]) ? Qt::Unchecked : Qt::Checked);

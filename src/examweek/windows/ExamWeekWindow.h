@@ -1,7 +1,7 @@
 #pragma once
 
-#include "examweek/Sittings.h"
 #include "distribution/WizardLists.h"
+#include "examweek/Sittings.h"
 #include "report/Report.h"
 #include "ui/TaskWindow.h"
 
