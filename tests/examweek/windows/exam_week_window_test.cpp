@@ -70,8 +70,9 @@ TEST_F(ExamWeekWindowTest, ListsTheSittingsInTimeOrderWithTheirClashesAndState)
 {
     window.show();
     ASSERT_EQ(sittings()->topLevelItemCount(), 3);
-    EXPECT_EQ(row(0), (QStringList{u"11.01.2027"_s, u"1. Ders"_s, u"9: Matematik   10: Fizik"_s, u"20"_s, u"24"_s,
-                          u"Dağıtılmadı"_s}));
+    EXPECT_EQ(row(0),
+        (QStringList{
+            u"11.01.2027"_s, u"1. Ders"_s, u"9: Matematik   10: Fizik"_s, u"20"_s, u"24"_s, u"Dağıtılmadı"_s}));
     EXPECT_EQ(row(1)[2], u"9, 10: Kimya"_s);
     EXPECT_EQ(clashes(), QStringList{u"11/A sınıfı bu haftanın hiçbir sınavına girmiyor."_s});
 
@@ -109,17 +110,16 @@ TEST_F(ExamWeekWindowTest, DistributesEverySittingAfterTheQuestionAndShowsWhatIs
     EXPECT_TRUE(dialogs.questions().first().startsWith(u"Sınav haftasında şu çakışmalar var:\n11/A sınıfı"_s));
     EXPECT_EQ(dialogs.messages().last(), u"3 oturumdan 3 tanesi dağıtıldı."_s);
     const QList<korvel::examweek::Sitting> week = korvel::examweek::loadSittings(db.store());
-    EXPECT_EQ(db.store()
-                  .query(u"select count(*) from tablo where dagitim_adi = ?"_s, {week[0].distributionName()})
-                  .number(0),
+    EXPECT_EQ(
+        db.store().query(u"select count(*) from tablo where dagitim_adi = ?"_s, {week[0].distributionName()}).number(0),
         20);
     EXPECT_TRUE(row(0)[5].startsWith(u"Dağıtıldı; kapı listeleri 0/"_s)) << row(0)[5].toStdString();
 
     // Made again only when asked, after a backup.
     dialogs.answerQuestion(true);
     click(names::distributeButton);
-    EXPECT_EQ(dialogs.messages().last(),
-        u"3 oturumdan 0 tanesi dağıtıldı.\nDaha önce dağıtılmış 3 oturuma dokunulmadı."_s);
+    EXPECT_EQ(
+        dialogs.messages().last(), u"3 oturumdan 0 tanesi dağıtıldı.\nDaha önce dağıtılmış 3 oturuma dokunulmadı."_s);
     control<QCheckBox>(&window, names::remake)->setChecked(true);
     dialogs.answerQuestion(true);
     dialogs.answerQuestion(true);
@@ -137,9 +137,9 @@ TEST_F(ExamWeekWindowTest, DistributesEverySittingAfterTheQuestionAndShowsWhatIs
     EXPECT_EQ(preview.lastTitle(), u"Sıra Etiketleri"_s);
     EXPECT_EQ(preview.last().pageCount(), 1) << "20 labels on one 3 x 8 sheet";
     preview.deliverLast(u"/tmp/etiketler.pdf"_s);
-    EXPECT_FALSE(korvel::prints::printedHalls(db.store(), korvel::prints::PrintKind::DeskLabels,
-        week[0].distributionName())
-                     .isEmpty());
+    EXPECT_FALSE(
+        korvel::prints::printedHalls(db.store(), korvel::prints::PrintKind::DeskLabels, week[0].distributionName())
+            .isEmpty());
 }
 
 TEST_F(ExamWeekWindowTest, LabelsOfASittingNotYetDistributedAreRefusedWithAMessage)
