@@ -1,5 +1,6 @@
 #include "exampapers/windows/SelectiveLessonBox.h"
 
+#include "exampapers/SittingLessons.h"
 #include "exampapers/windows/ExamPaperControls.h"
 #include "exampapers/windows/SelectiveExamPapersNames.h"
 #include "prints/SchoolYear.h"
@@ -95,6 +96,16 @@ void SelectiveLessonBox::removeChosenLesson()
 void SelectiveLessonBox::removeAllLessons()
 {
     m_lessons.clear();
+    showLessons();
+}
+
+void SelectiveLessonBox::useSitting(const examweek::Sitting &sitting)
+{
+    m_lessons.clear();
+    for (const examweek::SittingExam &exam : sitting.exams) {
+        m_lessons.add(
+            exam.classes, paperLesson(exam.exam), m_paper->currentText(), examItemOf(exam.exam), m_duration->text());
+    }
     showLessons();
 }
 
