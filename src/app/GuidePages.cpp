@@ -42,6 +42,7 @@ QString guidePage(WindowId id)
     case WindowId::PlainImportSample:
         return u"aktarma.html"_s;
     case WindowId::ExamCalendar:
+    case WindowId::ExamWeek:
         return u"sinav-haftasi.html"_s;
     case WindowId::HallEdit:
         return u"elle-degisiklik.html"_s;

@@ -2,7 +2,9 @@
 
 #include "distribution/WizardRun.h"
 #include "registry/ClassName.h"
-#include "registry/ExamCalendar.h"
+#include "examweek/ExamTakers.h"
+#include "examweek/WeekDistribution.h"
+#include "registry/ExamDate.h"
 #include "registry/ImportWriter.h"
 #include "rooms/Halls.h"
 #include "sample/SampleDocuments.h"
@@ -75,16 +77,50 @@ int storeStudents(store::Store &store, const QList<SampleClass> &classes, std::m
     return stored;
 }
 
+// Monday to Friday of the week that holds `firstDay`: six sittings, one of them
+// two exams at once, each with the levels that sit it.
 int storeExamWeek(store::Store &store, const QDate &firstDay)
 {
-    const QList<std::pair<QString, QString>> exams{{u"Matematik"_s, u"3. Ders"_s}, {u"Tarih"_s, u"3. Ders"_s},
-        {u"Fizik"_s, u"5. Ders"_s}, {u"Kimya"_s, u"3. Ders"_s}, {u"Biyoloji"_s, u"5. Ders"_s}};
-    // Monday to Friday of the week that holds `firstDay`.
+    struct WeekExam
+    {
+        int day;
+        QString hour;
+        QString subject;
+        QStringList levels;
+    };
+    const QList<WeekExam> exams{
+        {0, u"3. Ders"_s, u"Matematik"_s, {u"HAZIRLIK"_s, u"9"_s, u"10"_s, u"11"_s, u"12"_s}},
+        {1, u"3. Ders"_s, u"Tarih"_s, {u"9"_s, u"10"_s}},
+        {1, u"3. Ders"_s, u"Fizik"_s, {u"11"_s, u"12"_s}},
+        {1, u"5. Ders"_s, u"Biyoloji"_s, {u"9"_s}},
+        {2, u"3. Ders"_s, u"Kimya"_s, {u"10"_s, u"11"_s}},
+        {3, u"3. Ders"_s, u"Müzik"_s, {u"HAZIRLIK"_s}},
+        {4, u"2. Ders"_s, u"Beden Eğitimi"_s, {u"12"_s}},
+    };
     const QDate monday = firstDay.addDays(1 - firstDay.dayOfWeek());
-    for (qsizetype i = 0; i < exams.size(); ++i)
-        registry::addExam(store,
-            {exams[i].first, registry::examDate(monday.addDays(i)), exams[i].second, u"1. Dönem"_s, u"1. Yazılı"_s});
+    for (const WeekExam &exam : exams)
+        examweek::addExamWithTakers(store,
+            {exam.subject, registry::examDate(monday.addDays(exam.day)), exam.hour, u"1. Dönem"_s, u"1. Yazılı"_s},
+            {exam.levels, {}});
     return int(exams.size());
+}
+
+// One distribution per sitting of the week, over every hall, as "Oturumları Dağıt" makes them.
+int distributeWeek(store::Store &store, const QList<rooms::Hall> &halls, std::mt19937 &random)
+{
+    examweek::WeekRequest request;
+    for (const examweek::Sitting &sitting : examweek::loadSittings(store)) {
+        examweek::SittingPlan plan{sitting, {}};
+        for (const rooms::Hall &hall : halls)
+            plan.halls.append({QString::number(hall.number), hall.place, hall.capacity, hall.capacity});
+        request.sittings.append(plan);
+    }
+    const auto rank = [&random] { return int(random() % 10000); };
+    const examweek::WeekResult result = examweek::distributeWeek(store, request, rank);
+    if (result.count(examweek::SittingOutcome::Made) != request.sittings.size())
+        throw std::runtime_error(
+            u"Örnek okulun sınav haftası dağıtılamadı: %1"_s.arg(result.message(request.sittings.size())).toStdString());
+    return int(request.sittings.size());
 }
 
 void distribute(
@@ -123,6 +159,7 @@ SampleContents fillSampleSchool(store::Store &store, const QString &dataFolder, 
     made.halls = int(halls.size());
     made.exams = storeExamWeek(store, firstDay);
     distribute(store, classes, halls, random);
+    made.sittings = distributeWeek(store, halls, random);
     QStringList classNames;
     for (const SampleClass &c : classes)
         classNames.append(registry::joinClassName(c.level, c.branch));

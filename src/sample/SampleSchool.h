@@ -21,13 +21,15 @@ struct SampleContents
     int halls = 0;
     int hallSeats = 0;
     int exams = 0;
+    int sittings = 0; // of the calendar week, each with its distribution
     int documents = 0;
 };
 
 // Fills an empty store with the sample school: its name, classes from
 // Hazırlık to 12 with 600 students of made-up names, halls of several shapes
-// (a conference hall of 120 seats among them), a calendar week from
-// `firstDay`, one distribution of every student over every hall, and a
+// (a conference hall of 120 seats among them), one distribution of every
+// student over every hall, a calendar week (the week of `firstDay`) with who
+// sits each exam and a distribution per sitting, and a
 // question document per class filed in the question tree of `dataFolder`.
 // The same seed gives the same school.
 SampleContents fillSampleSchool(store::Store &store, const QString &dataFolder, const QDate &firstDay, quint32 seed);

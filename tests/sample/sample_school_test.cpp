@@ -4,6 +4,7 @@
 #include "documents/Converter.h"
 #include "documents/Library.h"
 #include "exampapers/HallPapers.h"
+#include "examweek/Sittings.h"
 #include "exampapers/PaperJob.h"
 #include "prints/ListPrints.h"
 #include "prints/Logo.h"
@@ -55,6 +56,28 @@ TEST_F(SampleSchoolTest, HoldsAWholeSchoolFromHazirlikTo12)
     const QStringList names = column(u"select ogr_adi || ' ' || ogr_soyadi from ogrenciler"_s);
     EXPECT_GT(QSet<QString>(names.begin(), names.end()).size(), 400);
     EXPECT_EQ(column(u"select dersin_adi from sinav_takvimi"_s).size(), made.exams);
+}
+
+TEST_F(SampleSchoolTest, ItsCalendarWeekHasWhoSitsEachExamAndADistributionPerSitting)
+{
+    const QList<examweek::Sitting> week = examweek::loadSittings(db.store());
+    ASSERT_EQ(week.size(), made.sittings);
+    EXPECT_GE(week.size(), 5);
+    QSet<int> days;
+    for (const examweek::Sitting &sitting : week) {
+        ASSERT_TRUE(sitting.day.isValid()) << sitting.date.toStdString();
+        EXPECT_EQ(sitting.day.weekNumber(), wednesday.weekNumber());
+        days.insert(sitting.day.dayOfWeek());
+        for (const examweek::SittingExam &exam : sitting.exams)
+            EXPECT_FALSE(exam.classes.isEmpty()) << exam.label().toStdString();
+        qsizetype sitters = 0;
+        for (const QString &className : sitting.classes())
+            sitters += column(u"select ogr_no from ogrenciler where sinif = ?"_s, {className}).size();
+        EXPECT_EQ(column(u"select ogr_no from tablo where dagitim_adi = ?"_s, {sitting.distributionName()}).size(),
+            sitters)
+            << sitting.distributionName().toStdString();
+    }
+    EXPECT_EQ(days, (QSet<int>{1, 2, 3, 4, 5})) << "Monday to Friday";
 }
 
 TEST_F(SampleSchoolTest, HallsHaveSeveralShapesAndTheConferenceHallHas120Seats)

@@ -70,6 +70,7 @@ TEST_F(GuideTest, F1InEveryWindowOpensItsPage)
         {WindowId::PlainImportSample, u"aktarma.html"_s},
         {WindowId::HallEdit, u"elle-degisiklik.html"_s},
         {WindowId::Attendance, u"yoklama.html"_s},
+        {WindowId::ExamWeek, u"sinav-haftasi.html"_s},
         {WindowId::Guide, u"index.html"_s},
     };
     ASSERT_EQ(pages.size(), qsizetype(korvel::app::allWindowIds().size()))
