@@ -1,9 +1,9 @@
 #include "sample/SampleSchool.h"
 
 #include "distribution/WizardRun.h"
-#include "registry/ClassName.h"
 #include "examweek/ExamTakers.h"
 #include "examweek/WeekDistribution.h"
+#include "registry/ClassName.h"
 #include "registry/ExamDate.h"
 #include "registry/ImportWriter.h"
 #include "rooms/Halls.h"
@@ -119,7 +119,8 @@ int distributeWeek(store::Store &store, const QList<rooms::Hall> &halls, std::mt
     const examweek::WeekResult result = examweek::distributeWeek(store, request, rank);
     if (result.count(examweek::SittingOutcome::Made) != request.sittings.size())
         throw std::runtime_error(
-            u"Örnek okulun sınav haftası dağıtılamadı: %1"_s.arg(result.message(request.sittings.size())).toStdString());
+            u"Örnek okulun sınav haftası dağıtılamadı: %1"_s.arg(result.message(request.sittings.size()))
+                .toStdString());
     return int(request.sittings.size());
 }
 

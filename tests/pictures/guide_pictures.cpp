@@ -67,6 +67,7 @@ const QList<std::pair<WindowId, QString>> windowPictures{
     {WindowId::SelectiveExamPapers, u"secimli-yazdir.png"_s},
     {WindowId::Attendance, u"yoklama-oku.png"_s},
     {WindowId::ExamCalendar, u"sinav-takvimi.png"_s},
+    {WindowId::ExamWeek, u"sinav-haftasi.png"_s},
     {WindowId::SchoolInfo, u"genel-bilgiler.png"_s},
     {WindowId::Guide, u"kilavuz.png"_s},
 };

@@ -4,8 +4,8 @@
 #include "documents/Converter.h"
 #include "documents/Library.h"
 #include "exampapers/HallPapers.h"
-#include "examweek/Sittings.h"
 #include "exampapers/PaperJob.h"
+#include "examweek/Sittings.h"
 #include "prints/ListPrints.h"
 #include "prints/Logo.h"
 #include "report/Report.h"
@@ -73,8 +73,8 @@ TEST_F(SampleSchoolTest, ItsCalendarWeekHasWhoSitsEachExamAndADistributionPerSit
         qsizetype sitters = 0;
         for (const QString &className : sitting.classes())
             sitters += column(u"select ogr_no from ogrenciler where sinif = ?"_s, {className}).size();
-        EXPECT_EQ(column(u"select ogr_no from tablo where dagitim_adi = ?"_s, {sitting.distributionName()}).size(),
-            sitters)
+        EXPECT_EQ(
+            column(u"select ogr_no from tablo where dagitim_adi = ?"_s, {sitting.distributionName()}).size(), sitters)
             << sitting.distributionName().toStdString();
     }
     EXPECT_EQ(days, (QSet<int>{1, 2, 3, 4, 5})) << "Monday to Friday";
