@@ -47,7 +47,11 @@ SampleDatabase openSampleSchool(const QString &folder, const QDate &firstDay, qu
     SampleDatabase opened{store::Store::open(path), std::move(attempt.lock), folder, {}};
     if (!opened.store->isOpen())
         refuse(u"Örnek Okul açılmadı: %1"_s.arg(opened.store->openError()));
-    opened.contents = fillSampleSchool(*opened.store, folder, firstDay, seed);
+    try {
+        opened.contents = fillSampleSchool(*opened.store, folder, firstDay, seed);
+    } catch (const std::exception &error) {
+        refuse(u"Örnek Okul açılmadı: "_s + QString::fromUtf8(error.what()));
+    }
     return opened;
 }
 

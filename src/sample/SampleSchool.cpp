@@ -119,8 +119,7 @@ int distributeWeek(store::Store &store, const QList<rooms::Hall> &halls, std::mt
     const examweek::WeekResult result = examweek::distributeWeek(store, request, rank);
     if (result.count(examweek::SittingOutcome::Made) != request.sittings.size())
         throw std::runtime_error(
-            u"Örnek okulun sınav haftası dağıtılamadı: %1"_s.arg(result.message(request.sittings.size()))
-                .toStdString());
+            u"sınav haftası dağıtılamadı: %1"_s.arg(result.message(request.sittings.size())).toStdString());
     return int(request.sittings.size());
 }
 
@@ -139,7 +138,7 @@ void distribute(
     hooks.message = [&refusal](const QString &text) { refusal = text; };
     const auto rank = [&random] { return int(random() % 10000); };
     if (!distribution::runWizard(store, request, rank, hooks))
-        throw std::runtime_error(u"Örnek okulun dağıtımı yapılamadı: %1"_s.arg(refusal).toStdString());
+        throw std::runtime_error(u"dağıtım yapılamadı: %1"_s.arg(refusal).toStdString());
 }
 
 } // namespace

@@ -31,7 +31,8 @@ struct SampleContents
 // student over every hall, a calendar week (the week of `firstDay`) with who
 // sits each exam and a distribution per sitting, and a
 // question document per class filed in the question tree of `dataFolder`.
-// The same seed gives the same school.
+// The same seed gives the same school. Throws std::runtime_error saying what
+// could not be made (Turkish, lower case: it follows the caller's words).
 SampleContents fillSampleSchool(store::Store &store, const QString &dataFolder, const QDate &firstDay, quint32 seed);
 
 } // namespace korvel::sample
