@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 using namespace Qt::StringLiterals;
@@ -126,6 +127,25 @@ TEST_F(GuideTest, EveryLinkAndPictureOfTheGuideIsThere)
                 << page.toStdString() << " links " << target.toStdString();
         }
     }
+}
+
+TEST(GuideFolder, IsFoundBesideTheTemplatesOfABuildAndInTheInstalledDocFolder)
+{
+    QTemporaryDir dir;
+    const auto makePage = [&dir](const QString &folder) {
+        QDir().mkpath(dir.filePath(folder));
+        QFile page(dir.filePath(folder + u"/index.html"_s));
+        return page.open(QIODevice::WriteOnly);
+    };
+    // Installed: <prefix>/share/korvel/templates and <prefix>/share/doc/korvel/kilavuz.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(u"usr/share/korvel/templates"_s)));
+    EXPECT_EQ(korvel::app::guideFolder(dir.filePath(u"usr/share/korvel/templates"_s)), QString());
+    ASSERT_TRUE(makePage(u"usr/share/doc/korvel/kilavuz"_s));
+    EXPECT_EQ(korvel::app::guideFolder(dir.filePath(u"usr/share/korvel/templates"_s)),
+        dir.filePath(u"usr/share/doc/korvel/kilavuz"_s));
+    // A build: the program folder holds the templates and kilavuz/.
+    ASSERT_TRUE(makePage(u"build/korvel/kilavuz"_s));
+    EXPECT_EQ(korvel::app::guideFolder(dir.filePath(u"build/korvel"_s)), dir.filePath(u"build/korvel/kilavuz"_s));
 }
 
 TEST_F(GuideTest, AMissingGuideSaysWhereItWasLookedFor)
