@@ -4,7 +4,7 @@
 #include "ui/Guard.h"
 
 #include <QApplication>
-#include <QTimer>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -57,18 +57,16 @@ void Program::openSample()
     if (m_sample)
         return;
     ui::runGuarded(m_school.dialogs, &m_shell->mainWindow(), [this] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         std::unique_ptr<Sample> made;
-        try {
+        {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
             made = std::make_unique<Sample>(
                 sample::openSampleSchool(m_sampleFolder, m_school.today(), m_school.seed()), m_school);
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            throw;
         }
-        QApplication::restoreOverrideCursor();
+        auto shell = std::make_unique<Shell>(made->services, SchoolKind::Sample);
         m_sample = std::move(made);
-        show(std::make_unique<Shell>(m_sample->services, SchoolKind::Sample));
+        show(std::move(shell));
     });
 }
 
@@ -93,7 +91,6 @@ void Program::show(std::unique_ptr<Shell> next)
     }
     m_shell = std::move(next);
     wire();
-    emit shellReplaced();
 }
 
 } // namespace korvel::app

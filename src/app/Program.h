@@ -16,8 +16,6 @@ namespace korvel::app {
 // untouched while the sample is open.
 class Program final : public QObject
 {
-    Q_OBJECT
-
 public:
     // `sampleFolder`: where the sample school is made, a folder of its own.
     Program(ui::Services &school, QString sampleFolder);
@@ -31,10 +29,6 @@ public:
     // Make the sample school afresh and show it; back to the school's own database.
     void openSample();
     void returnToSchool();
-
-signals:
-    // The main window was replaced: the new one is shell().mainWindow().
-    void shellReplaced();
 
 private:
     struct Sample;
