@@ -15,6 +15,7 @@
 #include "documents/Library.h"
 #include "exampapers/HallPapers.h"
 #include "exampapers/PaperJob.h"
+#include "examweek/windows/ExamWeekWindow.h"
 #include "prints/windows/ControlListsWindow.h"
 #include "prints/windows/ListsWindow.h"
 #include "report/Output.h"
@@ -37,6 +38,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTreeWidget>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -135,6 +137,31 @@ public:
             printFrom(lists, prints::listsNames::printButton, doorList);
         printFrom(lists, prints::listsNames::seatingSheetButton, seatingSheet);
         lists.close();
+    }
+
+    void neighbourAudit(const QString &picture)
+    {
+        QWidget &lists = m_program.shell().windows().window(WindowId::Lists);
+        m_program.shell().windows().open(WindowId::Lists);
+        choose(lists, prints::listsNames::distribution, sample::distributionName);
+        printFrom(lists, prints::listsNames::neighbourAuditButton, picture);
+        lists.close();
+    }
+
+    // A class's programme slips and a hall's desk labels of the first sitting.
+    void examWeek(const QString &className, const QString &hall, const QString &programme, const QString &labels)
+    {
+        QWidget &week = m_program.shell().windows().window(WindowId::ExamWeek);
+        m_program.shell().windows().open(WindowId::ExamWeek);
+        choose(week, examweek::examWeekNames::programmeClass, className);
+        printFrom(week, examweek::examWeekNames::programmeButton, programme);
+        auto *sittings = week.findChild<QTreeWidget *>(examweek::examWeekNames::sittings);
+        if (!sittings || sittings->topLevelItemCount() == 0)
+            return fail(u"Sınav Haftası penceresinde oturum yok"_s);
+        sittings->setCurrentItem(sittings->topLevelItem(0));
+        choose(week, examweek::examWeekNames::labelHall, hall);
+        printFrom(week, examweek::examWeekNames::labelsButton, labels);
+        week.close();
     }
 
     void controlList(const QString &hall, const QString &picture)
@@ -289,6 +316,8 @@ int main(int argc, char *argv[])
     pictures.lists(u"Derslik 01"_s, u"kapi-listesi.png"_s, u"oturma-plani.png"_s);
     pictures.lists(u"Konferans Salonu"_s, QString(), u"oturma-plani-konferans.png"_s);
     pictures.controlList(u"Derslik 01"_s, u"kontrol-listesi.png"_s);
+    pictures.neighbourAudit(u"komsu-denetimi.png"_s);
+    pictures.examWeek(u"9/A"_s, u"Derslik 01"_s, u"ogrenci-programi.png"_s, u"sira-etiketleri.png"_s);
     pictures.examPaper(program.services().store, program.services().dataFolder, templates, u"yazili-kagidi.png"_s);
     return pictures.failures() == 0 ? 0 : 1;
 }
