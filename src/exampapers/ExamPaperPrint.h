@@ -81,7 +81,7 @@ struct PaperSource
     std::array<QString, 4> pages; // as found; empty where missing
     QStringList pageOneNames; // the names tried for page 1, in order
     GroupPages group = GroupPages::NotAsked;
-    QString groupPageOneName; // the first group-B name tried for page 1
+    QString groupPageOneName; // group B's page 1 as the filing window names it
 };
 
 // One student's exam paper: the first sheet carries the header and the

@@ -2,6 +2,7 @@
 
 #include "documents/Library.h"
 #include "exampapers/PaperJob.h"
+#include "exampapers/QuestionDocuments.h"
 #include "registry/ClassName.h"
 #include "report/Report.h"
 
@@ -162,6 +163,10 @@ QStringList checkPapers(report::Report &work, const QString &templateFolder, con
             if (!problem.isEmpty())
                 entries.append({source.className, page + 1,
                     u"%1, %2. sayfa: %3 Bu sayfa boş basılacak."_s.arg(label).arg(page + 1).arg(problem)});
+            else if (const documents::FirstPage *first = library.firstPage(document); first && first->pageCount() > 1)
+                entries.append({source.className, page + 1,
+                    u"%1, %2. sayfa: %3"_s.arg(label).arg(page + 1).arg(
+                        unprintedPagesNote(fileName(document), first->pageCount()))});
         }
     }
     // What the papers show besides their pages: the blank document.

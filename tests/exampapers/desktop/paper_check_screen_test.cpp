@@ -103,8 +103,8 @@ protected:
                 if (seat == 70)
                     break;
                 ++seat;
-                tablo.seat(u"Salon 1"_s, u"%1/%2"_s.arg(level).arg(branch), 100 + seat,
-                    u"ÖĞRENCİ %1"_s.arg(seat), seat);
+                tablo.seat(
+                    u"Salon 1"_s, u"%1/%2"_s.arg(level).arg(branch), 100 + seat, u"ÖĞRENCİ %1"_s.arg(seat), seat);
             }
         }
         tablo.seat(u"Salon 1"_s, u"12/R"_s, 900, u"SON ÖĞRENCİ"_s, 71);
