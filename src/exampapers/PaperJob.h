@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exampapers/ExamPaperPrint.h"
+#include "exampapers/HeaderLayout.h"
 #include "report/Prepared.h"
 
 #include <QList>
@@ -29,6 +30,9 @@ PaperSheets preparePapers(report::Report &report, const QString &templateFolder,
 
 // The documents the papers show, each once.
 QStringList documentsOf(const QList<ExamPaper> &papers);
+
+// The header layout of a run: every paper's header over its student.
+HeaderLayout runLayout(const QList<ExamPaper> &papers);
 
 // Sends the sheets as one job, two-sided where the printer offers it: on the
 // long edge for portrait sheets, on the short edge for landscape ones.

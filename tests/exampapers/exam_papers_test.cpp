@@ -1,4 +1,5 @@
 #include "Placements.h"
+#include "SheetLayoutFaults.h"
 #include "TempStore.h"
 #include "distribution/DistributionRows.h"
 #include "documents/Library.h"
@@ -144,6 +145,37 @@ TEST_F(HeaderSheets, NoLogoLeavesThePictureEmpty)
     exampapers::PaperHeader header = headerOf(true, false);
     header.logo = QImage();
     EXPECT_TRUE(prepare(header).pages.first().named(u"Picture1"_s).first()->picture.isNull());
+}
+
+// A school of 73 letters, a student of 45 and a hall of 40: every text whole
+// at 6 points or more and clear of every other box, portrait and landscape,
+// on every sheet of the run, each laid out as the first.
+TEST_F(HeaderSheets, TheLongestNamesOfTheRunStayWholeAndApart)
+{
+    const QString school = u"ŞEHİT PİYADE ÖĞRETMEN AHMET KARAAĞAÇOĞLU MESLEKİ VE TEKNİK ANADOLU LİSESİ"_s;
+    const QString student = u"ABDULKADİR MUHAMMED ALPEREN KARAAĞAÇOĞLU KAYA"_s;
+    const QString hall = u"Konferans Salonu (Zemin Kat Doğu Kanadı)"_s;
+    ASSERT_EQ(school.size(), 73);
+    ASSERT_EQ(student.size(), 45);
+    ASSERT_EQ(hall.size(), 40);
+    tablo.seat(hall, u"9/A"_s, 404, student, 12);
+    exampapers::PaperHeader header = headerOf(true, true);
+    header.schoolName = school;
+    header.lessonLine = exampapers::lessonLine(u"ÇAĞDAŞ TÜRK VE DÜNYA TARİHİ İNKILAP"_s, u"II. DÖNEM"_s);
+    for (const QString &file : {u"yazili_kagidi.fr3"_s, u"yazili_kagidi_yatay.fr3"_s, u"yazili_kagidi_yatay_sag.fr3"_s,
+             u"yazili_kagidi_tek_yuz.fr3"_s, u"yazili_kagidi_a3.fr3"_s}) {
+        SCOPED_TRACE(file.toStdString());
+        const report::PreparedReport &out = prepare(header, file);
+        ASSERT_EQ(out.pageCount(), 4);
+        for (const report::PreparedPage &page : out.pages) {
+            EXPECT_EQ(korvel::testing::sheetLayoutFaults(page), QStringList());
+            EXPECT_EQ(page.named(u"salon"_s).first()->box, out.pages[0].named(u"salon"_s).first()->box);
+        }
+        const report::PreparedPage &longest = out.pages[3];
+        EXPECT_EQ(longest.named(u"ogr_adi"_s).first()->lines.join(u' ').simplified(), student);
+        EXPECT_EQ(longest.named(u"okul_adi"_s).first()->lines.join(u' '), school);
+        EXPECT_EQ(longest.named(u"salon"_s).first()->lines.join(u' ').simplified(), u"Salon : "_s + hall);
+    }
 }
 
 TEST_F(HeaderSheets, MissingTemplateNamesTheFile)

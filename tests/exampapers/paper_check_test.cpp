@@ -182,7 +182,7 @@ TEST_F(PaperCheck, ALongHallNameIsWholeOnEveryPaperAndWhatCannotFitIsNamed)
     EXPECT_GE(printed->style.fontSize, 7);
 
     // A lesson typed far longer than a cell holds is named by the check.
-    choices.header.lessonLine = QString(u"UZUN DERS ADI "_s).repeated(8);
+    choices.header.lessonLine = QString(u"UZUN DERS ADI "_s).repeated(20);
     const exampapers::PaperBatch batch
         = exampapers::selectivePapers(db.store(), tree, choices, hall, {{u"101"_s, u"9/A"_s, 1, {}}});
     exampapers::ExamPaper paper = batch.papers.first();
