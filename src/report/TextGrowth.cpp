@@ -23,8 +23,8 @@ bool sideBySide(const QRectF &a, const QRectF &b)
 
 bool sameRow(const ReportObject &a, const ReportObject &b)
 {
-    const bool touching = std::abs(a.box.right() - b.box.left()) < tolerance
-        || std::abs(b.box.right() - a.box.left()) < tolerance;
+    const bool touching
+        = std::abs(a.box.right() - b.box.left()) < tolerance || std::abs(b.box.right() - a.box.left()) < tolerance;
     return touching && a.kind == ObjectKind::Text && b.kind == ObjectKind::Text && a.frame.lines && b.frame.lines
         && std::abs(a.box.top() - b.box.top()) < tolerance && std::abs(a.box.height() - b.box.height()) < tolerance;
 }
