@@ -168,7 +168,7 @@ TEST_F(HeaderSheets, TheLongestNamesOfTheRunStayWholeAndApart)
         const report::PreparedReport &out = prepare(header, file);
         ASSERT_EQ(out.pageCount(), 4);
         for (const report::PreparedPage &page : out.pages) {
-            EXPECT_EQ(korvel::testing::sheetLayoutFaults(page), QStringList());
+            EXPECT_EQ(korvel::testing::sheetLayoutFaults(page).join(u'\n').toStdString(), "");
             EXPECT_EQ(page.named(u"salon"_s).first()->box, out.pages[0].named(u"salon"_s).first()->box);
         }
         const report::PreparedPage &longest = out.pages[3];

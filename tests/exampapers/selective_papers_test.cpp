@@ -341,7 +341,7 @@ TEST_F(PaperPdf, LongNamesWrapWholeAndApart)
         EXPECT_GE(printed->style.fontSize, 7) << text.toStdString();
     }
     for (const report::PreparedPage &page : report.prepared().pages)
-        EXPECT_EQ(korvel::testing::sheetLayoutFaults(page), QStringList());
+        EXPECT_EQ(korvel::testing::sheetLayoutFaults(page).join(u'\n').toStdString(), "");
     EXPECT_EQ(report.prepared().pages[0].findText(u"Salon: "_s + choices.hall)->box,
         sheet.findText(u"Salon: "_s + choices.hall)->box);
 }
