@@ -66,7 +66,7 @@ void addHeaderBlock(report::Band &band, const PdfExportChoices &choices, const P
 
 // The boxes of the header block and the first question view, laid out once
 // for the longest texts of the run.
-QList<QRectF> runLayout(const PdfExportChoices &choices, const QList<PdfStudent> &students,
+QList<QRectF> headerBoxes(const PdfExportChoices &choices, const QList<PdfStudent> &students,
     const QHash<QString, QString> &lessonLines, const QString &examLine)
 {
     report::Band scratch(report::BandKind::Title, 0);
@@ -123,7 +123,7 @@ void buildPaperPdf(report::Report &report, const QuestionTree &tree, const PdfEx
         const LessonRow *lesson = choices.lessons ? choices.lessons->rowOf(student.className) : nullptr;
         lessonLines.insert(student.className, lesson ? lessonLine(lesson->lesson, choices.exam.term) : QString());
     }
-    const QList<QRectF> boxes = runLayout(choices, students, lessonLines, examLine);
+    const QList<QRectF> boxes = headerBoxes(choices, students, lessonLines, examLine);
     for (const PdfStudent &student : students) {
         if (progress)
             progress(student.row);
