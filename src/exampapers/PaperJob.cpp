@@ -53,12 +53,14 @@ QStringList documentsOf(const QList<ExamPaper> &papers)
     return out;
 }
 
-PaperSheets preparePapers(report::Report &report, const QString &templateFolder, const QList<ExamPaper> &papers)
+PaperSheets preparePapers(report::Report &report, const QString &templateFolder, const QList<ExamPaper> &papers,
+    const HeaderLayout *runHeaders)
 {
     PaperSheets out;
     out.prepared.documents = report.documents();
     out.notices = report.documents()->prepare(documentsOf(papers));
-    const HeaderLayout layout = runLayout(papers);
+    const HeaderLayout own = runHeaders ? HeaderLayout() : runLayout(papers);
+    const HeaderLayout &layout = runHeaders ? *runHeaders : own;
     for (const ExamPaper &paper : papers) {
         QList<report::PreparedPage> sheets;
         try {

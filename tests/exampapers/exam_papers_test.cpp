@@ -301,6 +301,31 @@ TEST_F(HallPapers, OneJobForTheHallTwoSidedOnTheLongEdge)
     EXPECT_TRUE(printers.jobs()[0].pageTexts[2].contains(u"ZEYNEP ONUNCU"_s));
 }
 
+// A long hall name in one hall of a run: every hall's papers get the header
+// block laid out for it, so the run's papers all look alike.
+TEST_F(HallPapers, EveryHallOfARunHasTheHeaderBlockOfItsLongestTexts)
+{
+    tablo.seat(u"Konferans Salonu (Zemin Kat Doğu Kanadı)"_s, u"9/A"_s, 413, u"UZAK SALON"_s, 1);
+    QList<exampapers::ExamPaper> run;
+    QList<exampapers::PaperBatch> halls;
+    for (const QString &hall : {u"Salon 1"_s, u"Konferans Salonu (Zemin Kat Doğu Kanadı)"_s}) {
+        halls.append(exampapers::hallPapers(db.store(), tree, choices, hall));
+        run.append(halls.last().papers);
+    }
+    const exampapers::HeaderLayout layout = exampapers::runLayout(run);
+    const auto salonBox = [&](const exampapers::PaperBatch &batch, const exampapers::HeaderLayout *headers) {
+        return exampapers::preparePapers(work, templates, batch.papers, headers)
+            .prepared.pages.first()
+            .named(u"salon"_s)
+            .first()
+            ->box;
+    };
+    const QRectF own = salonBox(halls[0], nullptr);
+    const QRectF ofTheRun = salonBox(halls[0], &layout);
+    EXPECT_GT(ofTheRun.height(), own.height()) << "the hall's own short name would keep one line";
+    EXPECT_EQ(ofTheRun, salonBox(halls[1], &layout));
+}
+
 TEST(PaperJob, PaperWithAnOddNumberOfPagesGetsABlankBackSoTheNextStartsOnAFreshSheet)
 {
     QTemporaryDir dir;
