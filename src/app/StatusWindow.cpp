@@ -80,9 +80,8 @@ void StatusWindow::setTotal(int total)
 void StatusWindow::setDone(int done)
 {
     m_done->setText(QString::number(done));
-    m_progress->setValue(qBound(m_progress->minimum(), done, m_progress->maximum()));
     ui::repaintAtPace(m_done);
-    ui::repaintAtPace(m_progress);
+    ui::setProgressAtPace(m_progress, done);
 }
 
 void StatusWindow::start(int total)

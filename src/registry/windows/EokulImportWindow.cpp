@@ -41,15 +41,10 @@ QTreeWidget *listView(const QString &name, const QString &accessibleName, const 
     return list;
 }
 
-// A bar holds a value set outside its range at the nearer end. It repaints
-// at once: the import holds the event loop until it ends.
+// The import holds the event loop until it ends.
 void setProgress(QProgressBar *bar, double value)
 {
-    const int held = int(std::clamp(value, double(bar->minimum()), double(bar->maximum())));
-    if (bar->value() == held)
-        return;
-    bar->setValue(held);
-    ui::repaintAtPace(bar);
+    ui::setProgressAtPace(bar, int(std::clamp(value, double(bar->minimum()), double(bar->maximum()))));
 }
 
 QGroupBox *fileGroup(const QString &caption, QLineEdit *path, QPushButton *browse)

@@ -119,7 +119,7 @@ void PlainImportWindow::importStudents()
         m_step->setText(plainStepText(students[i]));
         ui::repaintAtPace(m_step);
         writer.add(students[i]);
-        m_progress->setValue(int(i + 1));
+        ui::setProgressAtPace(m_progress, int(i + 1));
     }
     writer.commit();
     import->commit();
