@@ -115,8 +115,7 @@ double Measurement::median() const
     return n == 0 ? 0 : n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
 }
 
-std::pair<Measurement, Measurement> measureJobAndFloor(
-    const Job &job, const QString &dataRoot, int students, int runs)
+std::pair<Measurement, Measurement> measureJobAndFloor(const Job &job, const QString &dataRoot, int students, int runs)
 {
     Child measured(job.key(), Part::Job, dataRoot, students, job.onDisplay());
     Child floor(job.key(), Part::Floor, dataRoot, students, false);

@@ -168,7 +168,10 @@ double classicThroughWindow(const SchoolData &data)
     auto *capacity = control<QSpinBox>(window, u"kapasite"_s);
     capacity->setValue(largest);
     if (capacity->value() != largest)
-        throw std::runtime_error(u"The capacity box cannot hold %1"_s.arg(largest).toStdString());
+        throw std::runtime_error(
+            u"not measured: the largest class (%1) is over the capacity box's maximum (%2)"_s.arg(largest)
+                .arg(capacity->maximum())
+                .toStdString());
     click(window, u"hep_ekle"_s);
     control<QLineEdit>(window, u"dagitim_adi"_s)->setText(u"Pencere Dağıtımı"_s);
     const double seconds = secondsToResult(window, u"Button6"_s);

@@ -39,7 +39,8 @@ template <class Paint, class Quiet> void atPace(QWidget *widget, Paint paint, Qu
 
 void repaintAtPace(QWidget *widget)
 {
-    atPace(widget, [widget] { widget->repaint(); }, [widget] { widget->update(); });
+    atPace(
+        widget, [widget] { widget->repaint(); }, [widget] { widget->update(); });
 }
 
 void setProgressAtPace(QProgressBar *bar, int value)
