@@ -34,6 +34,7 @@ StatusWindow::StatusWindow(ui::Services &services, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     m_progress->setObjectName(statusNames::progress);
     m_progress->setTextVisible(false);
+    m_progress->setAccessibleName(u"Durum Göstergesi"_s);
     m_progress->setMinimumWidth(320);
 
     auto *counts = new QHBoxLayout;

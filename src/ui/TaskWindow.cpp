@@ -1,6 +1,7 @@
 #include "ui/TaskWindow.h"
 
 #include "ui/Dialogs.h"
+#include "ui/Widgets.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -36,6 +37,7 @@ void TaskWindow::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     guarded([this] { refreshOnShow(); });
+    ui::nameAfterLabels(this);
     focusFirstInput();
 }
 

@@ -37,7 +37,7 @@ ControlListsWindow::ControlListsWindow(ui::Services &services, QWidget *parent)
     m_distribution->setCurrentIndex(-1);
     m_logoPath->setObjectName(u"logo"_s);
     m_logoPath->setReadOnly(true);
-    m_chooseLogoButton->setToolTip(u"Logo resmi seç"_s);
+    ui::nameByTip(m_chooseLogoButton, u"Logo resmi seç"_s);
 
     auto *logoRow = new QHBoxLayout;
     logoRow->addWidget(m_logoPath, 1);

@@ -78,6 +78,10 @@ EokulImportWindow::EokulImportWindow(ui::Services &services, QWidget *parent)
     auto *studentBrowse = ui::button(eokulImportNames::studentBrowseButton, u"Gözat"_s);
     auto *classBrowse = ui::button(eokulImportNames::classBrowseButton, u"Gözat"_s);
     m_overallBar->hide();
+    // The bars stand under their lists, with no words of their own.
+    m_overallBar->setAccessibleName(u"Aktarım"_s);
+    m_classBar->setAccessibleName(u"Sınıf listesinin aktarımı"_s);
+    m_studentBar->setAccessibleName(u"Öğrenci listesinin aktarımı"_s);
     for (int column = 1; column < 4; ++column)
         m_classList->headerItem()->setTextAlignment(column, Qt::AlignCenter);
 

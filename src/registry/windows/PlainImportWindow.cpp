@@ -51,6 +51,7 @@ PlainImportWindow::PlainImportWindow(ui::Services &services, QWidget *parent)
     fileLayout->addLayout(buttonRow);
 
     auto *progressGroup = new QGroupBox;
+    m_progress->setAccessibleName(u"Aktarım"_s);
     (new QVBoxLayout(progressGroup))->addWidget(m_progress);
     auto *stepGroup = new QGroupBox(u"Yapılan İşlem Adımları"_s);
     (new QVBoxLayout(stepGroup))->addWidget(m_step);

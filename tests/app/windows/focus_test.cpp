@@ -6,10 +6,10 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
-#include <QKeyEvent>
 
 using namespace Qt::StringLiterals;
 using korvel::app::WindowId;
