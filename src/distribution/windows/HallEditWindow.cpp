@@ -95,10 +95,11 @@ HallEditWindow::HallEditWindow(ui::Services &services, distribution::HallSheets 
     m_fitButton->setToolTip(u"Bütün sıraları pencereye sığdırır (Ctrl+0)."_s);
     m_zoomInButton->setToolTip(u"Planı büyütür (Ctrl++)."_s);
     m_zoomOutButton->setToolTip(u"Planı küçültür (Ctrl+-)."_s);
+    auto *keys = ui::label(u"klavye_ipucu"_s,
+        u"Oklar: sıra seçer · Boşluk: öğrenciyi alır · Enter: bırakır ya da yer değiştirir · Esc: vazgeçer"_s);
+    keys->setWordWrap(true);
     auto *zoomRow = new QHBoxLayout;
-    zoomRow->addWidget(ui::label(u"klavye_ipucu"_s,
-        u"Oklar: sıra seçer · Boşluk: öğrenciyi alır · Enter: bırakır ya da yer değiştirir · Esc: vazgeçer"_s));
-    zoomRow->addStretch();
+    zoomRow->addWidget(keys, 1);
     for (QPushButton *b : {m_fitButton, m_zoomInButton, m_zoomOutButton})
         zoomRow->addWidget(b);
     auto *right = new QVBoxLayout;
