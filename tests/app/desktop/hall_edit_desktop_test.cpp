@@ -60,8 +60,7 @@ protected:
 
     QString studentOn(int seat)
     {
-        const auto rows
-            = db.store().query(u"select ogr_no from tablo where salon = ? and yer_no = ?"_s, {hall, seat});
+        const auto rows = db.store().query(u"select ogr_no from tablo where salon = ? and yer_no = ?"_s, {hall, seat});
         return rows.isEmpty() ? QString() : rows.textAt(0, 0);
     }
 
