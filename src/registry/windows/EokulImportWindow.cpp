@@ -182,7 +182,9 @@ void EokulImportWindow::importStudents()
         return;
     }
     writeStudents(read.students);
-    clearLists();
+    // What was stored stays in sight, both bars full.
+    for (QProgressBar *bar : {m_classBar, m_studentBar})
+        bar->setValue(bar->maximum());
     finished = true;
 }
 
