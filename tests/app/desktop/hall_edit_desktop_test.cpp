@@ -27,7 +27,7 @@ const QString exam = u"Ortak Sınav"_s;
 const QString hall = u"Konferans Salonu"_s;
 constexpr int seats = 120;
 
-// "Salon Düzenle" on the real desktop with a full 120-seat hall, worked with
+// "Salon Düzenle" on the real desktop (1366 and 1024 wide) with a full 120-seat hall, worked with
 // nothing but the keyboard, as a user without a mouse would.
 class HallEditDesktopTest : public ::testing::Test
 {
@@ -86,7 +86,7 @@ protected:
     std::unique_ptr<app::Shell> shell;
 };
 
-TEST_F(HallEditDesktopTest, EveryDeskOfAFullHallIsInSightAndTheKeyboardMovesAndSwapsStudents)
+TEST_F(HallEditDesktopTest, EveryDeskOfAFullHallCanBeReachedOnTheScreenAndTheKeyboardMovesAndSwapsStudents)
 {
     shell->windows().open(WindowId::HallEdit);
     QWidget *window = &shell->windows().window(WindowId::HallEdit);
