@@ -63,6 +63,8 @@ std::vector<std::unique_ptr<Job>> examPaperJobs();
 std::vector<std::unique_ptr<Job>> selectiveJobs();
 std::vector<std::unique_ptr<Job>> paperRunJobs();
 std::unique_ptr<Job> scanJob();
+// A week of sittings distributed at once, by the engine and through its window.
+std::vector<std::unique_ptr<Job>> examWeekJobs();
 // The long jobs through their real windows, click to end message and the
 // window painted, each against its engine job: offscreen, and on the real X
 // display (scripts/bench.sh runs inside scripts/desktop-session.sh).
