@@ -58,6 +58,12 @@ QString engineErrorText(int code, const QString &engineText)
     return sentence.isEmpty() ? engine : sentence + u"\n\nVeritabanının iletisi: "_s + engine;
 }
 
+QString withDetails(const QString &sentence, const QString &engineText)
+{
+    const QString engine = engineText.trimmed();
+    return engine.isEmpty() ? sentence : sentence + detailsHeading + engine;
+}
+
 QString engineErrorText(const QSqlError &error)
 {
     bool ok = false;

@@ -1,5 +1,6 @@
 #include "store/Store.h"
 
+#include "store/ConnectionFailure.h"
 #include "store/EngineErrors.h"
 #include "store/FileCopy.h"
 #include "store/FileRecognition.h"
@@ -14,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSysInfo>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -36,6 +38,30 @@ QString nextConnectionName()
 QString quoted(const QString &location)
 {
     return u'"' + location + u'"';
+}
+
+// libpq reads what the server sent while the connection sat idle: a server
+// that restarted has closed it, and that is found here without a round trip.
+// A connection this cannot look into counts as alive.
+bool serverConnectionDead(const QSqlDatabase &db)
+{
+    if (!db.isOpen())
+        return true;
+    const QVariant driverHandle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!driverHandle.isValid()
+        || (qstrcmp(driverHandle.typeName(), "PGconn*") != 0 && qstrcmp(driverHandle.typeName(), "pg_conn*") != 0))
+        return false;
+    PGconn *connection = *static_cast<PGconn *const *>(driverHandle.constData());
+    if (!connection || PQstatus(connection) != CONNECTION_OK)
+        return true;
+    // A server that ends a connection says why, then closes it: the second
+    // read finds the end.
+    for (int read = 0; read < 2; ++read) {
+        if (PQconsumeInput(connection) == 0)
+            return true;
+        PQisBusy(connection);
+    }
+    return PQstatus(connection) != CONNECTION_OK;
 }
 
 QString refusalText(const QString &filePath, FileKind kind)
@@ -172,7 +198,7 @@ void Store::connectServer()
     m_db.setPassword(m_server.password);
     m_db.setConnectOptions(u"connect_timeout=10"_s);
     if (!m_db.open()) {
-        m_openError = u"%1 veritabanına bağlanılamadı: %2"_s.arg(where, errorText(m_db.lastError()));
+        m_openError = connectionFailureText(m_server, m_db.lastError().text());
         return;
     }
     try {
@@ -182,12 +208,18 @@ void Store::connectServer()
     }
 }
 
-void Store::prepareServer()
+// Messages, the engine's error texts and dates the same on every computer.
+void Store::startServerSession()
 {
-    // Messages, the engine's error texts and dates the same on every computer.
     const auto setting = [](QSqlQuery &) { return true; };
     run(u"set client_encoding to 'UTF8'"_s, {}, setting);
     run(u"set client_min_messages to warning"_s, {}, setting);
+    m_backendPid = query(u"select pg_backend_pid()"_s).number(0);
+}
+
+void Store::prepareServer()
+{
+    startServerSession();
     const FileKind kind = recogniseFile(*this);
     if (kind == FileKind::Foreign)
         m_openError = u"\"%1\" veritabanında başka bir programın tabloları var, KORVEL'in değil; hiçbir şeye "
@@ -197,9 +229,6 @@ void Store::prepareServer()
                       "hiçbir şeye dokunmadı. KORVEL'in yeni sürümünü kurun."_s.arg(m_server.describe());
     else if (!isReadOnly())
         migrate(*this);
-    if (!m_openError.isEmpty())
-        return;
-    m_backendPid = query(u"select pg_backend_pid()"_s).number(0);
 }
 
 void Store::prepareFile()
@@ -219,13 +248,18 @@ void Store::prepareFile()
         migrate(*this);
 }
 
+void Store::dropAnnouncer()
+{
+    if (!m_announcer.isValid())
+        return;
+    m_announcer.close();
+    m_announcer = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName + u"-duyuru"_s);
+}
+
 void Store::disconnect()
 {
-    if (m_announcer.isValid()) {
-        m_announcer.close();
-        m_announcer = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connectionName + u"-duyuru"_s);
-    }
+    dropAnnouncer();
     m_serverStatements.clear();
     if (!m_db.isValid())
         return;
@@ -309,24 +343,24 @@ QString Store::serverErrorText(const QSqlError &error)
         + text.trimmed();
 }
 
-// After a lost connection, the next statement outside a transaction connects again.
-void Store::reconnectIfLost()
+// Outside a transaction, a connection found dead (a server restarted
+// overnight, a statement that found it lost) is opened again before the
+// statement that needs it; inside one, the transaction went with it.
+void Store::reviveServerConnection()
 {
-    if (!m_connectionLost || m_transactionDepth > 0)
+    if (m_engine != Engine::PostgreSql || m_transactionDepth > 0)
         return;
-    if (m_announcer.isValid()) {
-        m_announcer.close();
-        m_announcer = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connectionName + u"-duyuru"_s);
-    }
+    if (!m_connectionLost && !serverConnectionDead(m_db))
+        return;
+    dropAnnouncer();
     m_serverStatements.clear();
     m_db.close();
     if (!m_db.open())
-        throw StoreError(u"Veritabanı sunucusuna hâlâ ulaşılamıyor; hiçbir şey yazılmadı. Sunucu açılınca işlemi "
-                         "yeniden deneyin.\n\nVeritabanının iletisi: "_s
-            + m_db.lastError().text().trimmed());
+        throw StoreError(u"Veritabanı sunucusuna ulaşılamıyor; hiçbir şey yazılmadı. Sunucu açılınca işlemi "
+                         "yeniden deneyin; KORVEL'i yeniden başlatmak gerekmez.\n\n"_s
+            + connectionFailureText(m_server, m_db.lastError().text()));
     m_connectionLost = false;
-    m_backendPid = query(u"select pg_backend_pid()"_s).number(0);
+    startServerSession();
 }
 
 sqlite3 *Store::handle()
@@ -343,7 +377,7 @@ template <class Use>
 std::invoke_result_t<Use, QSqlQuery &> Store::run(const QString &sql, const QVariantList &params, Use use)
 {
     requireOpen();
-    reconnectIfLost();
+    reviveServerConnection();
     const auto runWithValues = [this, &params](QSqlQuery &q) {
         for (int i = 0; i < params.size(); ++i)
             q.bindValue(i, params[i]);
@@ -411,12 +445,23 @@ Rows Store::query(const QString &sql, const QVariantList &params)
 int Store::exec(const QString &sql, const QVariantList &params)
 {
     requireWritable();
-    return run(sql, params, [](QSqlQuery &q) { return q.numRowsAffected(); });
+    const int changed = run(sql, params, [](QSqlQuery &q) { return q.numRowsAffected(); });
+    noteWrite();
+    return changed;
+}
+
+void Store::noteWrite()
+{
+    if (m_transactionDepth > 0)
+        m_writtenInTransaction = true;
+    else
+        emit m_changes.changed();
 }
 
 Command Store::prepare(const QString &sql)
 {
     requireWritable();
+    reviveServerConnection();
     QSqlQuery q(m_db);
     if (!q.prepare(sql))
         throw StoreError(errorText(q.lastError()));
@@ -434,7 +479,9 @@ int Store::parameterLimit()
 void Store::beginTransaction()
 {
     requireWritable();
-    reconnectIfLost();
+    reviveServerConnection();
+    if (m_transactionDepth == 0)
+        m_writtenInTransaction = false;
     if (m_transactionDepth++ == 0 && !m_db.transaction()) {
         m_transactionDepth = 0;
         throw StoreError(errorText(m_db.lastError()));
@@ -463,6 +510,8 @@ void Store::lockOperation(const QString &operation)
 // Who runs which operation, for the computer that finds the lock taken.
 void Store::announceOperation(const QString &operation)
 {
+    if (m_announcer.isValid() && serverConnectionDead(m_announcer))
+        dropAnnouncer();
     if (!m_announcer.isValid()) {
         m_announcer = QSqlDatabase::cloneDatabase(m_db, m_connectionName + u"-duyuru"_s);
         if (!m_announcer.open())
@@ -487,11 +536,15 @@ void Store::commit()
 {
     if (m_transactionDepth == 0)
         return;
-    if (--m_transactionDepth == 0 && !m_db.commit()) {
+    if (--m_transactionDepth > 0)
+        return;
+    if (!m_db.commit()) {
         const QString text = errorText(m_db.lastError());
         m_db.rollback();
         throw StoreError(text);
     }
+    if (m_writtenInTransaction)
+        emit m_changes.changed();
 }
 
 void Store::rollback()
@@ -518,6 +571,7 @@ void Store::replaceFileWith(const QString &sourcePath)
         failure = error.text();
     }
     connect();
+    emit m_changes.changed();
     if (!failure.isEmpty())
         throw StoreError(failure);
 }
@@ -528,6 +582,7 @@ void Store::reopen()
         throw StoreError(u"Bir işlem sürerken veritabanı yeniden açılamaz."_s);
     disconnect();
     connect();
+    emit m_changes.changed();
 }
 
 Command::Command(Store &store, QSqlQuery query)
@@ -542,6 +597,7 @@ void Command::run(const QVariantList &params)
         m_query.bindValue(i, params[i]);
     if (!m_query.exec())
         throw StoreError(m_store.errorText(m_query.lastError()));
+    m_store.noteWrite();
 }
 
 Transaction::Transaction(Store &store)

@@ -2,6 +2,7 @@
 
 #include "store/Rows.h"
 #include "store/ServerAddress.h"
+#include "store/StoreChanges.h"
 #include "store/Writability.h"
 
 #include <QSqlDatabase>
@@ -85,6 +86,9 @@ public:
     void rollback();
     bool inTransaction() const { return m_transactionDepth > 0; }
 
+    // Signals each kept write.
+    StoreChanges &changes() { return m_changes; }
+
     QSqlDatabase &database() { return m_db; }
     // The engine's own connection, for SQLite's online backup.
     sqlite3 *handle();
@@ -111,7 +115,10 @@ private:
     void requireOpen() const;
     QString errorText(const QSqlError &error);
     QString serverErrorText(const QSqlError &error);
-    void reconnectIfLost();
+    void startServerSession();
+    void reviveServerConnection();
+    void dropAnnouncer();
+    void noteWrite();
     // Runs the statement and returns what use(query) returns.
     template <class Use>
     std::invoke_result_t<Use, QSqlQuery &> run(const QString &sql, const QVariantList &params, Use use);
@@ -139,6 +146,8 @@ private:
     // releasing one costs two round trips more than running it.
     std::unordered_map<QString, QSqlQuery> m_serverStatements;
     int m_transactionDepth = 0;
+    bool m_writtenInTransaction = false;
+    StoreChanges m_changes;
     friend class Command;
 };
 
