@@ -1,5 +1,6 @@
 #include "app/Keyring.h"
 
+#include "store/EngineErrors.h"
 #include "store/StoreError.h"
 
 #include <QEventLoop>
@@ -23,15 +24,21 @@ void finish(QKeychain::Job &job)
     loop.exec();
 }
 
+// Every failure says what to do, the keyring's own words kept for the school's IT.
 QString failure(const QKeychain::Job &job)
 {
-    if (job.error() == QKeychain::NoBackendAvailable)
-        return u"Bu bilgisayarda parolayı saklayacak bir anahtarlık (masaüstünün parola kasası) yok; parola "
-               "kaydedilmedi. Masaüstünün anahtarlığını (GNOME Keyring ya da KWallet) kurup açın ve yeniden "
-               "deneyin."_s;
+    const QString elsewhere = u" Ya da \"Parolanın yeri\" kutusunda \"~/.pgpass dosyasında\" ya da \"Hiçbir yerde: "
+                              "her açılışta sorulsun\" seçeneğini seçin; parola gerektirmeyen bir sunucu için "
+                              "parola kutusunu boş bırakın."_s;
+    QString sentence;
     if (job.error() == QKeychain::AccessDenied || job.error() == QKeychain::AccessDeniedByUser)
-        return u"Anahtarlığa erişilemedi (kilitli ya da izin verilmedi); parola okunamadı ya da kaydedilmedi."_s;
-    return u"Anahtarlık hatası: %1"_s.arg(job.errorString());
+        sentence = u"Anahtarlık parolaya erişime izin vermedi (kilitli ya da izin verilmedi); parola okunamadı ya "
+                   "da kaydedilmedi. Anahtarlığın kilidini açıp yeniden deneyin."_s;
+    else
+        sentence = u"Bu bilgisayarda parolaları saklayacak bir anahtarlık (masaüstünün parola kasası: GNOME "
+                   "Anahtarlığı ya da KWallet) çalışmıyor ya da yanıt vermiyor; parola okunamadı ya da "
+                   "kaydedilmedi. Anahtarlığı kurup açın ve yeniden deneyin; KORVEL'i yeniden başlatmak gerekmez."_s;
+    return store::withDetails(sentence + elsewhere, u"Anahtarlığın iletisi: "_s + job.errorString());
 }
 
 } // namespace

@@ -14,10 +14,13 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -89,6 +92,37 @@ MainWindow::MainWindow(ui::Services &services, QWidget *parent)
     connect(m_home, &HomePage::windowRequested, this, &MainWindow::windowRequested);
     layout->addWidget(m_home, 1);
     setCentralWidget(central);
+
+    // Which database this computer works on, always in sight.
+    const store::Store &store = m_services.store;
+    auto *place = new QLabel(store.engine() == store::Engine::PostgreSql
+            ? u"Okul sunucusu: %1"_s.arg(store.location())
+            : u"Veritabanı bu bilgisayarda: %1"_s.arg(store.location()));
+    place->setObjectName(mainWindowNames::databasePlace);
+    statusBar()->addWidget(place);
+    // Every kept write of any window (a print logged, a seat moved, an import) shows at once.
+    connect(&m_services.store.changes(), &store::StoreChanges::changed, this, &MainWindow::refreshHomePageSoon);
+}
+
+void MainWindow::refreshHomePageSoon()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshPending = false;
+        ui::runGuarded(m_services.dialogs, this, [this] { refreshHomePage(); });
+    });
+}
+
+// Other computers change the server's database: their changes show when
+// this window comes back to the front.
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_shownOnce
+        && m_services.store.engine() == store::Engine::PostgreSql)
+        refreshHomePageSoon();
 }
 
 QWidget *MainWindow::buildRibbon()

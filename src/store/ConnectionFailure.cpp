@@ -17,7 +17,19 @@ namespace korvel::store {
 
 namespace {
 
-enum class Cause { HostMissing, Host, HostUnreachable, Port, Database, User, Password, PasswordMissing, NotAllowed, Starting, Unknown };
+enum class Cause {
+    HostMissing,
+    Host,
+    HostUnreachable,
+    Port,
+    Database,
+    User,
+    Password,
+    PasswordMissing,
+    NotAllowed,
+    Starting,
+    Unknown
+};
 
 enum class Reach { Reached, NoSuchHost, Refused, NoAnswer };
 
@@ -112,9 +124,9 @@ QString sentenceFor(Cause cause, const ServerAddress &server)
                "engelliyor). \"Sunucu\" kutusundaki adresi ve sunucunun açık olduğunu denetleyin."_s.arg(server.host);
     case Cause::Port:
         return u"Port yanlış: \"%1\" sunucusunun %2 portunda PostgreSQL çalışmıyor. \"Port\" kutusunu denetleyin "
-               "(PostgreSQL'in olağan portu 5432) ya da sunucuda PostgreSQL'in çalıştığını denetletin."_s.arg(
-                   server.host)
-            .arg(server.port);
+               "(PostgreSQL'in olağan portu 5432) ya da sunucuda PostgreSQL'in çalıştığını denetletin."_s
+                   .arg(server.host)
+                   .arg(server.port);
     case Cause::Database:
         return u"Veritabanı yanlış: sunucuda \"%1\" adında bir veritabanı yok. \"Veritabanı\" kutusundaki adı "
                "denetleyin."_s.arg(server.database);
@@ -141,6 +153,11 @@ QString sentenceFor(Cause cause, const ServerAddress &server)
 }
 
 } // namespace
+
+bool passwordRefused(const QString &engineText)
+{
+    return has(engineText, "password authentication failed|no password supplied|password is required");
+}
 
 QString connectionFailureText(const ServerAddress &server, const QString &engineText)
 {

@@ -13,4 +13,7 @@ namespace korvel::store {
 // cause, the server's name and port are tried on the network to tell which.
 QString connectionFailureText(const ServerAddress &server, const QString &engineText);
 
+// True when the server wanted a password it did not get, or refused the one given.
+bool passwordRefused(const QString &engineText);
+
 } // namespace korvel::store

@@ -199,6 +199,7 @@ void Store::connectServer()
     m_db.setConnectOptions(u"connect_timeout=10"_s);
     if (!m_db.open()) {
         m_openError = connectionFailureText(m_server, m_db.lastError().text());
+        m_passwordRefused = store::passwordRefused(m_db.lastError().text());
         return;
     }
     try {

@@ -47,6 +47,8 @@ public:
 
     bool isOpen() const { return m_openError.isEmpty(); }
     QString openError() const { return m_openError; }
+    // The server wanted a password it did not get, or refused the one given.
+    bool passwordRefused() const { return m_passwordRefused; }
     // Empty for a server database.
     QString filePath() const { return m_filePath; }
     Engine engine() const { return m_engine; }
@@ -142,6 +144,7 @@ private:
     QSqlDatabase m_announcer;
     qint64 m_backendPid = 0;
     bool m_connectionLost = false;
+    bool m_passwordRefused = false;
     // The server's statements with values, each prepared once: preparing and
     // releasing one costs two round trips more than running it.
     std::unordered_map<QString, QSqlQuery> m_serverStatements;

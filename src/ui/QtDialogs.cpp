@@ -1,10 +1,13 @@
 #include "ui/QtDialogs.h"
 
+#include "store/EngineErrors.h"
 #include "ui/ScrollingQuestion.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -72,8 +75,24 @@ int QtDialogs::choose(QWidget *parent, const Title &title, const QString &text, 
 
 void QtDialogs::error(QWidget *parent, const QString &text)
 {
-    QMessageBox::critical(parent, programName, text);
+    const qsizetype details = text.indexOf(store::detailsHeading);
+    QMessageBox box(
+        QMessageBox::Critical, programName, details < 0 ? text : text.left(details), QMessageBox::Ok, parent);
+    if (details >= 0)
+        box.setDetailedText(text.mid(details + store::detailsHeading.size()));
+    box.exec();
     giveFocusBack(parent);
+}
+
+std::optional<QString> QtDialogs::password(QWidget *parent, const Title &title, const QString &text)
+{
+    bool given = false;
+    const QString typed = QInputDialog::getText(
+        parent, title.text.isEmpty() ? programName : title.text, text, QLineEdit::Password, QString(), &given);
+    giveFocusBack(parent);
+    if (!given)
+        return std::nullopt;
+    return typed;
 }
 
 QString QtDialogs::startFolder() const
