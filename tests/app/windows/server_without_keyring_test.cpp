@@ -121,7 +121,8 @@ TEST(ServerWithoutKeyring, PostgreSQLChosenOnASessionBusWithoutASecretService)
     inside.setProcessEnvironment(environment);
     inside.setProcessChannelMode(QProcess::MergedChannels);
     inside.start(u"dbus-run-session"_s,
-        {u"--config-file="_s + config, u"--"_s, QCoreApplication::applicationFilePath(), u"--gtest_filter=OnOwnBus.*"_s});
+        {u"--config-file="_s + config, u"--"_s, QCoreApplication::applicationFilePath(),
+            u"--gtest_filter=OnOwnBus.*"_s});
     ASSERT_TRUE(inside.waitForFinished(180000));
     const QString output = QString::fromUtf8(inside.readAll());
     EXPECT_EQ(inside.exitCode(), 0) << output.toStdString();
