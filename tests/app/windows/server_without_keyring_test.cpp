@@ -8,6 +8,7 @@
 #include "store/DatabaseLock.h"
 #include "store/EngineErrors.h"
 #include "store/Store.h"
+#include "store/StoreError.h"
 #include "store/StoreLocation.h"
 #include "ui/ScriptedDialogs.h"
 
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -116,6 +118,11 @@ TEST(ServerWithoutKeyring, PostgreSQLChosenOnASessionBusWithoutASecretService)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(insideMark), u"1"_s);
     environment.insert(u"HOME"_s, home.path());
+    // The keyring daemon started later keeps its sockets there.
+    const QString runtime = home.filePath(u"run"_s);
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime);
     environment.remove(u"PGPASSFILE"_s);
     environment.remove(u"XDG_CONFIG_HOME"_s);
     inside.setProcessEnvironment(environment);
@@ -126,7 +133,7 @@ TEST(ServerWithoutKeyring, PostgreSQLChosenOnASessionBusWithoutASecretService)
     ASSERT_TRUE(inside.waitForFinished(180000));
     const QString output = QString::fromUtf8(inside.readAll());
     EXPECT_EQ(inside.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(u"[  PASSED  ] 3 tests."_s)) << output.toStdString();
+    EXPECT_TRUE(output.contains(u"[  PASSED  ] 4 tests."_s)) << output.toStdString();
 }
 
 TEST_F(OnOwnBus, PostgreSQLTheServerIsKeptWithPgpassAndOpenedWithoutALockOfTheFile)
@@ -205,4 +212,44 @@ TEST_F(OnOwnBus, PostgreSQLWithTheKeyringGoneThePasswordIsAskedForThisStart)
     EXPECT_TRUE(dialogs.passwordQuestions().first().contains(u"Parola eksik"_s))
         << dialogs.passwordQuestions().first().toStdString();
     EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u"\n"_s).toStdString();
+}
+
+TEST_F(OnOwnBus, AKeyringStartedAfterKorvelIsFoundWithoutARestart)
+{
+    const korvel::store::ServerAddress server{u"10.0.0.5"_s, 5432, u"korvel"_s, u"mudur"_s, {}};
+    try {
+        keyring.password(server);
+        ADD_FAILURE() << "a keyring answered on a bus without one";
+    } catch (const korvel::store::StoreError &error) {
+        expectTurkishAdvice(error.text());
+    }
+
+    // Debian's GNOME Keyring, started on this bus with a new keyring unlocked.
+    QProcess daemon;
+    daemon.start(u"gnome-keyring-daemon"_s, {u"--unlock"_s, u"--components=secrets"_s, u"--foreground"_s});
+    ASSERT_TRUE(daemon.waitForStarted()) << "gnome-keyring is installed by scripts/install-deps.sh";
+    daemon.write("okul-anahtarligi");
+    daemon.waitForBytesWritten(5000);
+    daemon.closeWriteChannel();
+    QString problem = u"no answer"_s;
+    for (int attempt = 0; attempt < 100 && !problem.isEmpty(); ++attempt) {
+        try {
+            EXPECT_EQ(keyring.password(server), QString()) << "nothing stored yet";
+            problem.clear();
+        } catch (const korvel::store::StoreError &error) {
+            problem = error.text();
+            QThread::msleep(100);
+        }
+    }
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+
+    keyring.storePassword(server, u"gizli-41"_s);
+    EXPECT_EQ(keyring.password(server), u"gizli-41"_s);
+    keyring.storePassword(server, u"yeni-42"_s);
+    EXPECT_EQ(keyring.password(server), u"yeni-42"_s) << "the entry is replaced, not doubled";
+    korvel::store::ServerAddress other = server;
+    other.database = u"baska"_s;
+    EXPECT_EQ(keyring.password(other), QString());
+    daemon.terminate();
+    daemon.waitForFinished();
 }
