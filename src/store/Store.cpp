@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -230,6 +231,16 @@ void Store::prepareServer()
                       "hiçbir şeye dokunmadı. KORVEL'in yeni sürümünü kurun."_s.arg(m_server.describe());
     else if (!isReadOnly())
         migrate(*this);
+    if (m_openError.isEmpty())
+        limitLockWaits();
+}
+
+// A statement that waits longer for another computer's lock says so, and
+// the user may stop waiting (waitForLock). The migrations before wait as
+// long as they need.
+void Store::limitLockWaits()
+{
+    run(u"set lock_timeout to '500ms'"_s, {}, [](QSqlQuery &) { return true; });
 }
 
 void Store::prepareFile()
@@ -335,6 +346,10 @@ QString Store::serverErrorText(const QSqlError &error)
     const bool lost = state.startsWith(u"08"_s) || state.startsWith(u"57P"_s)
         || text.contains(u"server closed the connection"_s) || text.contains(u"no connection to the server"_s)
         || text.contains(u"terminating connection"_s);
+    if (state == u"55P03"_s)
+        return withDetails(u"Veritabanındaki kayıtlar şu anda başka bir bilgisayarın işlemi için kilitli; bu işlem "
+                           "yarıda bırakıldı ve hiçbir şey yazmadı. O işlem bitince yeniden deneyin."_s,
+            text);
     if (!lost)
         return engineErrorText(0, text);
     m_connectionLost = true;
@@ -362,6 +377,7 @@ void Store::reviveServerConnection()
             + connectionFailureText(m_server, m_db.lastError().text()));
     m_connectionLost = false;
     startServerSession();
+    limitLockWaits();
 }
 
 sqlite3 *Store::handle()
@@ -374,8 +390,75 @@ sqlite3 *Store::handle()
     throw StoreError(u"Veritabanı bağlantısına ulaşılamadı."_s);
 }
 
+namespace {
+
+// Thrown by a statement that waited too long for a lock it may wait for again.
+struct LockTimedOut
+{
+};
+
+} // namespace
+
+[[noreturn]] void Store::fail(const QSqlError &error)
+{
+    const bool mayWaitAgain = m_engine == Engine::PostgreSql && !m_operationLocked
+        && (m_transactionDepth == 0 || m_statementsInTransaction == 0);
+    if (mayWaitAgain && error.nativeErrorCode() == u"55P03"_s)
+        throw LockTimedOut();
+    throw StoreError(errorText(error));
+}
+
 template <class Use>
 std::invoke_result_t<Use, QSqlQuery &> Store::run(const QString &sql, const QVariantList &params, Use use)
+{
+    bool waited = false;
+    const auto endWait = qScopeGuard([this, &waited] {
+        if (waited && m_lockWait)
+            m_lockWait->ended();
+    });
+    for (;;) {
+        try {
+            auto result = runOnce(sql, params, use);
+            if (m_transactionDepth > 0)
+                ++m_statementsInTransaction;
+            return result;
+        } catch (const LockTimedOut &) {
+            waited = true;
+            waitForLock();
+        }
+    }
+}
+
+// Nothing was done yet: the statement ran alone, or first in its transaction,
+// which starts again. Raises a StoreError when the user gives up.
+void Store::waitForLock()
+{
+    if (m_transactionDepth > 0) {
+        m_db.rollback();
+        if (!m_db.transaction())
+            throw StoreError(errorText(m_db.lastError()));
+    }
+    const QString holder = operationHolder();
+    if (m_lockWait && !m_lockWait->keepWaiting(holder))
+        throw StoreError(u"%1. Beklemekten vazgeçildi; burada hiçbir şey değiştirilmedi. O bitince yeniden "
+                         "deneyin."_s.arg(holder));
+}
+
+// Who holds the operation lock, as a sentence without its full stop.
+QString Store::operationHolder()
+{
+    const Rows holder = query(
+        u"select islem, bilgisayar, kullanici from korvel_baglanti b join pg_locks l on l.pid = b.pid "
+        "where l.locktype = 'advisory' and l.granted and l.classid = 0 and l.objid = ? order by b.zaman desc limit 1"_s,
+        {operationLockKey});
+    if (holder.isEmpty())
+        return u"Şu anda başka bir bilgisayar veritabanında bir işlem yapıyor"_s;
+    return u"Şu anda \"%1\" bilgisayarında %2 kullanıcısı \"%3\" işlemini yapıyor"_s.arg(
+        holder.text(1), holder.text(2), holder.text(0));
+}
+
+template <class Use>
+std::invoke_result_t<Use, QSqlQuery &> Store::runOnce(const QString &sql, const QVariantList &params, Use use)
 {
     requireOpen();
     reviveServerConnection();
@@ -383,7 +466,7 @@ std::invoke_result_t<Use, QSqlQuery &> Store::run(const QString &sql, const QVar
         for (int i = 0; i < params.size(); ++i)
             q.bindValue(i, params[i]);
         if (!q.exec())
-            throw StoreError(errorText(q.lastError()));
+            fail(q.lastError());
     };
     if (m_engine == Engine::PostgreSql && !params.isEmpty()) {
         QSqlQuery &prepared = preparedOnServer(sql);
@@ -396,11 +479,11 @@ std::invoke_result_t<Use, QSqlQuery &> Store::run(const QString &sql, const QVar
     // a statement without values runs as it is.
     if (params.isEmpty()) {
         if (!q.exec(sql))
-            throw StoreError(errorText(q.lastError()));
+            fail(q.lastError());
         return use(q);
     }
     if (!q.prepare(sql))
-        throw StoreError(errorText(q.lastError()));
+        fail(q.lastError());
     runWithValues(q);
     return use(q);
 }
@@ -416,8 +499,9 @@ QSqlQuery &Store::preparedOnServer(const QString &sql)
         m_serverStatements.clear();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
+    // Preparing an insert already waits for the table's lock.
     if (!q.prepare(sql))
-        throw StoreError(errorText(q.lastError()));
+        fail(q.lastError());
     return m_serverStatements.emplace(sql, std::move(q)).first->second;
 }
 
@@ -481,8 +565,10 @@ void Store::beginTransaction()
 {
     requireWritable();
     reviveServerConnection();
-    if (m_transactionDepth == 0)
+    if (m_transactionDepth == 0) {
         m_writtenInTransaction = false;
+        m_statementsInTransaction = 0;
+    }
     if (m_transactionDepth++ == 0 && !m_db.transaction()) {
         m_transactionDepth = 0;
         throw StoreError(errorText(m_db.lastError()));
@@ -494,18 +580,13 @@ void Store::lockOperation(const QString &operation)
     if (m_engine != Engine::PostgreSql)
         return;
     announceOperation(operation);
-    if (query(u"select pg_try_advisory_xact_lock(?)"_s, {operationLockKey}).value(0).toBool())
+    if (query(u"select pg_try_advisory_xact_lock(?)"_s, {operationLockKey}).value(0).toBool()) {
+        // The operation's own statements (its backup's table locks) wait as long as they need.
+        run(u"set local lock_timeout to 0"_s, {}, [](QSqlQuery &) { return true; });
+        m_operationLocked = true;
         return;
-    const Rows holder = query(
-        u"select islem, bilgisayar, kullanici from korvel_baglanti b join pg_locks l on l.pid = b.pid "
-        "where l.locktype = 'advisory' and l.granted and l.classid = 0 and l.objid = ? order by b.zaman desc limit 1"_s,
-        {operationLockKey});
-    if (holder.isEmpty())
-        throw StoreError(u"Şu anda başka bir bilgisayar veritabanında bir işlem yapıyor. O bitince yeniden deneyin; "
-                         "burada hiçbir şey değiştirilmedi."_s);
-    throw StoreError(
-        u"Şu anda \"%1\" bilgisayarında %2 kullanıcısı \"%3\" işlemini yapıyor. O bitince yeniden "
-        "deneyin; burada hiçbir şey değiştirilmedi."_s.arg(holder.text(1), holder.text(2), holder.text(0)));
+    }
+    throw StoreError(operationHolder() + u". O bitince yeniden deneyin; burada hiçbir şey değiştirilmedi."_s);
 }
 
 // Who runs which operation, for the computer that finds the lock taken.
@@ -539,6 +620,7 @@ void Store::commit()
         return;
     if (--m_transactionDepth > 0)
         return;
+    m_operationLocked = false;
     if (!m_db.commit()) {
         const QString text = errorText(m_db.lastError());
         m_db.rollback();
@@ -553,6 +635,7 @@ void Store::rollback()
     if (m_transactionDepth == 0)
         return;
     m_transactionDepth = 0;
+    m_operationLocked = false;
     m_db.rollback();
 }
 

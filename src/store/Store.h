@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/LockWait.h"
 #include "store/Rows.h"
 #include "store/ServerAddress.h"
 #include "store/StoreChanges.h"
@@ -90,6 +91,9 @@ public:
 
     // Signals each kept write.
     StoreChanges &changes() { return m_changes; }
+    // Shown while a statement waits for another computer's lock; without
+    // one, the statement waits until the lock is free.
+    void setLockWait(LockWait *wait) { m_lockWait = wait; }
 
     QSqlDatabase &database() { return m_db; }
     // The engine's own connection, for SQLite's online backup.
@@ -118,12 +122,18 @@ private:
     QString errorText(const QSqlError &error);
     QString serverErrorText(const QSqlError &error);
     void startServerSession();
+    void limitLockWaits();
     void reviveServerConnection();
     void dropAnnouncer();
     void noteWrite();
     // Runs the statement and returns what use(query) returns.
     template <class Use>
     std::invoke_result_t<Use, QSqlQuery &> run(const QString &sql, const QVariantList &params, Use use);
+    template <class Use>
+    std::invoke_result_t<Use, QSqlQuery &> runOnce(const QString &sql, const QVariantList &params, Use use);
+    [[noreturn]] void fail(const QSqlError &error);
+    QString operationHolder();
+    void waitForLock();
     QSqlQuery &preparedOnServer(const QString &sql);
 
     QString m_filePath;
@@ -150,6 +160,11 @@ private:
     std::unordered_map<QString, QSqlQuery> m_serverStatements;
     int m_transactionDepth = 0;
     bool m_writtenInTransaction = false;
+    // Statements run since the transaction began: while none has, a wait
+    // for a lock can start the transaction again.
+    int m_statementsInTransaction = 0;
+    bool m_operationLocked = false;
+    LockWait *m_lockWait = nullptr;
     StoreChanges m_changes;
     friend class Command;
 };

@@ -1,9 +1,11 @@
 #include "QStringPrinter.h"
 #include "TestServer.h"
 #include "store/EngineErrors.h"
+#include "store/LockWait.h"
 #include "store/Store.h"
 #include "store/StoreError.h"
 
+#include <QSysInfo>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -155,4 +157,78 @@ TEST(ServerConnection, PostgreSQLAKeptWriteIsSignalledOnceAndARolledBackOneNot)
         store->exec(u"insert into salon (salon_no, salon_yeri) values (4, 'D')"_s);
     }
     EXPECT_EQ(changed, 2);
+}
+
+namespace {
+
+class ScriptedLockWait final : public korvel::store::LockWait
+{
+public:
+    bool keepWaiting(const QString &holder) override
+    {
+        holders.append(holder);
+        return answer();
+    }
+    void ended() override { ++ends; }
+
+    std::function<bool()> answer;
+    QStringList holders;
+    int ends = 0;
+};
+
+} // namespace
+
+TEST(ServerConnection, PostgreSQLAWaitForAnotherComputersLockSaysWhoAndMayBeGivenUp)
+{
+    if (!serverStarted())
+        GTEST_SKIP() << "PostgreSQL test server not started: run the test through ctest";
+    korvel::testing::ServerDatabase database;
+    auto other = Store::openServer(database.address());
+    auto here = Store::openServer(database.address());
+    const auto holdTables = [&] {
+        // As the other computer's deletion does from its backup on.
+        auto held = std::make_unique<korvel::store::Transaction>(*other, u"E-Okul aktarımı"_s);
+        other->exec(u"lock table salon in exclusive mode"_s);
+        return held;
+    };
+    const auto addHall = [&](int number) {
+        here->exec(u"insert into salon (salon_no, salon_yeri) values (?, ?)"_s, {number, u"Salon %1"_s.arg(number)});
+    };
+    ScriptedLockWait wait;
+    here->setLockWait(&wait);
+
+    auto held = holdTables();
+    wait.answer = [&] { return wait.holders.size() < 2; };
+    try {
+        addHall(1);
+        ADD_FAILURE() << "the hall was written while the tables were held";
+    } catch (const StoreError &error) {
+        EXPECT_TRUE(error.text().contains(u"Beklemekten vazgeçildi; burada hiçbir şey değiştirilmedi"_s))
+            << error.text().toStdString();
+    }
+    ASSERT_EQ(wait.holders.size(), 2);
+    EXPECT_EQ(wait.holders.first(),
+        u"Şu anda \"%1\" bilgisayarında %2 kullanıcısı \"E-Okul aktarımı\" işlemini yapıyor"_s.arg(
+            QSysInfo::machineHostName(), qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME"))));
+    EXPECT_EQ(wait.ends, 1);
+
+    // Waiting on until the other computer is done: alone, and first in a transaction.
+    wait.holders.clear();
+    wait.answer = [&] {
+        held->commit();
+        return true;
+    };
+    addHall(2);
+    EXPECT_EQ(wait.holders.size(), 1);
+    held = holdTables();
+    {
+        korvel::store::Transaction transaction(*here);
+        addHall(3);
+        addHall(4);
+        transaction.commit();
+    }
+    EXPECT_EQ(wait.holders.size(), 2);
+    EXPECT_EQ(wait.ends, 3);
+    EXPECT_EQ(here->query(u"select salon_no from salon order by rowid"_s).firstColumn(),
+        (QStringList{u"2"_s, u"3"_s, u"4"_s}));
 }
