@@ -40,13 +40,17 @@ LockWaitWindow::LockWaitWindow(QWidget *parent)
 
 bool LockWaitWindow::keepWaiting(const QString &holder)
 {
+    const QString text = holder
+        + u". KORVEL o işlemin bitmesini bekliyor; bu işlem o bitince kendiliğinden sürer. Beklemek istemezseniz "
+          "\"İptal\"e basın: burada hiçbir şey değiştirilmez."_s;
+    if (text != m_text->text()) {
+        m_text->setText(text);
+        adjustSize();
+    }
     if (!isVisible()) {
         m_cancelled = false;
         show();
     }
-    m_text->setText(holder
-        + u". KORVEL o işlemin bitmesini bekliyor; bu işlem o bitince kendiliğinden sürer. Beklemek istemezseniz "
-          "\"İptal\"e basın: burada hiçbir şey değiştirilmez."_s);
     // The window draws and its button answers; the next try follows.
     QEventLoop pause;
     QTimer::singleShot(200, &pause, &QEventLoop::quit);

@@ -18,7 +18,8 @@ TEST(LockWaitWindow, SaysWhoHoldsTheLockAndItsCancelEndsTheWait)
     EXPECT_TRUE(window.isModal());
     auto *text = window.findChild<QLabel *>(lockWaitNames::text);
     ASSERT_NE(text, nullptr);
-    EXPECT_TRUE(text->text().startsWith(holder + u". KORVEL o işlemin bitmesini bekliyor"_s)) << text->text().toStdString();
+    EXPECT_TRUE(text->text().startsWith(holder + u". KORVEL o işlemin bitmesini bekliyor"_s))
+        << text->text().toStdString();
 
     auto *cancel = window.findChild<QPushButton *>(lockWaitNames::cancelButton);
     ASSERT_NE(cancel, nullptr);
