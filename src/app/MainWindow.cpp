@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -171,7 +172,11 @@ void MainWindow::refreshHomePage()
 
 QRect MainWindow::workArea() const
 {
-    return QRect(m_home->mapToGlobal(QPoint(0, 0)), m_home->size());
+    // Down to the window's foot: a task window may cover the status bar's one line.
+    const QPoint top = m_home->mapToGlobal(QPoint(0, 0));
+    const QWidget *foot = statusBar();
+    const int bottom = foot->mapToGlobal(QPoint(0, foot->height())).y();
+    return QRect(top, QSize(m_home->width(), std::max(m_home->height(), bottom - top.y())));
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -34,7 +34,8 @@ QByteArray entryKey(const ServerAddress &server)
 [[noreturn]] void fail(const QString &filePath, const QString &why)
 {
     throw StoreError(u"Parola \"%1\" dosyasına yazılamadı (%2); parola kaydedilmedi. Parolayı anahtarlıkta "
-                     "saklayın ya da \"Her açılışta sorulsun\" seçeneğini seçin."_s.arg(filePath, why));
+                     "saklayın ya da \"Parolanın yeri\" kutusunda \"Hiçbir yerde: her açılışta sorulsun\" "
+                     "seçeneğini seçin."_s.arg(filePath, why));
 }
 
 } // namespace
