@@ -146,8 +146,9 @@ std::unique_ptr<store::Store> openChosenServer(
         typed = dialogs.password(nullptr, ui::Title(title), passwordRequest(server));
         server.password = typed.value_or(QString());
     }
-    auto opened = typed || choice.passwordPlace != store::PasswordPlace::AskEachStart ? store::Store::openServer(server)
-                                                                                      : nullptr;
+    std::unique_ptr<store::Store> opened;
+    if (typed || choice.passwordPlace != store::PasswordPlace::AskEachStart)
+        opened = store::Store::openServer(server);
     // A password refused (or missing: the keyring could not give it) is asked
     // for this start; its place keeps what it had.
     for (int asked = 0; opened && !opened->isOpen() && opened->passwordRefused() && asked < 3; ++asked) {
@@ -165,11 +166,10 @@ std::unique_ptr<store::Store> openChosenServer(
         return opened;
     const QString problem
         = opened ? opened->openError() : u"\"%1\" veritabanının parolası yazılmadı."_s.arg(server.describe());
-    dialogs.error(nullptr,
-        (keyringProblem.isEmpty() || !opened ? QString() : keyringProblem + u"\n\n"_s)
-            + u"KORVEL bu açılışta bu bilgisayardaki veritabanını kullanıyor. Okul sunucusuna bağlanmak için "
-              "sunucu açıldığında KORVEL'i yeniden başlatın.\n\n"_s
-            + problem);
+    const QString fallback = u"KORVEL bu açılışta bu bilgisayardaki veritabanını kullanıyor. Okul sunucusuna "
+                             "bağlanmak için sunucu açıldığında KORVEL'i yeniden başlatın."_s;
+    dialogs.error(
+        nullptr, store::joinErrors(store::joinErrors(opened ? keyringProblem : QString(), fallback), problem));
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "app/DatabaseChoiceForm.h"
 
+#include "store/EngineErrors.h"
 #include "store/FileRecognition.h"
 #include "store/PasswordFile.h"
 #include "store/Store.h"
@@ -131,8 +132,7 @@ std::unique_ptr<store::Store> DatabaseChoiceForm::openTypedServer(store::Store::
     auto store = store::Store::openServer(typedServerWithPassword(), mode);
     if (store->isOpen())
         return store;
-    m_dialogs.error(
-        this, m_keyringProblem.isEmpty() ? store->openError() : m_keyringProblem + u"\n\n"_s + store->openError());
+    m_dialogs.error(this, store::joinErrors(m_keyringProblem, store->openError()));
     return nullptr;
 }
 

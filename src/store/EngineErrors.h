@@ -20,5 +20,7 @@ QString engineErrorText(const QSqlError &error);
 // under "Ayrıntılar", which the error box folds away.
 QString withDetails(const QString &sentence, const QString &engineText);
 inline const QString detailsHeading = QStringLiteral("\n\nAyrıntılar:\n");
+// Two such texts as one: the sentences first, then both details.
+QString joinErrors(const QString &first, const QString &second);
 
 } // namespace korvel::store
