@@ -12,6 +12,7 @@
 #include "ui/Guard.h"
 #include "ui/Services.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -61,6 +63,15 @@ protected:
     {
         QScrollArea::resizeEvent(event);
         updateGeometry();
+    }
+
+    // A mouse wheel turns up and down; the ribbon only goes sideways.
+    void wheelEvent(QWheelEvent *event) override
+    {
+        if (horizontalScrollBar()->maximum() > 0)
+            QApplication::sendEvent(horizontalScrollBar(), event);
+        else
+            QScrollArea::wheelEvent(event);
     }
 };
 
