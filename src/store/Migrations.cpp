@@ -72,6 +72,20 @@ Migration attendance()
         }};
 }
 
+// Who sits each exam of the calendar (a level or a class per row, the exam
+// named by its calendar texts, `sinav_takvimi` staying as it is), and the
+// most exams a class sits in one day.
+Migration examWeek()
+{
+    return {6,
+        {
+            u"CREATE TABLE IF NOT EXISTS sinav_katilanlar (dersin_adi TEXT NOT NULL, sinav_tarihi TEXT NOT NULL, "
+            u"sinav_saati TEXT NOT NULL, donem TEXT NOT NULL, sinav_no TEXT NOT NULL, "
+            u"duzey TEXT NOT NULL DEFAULT '', sinif TEXT NOT NULL DEFAULT '')"_s,
+            u"CREATE TABLE IF NOT EXISTS sinav_haftasi_ayari (gunluk_en_cok_sinav INTEGER NOT NULL)"_s,
+        }};
+}
+
 // The exam week's invigilators: the teachers, the sittings each cannot take
 // (an empty hour is the whole day), the duties (a sitting is named by its date
 // and hour), and the school's rules of how many sit in a hall.
@@ -180,7 +194,8 @@ void leaveRoomForRunFlags(Store &store)
 const QList<Migration> &schemaMigrations()
 {
     static const QList<Migration> migrations
-        = {originalSchema(), printLog(), desksOutOfUseAndHallChanges(), attendance(), invigilators()};
+        = {originalSchema(), printLog(), desksOutOfUseAndHallChanges(), attendance(), examWeek(),
+            invigilators()};
     return migrations;
 }
 

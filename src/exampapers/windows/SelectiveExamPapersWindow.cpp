@@ -11,7 +11,7 @@
 #include "prints/windows/PrintControls.h"
 #include "registry/ClassName.h"
 #include "registry/ClassNames.h"
-#include "registry/ExamCalendar.h"
+#include "registry/ExamDate.h"
 #include "report/PreviewService.h"
 #include "report/Printers.h"
 #include "store/Store.h"
