@@ -145,7 +145,7 @@ struct Board
         return open;
     }
 
-    // Who fills the open slots: a flow from the sittings to the teachers,
+    // Who fills the open places: a flow from the sittings to the teachers,
     // each teacher's n-th duty costing 2n - 1, so the cheapest full flow has
     // the least sum of squared counts.
     QList<QList<int>> chooseTeachers()
@@ -187,10 +187,10 @@ struct Board
         return chosen;
     }
 
-    // The open slots of a sitting, halls without anyone first.
+    // The open places of a sitting, halls without anyone first.
     QStringList slotsOf(int s) const
     {
-        QStringList slots;
+        QStringList places;
         const PlanSitting &sitting = input.sittings[s];
         int rounds = 0;
         for (const PlanHall &hall : sitting.halls)
@@ -198,26 +198,26 @@ struct Board
         for (int round = 0; round < rounds; ++round) {
             for (const PlanHall &hall : sitting.halls) {
                 if (round >= inHall(s, hall.name) && round < hall.needed)
-                    slots.append(hall.name);
+                    places.append(hall.name);
             }
         }
-        return slots;
+        return places;
     }
 
     // Places the chosen teachers in the sitting's open halls, each away from
     // the hall of their duty before where a swap allows it.
     void place(int s, const QList<int> &chosen, QHash<int, QString> &lastHall)
     {
-        QStringList slots = slotsOf(s);
+        QStringList places = slotsOf(s);
         QList<int> ids;
         for (const int t : chosen)
             ids.append(input.teachers[t].id);
         QList<int> slotTeacher;
         QList<bool> taken(ids.size(), false);
-        for (qsizetype i = 0; i < slots.size() && i < ids.size(); ++i) {
+        for (qsizetype i = 0; i < places.size() && i < ids.size(); ++i) {
             qsizetype pick = -1;
             for (qsizetype k = 0; k < ids.size() && pick < 0; ++k) {
-                if (!taken[k] && lastHall.value(ids[k]) != slots[i])
+                if (!taken[k] && lastHall.value(ids[k]) != places[i])
                     pick = k;
             }
             for (qsizetype k = 0; k < ids.size() && pick < 0; ++k) {
@@ -227,7 +227,7 @@ struct Board
             taken[pick] = true;
             slotTeacher.append(ids[pick]);
         }
-        const auto repeats = [&](qsizetype i, int id) { return lastHall.value(id) == slots[i]; };
+        const auto repeats = [&](qsizetype i, int id) { return lastHall.value(id) == places[i]; };
         for (qsizetype i = 0; i < slotTeacher.size(); ++i) {
             for (qsizetype j = 0; j < slotTeacher.size() && repeats(i, slotTeacher[i]); ++j) {
                 if (!repeats(i, slotTeacher[j]) && !repeats(j, slotTeacher[i]))
@@ -236,12 +236,12 @@ struct Board
         }
         const QString key = input.sittings[s].key();
         for (qsizetype i = 0; i < slotTeacher.size(); ++i) {
-            bySitting[s].append({key, slots[i], slotTeacher[i]});
+            bySitting[s].append({key, places[i], slotTeacher[i]});
             ++counts[teacherIndex.value(slotTeacher[i])];
             ++result.added;
         }
-        for (qsizetype i = slotTeacher.size(); i < slots.size(); ++i)
-            noteShortfall(s, slots[i]);
+        for (qsizetype i = slotTeacher.size(); i < places.size(); ++i)
+            noteShortfall(s, places[i]);
     }
 
     void noteShortfall(int s, const QString &hall)

@@ -57,7 +57,7 @@ QString nameAt(const sheets::Workbook &book, int row, const StaffColumns &column
 {
     if (columns.fullName > 0)
         return book.cellText(row, columns.fullName).simplified();
-    return (book.cellText(row, columns.name) + u' ' + book.cellText(row, columns.surname)).simplified();
+    return QString(book.cellText(row, columns.name) + u' ' + book.cellText(row, columns.surname)).simplified();
 }
 
 bool isName(const QString &text)
