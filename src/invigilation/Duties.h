@@ -29,6 +29,7 @@ struct PlanSitting
     QString hour; // "3. Ders"
     QStringList lessons; // the lessons examined, "Matematik"
     QList<PlanHall> halls; // in seating order
+    QString title; // "12.01.2027 3. Ders - 9 Matematik, 10 Fizik", for prints
 
     // "12.01.2027 3. Ders": what duties name it by.
     QString key() const { return date + u' ' + hour; }

@@ -20,7 +20,7 @@ WeekOnRecord loadWeek(store::Store &store, const InvigilationSettings &settings)
             record.undistributed << sitting.when();
             continue;
         }
-        PlanSitting plan{sitting.date, sitting.hour, {}, {}};
+        PlanSitting plan{sitting.date, sitting.hour, {}, {}, sitting.distributionName()};
         for (const examweek::SittingExam &exam : sitting.exams) {
             if (!plan.lessons.contains(exam.exam.subject))
                 plan.lessons << exam.exam.subject;

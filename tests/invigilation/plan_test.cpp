@@ -36,7 +36,7 @@ PlanInput makeSchool(const SchoolCase &c, unsigned seed)
     input.rules.avoidOwnBranch = c.ownBranch;
     for (int s = 0; s < c.sittings; ++s) {
         PlanSitting sitting{u"%1.01.2027"_s.arg(11 + s / 4, 2, 10, QChar(u'0')), u"%1. Ders"_s.arg(1 + s % 4 * 2),
-            {lessons[s % lessons.size()]}, {}};
+            {lessons[s % lessons.size()]}, {}, {}};
         for (int h = 0; h < c.halls; ++h) {
             const int seated = 20 + int(draw() % 40);
             sitting.halls.append({u"Salon %1"_s.arg(h + 1), seated, invigilatorsNeeded(seated, 40, 0)});
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Invigilation, SchoolTable, ::testing::ValuesIn(schools)
 TEST(Invigilation, AShortSittingSaysWhichHallLacksHowManyAndWhy)
 {
     PlanInput input;
-    input.sittings = {{u"11.01.2027"_s, u"3. Ders"_s, {u"Fizik"_s}, {{u"A101"_s, 50, 2}, {u"A102"_s, 30, 1}}}};
+    input.sittings = {{u"11.01.2027"_s, u"3. Ders"_s, {u"Fizik"_s}, {{u"A101"_s, 50, 2}, {u"A102"_s, 30, 1}}, {}}};
     input.teachers = {{1, u"Ayşe Kara"_s, u"Fizik"_s, 0, false, {}}, {2, u"Veli Ak"_s, u"Tarih"_s, 0, false, {}},
         {3, u"Can Öz"_s, u"Fizik"_s, 0, false, {{u"11.01.2027"_s, {}}}}, {4, u"Nur Er"_s, {}, 0, true, {}}};
     input.rules.avoidOwnBranch = true;
@@ -254,7 +254,7 @@ TEST(Invigilation, NoHallTwiceInARowWhereAnotherTeacherCanSwap)
 {
     PlanInput input;
     for (int s = 0; s < 4; ++s)
-        input.sittings.append({u"11.01.2027"_s, u"%1. Ders"_s.arg(s + 1), {}, {{u"A"_s, 10, 1}, {u"B"_s, 10, 1}}});
+        input.sittings.append({u"11.01.2027"_s, u"%1. Ders"_s.arg(s + 1), {}, {{u"A"_s, 10, 1}, {u"B"_s, 10, 1}}, {}});
     input.teachers = {{1, u"Bir"_s, {}, 0, false, {}}, {2, u"İki"_s, {}, 0, false, {}}};
 
     const PlanResult plan = planDuties(input);
@@ -270,7 +270,7 @@ TEST(InvigilationAudit, SaysWhereTheSpreadIsPastOneBecauseOfALimit)
 {
     PlanInput input;
     for (int s = 0; s < 4; ++s)
-        input.sittings.append({u"12.01.2027"_s, u"%1. Ders"_s.arg(s + 1), {}, {{u"A"_s, 10, 1}}});
+        input.sittings.append({u"12.01.2027"_s, u"%1. Ders"_s.arg(s + 1), {}, {{u"A"_s, 10, 1}}, {}});
     input.teachers = {{1, u"Sınırlı"_s, {}, 1, false, {}}, {2, u"Serbest"_s, {}, 0, false, {}}};
 
     const PlanResult plan = planDuties(input);
@@ -288,7 +288,7 @@ TEST(InvigilationAudit, SaysWhereTheSpreadIsPastOneBecauseOfALimit)
 TEST(InvigilationAudit, NamesEveryBrokenRule)
 {
     PlanInput input;
-    input.sittings = {{u"12.01.2027"_s, u"1. Ders"_s, {u"Fizik"_s}, {{u"A"_s, 10, 1}, {u"B"_s, 10, 2}}}};
+    input.sittings = {{u"12.01.2027"_s, u"1. Ders"_s, {u"Fizik"_s}, {{u"A"_s, 10, 1}, {u"B"_s, 10, 2}}, {}}};
     input.teachers = {{1, u"Ali"_s, u"Fizik"_s, 0, false, {{u"12.01.2027"_s, u"1. Ders"_s}}},
         {2, u"Cem"_s, {}, 0, true, {}}};
     input.rules.avoidOwnBranch = true;
