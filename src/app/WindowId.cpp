@@ -64,6 +64,10 @@ Names namesOf(WindowId id)
         return {u"HallEdit", u"TForm33"};
     case WindowId::Attendance:
         return {u"Attendance", u"TForm31"};
+    case WindowId::Teachers:
+        return {u"Teachers", u"TForm43"};
+    case WindowId::Invigilation:
+        return {u"Invigilation", u"TForm44"};
     }
     throw std::logic_error("WindowId " + std::to_string(int(id)) + " has no names");
 }
@@ -92,6 +96,8 @@ constexpr std::array ids{
     WindowId::PlainImportSample,
     WindowId::HallEdit,
     WindowId::Attendance,
+    WindowId::Teachers,
+    WindowId::Invigilation,
 };
 
 } // namespace

@@ -32,6 +32,8 @@ enum class WindowId {
     PlainImportSample,
     HallEdit,
     Attendance,
+    Teachers,
+    Invigilation,
 };
 
 // Every id, in start-up order.

@@ -37,18 +37,29 @@ WeekOnRecord loadWeek(store::Store &store, const InvigilationSettings &settings)
     return record;
 }
 
-PlanResult assignInvigilators(store::Store &store, const QString &only, bool afresh)
+namespace {
+
+PlanInput planInput(const WeekOnRecord &record, const QString &only, bool afresh)
 {
-    const WeekOnRecord record = loadWeek(store, loadSettings(store));
     PlanInput input{record.week.sittings, record.week.teachers, {}, record.week.rules, only};
     for (const Duty &duty : record.week.duties) {
         if (!afresh || (!only.isEmpty() && duty.sitting != only))
             input.stored.append(duty);
     }
-    const PlanResult plan = planDuties(input);
-    if (plan.isComplete())
-        replaceDuties(store, plan.duties);
-    return plan;
+    return input;
+}
+
+} // namespace
+
+Assignment assignInvigilators(store::Store &store, const QString &only, bool afresh)
+{
+    const WeekOnRecord record = loadWeek(store, loadSettings(store));
+    Assignment assignment{planDuties(planInput(record, only, afresh)), record.undistributed, false};
+    if (assignment.plan.isComplete())
+        replaceDuties(store, assignment.plan.duties);
+    else if (!afresh)
+        assignment.fillsAfresh = planDuties(planInput(record, only, true)).isComplete();
+    return assignment;
 }
 
 } // namespace korvel::invigilation

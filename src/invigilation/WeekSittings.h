@@ -21,9 +21,17 @@ struct WeekOnRecord
 
 WeekOnRecord loadWeek(store::Store &store, const InvigilationSettings &settings);
 
+struct Assignment
+{
+    PlanResult plan;
+    QStringList undistributed;
+    // Short while keeping the stored duties, but full when planned afresh.
+    bool fillsAfresh = false;
+};
+
 // Plans the week (or the one sitting) on what is stored, keeping the stored
 // duties that still hold unless `afresh`; writes the plan only when every
 // hall is filled, in one transaction.
-PlanResult assignInvigilators(store::Store &store, const QString &only, bool afresh);
+Assignment assignInvigilators(store::Store &store, const QString &only, bool afresh);
 
 } // namespace korvel::invigilation

@@ -33,6 +33,8 @@ QString printKindKey(PrintKind kind)
         return u"komsu_denetimi"_s;
     case PrintKind::AbsenteeList:
         return u"sinava_girmeyenler"_s;
+    case PrintKind::InvigilatorDuties:
+        return u"gozetmen_gorevleri"_s;
     }
     return {};
 }

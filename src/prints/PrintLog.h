@@ -25,6 +25,7 @@ enum class PrintKind {
     ClassroomPlan,
     NeighbourAudit,
     AbsenteeList,
+    InvigilatorDuties,
 };
 
 QString printKindKey(PrintKind kind);
