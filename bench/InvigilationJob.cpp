@@ -22,8 +22,8 @@ invigilation::PlanInput weekOfInvigilators()
     invigilation::PlanInput input;
     const QStringList lessons = {u"Matematik"_s, u"Fizik"_s, u"Kimya"_s, u"Biyoloji"_s, u"Tarih"_s};
     for (int s = 0; s < 20; ++s) {
-        invigilation::PlanSitting sitting{u"%1.01.2027"_s.arg(11 + s / 4), u"%1. Ders"_s.arg(1 + s % 4 * 2),
-            {lessons[s % lessons.size()]}, {}, {}};
+        invigilation::PlanSitting sitting{
+            u"%1.01.2027"_s.arg(11 + s / 4), u"%1. Ders"_s.arg(1 + s % 4 * 2), {lessons[s % lessons.size()]}, {}, {}};
         for (int h = 0; h < 100; ++h) {
             const int seated = 20 + int(draw() % 30);
             sitting.halls.append({u"Salon %1"_s.arg(h + 1), seated, invigilation::invigilatorsNeeded(seated, 40, 0)});
@@ -31,8 +31,8 @@ invigilation::PlanInput weekOfInvigilators()
         input.sittings.append(sitting);
     }
     for (int t = 0; t < 150; ++t) {
-        invigilation::Teacher teacher{t + 1, u"Öğretmen %1"_s.arg(t + 1), lessons[t % lessons.size()],
-            t % 10 == 0 ? 12 : 0, t < 3, {}};
+        invigilation::Teacher teacher{
+            t + 1, u"Öğretmen %1"_s.arg(t + 1), lessons[t % lessons.size()], t % 10 == 0 ? 12 : 0, t < 3, {}};
         for (const invigilation::PlanSitting &s : input.sittings) {
             if (draw() % 100 < 10)
                 teacher.unavailable.append({s.date, s.hour});

@@ -137,7 +137,8 @@ void WindowSet::createAll()
     qobject_cast<exampapers::SelectiveExamPapersWindow *>(&window(WindowId::SelectiveExamPapers))
         ->setProgressDisplay(status);
     qobject_cast<prints::ListsWindow *>(&window(WindowId::Lists))->setHallInvigilators(&m_hallInvigilators);
-    qobject_cast<prints::ControlListsWindow *>(&window(WindowId::ControlLists))->setHallInvigilators(&m_hallInvigilators);
+    qobject_cast<prints::ControlListsWindow *>(&window(WindowId::ControlLists))
+        ->setHallInvigilators(&m_hallInvigilators);
     qobject_cast<exampapers::HallExamPapersWindow *>(&window(WindowId::HallExamPapers))->setProgressDisplay(status);
 }
 

@@ -78,8 +78,7 @@ int CheapestFlow::push(int node, int sink, int limit)
     for (int &i = m_next[node]; i < m_out[node].size(); ++i) {
         const int e = m_out[node][i];
         Edge &edge = m_edges[e];
-        if (edge.capacity == 0 || m_onPath[edge.to]
-            || edge.cost + m_potential[node] - m_potential[edge.to] != 0)
+        if (edge.capacity == 0 || m_onPath[edge.to] || edge.cost + m_potential[node] - m_potential[edge.to] != 0)
             continue;
         if (const int pushed = push(edge.to, sink, std::min(limit, edge.capacity))) {
             edge.capacity -= pushed;
@@ -96,8 +95,7 @@ void CheapestFlow::run(int source, int sink)
 {
     while (shortestPaths(source, sink)) {
         std::fill(m_next.begin(), m_next.end(), 0);
-        while (push(source, sink, std::numeric_limits<int>::max()) > 0) {
-        }
+        while (push(source, sink, std::numeric_limits<int>::max()) > 0) { }
     }
 }
 

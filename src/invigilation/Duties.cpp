@@ -13,9 +13,8 @@ namespace korvel::invigilation {
 
 bool Teacher::isUnavailable(const PlanSitting &sitting) const
 {
-    return std::any_of(unavailable.begin(), unavailable.end(), [&](const Unavailable &u) {
-        return u.date == sitting.date && (u.hour.isEmpty() || u.hour == sitting.hour);
-    });
+    return std::any_of(unavailable.begin(), unavailable.end(),
+        [&](const Unavailable &u) { return u.date == sitting.date && (u.hour.isEmpty() || u.hour == sitting.hour); });
 }
 
 bool sameLesson(const QString &a, const QString &b)
@@ -70,8 +69,7 @@ struct Board
     bool onDuty(int sitting, int teacherId) const
     {
         const QList<Duty> &duties = bySitting[sitting];
-        return std::any_of(
-            duties.begin(), duties.end(), [teacherId](const Duty &d) { return d.teacher == teacherId; });
+        return std::any_of(duties.begin(), duties.end(), [teacherId](const Duty &d) { return d.teacher == teacherId; });
     }
 
     int inHall(int sitting, const QString &hall) const

@@ -32,14 +32,14 @@ RuleCheck oneHallASitting(const Lookup &lookup, const QList<Duty> &duties)
         halls[{d.sitting, d.teacher}].append(d.hall);
     for (auto i = halls.cbegin(); i != halls.cend(); ++i) {
         if (i.value().size() > 1)
-            check.breaches << u"%1: %2 (%3)"_s.arg(nameOf(lookup, i.key().second), i.key().first,
-                i.value().join(u", "_s));
+            check.breaches << u"%1: %2 (%3)"_s.arg(
+                nameOf(lookup, i.key().second), i.key().first, i.value().join(u", "_s));
     }
     return check;
 }
 
-RuleCheck barsKept(const Lookup &lookup, const QList<Duty> &duties, const PlanRules &rules, Bar bar,
-    const QString &rule)
+RuleCheck barsKept(
+    const Lookup &lookup, const QList<Duty> &duties, const PlanRules &rules, Bar bar, const QString &rule)
 {
     RuleCheck check{rule, {}};
     for (const Duty &d : duties) {
@@ -83,9 +83,8 @@ RuleCheck knownPlaces(const Lookup &lookup, const QList<Duty> &duties)
     RuleCheck check{u"Her görev takvimdeki bir oturumda ve kayıtlı bir öğretmende"_s, {}};
     for (const Duty &d : duties) {
         const PlanSitting *s = lookup.sittings.value(d.sitting);
-        const bool hallUsed = s && std::any_of(s->halls.begin(), s->halls.end(), [&](const PlanHall &h) {
-            return h.name == d.hall;
-        });
+        const bool hallUsed
+            = s && std::any_of(s->halls.begin(), s->halls.end(), [&](const PlanHall &h) { return h.name == d.hall; });
         if (!hallUsed || !lookup.teachers.contains(d.teacher))
             check.breaches << u"%1: %2, %3"_s.arg(nameOf(lookup, d.teacher), d.sitting, d.hall);
     }
@@ -118,8 +117,8 @@ RuleCheck noHallTwiceInARow(const Lookup &lookup, const QList<PlanSitting> &sitt
     return check;
 }
 
-QList<SpreadGroup> spreadGroups(const QList<PlanSitting> &sittings, const QList<Teacher> &teachers,
-    const Lookup &lookup, const PlanRules &rules)
+QList<SpreadGroup> spreadGroups(
+    const QList<PlanSitting> &sittings, const QList<Teacher> &teachers, const Lookup &lookup, const PlanRules &rules)
 {
     QMap<QString, QList<const Teacher *>> byFreedom;
     for (const Teacher &t : teachers) {

@@ -150,8 +150,8 @@ void buildHallInvigilatorList(
         qreal top = addHeading(titleBand, width, header, u"SALON GÖZETMEN LİSTESİ"_s);
         line(titleBand, {0, top - 4, width, 24}, sitting.title.isEmpty() ? sitting.key() : sitting.title, 11);
         top += 26;
-        const QList<std::pair<QString, qreal>> captions = {{u"Salon"_s, 150}, {u"Mevcut"_s, 60},
-            {u"Gözetmen"_s, 230}, {u"Branşı"_s, 150}, {u"İmza"_s, width - 590}};
+        const QList<std::pair<QString, qreal>> captions = {
+            {u"Salon"_s, 150}, {u"Mevcut"_s, 60}, {u"Gözetmen"_s, 230}, {u"Branşı"_s, 150}, {u"İmza"_s, width - 590}};
         qreal left = 0;
         for (const auto &[text, w] : captions) {
             caption(titleBand, {left, top, w, 26}, text);
@@ -176,14 +176,16 @@ void buildHallInvigilatorList(
         left = 0;
         const QStringList fields = {u"[salon]"_s, u"[mevcut]"_s, u"[gozetmen]"_s, u"[brans]"_s, QString()};
         for (qsizetype c = 0; c < captions.size(); ++c) {
-            cell(data, {left, 0, captions[c].second, 30}, fields[c], 10, c == 2, c == 2 ? HAlign::Left : HAlign::Center);
+            cell(
+                data, {left, 0, captions[c].second, 30}, fields[c], 10, c == 2, c == 2 ? HAlign::Left : HAlign::Center);
             left += captions[c].second;
         }
         addFooter(page, width);
     }
 }
 
-void buildDutyNotices(report::Report &report, const Week &week, const DutyPrintHeader &header, const QList<int> &teachers)
+void buildDutyNotices(
+    report::Report &report, const Week &week, const DutyPrintHeader &header, const QList<int> &teachers)
 {
     report.clear();
     const QHash<int, int> counts = dutyCounts(week);
@@ -197,8 +199,9 @@ void buildDutyNotices(report::Report &report, const Week &week, const DutyPrintH
         const qreal width = page.setup().printableRect().width();
         report::Band &band = page.addTitleBand();
         qreal top = addHeading(band, width, header, u"GÖREV TEBLİĞ BELGESİ"_s) + 10;
-        band.addText({0, top, width, 24}, u"Sayın %1%2,"_s.arg(teacher.name,
-                                                 teacher.branch.isEmpty() ? QString() : u" (" + teacher.branch + u')'))
+        band.addText({0, top, width, 24},
+                u"Sayın %1%2,"_s.arg(
+                    teacher.name, teacher.branch.isEmpty() ? QString() : u" (" + teacher.branch + u')'))
             .setFont(11, true)
             .shrinkToFit(7);
         top += 30;
@@ -223,8 +226,8 @@ void buildDutyNotices(report::Report &report, const Week &week, const DutyPrintH
             for (const Duty &d : week.duties) {
                 if (d.teacher != teacher.id || d.sitting != sitting.key())
                     continue;
-                const QStringList texts = {QString::number(++n), sitting.date, sitting.hour, d.hall,
-                    sitting.lessons.join(u", "_s)};
+                const QStringList texts
+                    = {QString::number(++n), sitting.date, sitting.hour, d.hall, sitting.lessons.join(u", "_s)};
                 left = 0;
                 for (qsizetype c = 0; c < captions.size(); ++c) {
                     cell(band, {left, top, captions[c].second, 24}, texts[c], 10, false,
@@ -237,9 +240,9 @@ void buildDutyNotices(report::Report &report, const Week &week, const DutyPrintH
         band.addText({0, top + 6, width, 20}, u"Toplam görev: %1"_s.arg(n)).setFont(10, true);
         top += 60;
         const qreal half = width / 2;
-        const QList<std::pair<QString, QStringList>> signers = {
-            {u"Tebliğ Eden"_s, {u"Adı Soyadı:"_s, u"Unvanı: Okul Müdürü / Müdür Yardımcısı"_s, u"İmza:"_s}},
-            {u"Tebellüğ Eden"_s, {teacher.name, u"Tarih: ..... / ..... / .........."_s, u"İmza:"_s}}};
+        const QList<std::pair<QString, QStringList>> signers
+            = {{u"Tebliğ Eden"_s, {u"Adı Soyadı:"_s, u"Unvanı: Okul Müdürü / Müdür Yardımcısı"_s, u"İmza:"_s}},
+                {u"Tebellüğ Eden"_s, {teacher.name, u"Tarih: ..... / ..... / .........."_s, u"İmza:"_s}}};
         for (qsizetype s = 0; s < signers.size(); ++s) {
             const qreal x = s * half;
             band.addText({x, top, half, 24}, signers[s].first)

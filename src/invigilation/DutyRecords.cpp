@@ -30,8 +30,8 @@ void saveSettings(store::Store &store, const InvigilationSettings &settings)
     store.exec(u"delete from salon_gozetmen_sayisi"_s);
     for (auto hall = settings.perHall.cbegin(); hall != settings.perHall.cend(); ++hall) {
         if (hall.value() > 0)
-            store.exec(u"insert into salon_gozetmen_sayisi (salon_yeri, sayi) values (?, ?)"_s,
-                {hall.key(), hall.value()});
+            store.exec(
+                u"insert into salon_gozetmen_sayisi (salon_yeri, sayi) values (?, ?)"_s, {hall.key(), hall.value()});
     }
     transaction.commit();
 }

@@ -63,9 +63,9 @@ void updateDuty(store::Store &store, const Duty &from, int teacher)
         = store.exec(u"update gozetmen_gorevi set ogretmen_no = ? where oturum = ? and salon = ? and ogretmen_no = ?"_s,
             {teacher, from.sitting, from.hall, from.teacher});
     if (changed != 1)
-        throw store::StoreError(u"%1 oturumunun %2 salonundaki görev başka bir bilgisayarda değiştirildi; "
-                                "liste yenilenip yeniden deneyiniz. Hiçbir görev değiştirilmedi."_s
-                                    .arg(from.sitting, from.hall));
+        throw store::StoreError(
+            u"%1 oturumunun %2 salonundaki görev başka bir bilgisayarda değiştirildi; "
+            "liste yenilenip yeniden deneyiniz. Hiçbir görev değiştirilmedi."_s.arg(from.sitting, from.hall));
 }
 
 } // namespace

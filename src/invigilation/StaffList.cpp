@@ -45,8 +45,8 @@ StaffColumns findColumns(const sheets::Workbook &book)
         if (!named)
             continue;
         if (columns.branch == 0)
-            refuse(u"Öğretmen listesinin %1. satırındaki başlıkta branş sütunu yok (\"Branşı\" bekleniyordu)."_s.arg(
-                row));
+            refuse(
+                u"Öğretmen listesinin %1. satırındaki başlıkta branş sütunu yok (\"Branşı\" bekleniyordu)."_s.arg(row));
         return columns;
     }
     refuse(u"Öğretmen listesinin ilk %1 satırında adı ve branşı gösteren başlık satırı yok (\"Adı Soyadı\" ya da "

@@ -11,12 +11,18 @@ namespace korvel::invigilation {
 
 namespace {
 
+// A null text would be bound as NULL.
+QString text(const QString &value)
+{
+    return value.isNull() ? u""_s : value;
+}
+
 void writeUnavailable(store::Store &store, const Teacher &teacher)
 {
     store.exec(u"delete from ogretmen_engeli where ogretmen_no = ?"_s, {teacher.id});
     for (const Unavailable &u : teacher.unavailable)
         store.exec(u"insert into ogretmen_engeli (ogretmen_no, tarih, saat) values (?, ?, ?)"_s,
-            {teacher.id, u.date, u.hour});
+            {teacher.id, text(u.date), text(u.hour)});
 }
 
 int nextTeacherId(store::Store &store)
@@ -35,10 +41,11 @@ QList<Teacher> loadTeachers(store::Store &store)
 {
     QList<Teacher> teachers;
     QHash<int, qsizetype> index;
-    store::Rows rows = store.query(
-        u"select ogretmen_no, adi, brans, gorev_siniri, muaf from ogretmenler order by ogretmen_no"_s);
+    store::Rows rows
+        = store.query(u"select ogretmen_no, adi, brans, gorev_siniri, muaf from ogretmenler order by ogretmen_no"_s);
     for (; !rows.eof(); rows.next()) {
-        Teacher teacher{int(rows.number(0)), rows.text(1), rows.text(2), int(rows.number(3)), rows.boolean(u"muaf"_s), {}};
+        Teacher teacher{
+            int(rows.number(0)), rows.text(1), rows.text(2), int(rows.number(3)), rows.boolean(u"muaf"_s), {}};
         index.insert(teacher.id, teachers.size());
         teachers.append(teacher);
     }
@@ -71,10 +78,10 @@ int saveTeacher(store::Store &store, const Teacher &teacher)
     if (saved.id <= 0) {
         saved.id = nextTeacherId(store);
         store.exec(u"insert into ogretmenler (ogretmen_no, adi, brans, gorev_siniri, muaf) values (?, ?, ?, ?, ?)"_s,
-            {saved.id, saved.name.trimmed(), saved.branch.trimmed(), saved.dutyLimit, saved.exempt});
+            {saved.id, text(saved.name.trimmed()), text(saved.branch.trimmed()), saved.dutyLimit, saved.exempt});
     } else {
         store.exec(u"update ogretmenler set adi = ?, brans = ?, gorev_siniri = ?, muaf = ? where ogretmen_no = ?"_s,
-            {saved.name.trimmed(), saved.branch.trimmed(), saved.dutyLimit, saved.exempt, saved.id});
+            {text(saved.name.trimmed()), text(saved.branch.trimmed()), saved.dutyLimit, saved.exempt, saved.id});
     }
     writeUnavailable(store, saved);
     transaction.commit();
@@ -102,12 +109,12 @@ StaffImportCounts importStaff(store::Store &store, const QList<StaffMember> &sta
     int next = nextTeacherId(store);
     for (const StaffMember &member : staff) {
         if (const auto id = stored.constFind(nameKey(member.name)); id != stored.constEnd()) {
-            store.exec(u"update ogretmenler set brans = ? where ogretmen_no = ?"_s, {member.branch, *id});
+            store.exec(u"update ogretmenler set brans = ? where ogretmen_no = ?"_s, {text(member.branch), *id});
             ++counts.updated;
         } else {
             store.exec(u"insert into ogretmenler (ogretmen_no, adi, brans, gorev_siniri, muaf) "
                        "values (?, ?, ?, 0, false)"_s,
-                {next, member.name, member.branch});
+                {next, text(member.name), text(member.branch)});
             stored.insert(nameKey(member.name), next++);
             ++counts.added;
         }

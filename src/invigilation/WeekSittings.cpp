@@ -27,8 +27,9 @@ WeekOnRecord loadWeek(store::Store &store, const InvigilationSettings &settings)
         }
         for (int r = 0; r < halls.recordCount(); ++r) {
             const QString hall = halls.textAt(r, 0);
-            const int seated = int(halls.numberAt(r, halls.columns().at(1)));
-            plan.halls.append({hall, seated, invigilatorsNeeded(seated, settings.twoAbove, settings.perHall.value(hall))});
+            const int seated = halls.at(r, 1).toInt();
+            plan.halls.append(
+                {hall, seated, invigilatorsNeeded(seated, settings.twoAbove, settings.perHall.value(hall))});
         }
         record.week.sittings.append(plan);
     }

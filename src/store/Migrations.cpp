@@ -194,8 +194,7 @@ void leaveRoomForRunFlags(Store &store)
 const QList<Migration> &schemaMigrations()
 {
     static const QList<Migration> migrations
-        = {originalSchema(), printLog(), desksOutOfUseAndHallChanges(), attendance(), examWeek(),
-            invigilators()};
+        = {originalSchema(), printLog(), desksOutOfUseAndHallChanges(), attendance(), examWeek(), invigilators()};
     return migrations;
 }
 

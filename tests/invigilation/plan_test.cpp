@@ -1,6 +1,6 @@
 #include "QStringPrinter.h"
-#include "invigilation/DutyAudit.h"
 #include "invigilation/Duties.h"
+#include "invigilation/DutyAudit.h"
 
 #include <QHash>
 #include <QSet>
@@ -223,9 +223,9 @@ TEST(Invigilation, ReplanningAfterATeacherFallsIllChangesOnlyTheirDuties)
     }
     ASSERT_EQ(came.size(), gone.size());
     for (qsizetype i = 0; i < came.size(); ++i) {
-        EXPECT_TRUE(std::any_of(gone.begin(), gone.end(),
-            [&](const Duty &g) { return g.sitting == came[i].sitting && g.hall == came[i].hall; }))
-            << "each new duty covers a hall the ill teacher left";
+        EXPECT_TRUE(std::any_of(gone.begin(), gone.end(), [&](const Duty &g) {
+            return g.sitting == came[i].sitting && g.hall == came[i].hall;
+        })) << "each new duty covers a hall the ill teacher left";
     }
     EXPECT_EQ(second.kept, first.duties.size() - gone.size());
     EXPECT_EQ(second.dropped, gone.size());
@@ -289,17 +289,20 @@ TEST(InvigilationAudit, NamesEveryBrokenRule)
 {
     PlanInput input;
     input.sittings = {{u"12.01.2027"_s, u"1. Ders"_s, {u"Fizik"_s}, {{u"A"_s, 10, 1}, {u"B"_s, 10, 2}}, {}}};
-    input.teachers = {{1, u"Ali"_s, u"Fizik"_s, 0, false, {{u"12.01.2027"_s, u"1. Ders"_s}}},
-        {2, u"Cem"_s, {}, 0, true, {}}};
+    input.teachers
+        = {{1, u"Ali"_s, u"Fizik"_s, 0, false, {{u"12.01.2027"_s, u"1. Ders"_s}}}, {2, u"Cem"_s, {}, 0, true, {}}};
     input.rules.avoidOwnBranch = true;
-    const QList<Duty> duties
-        = {{u"12.01.2027 1. Ders"_s, u"A"_s, 1}, {u"12.01.2027 1. Ders"_s, u"B"_s, 1}, {u"12.01.2027 1. Ders"_s, u"B"_s, 2}};
+    const QList<Duty> duties = {{u"12.01.2027 1. Ders"_s, u"A"_s, 1}, {u"12.01.2027 1. Ders"_s, u"B"_s, 1},
+        {u"12.01.2027 1. Ders"_s, u"B"_s, 2}};
 
     const QString text = auditText(auditDuties(input.sittings, input.teachers, duties, input.rules));
 
-    EXPECT_TRUE(text.contains(u"✗ Bir öğretmen bir oturumda tek salonda: 1 yerde bozuluyor: Ali: 12.01.2027 1. Ders (A, B)."_s)) << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(u"✗ Bir öğretmen bir oturumda tek salonda: 1 yerde bozuluyor: Ali: 12.01.2027 1. Ders (A, B)."_s))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(u"✗ Giremeyeceği oturumda görev yok: 2 yerde"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"✗ Görevden muaf öğretmene görev yok: 1 yerde bozuluyor: Cem: 12.01.2027 1. Ders, B."_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"✗ Görevden muaf öğretmene görev yok: 1 yerde bozuluyor: Cem: 12.01.2027 1. Ders, B."_s))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(u"✓ Her salonda gereken sayıda gözetmen var."_s)) << text.toStdString();
 }
 

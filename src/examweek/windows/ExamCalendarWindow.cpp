@@ -1,8 +1,8 @@
 #include "examweek/windows/ExamCalendarWindow.h"
 
+#include "exampapers/windows/CheckList.h"
 #include "examweek/ExamCalendar.h"
 #include "examweek/ExamTakers.h"
-#include "exampapers/windows/CheckList.h"
 #include "registry/ClassNames.h"
 #include "ui/Widgets.h"
 

@@ -158,8 +158,9 @@ void InvigilationWindow::refreshWeek()
             for (const Duty &d : m_record.week.duties) {
                 if (d.sitting != s.key() || d.hall != h.name)
                     continue;
-                auto *item = new QTreeWidgetItem(m_duties, {s.key(), h.name, teacherName(m_record.week, d.teacher),
-                                                               QString::number(dutyCount(m_record.week, d.teacher))});
+                auto *item = new QTreeWidgetItem(m_duties,
+                    {s.key(), h.name, teacherName(m_record.week, d.teacher),
+                        QString::number(dutyCount(m_record.week, d.teacher))});
                 item->setData(TeacherColumn, Qt::UserRole, d.teacher);
             }
         }
@@ -225,8 +226,8 @@ void InvigilationWindow::assign()
     refreshWeek();
     QString undistributed;
     if (!done.undistributed.isEmpty())
-        undistributed = u"\n\nDağıtımı yapılmamış oturumlara gözetmen atanmadı: %1."_s.arg(
-            done.undistributed.join(u", "_s));
+        undistributed
+            = u"\n\nDağıtımı yapılmamış oturumlara gözetmen atanmadı: %1."_s.arg(done.undistributed.join(u", "_s));
     if (m_record.week.sittings.isEmpty()) {
         message(u"Dağıtımı yapılmış oturum yok; önce sınav haftasının dağıtımlarını yapınız."_s + undistributed);
         return;
@@ -235,8 +236,8 @@ void InvigilationWindow::assign()
         QStringList lines;
         for (const Shortfall &s : done.plan.shortfalls)
             lines << shortfallText(s);
-        QString text = u"Gözetmenler atanamadı; hiçbir görev değiştirilmedi. Eksik kalan salonlar:\n"_s
-            + lines.join(u'\n');
+        QString text
+            = u"Gözetmenler atanamadı; hiçbir görev değiştirilmedi. Eksik kalan salonlar:\n"_s + lines.join(u'\n');
         if (done.fillsAfresh)
             text += u"\n\n\"Var olan görevleri koruma\" işaretlenip yeniden atanırsa bütün salonlar doluyor."_s;
         message(ui::Title(u"Gözetmenleri Ata"_s), text + undistributed);
@@ -286,13 +287,14 @@ void InvigilationWindow::audit()
 {
     refreshWeek();
     const Week &week = m_record.week;
-    message(ui::Title(u"Gözetmen Denetimi"_s), auditText(auditDuties(week.sittings, week.teachers, week.duties, week.rules)));
+    message(ui::Title(u"Gözetmen Denetimi"_s),
+        auditText(auditDuties(week.sittings, week.teachers, week.duties, week.rules)));
 }
 
 void InvigilationWindow::deliverPrint(const QString &title)
 {
-    prints::deliver(m_report, services(), prints::Output::Preview,
-        {prints::PrintKind::InvigilatorDuties, {}, {}, {}, title, {}});
+    prints::deliver(
+        m_report, services(), prints::Output::Preview, {prints::PrintKind::InvigilatorDuties, {}, {}, {}, title, {}});
 }
 
 void InvigilationWindow::printChart()
@@ -322,8 +324,8 @@ void InvigilationWindow::printNotices()
         message(u"Tebliğ edilecek görev yok; önce gözetmenleri atayınız."_s);
         return;
     }
-    buildDutyNotices(m_report, m_record.week,
-        {store::schoolName(store()), prints::schoolYearLabel(services().today())}, teachers);
+    buildDutyNotices(
+        m_report, m_record.week, {store::schoolName(store()), prints::schoolYearLabel(services().today())}, teachers);
     deliverPrint(u"Görev Tebliğ Belgesi"_s);
 }
 
