@@ -37,8 +37,8 @@ protected:
         addSitting(u"Fizik"_s, u"3. Ders"_s, u"10"_s, {{u"B201"_s, 30}, {u"B202"_s, 25}});
     }
 
-    void addSitting(const QString &subject, const QString &hour, const QString &level,
-        const QList<std::pair<QString, int>> &halls)
+    void addSitting(
+        const QString &subject, const QString &hour, const QString &level, const QList<std::pair<QString, int>> &halls)
     {
         const korvel::examweek::Exam exam{
             subject, korvel::registry::examDate(monday), hour, u"1. Dönem"_s, u"1. Yazılı"_s};
@@ -75,8 +75,8 @@ TEST_F(StoredWeek, EveryUsedHallOfEverySittingGetsItsInvigilators)
         seen.insert({d.sitting, d.teacher});
     }
     StoredHallInvigilators names(db.store());
-    EXPECT_EQ(names.namesIn(korvel::examweek::loadSittings(db.store()).first().distributionName(), u"A102"_s)
-                  .count(u", "_s),
+    EXPECT_EQ(
+        names.namesIn(korvel::examweek::loadSittings(db.store()).first().distributionName(), u"A102"_s).count(u", "_s),
         1)
         << "the lists read both of A102's invigilators";
 }
@@ -109,9 +109,9 @@ TEST_F(StoredWeek, SwapAndReplaceRefuseAClashAndChangeBothRowsOrNone)
     const Duty first = week.duties[0];
     const Duty sameSitting = week.duties[1];
     const auto other = std::find_if(week.duties.begin(), week.duties.end(), [&](const Duty &d) {
-        return d.sitting != first.sitting
-            && std::none_of(week.duties.begin(), week.duties.end(),
-                [&](const Duty &e) { return e.sitting == first.sitting && e.teacher == d.teacher; });
+        return d.sitting != first.sitting && std::none_of(week.duties.begin(), week.duties.end(), [&](const Duty &e) {
+            return e.sitting == first.sitting && e.teacher == d.teacher;
+        });
     });
     ASSERT_NE(other, week.duties.end());
 
@@ -225,7 +225,8 @@ const BadList badLists[] = {
         "Öğretmen listesinin 1. satırındaki başlıkta branş sütunu yok (\"Branşı\" bekleniyordu). Kayıtlı öğretmenler "
         "değiştirilmedi."},
     {"no header row", "Ayşe Kara;Fizik\n",
-        "Öğretmen listesinin ilk 50 satırında adı ve branşı gösteren başlık satırı yok (\"Adı Soyadı\" ya da \"Adı\" ve "
+        "Öğretmen listesinin ilk 50 satırında adı ve branşı gösteren başlık satırı yok (\"Adı Soyadı\" ya da \"Adı\" "
+        "ve "
         "\"Soyadı\", ve \"Branşı\" sütunları bekleniyordu). Kayıtlı öğretmenler değiştirilmedi."},
     {"a header and nobody", "Adı Soyadı;Branşı\n",
         "Öğretmen listesinin 1. satırdaki başlığının altında öğretmen yok. Kayıtlı öğretmenler değiştirilmedi."},
