@@ -158,4 +158,15 @@ QList<SeatToPrint> selectForRun(SelectiveSelection &selection, SelectiveRun run,
     return tickedSeats(selection);
 }
 
+QList<PdfStudent> tickedPdfStudents(const SelectiveSelection &selection)
+{
+    QList<PdfStudent> students;
+    for (int i = 0; i < selection.rows.size(); ++i) {
+        const SelectiveRow &row = selection.rows[i];
+        if (row.ticked)
+            students.append({i, row.studentName, row.className, row.studentNumber, QString::number(row.seat)});
+    }
+    return students;
+}
+
 } // namespace korvel::exampapers

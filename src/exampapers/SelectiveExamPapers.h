@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exampapers/PaperPdfExport.h"
 #include "exampapers/SelectivePapers.h"
 
 #include <QList>
@@ -105,5 +106,8 @@ QList<HallOfRun> hallsOfRun(SelectiveRun run, int hallCount, const SelectiveRunS
 // presses (so they stay as the run leaves them), and gives the seats it
 // prints: Groups gives each its exam number.
 QList<SeatToPrint> selectForRun(SelectiveSelection &selection, SelectiveRun run, const SelectiveRunSettings &settings);
+
+// The ticked rows as the PDF export takes them, each with its position in the list.
+QList<PdfStudent> tickedPdfStudents(const SelectiveSelection &selection);
 
 } // namespace korvel::exampapers

@@ -1,12 +1,13 @@
 #include "exampapers/windows/SelectiveExamPapersWindow.h"
 
 #include "distribution/DistributionRows.h"
-#include "exampapers/NumberList.h"
 #include "exampapers/PaperJob.h"
 #include "exampapers/PaperPdfExport.h"
 #include "exampapers/PrinterRotation.h"
 #include "exampapers/windows/CheckList.h"
 #include "exampapers/windows/ExamPaperControls.h"
+#include "exampapers/windows/SelectiveLessonBox.h"
+#include "exampapers/windows/SelectiveNumberBox.h"
 #include "prints/SchoolYear.h"
 #include "prints/windows/PrintControls.h"
 #include "registry/ClassName.h"
@@ -26,9 +27,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,33 +54,11 @@ QString gradeText(int gradeIndex)
     return QString::number(registry::schoolGrades[gradeIndex]);
 }
 
-QTreeWidget *table(const QString &objectName, const QStringList &columns)
-{
-    auto *view = new QTreeWidget;
-    view->setObjectName(objectName);
-    view->setRootIsDecorated(false);
-    view->setHeaderLabels(columns);
-    view->setAccessibleName(objectName);
-    view->header()->setStretchLastSection(true);
-    return view;
-}
-
 QCheckBox *tick(const QString &objectName, const QString &caption)
 {
     auto *box = new QCheckBox(caption);
     box->setObjectName(objectName);
     return box;
-}
-
-QWidget *row(std::initializer_list<QWidget *> widgets)
-{
-    auto *holder = new QWidget;
-    auto *layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *widget : widgets)
-        layout->addWidget(widget);
-    layout->addStretch();
-    return holder;
 }
 
 } // namespace
@@ -91,8 +68,8 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     , m_header(makeExamPaperHeader(true))
     , m_distribution(ui::fixedList(selectiveExamPapersNames::distribution, {}))
     , m_hall(ui::fixedList(selectiveExamPapersNames::hall, {}))
-    , m_students(
-          table(selectiveExamPapersNames::students, {u"Yer No"_s, u"Sınıfı"_s, u"O.N."_s, u"Öğrenci Adı Soyadı"_s}))
+    , m_students(ui::columnList(
+          selectiveExamPapersNames::students, {u"Yer No"_s, u"Sınıfı"_s, u"O.N."_s, u"Öğrenci Adı Soyadı"_s}))
     , m_tickAllButton(ui::button(selectiveExamPapersNames::tickAllButton, u"Tümünü Seç"_s))
     , m_clearAllButton(ui::button(selectiveExamPapersNames::clearAllButton, u"Tümünü Temizle"_s))
     , m_emptySeatsButton(
@@ -115,23 +92,8 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     , m_group(tick(u"grup"_s, u"Grupla"_s))
     , m_headerSide(ui::fixedList(paperOptionNames::headerSide, headerSideItems()))
     , m_paperOrientation(ui::fixedList(paperOptionNames::orientation, orientationItems()))
-    , m_number(ui::numberBox(selectiveExamPapersNames::number))
-    , m_addNumberButton(ui::button(selectiveExamPapersNames::addNumberButton, u"Ekle"_s))
-    , m_sheetNumbersButton(ui::button(selectiveExamPapersNames::sheetNumbersButton, u"Ekle"_s))
-    , m_numbers(new QListWidget)
-    , m_removeNumberButton(ui::button(selectiveExamPapersNames::removeNumberButton, u"Sil"_s))
-    , m_classes(checkList(selectiveExamPapersNames::classes))
-    , m_clearClassesButton(ui::button(u"hepsini_temizle"_s, u"Temizle"_s))
-    , m_tickClassesButton(ui::button(selectiveExamPapersNames::tickClassesButton, u"Hepsini Seç"_s))
-    , m_lesson(ui::editableList(selectiveExamPapersNames::lesson, selectiveLessonItems()))
-    , m_paper(ui::fixedList(selectiveExamPapersNames::paper, lessonPaperItems()))
-    , m_duration(ui::textBox(selectiveExamPapersNames::duration))
-    , m_lessonExam(ui::fixedList(selectiveExamPapersNames::lessonExam, prints::examItems()))
-    , m_saveLessonButton(ui::button(selectiveExamPapersNames::saveLessonButton, u"Ders Kaydet"_s))
-    , m_lessonList(
-          table(selectiveExamPapersNames::lessonList, {u"Sınıf"_s, u"Ders"_s, u"Kağıt"_s, u"Yazılı No"_s, u"Süre"_s}))
-    , m_removeLessonButton(ui::button(selectiveExamPapersNames::removeLessonButton, u"Seçili Olanı Sil"_s))
-    , m_removeAllLessonsButton(ui::button(selectiveExamPapersNames::removeAllLessonsButton, u"Hepsini Sil"_s))
+    , m_numberBox(new SelectiveNumberBox(services.dialogs))
+    , m_lessonBox(new SelectiveLessonBox(services.dialogs, title))
     , m_printers(checkList(selectiveExamPapersNames::printers))
     , m_runner(services, m_report, this, title)
 {
@@ -139,15 +101,11 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     m_distribution->setCurrentIndex(-1);
     m_firstHall->setText(u"0"_s);
     m_headerSide->setEnabled(false);
-    m_duration->setText(u"40 dk"_s);
-    m_sheetNumbersButton->setToolTip(u"Numaraları bir Excel dosyasından ekle"_s);
-    m_numbers->setObjectName(selectiveExamPapersNames::numbers);
     m_logoView->setFixedSize(90, 60);
     m_logoView->setScaledContents(true);
     m_logoView->setAlignment(Qt::AlignCenter);
     m_logoView->setAccessibleName(u"Logo"_s);
     m_students->setMinimumHeight(150);
-    m_lessonList->setMinimumHeight(60);
 
     // Hall and students.
     auto *hallForm = new QFormLayout;
@@ -195,7 +153,7 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     headerForm->addRow(u"Yazılı No"_s, m_header.exam);
     headerForm->addRow(u"Sınav No"_s, m_header.examNumber);
     headerForm->addRow(u"Sınav Tarihi"_s, m_header.examDate);
-    headerForm->addRow(row({m_header.showTitle, m_header.showExamDate, m_group}));
+    headerForm->addRow(ui::rowOf({m_header.showTitle, m_header.showExamDate, m_group}));
     auto *logoRow = new QHBoxLayout;
     logoRow->addWidget(m_logoPath, 1);
     logoRow->addWidget(m_chooseLogoButton);
@@ -209,32 +167,9 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     optionsColumn->addStretch();
 
     // Number list and lesson list.
-    auto *numberBox = new QGroupBox(u"Öğrenci Numaraları"_s);
-    auto *numberLayout = new QGridLayout(numberBox);
-    numberLayout->addWidget(ui::labelFor(u"Öğrenci No"_s, m_number), 0, 0);
-    numberLayout->addWidget(m_number, 0, 1);
-    numberLayout->addWidget(m_addNumberButton, 0, 2);
-    numberLayout->addWidget(ui::labelFor(u"Numara Listesi"_s, m_numbers), 1, 0);
-    numberLayout->addWidget(m_numbers, 1, 1, 2, 1);
-    numberLayout->addWidget(m_sheetNumbersButton, 1, 2);
-    numberLayout->addWidget(m_removeNumberButton, 2, 2);
-    m_numbers->setMaximumHeight(70);
-
-    auto *lessonBox = new QGroupBox(u"Dersler"_s);
-    auto *lessonForm = new QFormLayout(lessonBox);
-    lessonForm->addRow(u"Geçerli Olduğu Sınıflar"_s, m_classes);
-    lessonForm->addRow(row({m_tickClassesButton, m_clearClassesButton}));
-    lessonForm->addRow(u"Ders"_s, m_lesson);
-    lessonForm->addRow(u"Kağıt"_s, m_paper);
-    lessonForm->addRow(u"Süre"_s, m_duration);
-    lessonForm->addRow(u"Yazılı No"_s, m_lessonExam);
-    lessonForm->addRow(row({m_saveLessonButton}));
-    lessonForm->addRow(m_lessonList);
-    lessonForm->addRow(row({m_removeLessonButton, m_removeAllLessonsButton}));
-    m_classes->setMaximumHeight(80);
     auto *listsColumn = new QVBoxLayout;
-    listsColumn->addWidget(numberBox);
-    listsColumn->addWidget(lessonBox, 1);
+    listsColumn->addWidget(m_numberBox);
+    listsColumn->addWidget(m_lessonBox, 1);
 
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(hallColumn, 3);
@@ -244,7 +179,6 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
 
     connect(m_distribution, &QComboBox::activated, this, [this] { guarded([this] { listDistributionHalls(); }); });
     connect(m_hall, &QComboBox::activated, this, [this] { guarded([this] { listHallStudents(); }); });
-    connect(m_number, &QLineEdit::returnPressed, this, [this] { guarded([this] { addNumber(); }); });
     connect(m_students, &QTreeWidget::itemChanged, this, &SelectiveExamPapersWindow::takeTick);
     onClick(m_tickAllButton, &SelectiveExamPapersWindow::tickAllStudents);
     onClick(m_clearAllButton, &SelectiveExamPapersWindow::clearAllStudents);
@@ -260,14 +194,6 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     onClick(m_printClassButton, &SelectiveExamPapersWindow::printChosenClass);
     onClick(m_exportPdfButton, &SelectiveExamPapersWindow::exportPdf);
     onClick(m_chooseLogoButton, &SelectiveExamPapersWindow::chooseLogo);
-    onClick(m_addNumberButton, &SelectiveExamPapersWindow::addNumber);
-    onClick(m_sheetNumbersButton, &SelectiveExamPapersWindow::addNumbersFromSheet);
-    onClick(m_removeNumberButton, &SelectiveExamPapersWindow::removeNumber);
-    onClick(m_tickClassesButton, &SelectiveExamPapersWindow::tickAllClasses);
-    onClick(m_clearClassesButton, &SelectiveExamPapersWindow::clearAllClasses);
-    onClick(m_saveLessonButton, &SelectiveExamPapersWindow::saveLesson);
-    onClick(m_removeLessonButton, &SelectiveExamPapersWindow::removeChosenLesson);
-    onClick(m_removeAllLessonsButton, &SelectiveExamPapersWindow::removeAllLessons);
 }
 
 void SelectiveExamPapersWindow::refreshOnShow()
@@ -277,7 +203,7 @@ void SelectiveExamPapersWindow::refreshOnShow()
     m_distribution->setCurrentIndex(-1);
     m_header.fill(services());
     fillPrinters();
-    fillCheckList(m_classes, registry::allClassNames(store()));
+    m_lessonBox->showClasses(registry::allClassNames(store()));
 }
 
 void SelectiveExamPapersWindow::closeEvent(QCloseEvent *event)
@@ -390,15 +316,14 @@ SelectiveChoices SelectiveExamPapersWindow::choices() const
         out.orientations[level] = m_orientations[level]->currentText();
     out.headerSide = m_headerSide->currentText();
     out.groupB = m_group->isChecked();
-    out.lessons = &m_lessons;
+    out.lessons = &m_lessonBox->lessons();
     return out;
 }
 
 SelectiveRunSettings SelectiveExamPapersWindow::runSettings() const
 {
     SelectiveRunSettings settings;
-    for (int i = 0; i < m_numbers->count(); ++i)
-        settings.listedNumbers.append(m_numbers->item(i)->text());
+    settings.listedNumbers = m_numberBox->numbers();
     settings.leaveOut11 = m_leaveOut11->isChecked();
     settings.leaveOut12 = m_leaveOut12->isChecked();
     settings.chosenClass = m_chosenClass->text();
@@ -503,12 +428,7 @@ void SelectiveExamPapersWindow::printChosenClass()
 void SelectiveExamPapersWindow::exportPdf()
 {
     const int total = int(m_selection.rows.size());
-    QList<PdfStudent> students;
-    for (int i = 0; i < total; ++i) {
-        const SelectiveRow &row = m_selection.rows[i];
-        if (row.ticked)
-            students.append({i, row.studentName, row.className, row.studentNumber, QString::number(row.seat)});
-    }
+    const QList<PdfStudent> students = tickedPdfStudents(m_selection);
     PdfExportChoices pdf;
     pdf.hall = m_hall->currentText();
     pdf.date = registry::examDate(m_header.examDate->date());
@@ -516,7 +436,7 @@ void SelectiveExamPapersWindow::exportPdf()
     pdf.yearLine = prints::yearLine(m_header.schoolYear->currentText());
     pdf.exam = {m_header.term->currentText(), m_header.exam->currentText(), m_header.examNumber->currentText()};
     pdf.logo = m_logoPicture;
-    pdf.lessons = &m_lessons;
+    pdf.lessons = &m_lessonBox->lessons();
     const QuestionTree tree(services().dataFolder);
     if (!m_runner.checked(pdfPaperSources(tree, pdf, students), {}))
         return;
@@ -540,73 +460,6 @@ void SelectiveExamPapersWindow::chooseLogo()
 {
     prints::pickLogo(dialogs(), this, m_logoPath, m_logoPicture);
     m_logoView->setPixmap(QPixmap::fromImage(m_logoPicture));
-}
-
-void SelectiveExamPapersWindow::addNumber()
-{
-    const QString number = m_number->text();
-    if (number.isEmpty() || !m_numbers->findItems(number, Qt::MatchExactly).isEmpty())
-        return;
-    m_numbers->addItem(number);
-    m_number->clear();
-}
-
-void SelectiveExamPapersWindow::addNumbersFromSheet()
-{
-    const QString path = dialogs().openFile(this, u"Öğrenci Numaralarının Olduğu Excel Dosyası"_s, QString());
-    if (path.isEmpty())
-        return;
-    m_numbers->clear();
-    m_numbers->addItems(numbersFromSheet(path));
-}
-
-void SelectiveExamPapersWindow::removeNumber()
-{
-    delete m_numbers->currentItem();
-}
-
-void SelectiveExamPapersWindow::tickAllClasses()
-{
-    tickAll(m_classes);
-}
-
-void SelectiveExamPapersWindow::clearAllClasses()
-{
-    for (int i = 0; i < m_classes->count(); ++i)
-        m_classes->item(i)->setCheckState(Qt::Unchecked);
-}
-
-void SelectiveExamPapersWindow::saveLesson()
-{
-    const QStringList refused = m_lessons.add(tickedEntries(m_classes), m_lesson->currentText(), m_paper->currentText(),
-        m_lessonExam->currentText(), m_duration->text());
-    showLessons();
-    for (const QString &className : refused)
-        message(ui::Title(title), alreadyListedMessage(className));
-}
-
-void SelectiveExamPapersWindow::removeChosenLesson()
-{
-    QTreeWidgetItem *item = m_lessonList->currentItem();
-    if (!item || !item->isSelected())
-        return;
-    m_lessons.remove(m_lessonList->indexOfTopLevelItem(item));
-    showLessons();
-}
-
-void SelectiveExamPapersWindow::removeAllLessons()
-{
-    m_lessons.clear();
-    showLessons();
-}
-
-void SelectiveExamPapersWindow::showLessons()
-{
-    m_lessonList->clear();
-    for (const LessonRow &lesson : m_lessons.rows()) {
-        m_lessonList->addTopLevelItem(new QTreeWidgetItem(
-            QStringList{lesson.className, lesson.lesson, lesson.paper, lesson.exam, lesson.duration}));
-    }
 }
 
 } // namespace korvel::exampapers

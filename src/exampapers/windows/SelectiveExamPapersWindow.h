@@ -1,9 +1,9 @@
 #pragma once
 
-#include "exampapers/LessonRows.h"
 #include "exampapers/SelectiveExamPapers.h"
 #include "exampapers/SelectivePapers.h"
 #include "exampapers/windows/PaperRunner.h"
+#include "exampapers/windows/SelectiveExamPapersNames.h"
 #include "prints/windows/HeaderControls.h"
 #include "report/Report.h"
 #include "ui/TaskWindow.h"
@@ -25,56 +25,10 @@ namespace korvel::ui {
 class ProgressDisplay;
 }
 
-namespace korvel::exampapers::selectiveExamPapersNames {
-
-// The objectNames that tests find these controls by (stored names: keep their spelling).
-inline const QString distribution = QStringLiteral("dagitim");
-inline const QString hall = QStringLiteral("salon");
-inline const QString students = QStringLiteral("ogrenciler");
-inline const QString tickAllButton = QStringLiteral("Button1");
-inline const QString clearAllButton = QStringLiteral("Button2");
-inline const QString emptySeatsButton = QStringLiteral("Button5");
-inline const QString leaveOut12 = QStringLiteral("yazdirma_12");
-inline const QString firstHall = QStringLiteral("devam");
-inline const QString chosenClass = QStringLiteral("sinifsec_ismi");
-inline const QString printTickedButton = QStringLiteral("Button3");
-inline const QString printGroupsButton = QStringLiteral("Button7");
-inline const QString printListedButton = QStringLiteral("Button8");
-inline const QString printAllHallsButton = QStringLiteral("Button6");
-inline const QString printClassButton = QStringLiteral("Button10");
-inline const QString exportPdfButton = QStringLiteral("Button11");
-inline const QString number = QStringLiteral("ogrenci_no");
-inline const QString addNumberButton = QStringLiteral("ekle");
-inline const QString sheetNumbersButton = QStringLiteral("Button9");
-inline const QString numbers = QStringLiteral("girmeyecekler_listesi");
-inline const QString removeNumberButton = QStringLiteral("sil");
-inline const QString classes = QStringLiteral("sinif");
-inline const QString tickClassesButton = QStringLiteral("hepsini_sec");
-inline const QString lesson = QStringLiteral("ders_adi");
-inline const QString paper = QStringLiteral("kagit");
-inline const QString duration = QStringLiteral("sure");
-inline const QString lessonExam = QStringLiteral("yazili_no2");
-inline const QString saveLessonButton = QStringLiteral("ders_kaydet");
-inline const QString lessonList = QStringLiteral("liste");
-inline const QString removeLessonButton = QStringLiteral("secili_olani_sil");
-inline const QString removeAllLessonsButton = QStringLiteral("hepsini_sil");
-inline const QString printers = QStringLiteral("prt");
-
-// The button that ticks or unticks the students of `grade` (9 to 12).
-inline QString levelButton(int grade)
-{
-    return QStringLiteral("sinif") + QString::number(grade);
-}
-
-// The paper orientation of the students of `grade` (9 to 12).
-inline QString levelOrientation(int grade)
-{
-    return QStringLiteral("kagit_yonu_") + QString::number(grade);
-}
-
-} // namespace korvel::exampapers::selectiveExamPapersNames
-
 namespace korvel::exampapers {
+
+class SelectiveLessonBox;
+class SelectiveNumberBox;
 
 // "Yazılı Kağıdı Yazdır" for chosen students: ticked ones of a hall, one
 // class across the halls, every hall with exclusions, or the listed numbers;
@@ -109,15 +63,6 @@ public:
     void exportPdf();
 
     void chooseLogo();
-    void addNumber();
-    void addNumbersFromSheet();
-    void removeNumber();
-
-    void tickAllClasses();
-    void clearAllClasses();
-    void saveLesson();
-    void removeChosenLesson();
-    void removeAllLessons();
 
 protected:
     void refreshOnShow() override;
@@ -140,7 +85,6 @@ private:
     void selectHall(int position);
     // The job of the hall on screen for these seats, on the highlighted printer.
     void addHallJob(const QList<SeatToPrint> &seats, QList<HallJob> &jobs);
-    void showLessons();
     void fillPrinters();
 
     // Before the controls: their first captions are drawn from it.
@@ -174,27 +118,11 @@ private:
     QComboBox *m_headerSide;
     QComboBox *m_paperOrientation;
 
-    QLineEdit *m_number;
-    QPushButton *m_addNumberButton;
-    QPushButton *m_sheetNumbersButton;
-    QListWidget *m_numbers;
-    QPushButton *m_removeNumberButton;
-
-    QListWidget *m_classes;
-    QPushButton *m_clearClassesButton;
-    QPushButton *m_tickClassesButton;
-    QComboBox *m_lesson;
-    QComboBox *m_paper;
-    QLineEdit *m_duration;
-    QComboBox *m_lessonExam;
-    QPushButton *m_saveLessonButton;
-    QTreeWidget *m_lessonList;
-    QPushButton *m_removeLessonButton;
-    QPushButton *m_removeAllLessonsButton;
+    SelectiveNumberBox *m_numberBox;
+    SelectiveLessonBox *m_lessonBox;
 
     QListWidget *m_printers;
 
-    LessonRows m_lessons;
     report::Report m_report;
     ui::ProgressDisplay *m_progress = nullptr;
     PaperRunner m_runner;
