@@ -24,6 +24,7 @@ QList<RibbonTab> ribbonTabs()
                 {u"dxBarLargeButton12"_s, u"Yazılı Kağıdı Seçimli Yazdır"_s, WindowId::SelectiveExamPapers,
                     Pictogram::Selective},
                 {u"dxBarLargeButton19"_s, u"Sınav Takvimi Oluştur"_s, WindowId::ExamCalendar, Pictogram::Calendar},
+                {u"dxBarLargeButton42"_s, u"Sınav Haftası"_s, WindowId::ExamWeek, Pictogram::Calendar},
                 {u"dxBarLargeButton43"_s, u"Öğretmenler"_s, WindowId::Teachers, Pictogram::Students},
                 {u"dxBarLargeButton44"_s, u"Gözetmen Görevleri"_s, WindowId::Invigilation, Pictogram::Control},
             }},

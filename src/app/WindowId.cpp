@@ -64,6 +64,8 @@ Names namesOf(WindowId id)
         return {u"HallEdit", u"TForm33"};
     case WindowId::Attendance:
         return {u"Attendance", u"TForm31"};
+    case WindowId::ExamWeek:
+        return {u"ExamWeek", u"TForm42"};
     case WindowId::Teachers:
         return {u"Teachers", u"TForm43"};
     case WindowId::Invigilation:
@@ -96,6 +98,7 @@ constexpr std::array ids{
     WindowId::PlainImportSample,
     WindowId::HallEdit,
     WindowId::Attendance,
+    WindowId::ExamWeek,
     WindowId::Teachers,
     WindowId::Invigilation,
 };

@@ -12,6 +12,7 @@
 #include "exampapers/windows/QuestionFilingWindow.h"
 #include "exampapers/windows/SelectiveExamPapersWindow.h"
 #include "examweek/windows/ExamCalendarWindow.h"
+#include "examweek/windows/ExamWeekWindow.h"
 #include "invigilation/windows/InvigilationWindow.h"
 #include "invigilation/windows/TeachersWindow.h"
 #include "prints/windows/ControlListsWindow.h"
@@ -126,6 +127,7 @@ void WindowSet::createAll()
     add<registry::PlainImportSampleWindow>(WindowId::PlainImportSample);
     adopt(WindowId::HallEdit, std::make_unique<distribution::HallEditWindow>(m_services, m_handChangeSheets));
     add<attendance::AttendanceWindow>(WindowId::Attendance);
+    add<examweek::ExamWeekWindow>(WindowId::ExamWeek);
     add<invigilation::TeachersWindow>(WindowId::Teachers);
     add<invigilation::InvigilationWindow>(WindowId::Invigilation);
 

@@ -1,9 +1,9 @@
 #include "examweek/windows/ExamCalendarWindow.h"
 
-#include "exampapers/windows/CheckList.h"
 #include "examweek/ExamCalendar.h"
 #include "examweek/ExamTakers.h"
 #include "registry/ClassNames.h"
+#include "ui/CheckList.h"
 #include "ui/Widgets.h"
 
 #include <QComboBox>
@@ -47,8 +47,8 @@ ExamCalendarWindow::ExamCalendarWindow(ui::Services &services, QWidget *parent)
     , m_term(ui::editableList(examCalendarNames::term, termItems()))
     , m_examNumber(ui::editableList(examCalendarNames::examNumber, examNumberItems()))
     , m_saveButton(ui::button(examCalendarNames::saveButton, u"Kaydet"_s))
-    , m_levels(exampapers::checkList(examCalendarNames::levels))
-    , m_classes(exampapers::checkList(examCalendarNames::classes))
+    , m_levels(ui::checkList(examCalendarNames::levels))
+    , m_classes(ui::checkList(examCalendarNames::classes))
     , m_examList(new QTreeWidget)
     , m_deleteChosenButton(ui::button(examCalendarNames::deleteChosenButton, u"Seçili Olanı Sil"_s))
     , m_deleteAllButton(ui::button(u"hepsini_sil"_s, u"Hepsini Sil"_s))
@@ -102,12 +102,12 @@ ExamCalendarWindow::ExamCalendarWindow(ui::Services &services, QWidget *parent)
 void ExamCalendarWindow::refreshOnShow()
 {
     const QStringList classes = registry::classNamesWithoutEmptyName(store());
-    const QStringList levelsTicked = exampapers::tickedEntries(m_levels);
-    const QStringList classesTicked = exampapers::tickedEntries(m_classes);
-    exampapers::fillCheckList(m_levels, levelsOf(classes));
+    const QStringList levelsTicked = ui::tickedEntries(m_levels);
+    const QStringList classesTicked = ui::tickedEntries(m_classes);
+    ui::fillCheckList(m_levels, levelsOf(classes));
     QStringList realClasses = classes;
     realClasses.removeIf(isPlaceholderClass);
-    exampapers::fillCheckList(m_classes, realClasses);
+    ui::fillCheckList(m_classes, realClasses);
     for (auto [list, ticked] : {std::pair{m_levels, levelsTicked}, std::pair{m_classes, classesTicked}}) {
         for (int i = 0; i < list->count(); ++i) {
             if (ticked.contains(list->item(i)->text()))
@@ -131,11 +131,11 @@ void ExamCalendarWindow::refreshExamList()
 
 void ExamCalendarWindow::saveExam()
 {
-    const QStringList levels = exampapers::tickedEntries(m_levels);
+    const QStringList levels = ui::tickedEntries(m_levels);
     addExamWithTakers(store(),
         {m_subject->currentText(), registry::examDate(m_date->date()), m_hour->currentText(), m_term->currentText(),
             m_examNumber->currentText()},
-        {levels, levels.isEmpty() ? exampapers::tickedEntries(m_classes) : QStringList()});
+        {levels, levels.isEmpty() ? ui::tickedEntries(m_classes) : QStringList()});
     refreshExamList();
 }
 
