@@ -96,7 +96,8 @@ void buildDutyChart(report::Report &report, const Week &week, const DutyPrintHea
         report::Page &page = report.addPage({report::Paper::A4, report::Orientation::Landscape});
         const qreal width = page.setup().printableRect().width();
         const qreal nameWidth = 230, countWidth = 60;
-        const qreal columnWidth = (width - nameWidth - countWidth) / sittingsPerChart;
+        const qsizetype columns = std::max<qsizetype>(sittings.size(), 1);
+        const qreal columnWidth = (width - nameWidth - countWidth) / columns;
         QString title = u"GÖZETMEN GÖREV ÇİZELGESİ"_s;
         if (groups > 1)
             title += u" (%1. bölüm / %2)"_s.arg(g + 1).arg(groups);
@@ -104,7 +105,7 @@ void buildDutyChart(report::Report &report, const Week &week, const DutyPrintHea
             caption(band, {0, top, nameWidth, 34}, u"Öğretmen"_s);
             for (qsizetype s = 0; s < sittings.size(); ++s)
                 caption(band, {nameWidth + s * columnWidth, top, columnWidth, 34}, sittingCaption(sittings[s]), 8);
-            caption(band, {nameWidth + sittingsPerChart * columnWidth, top, countWidth, 34}, u"Görev"_s, 9);
+            caption(band, {nameWidth + columns * columnWidth, top, countWidth, 34}, u"Görev"_s, 9);
         };
         report::Band &titleBand = page.addTitleBand();
         addCaptions(titleBand, addHeading(titleBand, width, header, title));
@@ -112,23 +113,23 @@ void buildDutyChart(report::Report &report, const Week &week, const DutyPrintHea
         repeat.setOnFirstSheet(false);
         addCaptions(repeat, 0);
 
-        QStringList columns{u"adi"_s, u"sayi"_s};
-        for (int s = 0; s < sittingsPerChart; ++s)
-            columns << u"o%1"_s.arg(s);
+        QStringList fields{u"adi"_s, u"sayi"_s};
+        for (qsizetype c = 0; c < sittings.size(); ++c)
+            fields << u"o%1"_s.arg(c);
         QList<QVariantList> values;
         for (const Teacher *t : rows) {
             QVariantList row{t->name, QString::number(counts.value(t->id))};
-            for (int s = 0; s < sittingsPerChart; ++s)
-                row << (s < sittings.size() ? hallOf.value({t->id, sittings[s].key()}).join(u", "_s) : QString());
+            for (const PlanSitting &sitting : sittings)
+                row << hallOf.value({t->id, sitting.key()}).join(u", "_s);
             values.append(row);
         }
         const QString dataSet = u"gozetmen_cizelgesi_%1"_s.arg(g + 1);
-        report.setDataSet(dataSet, store::Rows(columns, values));
+        report.setDataSet(dataSet, store::Rows(fields, values));
         report::Band &data = page.addDataBand(dataSet, 20);
         cell(data, {0, 0, nameWidth, 20}, u"[adi]"_s, 9, false, HAlign::Left);
-        for (int s = 0; s < sittingsPerChart; ++s)
-            cell(data, {nameWidth + s * columnWidth, 0, columnWidth, 20}, u"[o%1]"_s.arg(s), 8);
-        cell(data, {nameWidth + sittingsPerChart * columnWidth, 0, countWidth, 20}, u"[sayi]"_s, 9, true);
+        for (qsizetype c = 0; c < sittings.size(); ++c)
+            cell(data, {nameWidth + c * columnWidth, 0, columnWidth, 20}, u"[o%1]"_s.arg(c), 8);
+        cell(data, {nameWidth + columns * columnWidth, 0, countWidth, 20}, u"[sayi]"_s, 9, true);
         addFooter(page, width);
     }
 }
@@ -151,7 +152,7 @@ void buildHallInvigilatorList(
         line(titleBand, {0, top - 4, width, 24}, sitting.title.isEmpty() ? sitting.key() : sitting.title, 11);
         top += 26;
         const QList<std::pair<QString, qreal>> captions = {
-            {u"Salon"_s, 150}, {u"Mevcut"_s, 60}, {u"Gözetmen"_s, 230}, {u"Branşı"_s, 150}, {u"İmza"_s, width - 590}};
+            {u"Salon"_s, 150}, {u"Mevcut"_s, 60}, {u"Gözetmen"_s, 260}, {u"Branşı"_s, 130}, {u"İmza"_s, width - 600}};
         qreal left = 0;
         for (const auto &[text, w] : captions) {
             caption(titleBand, {left, top, w, 26}, text);
@@ -226,8 +227,9 @@ void buildDutyNotices(
             for (const Duty &d : week.duties) {
                 if (d.teacher != teacher.id || d.sitting != sitting.key())
                     continue;
-                const QStringList texts
-                    = {QString::number(++n), sitting.date, sitting.hour, d.hall, sitting.lessons.join(u", "_s)};
+                const QString exams = sitting.title.contains(u" - "_s) ? sitting.title.section(u" - "_s, 1)
+                                                                       : sitting.lessons.join(u", "_s);
+                const QStringList texts = {QString::number(++n), sitting.date, sitting.hour, d.hall, exams};
                 left = 0;
                 for (qsizetype c = 0; c < captions.size(); ++c) {
                     cell(band, {left, top, captions[c].second, 24}, texts[c], 10, false,
@@ -254,7 +256,6 @@ void buildDutyNotices(
                     .setAlignment(HAlign::Center, VAlign::Center)
                     .shrinkToFit(7);
         }
-        addFooter(page, width);
     }
 }
 

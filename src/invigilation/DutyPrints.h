@@ -27,7 +27,7 @@ void buildHallInvigilatorList(
     report::Report &report, const Week &week, const DutyPrintHeader &header, const QString &onlySitting = {});
 
 // "Görev Tebliğ Belgesi" of each teacher given (every teacher with a duty when
-// empty): a sheet listing their duties, with "Tebliğ Eden" and "Tebellüğ Eden".
+// empty): a sheet each, listing their duties, with "Tebliğ Eden" and "Tebellüğ Eden".
 void buildDutyNotices(
     report::Report &report, const Week &week, const DutyPrintHeader &header, const QList<int> &teachers = {});
 

@@ -20,10 +20,11 @@ const QString date = u"12.01.2027"_s;
 
 TEST(SittingLessons, EachClassGetsTheLessonLinesOfItsExam)
 {
-    const auto week = sitting({{u"Matematik"_s, date, u"3. Ders"_s, u"1. Dönem"_s, u"1. Yazılı"_s},
-                                  {u"Fizik"_s, date, u"3. Ders"_s, u"2. Dönem"_s, u"3. Yazılı"_s},
-                                  {u"Din Kültürü ve Ahlak Bilgisi"_s, date, u"3. Ders"_s, u"1. Dönem"_s, u"2. Yazılı"_s}},
-        {{{u"9"_s}, {}}, {{u"10"_s}, {}}, {{}, {u"11/B"_s}}});
+    const auto week
+        = sitting({{u"Matematik"_s, date, u"3. Ders"_s, u"1. Dönem"_s, u"1. Yazılı"_s},
+                      {u"Fizik"_s, date, u"3. Ders"_s, u"2. Dönem"_s, u"3. Yazılı"_s},
+                      {u"Din Kültürü ve Ahlak Bilgisi"_s, date, u"3. Ders"_s, u"1. Dönem"_s, u"2. Yazılı"_s}},
+            {{{u"9"_s}, {}}, {{u"10"_s}, {}}, {{}, {u"11/B"_s}}});
     struct Case
     {
         QString className;

@@ -96,7 +96,9 @@ InvigilationWindow::InvigilationWindow(ui::Services &services, QWidget *parent)
     m_duties->setRootIsDecorated(false);
     m_duties->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_duties->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_duties->header()->setSectionResizeMode(SittingColumn, QHeaderView::ResizeToContents);
+    m_duties->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_duties->header()->setSectionResizeMode(TeacherColumn, QHeaderView::Stretch);
+    m_duties->header()->setStretchLastSection(false);
 
     auto *hand = new QHBoxLayout;
     hand->addWidget(m_swapButton);

@@ -40,8 +40,8 @@ protected:
             db.store(), {u"Fizik"_s, date, u"3. Ders"_s, u"2. Dönem"_s, u"2. Yazılı"_s}, {{u"10"_s}, {}});
         sitting = korvel::examweek::loadSittings(db.store()).first();
         korvel::distribution::RankDraw ranks(1);
-        korvel::examweek::distributeWeek(db.store(), {{{sitting, korvel::examweek::usableHalls(db.store())}}},
-            [&ranks] { return ranks.next(); });
+        korvel::examweek::distributeWeek(
+            db.store(), {{{sitting, korvel::examweek::usableHalls(db.store())}}}, [&ranks] { return ranks.next(); });
     }
 
     void chooseSitting(QWidget *window) { choose(window, sittingChooserNames::list, sitting.distributionName()); }
@@ -94,8 +94,8 @@ TEST_F(SittingChooserTest, TheSelectivePrintAndItsPdfTakeALessonRowPerClass)
     EXPECT_EQ(rows->topLevelItem(0)->text(1), u"MATEMATİK"_s);
     EXPECT_EQ(rows->topLevelItem(0)->text(3), u"II. YAZILI"_s);
     EXPECT_EQ(rows->topLevelItem(1)->text(1), u"FİZİK"_s);
-    EXPECT_EQ(control<QComboBox>(&window, selectiveExamPapersNames::distribution)->currentText(),
-        sitting.distributionName());
+    EXPECT_EQ(
+        control<QComboBox>(&window, selectiveExamPapersNames::distribution)->currentText(), sitting.distributionName());
     expectHeader(&window);
 }
 

@@ -33,7 +33,8 @@ protected:
             u"Matematik"_s, korvel::registry::examDate(monday), u"1. Ders"_s, u"1. Dönem"_s, u"1. Yazılı"_s};
         korvel::examweek::addExamWithTakers(db.store(), exam, {{u"9"_s}, {}});
         sitting = korvel::registry::examDate(monday) + u" 1. Ders"_s;
-        korvel::testing::Placements seats{db.store(), korvel::examweek::loadSittings(db.store()).first().distributionName()};
+        korvel::testing::Placements seats{
+            db.store(), korvel::examweek::loadSittings(db.store()).first().distributionName()};
         seats.fill(u"A101"_s, u"9/A"_s, 30);
         seats.fill(u"A102"_s, u"9/A"_s, 30);
     }
@@ -80,8 +81,9 @@ TEST_F(InvigilationWindows, AStaffListWithABadRowChangesNothingAndSaysWhy)
     dialogs.answerChooser(path);
     click(&window, teachersNames::importButton);
 
-    EXPECT_EQ(dialogs.errors(), QStringList{u"Öğretmen listesinin 3. satırında branş (\"Kimya\") var ama ad yok. "
-                                            "Kayıtlı öğretmenler değiştirilmedi."_s});
+    EXPECT_EQ(dialogs.errors(),
+        QStringList{u"Öğretmen listesinin 3. satırında branş (\"Kimya\") var ama ad yok. "
+                    "Kayıtlı öğretmenler değiştirilmedi."_s});
     EXPECT_EQ(loadTeachers(db.store()).size(), 1);
 }
 
