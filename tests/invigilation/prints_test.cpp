@@ -14,7 +14,8 @@ Week twelveSittings()
     Week week;
     for (int s = 0; s < 12; ++s)
         week.sittings.append({u"%1.01.2027"_s.arg(11 + s / 3), u"%1. Ders"_s.arg(1 + s % 3), {u"Matematik"_s},
-            {{u"Konferans Salonu"_s, 120, 2}}, u"%1.01.2027 %2. Ders - HAZIRLIK, 9 Matematik"_s.arg(11 + s / 3).arg(1 + s % 3)});
+            {{u"Konferans Salonu"_s, 120, 2}},
+            u"%1.01.2027 %2. Ders - HAZIRLIK, 9 Matematik"_s.arg(11 + s / 3).arg(1 + s % 3)});
     week.teachers = {{1, u"Ahmet Mustafa Kemal Abdurrahmanoğulları Öztürk"_s, u"Matematik"_s, 0, false, {}},
         {2, u"Ayşe Kara"_s, u"Fizik"_s, 0, false, {}}, {3, u"Muaf Öğretmen"_s, {}, 0, true, {}}};
     for (const PlanSitting &s : week.sittings) {
