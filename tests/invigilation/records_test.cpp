@@ -108,20 +108,21 @@ TEST_F(StoredWeek, SwapAndReplaceRefuseAClashAndChangeBothRowsOrNone)
     Week week = loadWeek(db.store(), loadSettings(db.store())).week;
     const Duty first = week.duties[0];
     const Duty sameSitting = week.duties[1];
-    const auto other = std::find_if(week.duties.begin(), week.duties.end(), [&](const Duty &d) {
+    const auto found = std::find_if(week.duties.begin(), week.duties.end(), [&](const Duty &d) {
         return d.sitting != first.sitting && std::none_of(week.duties.begin(), week.duties.end(), [&](const Duty &e) {
             return e.sitting == first.sitting && e.teacher == d.teacher;
         });
     });
-    ASSERT_NE(other, week.duties.end());
+    ASSERT_NE(found, week.duties.end());
+    const Duty other = *found;
 
     // The teacher of `other` made unavailable for the first sitting: swapping them in would clash.
     Teacher busy = *std::find_if(
-        week.teachers.begin(), week.teachers.end(), [&](const Teacher &t) { return t.id == other->teacher; });
+        week.teachers.begin(), week.teachers.end(), [&](const Teacher &t) { return t.id == other.teacher; });
     busy.unavailable.append({week.sittings[0].date, week.sittings[0].hour});
     saveTeacher(db.store(), busy);
     week = loadWeek(db.store(), loadSettings(db.store())).week;
-    EXPECT_EQ(swapRefusal(week, first, *other), u"%1, %2 oturumuna giremez."_s.arg(busy.name, first.sitting));
+    EXPECT_EQ(swapRefusal(week, first, other), u"%1, %2 oturumuna giremez."_s.arg(busy.name, first.sitting));
     EXPECT_TRUE(swapRefusal(week, first, sameSitting).isEmpty()) << "two halls of one sitting trade places";
 
     const QString sameSittingName = std::find_if(week.teachers.begin(), week.teachers.end(), [&](const Teacher &t) {

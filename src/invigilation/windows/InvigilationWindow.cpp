@@ -54,7 +54,7 @@ InvigilationWindow::InvigilationWindow(ui::Services &services, QWidget *parent)
     , m_hallCount(ui::numberBox(invigilationNames::hallCount))
     , m_hallCountButton(ui::button(invigilationNames::hallCountButton, u"Salona Uygula"_s))
     , m_sitting(ui::fixedList(invigilationNames::sitting, {wholeWeek}))
-    , m_afresh(new QCheckBox(u"Var olan görevleri koruma (baştan planla)"_s))
+    , m_afresh(new QCheckBox(u"Baştan planla (var olan görevler korunmaz)"_s))
     , m_assignButton(ui::button(invigilationNames::assignButton, u"Gözetmenleri Ata"_s))
     , m_duties(new QTreeWidget)
     , m_swapButton(ui::button(invigilationNames::swapButton, u"Seçili İki Görevi Değiştir"_s))
@@ -241,7 +241,7 @@ void InvigilationWindow::assign()
         QString text
             = u"Gözetmenler atanamadı; hiçbir görev değiştirilmedi. Eksik kalan salonlar:\n"_s + lines.join(u'\n');
         if (done.fillsAfresh)
-            text += u"\n\n\"Var olan görevleri koruma\" işaretlenip yeniden atanırsa bütün salonlar doluyor."_s;
+            text += u"\n\n\"Baştan planla\" işaretlenip yeniden atanırsa bütün salonlar doluyor."_s;
         message(ui::Title(u"Gözetmenleri Ata"_s), text + undistributed);
         return;
     }
