@@ -15,7 +15,7 @@ namespace {
 // The n-th item for a text that starts with n ("2. Dönem" is the second).
 QString numberedItem(const QString &text, const QStringList &items)
 {
-    const int n = examweek::hourNumber(text);
+    const int n = examweek::leadingNumber(text);
     return n >= 1 && n <= items.size() ? items[n - 1] : QString();
 }
 

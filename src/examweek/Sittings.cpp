@@ -49,8 +49,8 @@ bool earlier(const Sitting &a, const Sitting &b)
         return a.day < b.day;
     if (!a.day.isValid() && a.date != b.date)
         return a.date < b.date;
-    const int hourA = hourNumber(a.hour);
-    const int hourB = hourNumber(b.hour);
+    const int hourA = leadingNumber(a.hour);
+    const int hourB = leadingNumber(b.hour);
     if (hourA != hourB)
         return (hourA == 0) != (hourB == 0) ? hourA != 0 : hourA < hourB;
     return a.hour < b.hour;
@@ -118,10 +118,10 @@ QDate readExamDate(const QString &date)
     return day;
 }
 
-int hourNumber(const QString &hour)
+int leadingNumber(const QString &text)
 {
-    static const QRegularExpression leadingNumber(u"^\\s*(\\d+)"_s);
-    const QRegularExpressionMatch match = leadingNumber.match(hour);
+    static const QRegularExpression pattern(u"^\\s*(\\d+)"_s);
+    const QRegularExpressionMatch match = pattern.match(text);
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 

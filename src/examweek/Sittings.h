@@ -71,8 +71,8 @@ struct Sitting
 // two-digit year is of this century) or as dd.MM.yyyy; invalid otherwise.
 QDate readExamDate(const QString &date);
 
-// The number a lesson hour starts with ("3. Ders" is 3); 0 when none.
-int hourNumber(const QString &hour);
+// The number a calendar text starts with ("3. Ders" is 3, "2. Dönem" 2); 0 when none.
+int leadingNumber(const QString &text);
 
 // Groups the exams into sittings by day (or date text, when it cannot be
 // read) and hour, in time order: by day, then by the hour's number, then by

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +30,42 @@ namespace korvel::examweek {
 namespace {
 
 const ui::Title weekTitle(u"Sınav Haftası"_s);
+
+// While the sittings are made the window's thread hands events on between
+// seats, so that the window repaints and "İptal" can be pressed; every other
+// click, key and close is held back, so that no handler of this or another
+// window runs in the middle of a sitting's transaction.
+class OnlyCancelTakesInput final : public QObject
+{
+public:
+    explicit OnlyCancelTakesInput(QObject *cancel)
+        : m_cancel(cancel)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~OnlyCancelTakesInput() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::Close:
+            return receiver != m_cancel;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QObject *m_cancel;
+};
 
 } // namespace
 
@@ -93,14 +130,12 @@ void ExamWeekWindow::distributeSittings()
         ui::repaintAtPace(this);
         QCoreApplication::processEvents();
     };
-    hooks.cancelled = [this] {
-        QCoreApplication::processEvents();
-        return m_cancelRequested;
-    };
+    hooks.cancelled = [this] { return m_cancelRequested; };
     hooks.working = [] { QCoreApplication::processEvents(); };
     distribution::RankDraw ranks(services().seed());
     WeekResult result;
     try {
+        const OnlyCancelTakesInput onlyCancel(m_cancelButton);
         result = distributeWeek(
             store(), request, [&ranks] { return ranks.next(); }, hooks);
     } catch (...) {

@@ -154,9 +154,11 @@ QWidget *ExamWeekWindow::buildPrintPart()
     grid->addWidget(m_labelSheet, 1, 1);
     grid->addWidget(ui::labelFor(u"Salon"_s, m_labelHall), 1, 2);
     grid->addWidget(m_labelHall, 1, 3);
+    auto *photoRow = new QHBoxLayout;
+    photoRow->addWidget(m_photoFolder, 1);
+    photoRow->addWidget(m_photoFolderButton);
     grid->addWidget(ui::labelFor(u"Öğrenci Resimleri Konumu"_s, m_photoFolder), 2, 0);
-    grid->addWidget(m_photoFolder, 2, 1, 1, 2);
-    grid->addWidget(m_photoFolderButton, 2, 3);
+    grid->addLayout(photoRow, 2, 1, 1, 3);
     grid->addWidget(m_labelsButton, 3, 2, 1, 2);
     m_photoFolderButton->setAccessibleName(u"Öğrenci Resimleri Konumu Seç"_s);
     grid->setColumnStretch(1, 1);

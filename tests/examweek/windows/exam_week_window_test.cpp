@@ -7,9 +7,12 @@
 #include "rooms/Halls.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +68,18 @@ protected:
 
     ExamWeekWindow window{services};
 };
+
+// A click as the mouse makes it, through the application's event filters.
+void clickWithMouse(QWidget *widget)
+{
+    const QPointF at = QRectF(widget->rect()).center();
+    QMouseEvent press(
+        QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+}
 
 TEST_F(ExamWeekWindowTest, ListsTheSittingsInTimeOrderWithTheirClashesAndState)
 {
@@ -149,6 +164,30 @@ TEST_F(ExamWeekWindowTest, LabelsOfASittingNotYetDistributedAreRefusedWithAMessa
     EXPECT_EQ(dialogs.messages(),
         QStringList{u"\"11.01.2027 1. Ders\" oturumu henüz dağıtılmadı: önce \"Oturumları Dağıt\" ile dağıtın."_s});
     EXPECT_EQ(preview.shownCount(), 0);
+}
+
+TEST_F(ExamWeekWindowTest, IptalStopsAfterTheSittingBeingMade)
+{
+    window.show();
+    dialogs.answerQuestion(true);
+    auto *cancel = control<QPushButton>(&window, names::cancelButton);
+    EXPECT_FALSE(cancel->isEnabled()) << "nothing to stop yet";
+    QPushButton elsewhere(u"Başka Pencere"_s);
+    elsewhere.show();
+    int elsewhereClicked = 0;
+    QObject::connect(&elsewhere, &QPushButton::clicked, [&elsewhereClicked] { ++elsewhereClicked; });
+    // Pressed while the first sitting is being made: the window hands events on between seats.
+    QTimer::singleShot(0, cancel, [cancel, &elsewhere] {
+        ASSERT_TRUE(cancel->isEnabled());
+        clickWithMouse(&elsewhere);
+        clickWithMouse(cancel);
+    });
+    click(names::distributeButton);
+    EXPECT_EQ(
+        dialogs.messages().last(), u"3 oturumdan 1 tanesi dağıtıldı.\nİptal edildi: sonraki 2 oturum dağıtılmadı."_s);
+    EXPECT_EQ(elsewhereClicked, 0) << "no other handler runs in the middle of a sitting";
+    EXPECT_FALSE(cancel->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(&window, names::distributeButton)->isEnabled());
 }
 
 } // namespace
