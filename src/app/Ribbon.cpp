@@ -25,8 +25,6 @@ QList<RibbonTab> ribbonTabs()
                     Pictogram::Selective},
                 {u"dxBarLargeButton19"_s, u"Sınav Takvimi Oluştur"_s, WindowId::ExamCalendar, Pictogram::Calendar},
                 {u"dxBarLargeButton42"_s, u"Sınav Haftası"_s, WindowId::ExamWeek, Pictogram::Calendar},
-                {u"dxBarLargeButton43"_s, u"Öğretmenler"_s, WindowId::Teachers, Pictogram::Students},
-                {u"dxBarLargeButton44"_s, u"Gözetmen Görevleri"_s, WindowId::Invigilation, Pictogram::Control},
             }},
         {u"Öğrenci İşleri"_s, u"ogrenciler"_s,
             {
@@ -38,6 +36,11 @@ QList<RibbonTab> ribbonTabs()
                 {u"dxBarLargeButton18"_s, u"Oturma Planı Oluştur"_s, WindowId::Classrooms, Pictogram::Plan},
                 {ribbonNames::plainImportButton, u"Excelden Öğrenci Aktar"_s, WindowId::PlainImport,
                     Pictogram::Spreadsheet},
+            }},
+        {u"Gözetmenler"_s, u"gozetmenler"_s,
+            {
+                {u"dxBarLargeButton43"_s, u"Öğretmenler"_s, WindowId::Teachers, Pictogram::Students},
+                {u"dxBarLargeButton44"_s, u"Gözetmen Görevleri"_s, WindowId::Invigilation, Pictogram::Control},
             }},
         {u"Genel Bilgiler"_s, u"genel"_s,
             {
