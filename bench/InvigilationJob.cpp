@@ -58,7 +58,7 @@ public:
         const invigilation::PlanInput input = weekOfInvigilators();
         return secondsOf([&] {
             const invigilation::PlanResult plan = invigilation::planDuties(input);
-            invigilation::replaceDuties(scratch.store(), plan.duties);
+            invigilation::replaceDuties(scratch.store(), plan.duties, input.sittings);
             m_rows = plan.duties.size();
         });
     }

@@ -11,6 +11,11 @@ using namespace Qt::StringLiterals;
 
 namespace korvel::invigilation {
 
+QString PlanSitting::exams() const
+{
+    return title.contains(u" - "_s) ? title.section(u" - "_s, 1) : lessons.join(u", "_s);
+}
+
 bool Teacher::isUnavailable(const PlanSitting &sitting) const
 {
     return std::any_of(unavailable.begin(), unavailable.end(),

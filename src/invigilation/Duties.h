@@ -33,6 +33,8 @@ struct PlanSitting
 
     // "12.01.2027 3. Ders": what duties name it by.
     QString key() const { return date + u' ' + hour; }
+    // Its exams by level, "9 Matematik, 10 Fizik" (the lessons when it has no title).
+    QString exams() const;
 };
 
 // A sitting a teacher cannot take; an empty hour is the whole day.

@@ -227,9 +227,7 @@ void buildDutyNotices(
             for (const Duty &d : week.duties) {
                 if (d.teacher != teacher.id || d.sitting != sitting.key())
                     continue;
-                const QString exams = sitting.title.contains(u" - "_s) ? sitting.title.section(u" - "_s, 1)
-                                                                       : sitting.lessons.join(u", "_s);
-                const QStringList texts = {QString::number(++n), sitting.date, sitting.hour, d.hall, exams};
+                const QStringList texts = {QString::number(++n), sitting.date, sitting.hour, d.hall, sitting.exams()};
                 left = 0;
                 for (qsizetype c = 0; c < captions.size(); ++c) {
                     cell(band, {left, top, captions[c].second, 24}, texts[c], 10, false,

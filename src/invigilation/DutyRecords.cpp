@@ -3,6 +3,8 @@
 #include "store/RowBatch.h"
 #include "store/Store.h"
 
+#include <QSet>
+
 using namespace Qt::StringLiterals;
 
 namespace korvel::invigilation {
@@ -45,9 +47,31 @@ QList<Duty> loadDuties(store::Store &store)
     return duties;
 }
 
-void replaceDuties(store::Store &store, const QList<Duty> &duties)
+QHash<QString, QString> plannedSittingExams(store::Store &store)
+{
+    QHash<QString, QString> exams;
+    store::Rows rows = store.query(u"select oturum, sinavlar from gozetmen_oturumu"_s);
+    for (; !rows.eof(); rows.next())
+        exams.insert(rows.text(0), rows.text(1));
+    return exams;
+}
+
+void replaceDuties(store::Store &store, const QList<Duty> &duties, const QList<PlanSitting> &sittings)
 {
     store::Transaction transaction(store, u"Gözetmen görevlendirmesi"_s);
+    const QHash<QString, QString> before = plannedSittingExams(store);
+    store.exec(u"delete from gozetmen_oturumu"_s);
+    QHash<QString, QString> exams;
+    for (const PlanSitting &sitting : sittings)
+        exams.insert(sitting.key(), sitting.exams());
+    QSet<QString> kept;
+    for (const Duty &duty : duties) {
+        if (kept.contains(duty.sitting))
+            continue;
+        kept.insert(duty.sitting);
+        store.exec(u"insert into gozetmen_oturumu (oturum, sinavlar) values (?, ?)"_s,
+            {duty.sitting, exams.value(duty.sitting, before.value(duty.sitting, u""_s))});
+    }
     store.exec(u"delete from gozetmen_gorevi"_s);
     store::RowBatch batch
         = store::RowBatch::insertInto(store, u"gozetmen_gorevi"_s, {u"oturum"_s, u"salon"_s, u"ogretmen_no"_s});

@@ -4,6 +4,9 @@
 #include "invigilation/TeacherRecords.h"
 #include "store/Store.h"
 
+#include <QSet>
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace korvel::invigilation {
@@ -40,6 +43,33 @@ WeekOnRecord loadWeek(store::Store &store, const InvigilationSettings &settings)
 
 namespace {
 
+// Duties of a sitting no longer in the week go with it to the one sitting of
+// the same exams that has none: it was moved to another date or hour.
+QList<Duty> followMovedSittings(const Week &week, const QList<Duty> &duties, const QHash<QString, QString> &planned)
+{
+    QSet<QString> withDuties;
+    for (const Duty &d : duties)
+        withDuties.insert(d.sitting);
+    QHash<QString, QString> movedTo;
+    for (const QString &old : withDuties) {
+        const auto here = std::find_if(
+            week.sittings.begin(), week.sittings.end(), [&](const PlanSitting &s) { return s.key() == old; });
+        if (here != week.sittings.end() || !planned.contains(old))
+            continue;
+        QStringList candidates;
+        for (const PlanSitting &s : week.sittings) {
+            if (!withDuties.contains(s.key()) && s.exams() == planned.value(old))
+                candidates << s.key();
+        }
+        if (candidates.size() == 1)
+            movedTo.insert(old, candidates.first());
+    }
+    QList<Duty> followed = duties;
+    for (Duty &d : followed)
+        d.sitting = movedTo.value(d.sitting, d.sitting);
+    return followed;
+}
+
 PlanInput planInput(const WeekOnRecord &record, const QString &only, bool afresh)
 {
     PlanInput input{record.week.sittings, record.week.teachers, {}, record.week.rules, only};
@@ -54,10 +84,11 @@ PlanInput planInput(const WeekOnRecord &record, const QString &only, bool afresh
 
 Assignment assignInvigilators(store::Store &store, const QString &only, bool afresh)
 {
-    const WeekOnRecord record = loadWeek(store, loadSettings(store));
+    WeekOnRecord record = loadWeek(store, loadSettings(store));
+    record.week.duties = followMovedSittings(record.week, record.week.duties, plannedSittingExams(store));
     Assignment assignment{planDuties(planInput(record, only, afresh)), record.undistributed, false};
     if (assignment.plan.isComplete())
-        replaceDuties(store, assignment.plan.duties);
+        replaceDuties(store, assignment.plan.duties, record.week.sittings);
     else if (!afresh)
         assignment.fillsAfresh = planDuties(planInput(record, only, true)).isComplete();
     return assignment;

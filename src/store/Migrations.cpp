@@ -88,7 +88,8 @@ Migration examWeek()
 
 // The exam week's invigilators: the teachers, the sittings each cannot take
 // (an empty hour is the whole day), the duties (a sitting is named by its date
-// and hour), and the school's rules of how many sit in a hall.
+// and hour; its exams are kept beside, so a sitting moved to another time is
+// known again), and the school's rules of how many sit in a hall.
 Migration invigilators()
 {
     return {7,
@@ -101,6 +102,7 @@ Migration invigilators()
             u"CREATE TABLE IF NOT EXISTS gozetmen_gorevi (oturum TEXT NOT NULL, salon TEXT NOT NULL, "
             u"ogretmen_no INTEGER NOT NULL)"_s,
             u"CREATE INDEX IF NOT EXISTS gozetmen_gorevi_oturum ON gozetmen_gorevi (oturum, salon)"_s,
+            u"CREATE TABLE IF NOT EXISTS gozetmen_oturumu (oturum TEXT NOT NULL, sinavlar TEXT NOT NULL)"_s,
             u"CREATE TABLE IF NOT EXISTS gozetmen_ayari (iki_gozetmen_siniri INTEGER NOT NULL, "
             u"brans_kurali BOOLEAN NOT NULL)"_s,
             u"CREATE TABLE IF NOT EXISTS salon_gozetmen_sayisi (salon_yeri TEXT NOT NULL, sayi INTEGER NOT NULL)"_s,

@@ -170,6 +170,35 @@ TEST_F(StoredWeek, ReplanningAfterATeacherFallsIllKeepsEveryOtherDuty)
     EXPECT_EQ(after.size(), before.size());
 }
 
+TEST_F(StoredWeek, ASittingMovedToAnotherDayKeepsItsInvigilators)
+{
+    addTeachers(6);
+    ASSERT_TRUE(assignInvigilators(db.store(), {}, false).plan.isComplete());
+    const QString physicsBefore = korvel::examweek::loadSittings(db.store()).last().distributionName();
+    const QString oldKey = korvel::registry::examDate(monday) + u" 3. Ders"_s;
+    QList<Duty> physics;
+    for (const Duty &d : loadDuties(db.store())) {
+        if (d.sitting == oldKey)
+            physics.append(d);
+    }
+    ASSERT_EQ(physics.size(), 2);
+
+    // The Fizik exam goes to Wednesday; its distribution is made again under its new name.
+    const QString wednesday = korvel::registry::examDate(monday.addDays(2));
+    db.store().exec(u"update sinav_takvimi set sinav_tarihi = ? where dersin_adi = ?"_s, {wednesday, u"Fizik"_s});
+    db.store().exec(u"update sinav_katilanlar set sinav_tarihi = ? where dersin_adi = ?"_s, {wednesday, u"Fizik"_s});
+    const QString physicsAfter = korvel::examweek::loadSittings(db.store()).last().distributionName();
+    ASSERT_NE(physicsAfter, physicsBefore);
+    db.store().exec(u"update tablo set dagitim_adi = ? where dagitim_adi = ?"_s, {physicsAfter, physicsBefore});
+
+    const Assignment done = assignInvigilators(db.store(), {}, false);
+
+    ASSERT_TRUE(done.plan.isComplete());
+    EXPECT_EQ(done.plan.added, 0) << "nothing to plan anew";
+    for (const Duty &d : physics)
+        EXPECT_TRUE(loadDuties(db.store()).contains(Duty{wednesday + u" 3. Ders"_s, d.hall, d.teacher}));
+}
+
 // The staff lists of a school, saved as the CSV a spreadsheet writes.
 class StaffListImport : public ::testing::Test
 {
