@@ -48,6 +48,9 @@ QString guidePage(WindowId id)
         return u"elle-degisiklik.html"_s;
     case WindowId::Attendance:
         return u"yoklama.html"_s;
+    case WindowId::Teachers:
+    case WindowId::Invigilation:
+        return u"gozetmenler.html"_s;
     case WindowId::Guide:
         return guidePages::contents;
     }

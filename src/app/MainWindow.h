@@ -17,6 +17,7 @@ inline const QString ribbon = QStringLiteral("dxRibbon1");
 inline const QString openSampleAction = QStringLiteral("ornek_okulu_ac");
 inline const QString sampleBanner = QStringLiteral("ornek_okul_bandi");
 inline const QString ownSchoolButton = QStringLiteral("okula_don");
+inline const QString databasePlace = QStringLiteral("veritabani_yeri");
 
 } // namespace korvel::app::mainWindowNames
 
@@ -41,6 +42,8 @@ public:
     void showSchoolNameInTitle();
     // Reads the school's name and counts again.
     void refreshHomePage();
+    // The same, once the events of now are handled: a burst of writes reads once.
+    void refreshHomePageSoon();
 
     // The area below the ribbon, in screen coordinates: task windows open over it.
     QRect workArea() const;
@@ -55,6 +58,7 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QWidget *buildRibbon();
@@ -65,6 +69,7 @@ private:
     QTabWidget *m_ribbon = nullptr;
     HomePage *m_home = nullptr;
     bool m_shownOnce = false;
+    bool m_refreshPending = false;
 };
 
 } // namespace korvel::app

@@ -9,6 +9,7 @@
 #include "rooms/Halls.h"
 #include "sample/SampleDocuments.h"
 #include "sample/SampleNames.h"
+#include "sample/SampleTeachers.h"
 #include "store/SchoolName.h"
 #include "store/Store.h"
 
@@ -160,6 +161,7 @@ SampleContents fillSampleSchool(store::Store &store, const QString &dataFolder, 
     made.exams = storeExamWeek(store, firstDay);
     distribute(store, classes, halls, random);
     made.sittings = distributeWeek(store, halls, random);
+    made.teachers = storeTeachersAndDuties(store, random);
     QStringList classNames;
     for (const SampleClass &c : classes)
         classNames.append(registry::joinClassName(c.level, c.branch));

@@ -22,6 +22,7 @@ struct SampleContents
     int hallSeats = 0;
     int exams = 0;
     int sittings = 0; // of the calendar week, each with its distribution
+    int teachers = 0; // with the invigilators of every sitting
     int documents = 0;
 };
 
@@ -29,7 +30,8 @@ struct SampleContents
 // Hazırlık to 12 with 600 students of made-up names, halls of several shapes
 // (a conference hall of 120 seats among them), one distribution of every
 // student over every hall, a calendar week (the week of `firstDay`) with who
-// sits each exam and a distribution per sitting, and a
+// sits each exam and a distribution per sitting, teachers with the
+// invigilators of every sitting, and a
 // question document per class filed in the question tree of `dataFolder`.
 // The same seed gives the same school. Throws std::runtime_error saying what
 // could not be made (Turkish, lower case: it follows the caller's words).

@@ -70,6 +70,8 @@ const QList<std::pair<WindowId, QString>> windowPictures{
     {WindowId::Attendance, u"yoklama-oku.png"_s},
     {WindowId::ExamCalendar, u"sinav-takvimi.png"_s},
     {WindowId::ExamWeek, u"sinav-haftasi.png"_s},
+    {WindowId::Teachers, u"ogretmenler.png"_s},
+    {WindowId::Invigilation, u"gozetmen-gorevleri.png"_s},
     {WindowId::SchoolInfo, u"genel-bilgiler.png"_s},
     {WindowId::Guide, u"kilavuz.png"_s},
 };

@@ -6,6 +6,8 @@
 #include "exampapers/HallPapers.h"
 #include "exampapers/PaperJob.h"
 #include "examweek/Sittings.h"
+#include "invigilation/DutyRecords.h"
+#include "invigilation/TeacherRecords.h"
 #include "prints/ListPrints.h"
 #include "prints/Logo.h"
 #include "report/Report.h"
@@ -106,6 +108,26 @@ TEST_F(SampleSchoolTest, ItsDistributionSeatsEveryStudentOnceWithinEachHall)
     for (const rooms::Hall &hall : rooms::allHalls(db.store())) {
         const store::Rows seats = distribution::hallSeats(db.store(), sample::distributionName, hall.place);
         EXPECT_LE(seats.recordCount(), hall.capacity) << hall.place.toStdString();
+    }
+}
+
+TEST_F(SampleSchoolTest, EveryHallOfEverySittingHasItsInvigilatorsAndNoTeacherIsInTwoHallsAtOnce)
+{
+    EXPECT_EQ(invigilation::loadTeachers(db.store()).size(), made.teachers);
+    EXPECT_GE(made.teachers, 40);
+    const QList<invigilation::Duty> duties = invigilation::loadDuties(db.store());
+    QSet<QString> hallsWithDuty;
+    QSet<QString> teacherInSitting;
+    for (const invigilation::Duty &duty : duties) {
+        hallsWithDuty.insert(duty.sitting + u'|' + duty.hall);
+        const QString key = duty.sitting + u'|' + QString::number(duty.teacher);
+        EXPECT_FALSE(teacherInSitting.contains(key)) << key.toStdString();
+        teacherInSitting.insert(key);
+    }
+    for (const examweek::Sitting &sitting : examweek::loadSittings(db.store())) {
+        for (const QString &hall : examweek::sittingHalls(db.store(), sitting))
+            EXPECT_TRUE(hallsWithDuty.contains(sitting.date + u' ' + sitting.hour + u'|' + hall))
+                << sitting.when().toStdString() << " " << hall.toStdString();
     }
 }
 

@@ -72,6 +72,8 @@ TEST_F(GuideTest, F1InEveryWindowOpensItsPage)
         {WindowId::HallEdit, u"elle-degisiklik.html"_s},
         {WindowId::Attendance, u"yoklama.html"_s},
         {WindowId::ExamWeek, u"sinav-haftasi.html"_s},
+        {WindowId::Teachers, u"gozetmenler.html"_s},
+        {WindowId::Invigilation, u"gozetmenler.html"_s},
         {WindowId::Guide, u"index.html"_s},
     };
     ASSERT_EQ(pages.size(), qsizetype(korvel::app::allWindowIds().size()))

@@ -87,11 +87,12 @@ TEST_F(ShellTest, RibbonHasItsTabsAndEveryButtonItsCaption)
 {
     Shell shell(services);
     auto *ribbon = control<QTabWidget>(&shell.mainWindow(), mainWindowNames::ribbon);
-    ASSERT_EQ(ribbon->count(), 4);
+    ASSERT_EQ(ribbon->count(), 5);
     EXPECT_EQ(ribbon->tabText(0), u"KORVEL"_s);
     EXPECT_EQ(ribbon->tabText(1), u"Öğrenci İşleri"_s);
-    EXPECT_EQ(ribbon->tabText(2), u"Genel Bilgiler"_s);
-    EXPECT_EQ(ribbon->tabText(3), u"Yardım"_s);
+    EXPECT_EQ(ribbon->tabText(2), u"Gözetmenler"_s);
+    EXPECT_EQ(ribbon->tabText(3), u"Genel Bilgiler"_s);
+    EXPECT_EQ(ribbon->tabText(4), u"Yardım"_s);
     EXPECT_EQ(ribbon->currentIndex(), 0);
 
     auto *general = control<QToolButton>(&shell.mainWindow(), ribbonNames::schoolInfoButton);
