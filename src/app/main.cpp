@@ -40,6 +40,8 @@ int main(int argc, char *argv[])
     korvel::app::OpenedDatabase database
         = korvel::app::openChosenDatabase(dialogs, keyring, korvel::store::databaseChoiceFile(), programFolder,
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), [](QDialog &window) { window.exec(); });
+    if (!database.store)
+        return 0;
     korvel::store::Backups backups(*database.store);
     korvel::ui::Services services{
         *database.store,
