@@ -1,5 +1,7 @@
 #include "attendance/PageReading.h"
 
+#include "attendance/CellInk.h"
+
 #define ZX_USE_UTF8
 #include <QPolygonF>
 #include <QTransform>
@@ -14,36 +16,12 @@ namespace korvel::attendance {
 namespace {
 
 // The corner marks are 12 units square; they are looked for this far around
-// where the QR code puts them.
+// where the QR code puts them, then further: on a photo taken at a slant the
+// small code's own square misplaces the far corners.
 constexpr qreal markSide = 12;
-constexpr qreal markSearch = 45;
-// A cell's own frame lines and the lines of a tick square, with what a
-// scan's skew leaves of them, are not ink.
-constexpr qreal cellInset = 3;
-constexpr qreal lineMargin = 2.5;
-constexpr qreal sampleStep = 0.5;
-constexpr qreal spreadBin = 2;
-// Ink is what is this much darker than the paper.
+constexpr std::array<qreal, 3> markSearches{45, 100, 170};
+// Corner marks are what is this much darker than the paper.
 constexpr int inkContrast = 55;
-// Present when this much of the cell is ink, spread over this much of its
-// width; absent below the lower figures; unsure between.
-constexpr double presentInk = 0.04;
-constexpr double presentSpread = 0.3;
-constexpr double absentInk = 0.02;
-constexpr double absentSpread = 0.15;
-
-struct Gray
-{
-    const QImage &image;
-    int value(QPointF p) const
-    {
-        const int x = int(std::lround(p.x()));
-        const int y = int(std::lround(p.y()));
-        if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
-            return 255;
-        return image.constScanLine(y)[x];
-    }
-};
 
 int paperLevel(const QImage &image)
 {
@@ -110,9 +88,9 @@ QTransform roughPlacement(const SheetLayout &layout, const QPolygonF &corners)
     return QTransform(across.x(), across.y(), down.x(), down.y(), origin.x(), origin.y());
 }
 
-std::optional<QPointF> findMark(const QImage &image, QPointF around, qreal scale, int dark)
+std::optional<QPointF> findMarkWithin(const QImage &image, QPointF around, qreal scale, int dark, qreal search)
 {
-    const int half = int(markSearch * scale);
+    const int half = int(search * scale);
     const int x0 = std::max(0, int(around.x()) - half);
     const int y0 = std::max(0, int(around.y()) - half);
     const int x1 = std::min(image.width(), int(around.x()) + half);
@@ -166,50 +144,13 @@ std::optional<QPointF> findMark(const QImage &image, QPointF around, qreal scale
     return best;
 }
 
-bool onPrintedLine(QPointF p, const QList<QRectF> &printed)
+std::optional<QPointF> findMark(const QImage &image, QPointF around, qreal scale, int dark)
 {
-    for (const QRectF &r : printed) {
-        if (r.adjusted(-lineMargin, -lineMargin, lineMargin, lineMargin).contains(p)
-            && !r.adjusted(lineMargin, lineMargin, -lineMargin, -lineMargin).contains(p))
-            return true;
+    for (const qreal search : markSearches) {
+        if (const auto found = findMarkWithin(image, around, scale, dark, search))
+            return found;
     }
-    return false;
-}
-
-CellReading readCell(const Gray &gray, const QTransform &toScan, const SignatureCell &cell, int inkLevel)
-{
-    const QRectF area = cell.box.adjusted(cellInset, cellInset, -cellInset, -cellInset);
-    const int bins = std::max(1, int(area.width() / spreadBin));
-    std::vector<char> binInk(std::size_t(bins), 0);
-    int samples = 0;
-    int ink = 0;
-    for (qreal y = area.top(); y < area.bottom(); y += sampleStep) {
-        for (qreal x = area.left(); x < area.right(); x += sampleStep) {
-            const QPointF p(x, y);
-            if (onPrintedLine(p, cell.printed))
-                continue;
-            ++samples;
-            if (gray.value(toScan.map(p)) < inkLevel) {
-                ++ink;
-                binInk[std::min<std::size_t>(std::size_t((x - area.left()) / spreadBin), bins - 1)] = 1;
-            }
-        }
-    }
-    CellReading reading;
-    reading.ink = samples > 0 ? double(ink) / samples : 0;
-    const double spread = double(std::count(binInk.begin(), binInk.end(), 1)) / bins;
-    if (reading.ink >= presentInk && spread >= presentSpread)
-        reading.state = CellState::Present;
-    else if (reading.ink < absentInk && spread < absentSpread)
-        reading.state = CellState::Absent;
-    reading.picture
-        = QImage(int(std::ceil(cell.box.width())), int(std::ceil(cell.box.height())), QImage::Format_Grayscale8);
-    for (int y = 0; y < reading.picture.height(); ++y) {
-        uchar *line = reading.picture.scanLine(y);
-        for (int x = 0; x < reading.picture.width(); ++x)
-            line[x] = uchar(gray.value(toScan.map(cell.box.topLeft() + QPointF(x + 0.5, y + 0.5))));
-    }
-    return reading;
+    return std::nullopt;
 }
 
 } // namespace
@@ -251,9 +192,9 @@ PageReading readPage(const QImage &scan, int page, const LayoutLookup &layoutOf)
         reading.outcome = PageOutcome::NoMarks;
         return reading;
     }
-    const Gray gray{image};
+    const ScanGrey grey{image};
     for (const SignatureCell &cell : layout->cells)
-        reading.cells.append(readCell(gray, toScan, cell, paper - inkContrast));
+        reading.cells.append(readCell(grey, toScan, cell));
     reading.outcome = PageOutcome::Read;
     return reading;
 }

@@ -90,9 +90,9 @@ LockFileContents readLockFile(const QString &filePath)
     // Without waiting, without following: swapped in after lstat, a FIFO or a link is refused here.
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        contents.untrusted = errno == ELOOP ? whatIsThere(path, info)
-                                            : u"%1 kullanıcısının, bu kullanıcının okuyamadığı bir kilit dosyası"_s.arg(
-                                                ownerName(info.st_uid));
+        contents.untrusted = errno == ELOOP
+            ? whatIsThere(path, info)
+            : u"%1 kullanıcısının, bu kullanıcının okuyamadığı bir kilit dosyası"_s.arg(ownerName(info.st_uid));
         return contents;
     }
     QByteArray text;

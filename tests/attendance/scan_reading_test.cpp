@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +51,10 @@ Ink inkOf(int seat)
         return Ink::Stray;
     if (seat % 13 == 2)
         return Ink::Faint;
+    if (seat % 9 == 4)
+        return Ink::Tick;
+    if (seat % 17 == 8)
+        return Ink::FaintTick;
     if (seat % 5 == 1)
         return Ink::Crossing;
     return Ink::Signed;
@@ -66,6 +71,9 @@ struct Scenario
     qreal dpi;
     bool asPdf;
     bool grey;
+    int jpegQuality = 70;
+    qreal keystone = 0; // a phone's slant
+    qreal shade = 0; // uneven light
 };
 
 // The scenario's name, in place of its bytes, in the test's name.
@@ -108,7 +116,10 @@ TEST_P(ScanReadingTest, findsTheAbsentStudentsOfEveryHall)
         d.upsideDown = i == 1;
         d.noise = 8;
         d.grey = scenario.grey;
-        scan.append(korvel::testing::jpegRoundTrip(korvel::testing::distort(lists.pages[order[i]], d, random), 70));
+        d.keystone = scenario.keystone;
+        d.shade = scenario.shade;
+        scan.append(korvel::testing::jpegRoundTrip(
+            korvel::testing::distort(lists.pages[order[i]], d, random), scenario.jpegQuality));
     }
     const korvel::testing::PrintedLists other
         = korvel::testing::printLists(db.store(), u"Başka Dağıtım"_s, u"A4"_s, scenario.dpi);
@@ -150,7 +161,8 @@ TEST_P(ScanReadingTest, findsTheAbsentStudentsOfEveryHall)
                              .toStdString());
             if (student.state == CellState::Unsure) {
                 ++unsure;
-                EXPECT_TRUE(ink == Ink::Faint || ink == Ink::Stray) << "unsure on a plain cell";
+                EXPECT_TRUE(ink == Ink::Faint || ink == Ink::FaintTick || ink == Ink::Stray)
+                    << "unsure on a plain cell";
                 continue;
             }
             EXPECT_EQ(student.state, absent(ink) ? CellState::Absent : CellState::Present);
@@ -159,11 +171,13 @@ TEST_P(ScanReadingTest, findsTheAbsentStudentsOfEveryHall)
     }
     EXPECT_EQ(cells, 30 + 20 + int(lists.layouts[1].cells.size()));
     EXPECT_LE(unsure * 50, cells) << unsure << " unsure of " << cells;
+    std::cout << scenario.name << ": " << unsure << " of " << cells << " cells unsure\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scans, ScanReadingTest,
     ::testing::Values(Scenario{"pdf150grey", 150, true, true}, Scenario{"photos300colour", 300, false, false},
-        Scenario{"pdf300colour", 300, true, false}),
+        Scenario{"pdf300colour", 300, true, false}, Scenario{"pdf200jpeg60", 200, true, true, 60},
+        Scenario{"phonePhotosSlantedInUnevenLight", 200, false, false, 60, 0.06, 0.4}),
     [](const auto &p) { return std::string(p.param.name); });
 
 } // namespace

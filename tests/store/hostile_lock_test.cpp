@@ -60,8 +60,7 @@ const HostileLock hostileLocks[] = {
     {"linkToADocument", [](const QString &lock, const QString &document) { QFile::link(document, lock); },
         u"bir bağlantı"_s},
     {"folder", [](const QString &lock, const QString &) { QDir().mkpath(lock); }, u"bir klasör"_s},
-    {"linkToDevZero", [](const QString &lock, const QString &) { QFile::link(u"/dev/zero"_s, lock); },
-        u"/dev/zero"_s},
+    {"linkToDevZero", [](const QString &lock, const QString &) { QFile::link(u"/dev/zero"_s, lock); }, u"/dev/zero"_s},
     {"fifo", [](const QString &lock, const QString &) { ::mkfifo(QFile::encodeName(lock).constData(), 0666); },
         u"FIFO"_s},
     {"linkToAFifo",
@@ -132,8 +131,8 @@ TEST_P(HostileLockTable, isNeverWrittenThroughNorIgnored)
         << "a half-written lock left behind";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locks, HostileLockTable, ::testing::ValuesIn(hostileLocks), [](const auto &p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locks, HostileLockTable, ::testing::ValuesIn(hostileLocks),
+    [](const auto &p) { return std::string(p.param.name); });
 
 TEST_F(HostileLockTest, AStaleLockIsTakenOverByReplacingItNotWritingIntoIt)
 {
