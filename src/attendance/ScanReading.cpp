@@ -2,16 +2,15 @@
 
 #include "attendance/ScanError.h"
 #include "attendance/ScanPages.h"
-#include "attendance/ScanTransfer.h"
+#include "attendance/ScanReaderRun.h"
 #include "prints/ControlLists.h"
 #include "prints/DistributionRows.h"
 #include "report/Report.h"
-#include "sheets/LimitedProcess.h"
 #include "store/Store.h"
 
 #include <QDir>
 #include <QSet>
-#include <QTemporaryDir>
+#include <QEventLoop>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -19,11 +18,6 @@ using namespace Qt::StringLiterals;
 namespace korvel::attendance {
 
 namespace {
-
-constexpr auto readerProgramName = "korvel-scan-reader";
-// A whole school's scan (about 200 pages) reads in under two minutes.
-constexpr int readerSeconds = 600;
-constexpr quint64 readerMemoryBytes = 1024ull * 1024 * 1024;
 
 QString notOurLists()
 {
@@ -62,26 +56,19 @@ QList<SheetLayout> distributionLayouts(store::Store &store, const QString &templ
 
 QList<PageReading> readPagesInReader(const QString &scanPath, const QList<SheetLayout> &layouts)
 {
-    requireReadableSize(scanPath);
-    const QTemporaryDir folder(QDir::tempPath() + u"/korvel-yoklama-XXXXXX"_s);
-    if (!folder.isValid())
-        throw ScanError(u"Geçici klasör açılamadı."_s);
-    const QString layoutFile = folder.filePath(u"duzen"_s);
-    writeLayouts(layoutFile, layouts);
-    const sheets::RunResult result = sheets::runLimited(
-        {sheets::programBeside(readerProgramName), {scanPath, layoutFile}, readerSeconds, readerMemoryBytes});
-    switch (result.end) {
-    case sheets::RunEnd::NotStarted:
-        throw ScanError(u"Tarama okuma programı (%1) başlatılamadı."_s.arg(QString::fromLatin1(readerProgramName)));
-    case sheets::RunEnd::TimedOut:
-        throw ScanError(
-            u"Taramanın okunması çok uzun sürdü (%1 saniyeden fazla); tarama bozuk olabilir."_s.arg(readerSeconds));
-    case sheets::RunEnd::Stopped:
-        throw ScanError(u"Tarama bozuk ya da okunamayacak kadar büyük; okuma programı yarıda kaldı."_s);
-    case sheets::RunEnd::Finished:
-        break;
-    }
-    return readAnswer(result.output);
+    ScanReaderRun run;
+    QEventLoop loop;
+    QList<PageReading> pages;
+    QString refusal;
+    bool ended = false;
+    run.start(scanPath, layouts,
+        {{}, [&](const QList<PageReading> &read) { pages = read, ended = true, loop.quit(); },
+            [&](const QString &why) { refusal = why, ended = true, loop.quit(); }});
+    if (!ended)
+        loop.exec();
+    if (!refusal.isEmpty())
+        throw ScanError(refusal);
+    return pages;
 }
 
 ScanReading combinePages(store::Store &store, const QString &distribution, const QList<SheetLayout> &layouts,
