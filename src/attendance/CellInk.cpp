@@ -118,7 +118,8 @@ std::vector<qreal> markReaches(const std::vector<char> &ink, int width, int heig
             if (!ink[std::size_t(y) * width + x])
                 continue;
             for (int gy = std::max(0, y - bridgeSamples / 2); gy <= std::min(height - 1, y + bridgeSamples / 2); ++gy)
-                for (int gx = std::max(0, x - bridgeSamples / 2); gx <= std::min(width - 1, x + bridgeSamples / 2); ++gx)
+                for (int gx = std::max(0, x - bridgeSamples / 2); gx <= std::min(width - 1, x + bridgeSamples / 2);
+                     ++gx)
                     grown[std::size_t(gy) * width + gx] = 1;
         }
     }

@@ -153,6 +153,40 @@ std::optional<QPointF> findMark(const QImage &image, QPointF around, qreal scale
     return std::nullopt;
 }
 
+// Two pixels to a unit: the printed words stay legible.
+constexpr int headerScale = 2;
+constexpr int headerGap = 8;
+
+QImage headerPicture(const ScanGrey &grey, const QTransform &toScan, const SheetLayout &layout)
+{
+    const QList<QRectF> boxes{layout.hallBox, layout.sheetBox};
+    qreal width = 0;
+    qreal height = 0;
+    for (const QRectF &box : boxes) {
+        if (!box.isEmpty())
+            width += box.width() + headerGap, height = std::max(height, box.height());
+    }
+    if (width == 0)
+        return {};
+    QImage picture(int(width * headerScale), int(height * headerScale), QImage::Format_Grayscale8);
+    picture.fill(255);
+    int left = 0;
+    for (const QRectF &box : boxes) {
+        if (box.isEmpty())
+            continue;
+        const int top = int((height - box.height()) * headerScale / 2);
+        for (int y = 0; y < int(box.height() * headerScale); ++y) {
+            uchar *line = picture.scanLine(top + y);
+            for (int x = 0; x < int(box.width() * headerScale); ++x) {
+                const QPointF p = box.topLeft() + QPointF(x + 0.5, y + 0.5) / headerScale;
+                line[left + x] = uchar(grey.value(toScan.map(p)));
+            }
+        }
+        left += int((box.width() + headerGap) * headerScale);
+    }
+    return picture;
+}
+
 } // namespace
 
 PageReading readPage(const QImage &scan, int page, const LayoutLookup &layoutOf)
@@ -195,6 +229,7 @@ PageReading readPage(const QImage &scan, int page, const LayoutLookup &layoutOf)
     const ScanGrey grey{image};
     for (const SignatureCell &cell : layout->cells)
         reading.cells.append(readCell(grey, toScan, cell));
+    reading.header = headerPicture(grey, toScan, *layout);
     reading.outcome = PageOutcome::Read;
     return reading;
 }
@@ -205,7 +240,7 @@ QDataStream &operator<<(QDataStream &out, const PageReading &reading)
         << qint32(reading.code.sheet) << reading.code.paper << qint32(reading.cells.size());
     for (const CellReading &c : reading.cells)
         out << qint32(c.state) << c.ink << c.picture;
-    return out;
+    return out << reading.header;
 }
 
 QDataStream &operator>>(QDataStream &in, PageReading &reading)
@@ -224,7 +259,7 @@ QDataStream &operator>>(QDataStream &in, PageReading &reading)
         c.state = CellState(state);
         reading.cells.append(c);
     }
-    return in;
+    return in >> reading.header;
 }
 
 } // namespace korvel::attendance

@@ -9,8 +9,8 @@
 #include "store/Store.h"
 
 #include <QDir>
-#include <QSet>
 #include <QEventLoop>
+#include <QSet>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -19,10 +19,32 @@ namespace korvel::attendance {
 
 namespace {
 
-QString notOurLists()
+QString pageNumbers(const QList<int> &pages)
 {
-    return u"Bu tarama KORVEL'in kontrol listelerinden değil: hiçbir sayfada listenin QR kodu ve köşe işaretleri "
-           u"okunamadı."_s;
+    QStringList texts;
+    for (int p : pages)
+        texts.append(QString::number(p));
+    return texts.join(u", "_s);
+}
+
+// Why no sheet of the distribution was read, as far as the pages tell.
+ScanError nothingRead(const QList<int> &withoutMarks, const QList<UnknownSheet> &unknown)
+{
+    if (!unknown.isEmpty()) {
+        QStringList named;
+        for (const UnknownSheet &u : unknown)
+            named.append(u"%1 (salon %2, sayfa %3)"_s.arg(u.page).arg(u.hall).arg(u.sheet));
+        return ScanError(u"Taramadaki listelerin kodu bu dağıtımın, ama bu dağıtımda olmayan bir salonu ya da "
+                         u"sayfayı gösteriyor: %1. Listeler dağıtım değişmeden önce yazdırılmış ya da sayfaya başka "
+                         u"bir listenin kodu yapıştırılmış olabilir; "
+                         u"listeleri yeniden yazdırın."_s.arg(named.join(u", "_s)));
+    }
+    if (!withoutMarks.isEmpty())
+        return ScanError(u"Bu taramada bu dağıtımın hiçbir listesi okunamadı: QR kodu okunan sayfalarda (%1) köşe "
+                         u"işaretleri bulunamadı. Sayfanın dört köşesindeki kare işaretler taramada görünmeli."_s.arg(
+                             pageNumbers(withoutMarks)));
+    return ScanError(u"Bu tarama KORVEL'in kontrol listelerinden değil: hiçbir sayfada listenin QR kodu "
+                     u"okunamadı."_s);
 }
 
 } // namespace
@@ -81,13 +103,32 @@ ScanReading combinePages(store::Store &store, const QString &distribution, const
     // hall number -> sheet -> the page read for it
     QHash<int, QHash<int, const PageReading *>> read;
     QSet<QString> seen;
+    QList<int> withoutMarks;
     for (const PageReading &page : pages) {
         if (page.outcome == PageOutcome::NoCode || page.outcome == PageOutcome::NoMarks) {
             reading.unreadablePages.append(page.page);
+            if (page.outcome == PageOutcome::NoMarks)
+                withoutMarks.append(page.page);
             continue;
         }
-        if (page.code.distribution != code || page.outcome == PageOutcome::UnknownSheet) {
+        if (page.code.distribution != code) {
             reading.otherDistributionPages.append(page.page);
+            auto group = std::find_if(reading.otherDistributions.begin(), reading.otherDistributions.end(),
+                [&page](const ForeignSheets &f) { return f.code == page.code.distribution; });
+            if (group == reading.otherDistributions.end()) {
+                ForeignSheets foreign{page.code.distribution, {}, {}};
+                for (const QString &name : prints::distributionNames(store, prints::ListOrder::Ascending)) {
+                    if (prints::distributionCode(name) == foreign.code)
+                        foreign.names.append(name);
+                }
+                reading.otherDistributions.append(foreign);
+                group = reading.otherDistributions.end() - 1;
+            }
+            group->pages.append(page.page);
+            continue;
+        }
+        if (page.outcome == PageOutcome::UnknownSheet) {
+            reading.unknownSheets.append({page.page, page.code.hall, page.code.sheet});
             continue;
         }
         const QString key = u"%1/%2"_s.arg(page.code.hall).arg(page.code.sheet);
@@ -98,8 +139,10 @@ ScanReading combinePages(store::Store &store, const QString &distribution, const
         seen.insert(key);
         read[page.code.hall].insert(page.code.sheet, &page);
     }
+    if (read.isEmpty() && reading.otherDistributions.isEmpty())
+        throw nothingRead(withoutMarks, reading.unknownSheets);
     if (read.isEmpty())
-        throw ScanError(notOurLists());
+        return reading;
 
     for (int h = 0; h < halls.size(); ++h) {
         const int number = h + 1;
@@ -113,23 +156,25 @@ ScanReading combinePages(store::Store &store, const QString &distribution, const
         HallReading hall;
         hall.hall = halls[h];
         const store::Rows rows = prints::hallRows(store, distribution, halls[h]);
+        for (const SheetLayout &layout : layouts)
+            hall.sheets += layout.code.hall == number && layout.code.paper == paper;
         for (const SheetLayout &layout : layouts) {
             if (layout.code.hall != number || layout.code.paper != paper)
                 continue;
-            ++hall.sheets;
             const PageReading *page = sheets.value(layout.code.sheet);
             if (!page) {
                 hall.missingSheets.append(layout.code.sheet);
                 continue;
             }
+            hall.headers.append({layout.code.sheet, page->page, page->header});
             for (int c = 0; c < layout.cells.size() && c < page->cells.size(); ++c) {
                 const int row = layout.firstSeat + c;
                 if (row >= rows.recordCount())
                     break;
                 const CellReading &cell = page->cells[c];
-                hall.students.append(
-                    {rows.textAt(row, u"sinif"_s), rows.numberAt(row, u"ogr_no"_s), rows.textAt(row, u"ogr_adi"_s),
-                        int(rows.numberAt(row, u"yer_no"_s)), cell.state, false, cell.ink, cell.picture, page->page});
+                hall.students.append({rows.textAt(row, u"sinif"_s), rows.numberAt(row, u"ogr_no"_s),
+                    rows.textAt(row, u"ogr_adi"_s), int(rows.numberAt(row, u"yer_no"_s)), cell.state, false, cell.ink,
+                    cell.picture, page->page, layout.code.sheet, hall.sheets, std::nullopt, {}});
             }
         }
         reading.halls.append(hall);

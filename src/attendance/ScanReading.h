@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace korvel::store {
 class Store;
@@ -26,6 +27,35 @@ struct StudentMark
     double ink = 0;
     QImage picture;
     int scanPage = 0; // the page of the scan it was read from
+    int sheet = 0; // the list's own sheet it stands on, from 1
+    int sheets = 0; // of so many
+    // Set for attendance shown from the store: as stored, and who changed it by hand.
+    std::optional<CellState> stored;
+    QString changedBy;
+};
+
+// A sheet's header as scanned: its hall and number as printed.
+struct SheetHeader
+{
+    int sheet = 0;
+    int scanPage = 0;
+    QImage picture;
+};
+
+// Pages of another distribution, by the code their QR codes carry.
+struct ForeignSheets
+{
+    QString code;
+    QStringList names; // the distributions of the store with this code
+    QList<int> pages;
+};
+
+// A page whose code names this distribution, but a hall or sheet it has not.
+struct UnknownSheet
+{
+    int page = 0;
+    int hall = 0;
+    int sheet = 0;
 };
 
 struct HallReading
@@ -34,6 +64,7 @@ struct HallReading
     int sheets = 0; // sheets its list has
     QList<int> missingSheets; // sheets not in the scan, from 1
     QList<StudentMark> students; // those on the sheets read, in seat order
+    QList<SheetHeader> headers; // of the sheets read, in sheet order
 };
 
 struct ScanReading
@@ -42,6 +73,8 @@ struct ScanReading
     QList<HallReading> halls; // the halls with at least one sheet read
     QStringList hallsNotScanned; // halls of the distribution with no sheet read
     QList<int> otherDistributionPages;
+    QList<ForeignSheets> otherDistributions; // the same pages, by distribution
+    QList<UnknownSheet> unknownSheets;
     QList<int> unreadablePages; // no code of ours, or no corner marks
     QList<int> repeatedPages; // a sheet already read earlier in the scan
 };
@@ -56,7 +89,9 @@ ScanReading readScan(
     store::Store &store, const QString &templateFolder, const QString &distribution, const QString &scanPath);
 
 // The reading of the pages against the distribution's halls (what readScan
-// does after the reader program).
+// does after the reader program). A scan with no sheet of the distribution
+// but sheets of others comes back with no halls and those named; one with
+// no sheet of any is refused (ScanError), saying what was seen.
 ScanReading combinePages(store::Store &store, const QString &distribution, const QList<SheetLayout> &layouts,
     const QList<PageReading> &pages);
 

@@ -72,6 +72,20 @@ Migration attendance()
         }};
 }
 
+// Attendance as the lists show it: the seat, the list's own sheet of so
+// many (the scan's page says nothing to a reader of the printed list), and
+// what was changed by hand, by whom and when.
+Migration attendanceSheetsAndChanges()
+{
+    return {5,
+        {
+            u"ALTER TABLE yoklama ADD COLUMN yer_no INTEGER NOT NULL DEFAULT 0"_s,
+            u"ALTER TABLE yoklama ADD COLUMN liste_sayfasi INTEGER NOT NULL DEFAULT 0"_s,
+            u"ALTER TABLE yoklama ADD COLUMN liste_sayfa_sayisi INTEGER NOT NULL DEFAULT 0"_s,
+            u"ALTER TABLE yoklama ADD COLUMN elle_degisiklik TEXT NOT NULL DEFAULT ''"_s,
+        }};
+}
+
 int pragmaNumber(Store &store, const QString &pragma)
 {
     return int(store.query(u"PRAGMA "_s + pragma).number(0));
@@ -159,7 +173,7 @@ void leaveRoomForRunFlags(Store &store)
 const QList<Migration> &schemaMigrations()
 {
     static const QList<Migration> migrations
-        = {originalSchema(), printLog(), desksOutOfUseAndHallChanges(), attendance()};
+        = {originalSchema(), printLog(), desksOutOfUseAndHallChanges(), attendance(), attendanceSheetsAndChanges()};
     return migrations;
 }
 
