@@ -1,7 +1,7 @@
 #include "attendance/AttendanceStore.h"
 
 #include "attendance/ScanError.h"
-#include "prints/DistributionRows.h"
+#include "prints/SheetCode.h"
 #include "store/Store.h"
 
 using namespace Qt::StringLiterals;

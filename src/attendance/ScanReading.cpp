@@ -3,8 +3,8 @@
 #include "attendance/ScanError.h"
 #include "attendance/ScanPages.h"
 #include "attendance/ScanReaderRun.h"
+#include "distribution/DistributionRows.h"
 #include "prints/ControlLists.h"
-#include "prints/DistributionRows.h"
 #include "report/Report.h"
 #include "store/Store.h"
 
@@ -55,7 +55,7 @@ QList<SheetLayout> distributionLayouts(store::Store &store, const QString &templ
     const QStringList halls = prints::seatingOrderHalls(store, distribution);
     report::Report report;
     for (int h = 0; h < halls.size(); ++h) {
-        const store::Rows rows = prints::hallRows(store, distribution, halls[h]);
+        const store::Rows rows = distribution::hallRows(store, distribution, halls[h]);
         for (const QString &paper : prints::paperItems()) {
             const prints::SheetCode hallCode{prints::distributionCode(distribution), h + 1, 0, paper};
             prints::buildControlList(report, templateFolder, paper, rows, halls[h], {}, {}, hallCode);
@@ -117,7 +117,7 @@ ScanReading combinePages(store::Store &store, const QString &distribution, const
                 [&page](const ForeignSheets &f) { return f.code == page.code.distribution; });
             if (group == reading.otherDistributions.end()) {
                 ForeignSheets foreign{page.code.distribution, {}, {}};
-                for (const QString &name : prints::distributionNames(store, prints::ListOrder::Ascending)) {
+                for (const QString &name : distribution::distributionNames(store, distribution::ListOrder::Ascending)) {
                     if (prints::distributionCode(name) == foreign.code)
                         foreign.names.append(name);
                 }
@@ -155,7 +155,7 @@ ScanReading combinePages(store::Store &store, const QString &distribution, const
         const QString paper = sheets.begin().value()->code.paper;
         HallReading hall;
         hall.hall = halls[h];
-        const store::Rows rows = prints::hallRows(store, distribution, halls[h]);
+        const store::Rows rows = distribution::hallRows(store, distribution, halls[h]);
         for (const SheetLayout &layout : layouts)
             hall.sheets += layout.code.hall == number && layout.code.paper == paper;
         for (const SheetLayout &layout : layouts) {
