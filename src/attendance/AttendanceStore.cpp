@@ -69,7 +69,9 @@ void saveAttendance(store::Store &store, const ScanReading &reading)
                        u"elle_onaylandi, yer_no, liste_sayfasi, liste_sayfa_sayisi, elle_degisiklik) "
                        u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                 {reading.distribution, hall.hall, s.className, s.number, s.name, s.state == CellState::Present,
-                    s.scanPage, s.confirmed, s.seat, s.sheet, s.sheets, s.changedBy});
+                    s.scanPage, s.confirmed, s.seat, s.sheet, s.sheets,
+                    // Empty text, not NULL.
+                    s.changedBy.isEmpty() ? u""_s : s.changedBy});
         }
     }
     transaction.commit();

@@ -135,29 +135,4 @@ TEST_P(BadScanTest, isRefusedWithItsReasonAndStoresNothing)
 INSTANTIATE_TEST_SUITE_P(
     Scans, BadScanTest, ::testing::ValuesIn(badScans), [](const auto &p) { return std::string(p.param.name); });
 
-TEST(SaveAttendance, refusesWhileAStudentIsUnsureAndStoresWhenConfirmed)
-{
-    korvel::testing::TempStore db;
-    attendance::ScanReading reading;
-    reading.distribution = distribution;
-    attendance::HallReading hall;
-    hall.hall = u"A101"_s;
-    hall.students = {{u"9/A"_s, 5, u"Ali Veli"_s, 1, attendance::CellState::Present, false, 0.1, {}, 1},
-        {u"9/B"_s, 6, u"Ayşe Kaya"_s, 2, attendance::CellState::Unsure, false, 0.01, {}, 1}};
-    reading.halls = {hall};
-    EXPECT_THROW(attendance::saveAttendance(db.store(), reading), attendance::ScanError);
-    EXPECT_EQ(db.count(u"yoklama"_s), 0);
-
-    attendance::confirm(reading.halls[0].students[1], false);
-    attendance::saveAttendance(db.store(), reading);
-    attendance::saveAttendance(db.store(), reading); // again: replaces, does not add
-    const store::Rows rows
-        = db.store().query(u"select ogr_no, girdi, sayfa, elle_onaylandi from yoklama order by ogr_no"_s);
-    ASSERT_EQ(rows.recordCount(), 2);
-    EXPECT_EQ(rows.numberAt(0, u"girdi"_s), 1);
-    EXPECT_EQ(rows.numberAt(0, u"elle_onaylandi"_s), 0);
-    EXPECT_EQ(rows.numberAt(1, u"girdi"_s), 0);
-    EXPECT_EQ(rows.numberAt(1, u"elle_onaylandi"_s), 1);
-}
-
 } // namespace

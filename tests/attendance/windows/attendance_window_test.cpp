@@ -3,6 +3,8 @@
 #include "attendance/windows/AttendanceWindow.h"
 #include "rooms/Halls.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,6 +57,16 @@ protected:
         return path;
     }
 
+    // The window answers while the reader reads: its events are run until the reading ends.
+    static void waitForReading(const attendance::AttendanceWindow &window)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (window.isReading() && clock.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        EXPECT_FALSE(window.isReading());
+    }
+
     QPushButton *rowButton(QTableWidget *table, int row, int column)
     {
         return qobject_cast<QPushButton *>(table->cellWidget(row, column));
@@ -72,6 +84,8 @@ TEST_F(AttendanceWindowTest, readsThreeHallsConfirmsTheUnsurePrintsTheAbsenteesA
     choose(&window, attendanceNames::distribution, distribution);
     dialogs.answerChooser(scan);
     control<QPushButton>(&window, attendanceNames::scanButton)->click();
+    EXPECT_TRUE(window.isReading());
+    waitForReading(window);
 
     EXPECT_EQ(control<QLabel>(&window, attendanceNames::summary)->text(),
         u"3 salonun 30 öğrencisi okundu; 2 imza hücresi belirsiz."_s);
