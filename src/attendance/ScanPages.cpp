@@ -53,12 +53,14 @@ QStringList folderPictures(const QString &path)
     return pictures;
 }
 
-bool isPicture(const QString &path)
+QByteArray headOf(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(8);
+    return file.open(QIODevice::ReadOnly) ? file.read(8) : QByteArray();
+}
+
+bool isPicture(const QByteArray &head)
+{
     return head.startsWith("\xFF\xD8\xFF") || head.startsWith("\x89PNG\r\n\x1A\n");
 }
 
@@ -133,18 +135,22 @@ ScanPages::ScanPages(const QString &path)
         requirePageCount(int(m_pictures.size()), path);
         return;
     }
-    if (isPicture(path)) {
+    const QByteArray head = headOf(path);
+    if (isPicture(head)) {
         m_pictures = {path};
         return;
     }
+    const bool pdf = head.startsWith("%PDF-");
+    if (pdf && !endsWithTrailer(path))
+        throw ScanError(u"PDF bozuk: dosyanın sonu eksik, yarıda kesilmiş olabilir: %1. Taramayı yeniden "
+                        u"kaydedin ya da kopyalayın."_s.arg(info.fileName()));
     m_pdf = Poppler::Document::load(path);
+    if (!m_pdf && pdf)
+        throw ScanError(u"PDF bozuk, açılamadı: %1. Taramayı yeniden kaydedin."_s.arg(info.fileName()));
     if (!m_pdf)
         throw ScanError(u"Dosya bir PDF ya da resim değil veya bozuk: %1"_s.arg(info.fileName()));
     if (m_pdf->isLocked())
         throw ScanError(u"PDF parola ile korunuyor: %1. Taramayı parolasız kaydedin."_s.arg(info.fileName()));
-    if (!endsWithTrailer(path))
-        throw ScanError(u"PDF bozuk: dosyanın sonu eksik, yarıda kesilmiş olabilir: %1. Taramayı yeniden "
-                        u"kaydedin ya da kopyalayın."_s.arg(info.fileName()));
     if (m_pdf->numPages() == 0)
         throw ScanError(u"PDF'te hiç sayfa yok: %1"_s.arg(info.fileName()));
     requirePageCount(m_pdf->numPages(), path);

@@ -211,3 +211,40 @@ TEST(PageReading, aCleanPageReadsInEveryTurnOnBothPapers)
 }
 
 } // namespace
+
+namespace {
+
+// A phone's 50 megapixel photo of one sheet, chosen alone as the scan.
+TEST(PhotoScan, aFiftyMegapixelPhotoChosenAloneReadsAsAOnePageScan)
+{
+    korvel::testing::TempStore db;
+    seatThreeHalls(db.store());
+    db.store().exec(u"delete from tablo where salon <> 'A101'"_s); // one sheet drawn, not four
+    // A4 at 720 dpi: 5953 × 8419 pixels.
+    korvel::testing::PrintedLists lists = korvel::testing::printLists(db.store(), distribution, u"A4"_s, 720);
+    std::mt19937 random(5);
+    const QList<Ink> inks{Ink::Signed, Ink::Tick, Ink::Empty, Ink::FaintTick, Ink::Stray, Ink::Faint};
+    for (int c = 0; c < lists.layouts[0].cells.size(); ++c)
+        korvel::testing::drawInk(lists.pages[0], lists, 0, c, inks[c % inks.size()], random);
+    ASSERT_GE(qint64(lists.pages[0].width()) * lists.pages[0].height(), 50'000'000);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"IMG_20270112_101500.jpg"_s);
+    ASSERT_TRUE(lists.pages[0].save(path, "JPEG", 85));
+    lists.pages.clear();
+
+    const attendance::ScanReading reading = attendance::readScan(db.store(), templates, distribution, path);
+    ASSERT_EQ(reading.halls.size(), 1);
+    const attendance::HallReading &hall = reading.halls[0];
+    EXPECT_EQ(hall.hall, u"A101"_s);
+    ASSERT_EQ(hall.students.size(), 30);
+    for (int c = 0; c < hall.students.size(); ++c) {
+        const Ink ink = inks[c % inks.size()];
+        EXPECT_EQ(hall.students[c].state, absent(ink) ? CellState::Absent : CellState::Present)
+            << "seat " << c + 1 << " ink " << int(ink);
+        EXPECT_EQ(hall.students[c].sheet, 1);
+    }
+    ASSERT_EQ(hall.headers.size(), 1);
+    EXPECT_FALSE(hall.headers[0].picture.isNull());
+}
+
+} // namespace
