@@ -89,10 +89,10 @@ QString storedSummary(const ScanReading &reading)
 {
     if (reading.halls.isEmpty())
         return u"Bu dağıtım için kaydedilmiş yoklama yok; taranmış kontrol listelerini okuyun."_s;
-    QStringList lines{u"Kayıtlı yoklama: %1 salonun %2 öğrencisi; %3 öğrenci sınava girmedi."_s
-                          .arg(reading.halls.size())
-                          .arg(studentCount(reading))
-                          .arg(absentCount(reading))};
+    QStringList lines{
+        u"Kayıtlı yoklama: %1 salonun %2 öğrencisi; %3 öğrenci sınava girmedi."_s.arg(reading.halls.size())
+            .arg(studentCount(reading))
+            .arg(absentCount(reading))};
     QStringList unsaved;
     QStringList saved;
     for (const HallReading &hall : reading.halls) {

@@ -13,8 +13,8 @@ namespace {
 
 const QString distribution = u"Ortak Sınav 1"_s;
 
-attendance::StudentMark student(const QString &className, qint64 number, const QString &name, int seat,
-    CellState state, int sheet)
+attendance::StudentMark student(
+    const QString &className, qint64 number, const QString &name, int seat, CellState state, int sheet)
 {
     return {className, number, name, seat, state, false, 0.1, {}, 3, sheet, 2, std::nullopt, {}};
 }
