@@ -8,8 +8,10 @@
 #include "attendance/ScanPages.h"
 #include "distribution/DistributionRows.h"
 #include "distribution/RankDraw.h"
+#include "prints/SchoolYear.h"
 #include "prints/windows/PrintControls.h"
 #include "store/DatabaseLock.h"
+#include "store/SchoolName.h"
 #include "ui/Dialogs.h"
 #include "ui/Widgets.h"
 
@@ -409,7 +411,9 @@ void AttendanceWindow::printByHall()
 
 void AttendanceWindow::printAbsentees(AbsenteeOrder order)
 {
-    if (buildAbsenteeList(m_report, store(), chosenDistribution(), order) == 0) {
+    const AbsenteeListHeader header{
+        prints::yearLine(prints::schoolYearLabel(services().today())), store::schoolName(store())};
+    if (buildAbsenteeList(m_report, store(), chosenDistribution(), order, header) == 0) {
         message(ui::Title(title), u"Bu dağıtım için kaydedilmiş, sınava girmeyen öğrenci yok."_s);
         return;
     }
