@@ -1,7 +1,10 @@
 #include "Job.h"
 #include "SchoolData.h"
 #include "ScratchStore.h"
+#include "SignedScan.h"
 #include "Stopwatch.h"
+#include "attendance/ScanReading.h"
+#include "attendance/windows/AttendanceWindow.h"
 #include "distribution/ClassList.h"
 #include "distribution/windows/ClassicDistributionWindow.h"
 #include "distribution/windows/DistributionWizard.h"
@@ -17,8 +20,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -178,6 +183,75 @@ double doorListsThroughWindow(const SchoolData &data)
     return seconds;
 }
 
+// The signed scan read through "Yoklama Oku", click to the last page shown:
+// seconds per page, and the longest the window's event loop went without
+// running (a timer due every 10 ms comes late by as much).
+struct ScanThroughWindow
+{
+    double perPage = 0;
+    double longestWait = 0;
+};
+
+ScanThroughWindow scanThroughWindow(const SchoolData &data, SignedScan &scan)
+{
+    scan.make(data);
+    WindowBench bench(data.distributed, data.workFolder);
+    attendance::AttendanceWindow window(bench.services);
+    window.show();
+    choose(window, attendance::attendanceNames::distribution, benchDistributionName());
+    bench.dialogs.answerChooser(scan.path());
+    QElapsedTimer sinceTick;
+    qint64 longest = 0;
+    QTimer heartbeat;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
+    QElapsedTimer clock;
+    clock.start();
+    sinceTick.start();
+    heartbeat.start(10);
+    QTimer::singleShot(0, [&] { click(window, attendance::attendanceNames::scanButton); });
+    QCoreApplication::processEvents();
+    while (window.isReading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    const double seconds = clock.elapsed() / 1000.0;
+    heartbeat.stop();
+    requireNoErrors(bench.dialogs);
+    if (!bench.dialogs.messages().isEmpty())
+        throw std::runtime_error(bench.dialogs.messages().last().toStdString());
+    return {seconds / scan.pages(), longest / 1000.0};
+}
+
+class ScanWindowJob : public Job
+{
+public:
+    explicit ScanWindowJob(bool wait)
+        : m_wait(wait)
+    {
+    }
+    QString key() const override { return m_wait ? u"window-scan-wait"_s : u"window-scan-reading"_s; }
+    QString title() const override
+    {
+        return m_wait ? u"\"Yoklama Oku\" longest wait between events while reading"_s
+                      : u"\"Yoklama Oku\" scan read through the window, per page"_s;
+    }
+    QString floorTitle() const override { return u"reader program alone, per page"_s; }
+    Target target() const override { return {Target::Kind::Seconds, m_wait ? 0.2 : 0.5}; }
+
+    double runJob(const SchoolData &data) override
+    {
+        const ScanThroughWindow run = scanThroughWindow(data, m_scan);
+        return m_wait ? run.longestWait : run.perPage;
+    }
+    double runFloor(const SchoolData &data) override
+    {
+        m_scan.make(data);
+        return secondsOf([&] { attendance::readPagesInReader(m_scan.path(), m_scan.layouts()); }) / m_scan.pages();
+    }
+
+private:
+    bool m_wait;
+    SignedScan m_scan;
+};
+
 std::unique_ptr<Job> doorListJob()
 {
     for (auto &job : listJobs())
@@ -199,6 +273,8 @@ std::vector<std::unique_ptr<Job>> windowJobs()
         std::make_unique<WindowJob>(u"window-import"_s, u"E-Okul import window"_s, importJob(), importThroughWindow));
     jobs.push_back(std::make_unique<WindowJob>(
         u"window-door-lists"_s, u"lists window \"Hepsi\""_s, doorListJob(), doorListsThroughWindow));
+    jobs.push_back(std::make_unique<ScanWindowJob>(false));
+    jobs.push_back(std::make_unique<ScanWindowJob>(true));
     return jobs;
 }
 
