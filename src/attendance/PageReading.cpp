@@ -155,26 +155,29 @@ std::optional<QPointF> findMark(const QImage &image, QPointF around, qreal scale
 
 // Two pixels to a unit: the printed words stay legible.
 constexpr int headerScale = 2;
-constexpr int headerGap = 8;
+constexpr int headerGap = 4;
 
+// The hall's name above the sheet's number, as narrow as the report allows.
 QImage headerPicture(const ScanGrey &grey, const QTransform &toScan, const SheetLayout &layout)
 {
-    const QList<QRectF> boxes{layout.hallBox, layout.sheetBox};
+    QList<QRectF> boxes;
     qreal width = 0;
     qreal height = 0;
-    for (const QRectF &box : boxes) {
-        if (!box.isEmpty())
-            width += box.width() + headerGap, height = std::max(height, box.height());
+    for (const QRectF &box : {layout.hallBox, layout.sheetBox}) {
+        if (box.isEmpty())
+            continue;
+        boxes.append(box);
+        width = std::max(width, box.width());
+        height += box.height() + headerGap;
     }
-    if (width == 0)
+    if (boxes.isEmpty())
         return {};
     QImage picture(int(width * headerScale), int(height * headerScale), QImage::Format_Grayscale8);
     picture.fill(255);
-    int left = 0;
+    int top = 0;
     for (const QRectF &box : boxes) {
-        if (box.isEmpty())
-            continue;
-        const int top = int((height - box.height()) * headerScale / 2);
+        // Each box at the right, where a sheet's number stands.
+        const int left = int((width - box.width()) * headerScale);
         for (int y = 0; y < int(box.height() * headerScale); ++y) {
             uchar *line = picture.scanLine(top + y);
             for (int x = 0; x < int(box.width() * headerScale); ++x) {
@@ -182,7 +185,7 @@ QImage headerPicture(const ScanGrey &grey, const QTransform &toScan, const Sheet
                 line[left + x] = uchar(grey.value(toScan.map(p)));
             }
         }
-        left += int((box.width() + headerGap) * headerScale);
+        top += int((box.height() + headerGap) * headerScale);
     }
     return picture;
 }
@@ -234,13 +237,51 @@ PageReading readPage(const QImage &scan, int page, const LayoutLookup &layoutOf)
     return reading;
 }
 
+namespace {
+
+// Grey pictures pass as their bytes: QImage's own form is a PNG, whose
+// decoding for a whole school's cells would hold up the window.
+void writeGrey(QDataStream &out, const QImage &picture)
+{
+    const QImage grey = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_Grayscale8);
+    out << qint32(grey.width()) << qint32(grey.height());
+    for (int y = 0; y < grey.height(); ++y)
+        out.writeRawData(reinterpret_cast<const char *>(grey.constScanLine(y)), grey.width());
+}
+
+// A size beyond what a page holds is a broken answer.
+constexpr qint32 largestPictureSide = 20000;
+
+QImage readGrey(QDataStream &in)
+{
+    qint32 width = 0, height = 0;
+    in >> width >> height;
+    if (in.status() != QDataStream::Ok || width <= 0 || height <= 0 || width > largestPictureSide
+        || height > largestPictureSide) {
+        if (width != 0 || height != 0)
+            in.setStatus(QDataStream::ReadCorruptData);
+        return {};
+    }
+    QImage picture(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height && in.status() == QDataStream::Ok; ++y) {
+        if (in.readRawData(reinterpret_cast<char *>(picture.scanLine(y)), width) != width)
+            in.setStatus(QDataStream::ReadPastEnd);
+    }
+    return picture;
+}
+
+} // namespace
+
 QDataStream &operator<<(QDataStream &out, const PageReading &reading)
 {
     out << qint32(reading.page) << qint32(reading.outcome) << reading.code.distribution << qint32(reading.code.hall)
         << qint32(reading.code.sheet) << reading.code.paper << qint32(reading.cells.size());
-    for (const CellReading &c : reading.cells)
-        out << qint32(c.state) << c.ink << c.picture;
-    return out << reading.header;
+    for (const CellReading &c : reading.cells) {
+        out << qint32(c.state) << c.ink;
+        writeGrey(out, c.picture);
+    }
+    writeGrey(out, reading.header);
+    return out;
 }
 
 QDataStream &operator>>(QDataStream &in, PageReading &reading)
@@ -255,11 +296,13 @@ QDataStream &operator>>(QDataStream &in, PageReading &reading)
     for (qint32 i = 0; i < cells && in.status() == QDataStream::Ok; ++i) {
         CellReading c;
         qint32 state = 0;
-        in >> state >> c.ink >> c.picture;
+        in >> state >> c.ink;
+        c.picture = readGrey(in);
         c.state = CellState(state);
         reading.cells.append(c);
     }
-    return in >> reading.header;
+    reading.header = readGrey(in);
+    return in;
 }
 
 } // namespace korvel::attendance

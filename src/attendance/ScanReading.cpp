@@ -49,31 +49,47 @@ ScanError nothingRead(const QList<int> &withoutMarks, const QList<UnknownSheet> 
 
 } // namespace
 
-QList<SheetLayout> distributionLayouts(store::Store &store, const QString &templateFolder, const QString &distribution)
+LayoutPreparation::LayoutPreparation(store::Store &store, QString templateFolder, QString distribution)
+    : m_store(store)
+    , m_templateFolder(std::move(templateFolder))
+    , m_distribution(std::move(distribution))
+    , m_halls(prints::seatingOrderHalls(store, m_distribution))
 {
-    QList<SheetLayout> layouts;
-    const QStringList halls = prints::seatingOrderHalls(store, distribution);
+}
+
+LayoutPreparation::~LayoutPreparation() = default;
+
+void LayoutPreparation::prepareNextHall()
+{
+    if (done())
+        return;
+    const int h = m_prepared++;
+    const store::Rows rows = distribution::hallRows(m_store, m_distribution, m_halls[h]);
     report::Report report;
-    for (int h = 0; h < halls.size(); ++h) {
-        const store::Rows rows = distribution::hallRows(store, distribution, halls[h]);
-        for (const QString &paper : prints::paperItems()) {
-            const prints::SheetCode hallCode{prints::distributionCode(distribution), h + 1, 0, paper};
-            prints::buildControlList(report, templateFolder, paper, rows, halls[h], {}, {}, hallCode);
-            report.prepare();
-            int seat = 0;
-            for (int s = 0; s < report.prepared().pageCount(); ++s) {
-                SheetLayout layout;
-                if (!readSheetLayout(report.prepared().pages[s], layout))
-                    continue;
-                layout.code = hallCode;
-                layout.code.sheet = s + 1;
-                layout.firstSeat = seat;
-                seat += int(layout.cells.size());
-                layouts.append(layout);
-            }
+    for (const QString &paper : prints::paperItems()) {
+        const prints::SheetCode hallCode{prints::distributionCode(m_distribution), h + 1, 0, paper};
+        prints::buildControlList(report, m_templateFolder, paper, rows, m_halls[h], {}, {}, hallCode);
+        report.prepare();
+        int seat = 0;
+        for (int s = 0; s < report.prepared().pageCount(); ++s) {
+            SheetLayout layout;
+            if (!readSheetLayout(report.prepared().pages[s], layout))
+                continue;
+            layout.code = hallCode;
+            layout.code.sheet = s + 1;
+            layout.firstSeat = seat;
+            seat += int(layout.cells.size());
+            m_layouts.append(layout);
         }
     }
-    return layouts;
+}
+
+QList<SheetLayout> distributionLayouts(store::Store &store, const QString &templateFolder, const QString &distribution)
+{
+    LayoutPreparation preparation(store, templateFolder, distribution);
+    while (!preparation.done())
+        preparation.prepareNextHall();
+    return preparation.layouts();
 }
 
 QList<PageReading> readPagesInReader(const QString &scanPath, const QList<SheetLayout> &layouts)

@@ -83,6 +83,30 @@ struct ScanReading
 // control-list print lays them out now.
 QList<SheetLayout> distributionLayouts(store::Store &store, const QString &templateFolder, const QString &distribution);
 
+// The same, one hall at a time, for a window that answers between halls.
+class LayoutPreparation
+{
+public:
+    LayoutPreparation(store::Store &store, QString templateFolder, QString distribution);
+    ~LayoutPreparation();
+    LayoutPreparation(const LayoutPreparation &) = delete;
+    LayoutPreparation &operator=(const LayoutPreparation &) = delete;
+
+    bool done() const { return m_prepared == m_halls.size(); }
+    int halls() const { return int(m_halls.size()); }
+    int prepared() const { return m_prepared; }
+    void prepareNextHall();
+    const QList<SheetLayout> &layouts() const { return m_layouts; }
+
+private:
+    store::Store &m_store;
+    QString m_templateFolder;
+    QString m_distribution;
+    QStringList m_halls;
+    int m_prepared = 0;
+    QList<SheetLayout> m_layouts;
+};
+
 // Reads the scan (a PDF or a folder of pictures) in the scan reader program.
 // Throws ScanError when it is no scan of this program's lists at all.
 ScanReading readScan(

@@ -28,6 +28,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
@@ -48,8 +49,8 @@ QString stateText(const StudentMark &student)
     return student.confirmed ? text + u" (onaylandı)"_s : text;
 }
 
-// Two pixels to a unit in the header pictures; shown at half that.
-constexpr int headerShownWidth = 480;
+// How wide the sheets' headers are shown beside the cells.
+constexpr int headerShownWidth = 300;
 
 } // namespace
 
@@ -72,6 +73,7 @@ AttendanceWindow::AttendanceWindow(ui::Services &services, QWidget *parent)
     , m_genderGrouped(new QCheckBox(u"Kız-Kız / Erkek - Erkek"_s))
     , m_newMethod(new QCheckBox(u"Yeni Yönteme Göre Dağıt"_s))
     , m_makeUpButton(ui::button(attendanceNames::makeUpButton, u"Mazeret Sınavı Dağıtımı"_s))
+    , m_preparing(new QTimer(this))
 {
     m_makeUpHalls->setObjectName(attendanceNames::makeUpHalls);
     m_makeUpHalls->setMaximumHeight(90);
@@ -89,6 +91,7 @@ AttendanceWindow::AttendanceWindow(ui::Services &services, QWidget *parent)
         {u"İmza"_s, u"Sıra"_s, u"Sınıf"_s, u"O.N."_s, u"Adı Soyadı"_s, u"Durum"_s, u"Girdi"_s, u"Girmedi"_s});
     m_students->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_students->verticalHeader()->hide();
+    m_students->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_students->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     m_students->setIconSize(QSize(120, 48));
 
@@ -129,7 +132,7 @@ AttendanceWindow::AttendanceWindow(ui::Services &services, QWidget *parent)
     layout->addLayout(review, 1);
     layout->addLayout(buttons);
     layout->addWidget(makeUp);
-    resize(900, 620);
+    resize(1000, 660);
 
     onClick(m_scanButton, &AttendanceWindow::readScanFile);
     onClick(m_folderButton, &AttendanceWindow::readPhotoFolder);
@@ -178,7 +181,7 @@ void AttendanceWindow::readPhotoFolder()
 
 bool AttendanceWindow::isReading() const
 {
-    return m_run.isRunning();
+    return m_preparation || m_run.isRunning();
 }
 
 void AttendanceWindow::setReading(bool reading)
@@ -204,7 +207,43 @@ void AttendanceWindow::readFrom(const QString &path)
     try {
         // A path that is no scan is refused before any list is prepared.
         requireScanPath(path);
-        m_layouts = distributionLayouts(store(), services().programFolder, chosenDistribution());
+    } catch (const ScanError &error) {
+        message(ui::Title(title), QString::fromUtf8(error.what()));
+        return;
+    }
+    m_preparation = std::make_unique<LayoutPreparation>(store(), services().programFolder, chosenDistribution());
+    m_preparing->disconnect();
+    connect(m_preparing, &QTimer::timeout, this, [this, path] { guarded([this, path] { prepareNextHall(path); }); });
+    m_preparing->start(0);
+    setReading(true);
+}
+
+void AttendanceWindow::prepareNextHall(const QString &path)
+{
+    if (!m_preparation->done()) {
+        try {
+            m_preparation->prepareNextHall();
+        } catch (...) {
+            // Stopped for good: the error is shown once, the window free again.
+            m_preparing->stop();
+            m_preparation.reset();
+            setReading(false);
+            m_progress->clear();
+            throw;
+        }
+        m_progress->setText(
+            u"Listeler hazırlanıyor: %1 / %2 salon"_s.arg(m_preparation->prepared()).arg(m_preparation->halls()));
+        return;
+    }
+    m_preparing->stop();
+    m_layouts = m_preparation->layouts();
+    m_preparation.reset();
+    startReader(path);
+}
+
+void AttendanceWindow::startReader(const QString &path)
+{
+    try {
         if (m_layouts.isEmpty())
             throw ScanError(u"Kontrol listesi şablonlarında QR kodu ve köşe işaretleri yok; bu dağıtımın listeleri "
                             u"taramadan okunamaz."_s);
@@ -220,14 +259,16 @@ void AttendanceWindow::readFrom(const QString &path)
                     message(ui::Title(title), why);
                 }});
     } catch (const ScanError &error) {
+        setReading(false);
+        m_progress->clear();
         message(ui::Title(title), QString::fromUtf8(error.what()));
-        return;
     }
-    setReading(true);
 }
 
 void AttendanceWindow::cancelReading()
 {
+    m_preparing->stop();
+    m_preparation.reset();
     m_run.cancel();
     setReading(false);
     m_progress->setText(u"Okuma durduruldu; hiçbir şey kaydedilmedi."_s);
@@ -341,7 +382,9 @@ void AttendanceWindow::showChosenHall()
                       .arg(student.scanPage)
                 : u"Taramanın %1. sayfası"_s.arg(student.scanPage));
         m_students->setItem(row, 0, picture);
-        m_students->setItem(row, 1, new QTableWidgetItem(QString::number(student.seat)));
+        auto *seat = new QTableWidgetItem(QString::number(student.seat));
+        seat->setData(Qt::UserRole, s);
+        m_students->setItem(row, 1, seat);
         m_students->setItem(row, 2, new QTableWidgetItem(student.className));
         m_students->setItem(row, 3, new QTableWidgetItem(QString::number(student.number)));
         m_students->setItem(row, 4, new QTableWidgetItem(student.name));
@@ -367,7 +410,12 @@ void AttendanceWindow::confirmStudent(int hall, int student, bool present)
     else
         confirm(mark, present);
     m_summary->setText(m_fromStore ? storedSummary(m_reading) : scanSummary(m_reading));
-    showChosenHall();
+    // The row changes in place: the button clicked stays (deleting it inside
+    // its own click would crash), and no row moves under the pointer.
+    for (int row = 0; row < m_students->rowCount(); ++row) {
+        if (m_students->item(row, 1)->data(Qt::UserRole).toInt() == student)
+            m_students->item(row, 5)->setText(stateText(mark));
+    }
 }
 
 void AttendanceWindow::save()

@@ -7,6 +7,7 @@
 #include "ui/TaskWindow.h"
 
 #include <QString>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -15,6 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 
 namespace korvel::attendance::attendanceNames {
 
@@ -71,6 +73,8 @@ protected:
 
 private:
     void readFrom(const QString &path);
+    void prepareNextHall(const QString &path);
+    void startReader(const QString &path);
     void pagesRead(const QString &path, const QList<PageReading> &pages);
     void setReading(bool reading);
     void showReading(const QString &summary);
@@ -101,6 +105,9 @@ private:
     ScanReading m_reading;
     bool m_fromStore = false; // m_reading is the stored attendance
     QList<SheetLayout> m_layouts;
+    // The lists are prepared a hall at a time, the window answering between.
+    std::unique_ptr<LayoutPreparation> m_preparation;
+    QTimer *m_preparing;
     ScanReaderRun m_run;
     report::Report m_report;
 };

@@ -109,7 +109,8 @@ TEST_F(AttendanceWindowTest, readsThreeHallsConfirmsTheUnsurePrintsTheAbsenteesA
 
     const QString firstUnsure = table->item(0, 4)->text();
     rowButton(table, 0, 6)->click(); // seat 6 signed after all
-    rowButton(table, 0, 7)->click(); // seat 9 did not sit the exam
+    rowButton(table, 1, 7)->click(); // seat 9 did not sit the exam
+    EXPECT_EQ(table->item(0, 4)->text(), firstUnsure) << "a row moved under the pointer";
     EXPECT_EQ(table->findItems(u"Girdi (onaylandı)"_s, Qt::MatchExactly).size(), 1);
     EXPECT_EQ(table->findItems(u"Girmedi (onaylandı)"_s, Qt::MatchExactly).size(), 1);
     control<QPushButton>(&window, attendanceNames::saveButton)->click();
@@ -268,7 +269,7 @@ TEST_F(AttendanceWindowTest, storedAttendanceIsShownWhenChosenAndOneStudentIsCha
         waitForReading(reader);
         auto *table = control<QTableWidget>(&reader, attendanceNames::students);
         rowButton(table, 0, 7)->click();
-        rowButton(table, 0, 7)->click();
+        rowButton(table, 1, 7)->click();
         control<QPushButton>(&reader, attendanceNames::saveButton)->click();
         ASSERT_EQ(db.count(u"yoklama"_s), 30);
     }
