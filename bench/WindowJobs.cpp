@@ -1,8 +1,10 @@
+#include "EventGaps.h"
 #include "Job.h"
 #include "SchoolData.h"
 #include "ScratchStore.h"
 #include "SignedScan.h"
 #include "Stopwatch.h"
+#include "WindowBench.h"
 #include "attendance/ScanReading.h"
 #include "attendance/windows/AttendanceWindow.h"
 #include "distribution/ClassList.h"
@@ -33,65 +35,6 @@ using namespace Qt::StringLiterals;
 namespace korvel::bench {
 
 namespace {
-
-// Takes the jobs as a printer would, without the cost of a printer.
-class DiscardingPrinters final : public report::Printers
-{
-public:
-    QList<report::PrinterInfo> installed() const override { return {{u"Yazıcı"_s, true}}; }
-    QString defaultPrinter() const override { return u"Yazıcı"_s; }
-    void printPdf(const QString &, const QString &, const QString &, report::Sides) override { }
-};
-
-// A window's services on a scratch copy of a bench store, answering Yes.
-struct WindowBench
-{
-    WindowBench(const QString &source, const QString &workFolder)
-        : scratch(source, workFolder)
-        , backups(scratch.store())
-    {
-        for (int i = 0; i < 8; ++i)
-            dialogs.answerQuestion(true);
-    }
-
-    ScratchStore scratch;
-    store::Backups backups;
-    ui::ScriptedDialogs dialogs;
-    DiscardingPrinters printers;
-    report::RecordingPreview preview;
-    ui::Services services{scratch.store(), backups, dialogs, printers, preview, [] { return QDate(2027, 1, 12); },
-        [] { return 7u; }, QCoreApplication::applicationDirPath(), scratch.store().filePath().section(u'/', 0, -2)};
-};
-
-template <class T> T *control(QWidget &window, const QString &name)
-{
-    auto *found = window.findChild<T *>(name);
-    if (!found)
-        throw std::runtime_error(u"No control %1 in %2"_s.arg(name, window.objectName()).toStdString());
-    return found;
-}
-
-void click(QWidget &window, const QString &name)
-{
-    control<QAbstractButton>(window, name)->click();
-}
-
-void choose(QWidget &window, const QString &list, const QString &entry)
-{
-    auto *box = control<QComboBox>(window, list);
-    const int index = box->findText(entry);
-    if (index < 0)
-        throw std::runtime_error(u"No %1 in %2"_s.arg(entry, list).toStdString());
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
-
-// Nothing the window said may be an error: the run must have gone through.
-void requireNoErrors(const ui::ScriptedDialogs &dialogs)
-{
-    if (!dialogs.errors().isEmpty())
-        throw std::runtime_error(dialogs.errors().first().toStdString());
-}
 
 using Drive = std::function<double(const SchoolData &)>;
 
@@ -184,8 +127,8 @@ double doorListsThroughWindow(const SchoolData &data)
 }
 
 // The signed scan read through "Yoklama Oku", click to the last page shown:
-// seconds per page, and the longest the window's event loop went without
-// running (a timer due every 10 ms comes late by as much).
+// seconds per page, and the longest the window's thread went without
+// handling an event.
 struct ScanThroughWindow
 {
     double perPage = 0;
@@ -200,24 +143,19 @@ ScanThroughWindow scanThroughWindow(const SchoolData &data, SignedScan &scan)
     window.show();
     choose(window, attendance::attendanceNames::distribution, benchDistributionName());
     bench.dialogs.answerChooser(scan.path());
-    QElapsedTimer sinceTick;
-    qint64 longest = 0;
-    QTimer heartbeat;
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
     QElapsedTimer clock;
     clock.start();
-    sinceTick.start();
-    heartbeat.start(10);
+    EventGaps gaps;
     QTimer::singleShot(0, [&] { click(window, attendance::attendanceNames::scanButton); });
     QCoreApplication::processEvents();
     while (window.isReading())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     const double seconds = clock.elapsed() / 1000.0;
-    heartbeat.stop();
+    const double longestWait = gaps.longestSeconds();
     requireNoErrors(bench.dialogs);
     if (!bench.dialogs.messages().isEmpty())
         throw std::runtime_error(bench.dialogs.messages().last().toStdString());
-    return {seconds / scan.pages(), longest / 1000.0};
+    return {seconds / scan.pages(), longestWait};
 }
 
 class ScanWindowJob : public Job
