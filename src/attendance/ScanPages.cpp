@@ -90,9 +90,8 @@ QImage readPicture(const QString &path)
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    // A picture that cannot be read is a page that cannot be read, named with the others.
     if (!size.isValid())
-        return {};
+        throw ScanError(u"Resim okunamadı; bozuk ya da JPEG/PNG değil: %1"_s.arg(shown(path)));
     const qint64 pixels = qint64(size.width()) * size.height();
     if (pixels > largestPhotoPixels)
         throw ScanError(u"Resim okunamayacak kadar büyük (%1 megapiksel, en çok %2): %3"_s.arg(pixels / 1'000'000)
@@ -103,7 +102,11 @@ QImage readPicture(const QString &path)
         reader.setScaledSize(size * (double(photoLongSide) / longSide));
     // The reader's own memory cap bounds what a picture may take.
     QImageReader::setAllocationLimit(0);
-    return reader.read();
+    QImage picture = reader.read();
+    if (picture.isNull())
+        throw ScanError(u"Resim okunamadı (%1 megapiksel; bozuk ya da okunamayacak kadar büyük): %2"_s.arg(
+            QString::number(double(pixels) / 1'000'000, 'f', 1), shown(path)));
+    return picture;
 }
 
 } // namespace

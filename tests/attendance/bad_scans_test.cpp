@@ -109,6 +109,15 @@ const BadScan badScans[] = {
             return path;
         },
         u"Taramada 1001 sayfa var"_s},
+    {"damagedPhotoInAFolder",
+        [](const QTemporaryDir &folder) {
+            const QString path = folder.filePath(u"fotograflar"_s);
+            QDir().mkpath(path);
+            somethingElse().save(QDir(path).filePath(u"IMG_0001.jpg"_s), "JPEG", 85);
+            writeFile(folder, u"fotograflar/IMG_0002.jpg"_s, "\xFF\xD8\xFF yarım kalmış");
+            return path;
+        },
+        u"Resim okunamadı; bozuk ya da JPEG/PNG değil: "_s},
     {"photoOf400Megapixels",
         [](const QTemporaryDir &folder) { return jpegClaiming(folder, u"dev.jpg"_s, 20000, 20000); },
         u"Resim okunamayacak kadar büyük (400 megapiksel, en çok 200)"_s},
