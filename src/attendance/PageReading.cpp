@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <vector>
 
 namespace korvel::attendance {
@@ -20,6 +21,12 @@ namespace {
 // small code's own square misplaces the far corners.
 constexpr qreal markSide = 12;
 constexpr std::array<qreal, 3> markSearches{45, 100, 170};
+// The code is found within this many units of where the marks put it.
+constexpr qreal codeTolerance = 10;
+// So many blobs around each far corner are tried as its mark.
+constexpr int farCandidates = 6;
+// A slanted photo's near corner is drawn at most this many times the area of its far one.
+constexpr qreal largestScaleSpread = 2.2;
 // Corner marks are what is this much darker than the paper.
 constexpr int inkContrast = 55;
 
@@ -88,21 +95,21 @@ QTransform roughPlacement(const SheetLayout &layout, const QPolygonF &corners)
     return QTransform(across.x(), across.y(), down.x(), down.y(), origin.x(), origin.y());
 }
 
-std::optional<QPointF> findMarkWithin(const QImage &image, QPointF around, qreal scale, int dark, qreal search)
+// Every blob around the point that could be a corner mark, nearest first.
+QList<QPointF> markCandidates(const QImage &image, QPointF around, qreal scale, int dark, qreal search)
 {
     const int half = int(search * scale);
     const int x0 = std::max(0, int(around.x()) - half);
     const int y0 = std::max(0, int(around.y()) - half);
     const int x1 = std::min(image.width(), int(around.x()) + half);
     const int y1 = std::min(image.height(), int(around.y()) + half);
+    QList<QPointF> candidates;
     if (x1 <= x0 || y1 <= y0)
-        return std::nullopt;
+        return candidates;
     const int w = x1 - x0;
     const int h = y1 - y0;
     std::vector<char> seen(std::size_t(w) * h, 0);
     const double expected = markSide * scale * markSide * scale;
-    std::optional<QPointF> best;
-    double bestDistance = 0;
     std::vector<std::pair<int, int>> stack;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -133,22 +140,50 @@ std::optional<QPointF> findMarkWithin(const QImage &image, QPointF around, qreal
             const double aspect = double(maxX - minX + 1) / (maxY - minY + 1);
             if (area < expected * 0.5 || area > expected * 1.8 || area < boxArea * 0.7 || aspect < 0.7 || aspect > 1.4)
                 continue;
-            const QPointF centre(x0 + sx / area, y0 + sy / area);
-            const double distance = std::hypot(centre.x() - around.x(), centre.y() - around.y());
-            if (!best || distance < bestDistance) {
-                best = centre;
-                bestDistance = distance;
-            }
+            candidates.append(QPointF(x0 + sx / area, y0 + sy / area));
         }
     }
-    return best;
+    std::sort(candidates.begin(), candidates.end(),
+        [around](QPointF a, QPointF b) { return QLineF(a, around).length() < QLineF(b, around).length(); });
+    return candidates;
+}
+
+// The map of turn, scale and shift that takes the printed points a, b to the found ones.
+QTransform similarity(QPointF a, QPointF b, QPointF foundA, QPointF foundB)
+{
+    const std::complex<qreal> printed(b.x() - a.x(), b.y() - a.y());
+    const std::complex<qreal> found(foundB.x() - foundA.x(), foundB.y() - foundA.y());
+    const std::complex<qreal> k = found / printed;
+    const std::complex<qreal> shift
+        = std::complex<qreal>(foundA.x(), foundA.y()) - k * std::complex<qreal>(a.x(), a.y());
+    return QTransform(k.real(), k.imag(), -k.imag(), k.real(), shift.real(), shift.imag());
+}
+
+// A sheet on a desk, photographed at a slant, is drawn larger at its near
+// edge than at its far one, but never folded, mirrored or many times so:
+// marks that map it so are not its marks.
+bool isPlausiblePage(const QTransform &toScan, const std::array<QPointF, 4> &marks)
+{
+    qreal smallest = 0;
+    qreal largest = 0;
+    for (const QPointF &p : marks) {
+        const QPointF o = toScan.map(p);
+        const QPointF x = toScan.map(p + QPointF(1, 0)) - o;
+        const QPointF y = toScan.map(p + QPointF(0, 1)) - o;
+        const qreal area = x.x() * y.y() - x.y() * y.x();
+        if (area <= 0)
+            return false;
+        smallest = smallest == 0 ? area : std::min(smallest, area);
+        largest = std::max(largest, area);
+    }
+    return largest <= largestScaleSpread * smallest;
 }
 
 std::optional<QPointF> findMark(const QImage &image, QPointF around, qreal scale, int dark)
 {
     for (const qreal search : markSearches) {
-        if (const auto found = findMarkWithin(image, around, scale, dark, search))
-            return found;
+        if (const QList<QPointF> found = markCandidates(image, around, scale, dark, search); !found.isEmpty())
+            return found.front();
     }
     return std::nullopt;
 }
@@ -210,22 +245,57 @@ PageReading readPage(const QImage &scan, int page, const LayoutLookup &layoutOf)
     const QLineF unit = rough.map(QLineF(0, 0, 1, 0));
     const qreal scale = unit.length();
     const int paper = paperLevel(image);
-    QPolygonF printedMarks;
-    QPolygonF foundMarks;
-    for (const QPointF &mark : layout->marks) {
-        const std::optional<QPointF> found = findMark(image, rough.map(mark), scale, paper / 2);
-        if (!found) {
+    // The two marks nearest the code first, placed by the code; the far two
+    // then by those two, whose span tells the page's turn and scale far
+    // better than the small code does.
+    std::array<int, 4> order{0, 1, 2, 3};
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return QLineF(layout->marks[a], layout->qrBox.center()).length()
+            < QLineF(layout->marks[b], layout->qrBox.center()).length();
+    });
+    std::array<QPointF, 4> found;
+    for (int i = 0; i < 2; ++i) {
+        const std::optional<QPointF> mark = findMark(image, rough.map(layout->marks[order[i]]), scale, paper / 2);
+        if (!mark) {
             reading.outcome = PageOutcome::NoMarks;
             return reading;
         }
-        printedMarks << mark;
-        foundMarks << *found;
+        found[order[i]] = *mark;
     }
-    // quadToQuad wants the corners around the quadrilateral.
-    std::swap(printedMarks[2], printedMarks[3]);
-    std::swap(foundMarks[2], foundMarks[3]);
+    const QTransform placement
+        = similarity(layout->marks[order[0]], layout->marks[order[1]], found[order[0]], found[order[1]]);
+    std::array<QList<QPointF>, 2> far;
+    for (int i = 0; i < 2; ++i) {
+        far[i]
+            = markCandidates(image, placement.map(layout->marks[order[2 + i]]), scale, paper / 2, markSearches.back())
+                  .mid(0, farCandidates);
+    }
+    // Of the blobs that could be the far marks, the pair that puts the code
+    // where it was found; none within the tolerance, and the page is not
+    // read: better no reading than a wrong one.
     QTransform toScan;
-    if (!QTransform::quadToQuad(printedMarks, foundMarks, toScan)) {
+    qreal bestMiss = codeTolerance * scale;
+    bool placed = false;
+    for (const QPointF &a : far[0]) {
+        for (const QPointF &b : far[1]) {
+            found[order[2]] = a;
+            found[order[3]] = b;
+            QTransform candidate;
+            // quadToQuad wants the corners around the quadrilateral.
+            const QPolygonF printedQuad{layout->marks[0], layout->marks[1], layout->marks[3], layout->marks[2]};
+            const QPolygonF foundQuad{found[0], found[1], found[3], found[2]};
+            if (!QTransform::quadToQuad(printedQuad, foundQuad, candidate))
+                continue;
+            const qreal miss
+                = QLineF(candidate.map(layout->qrBox.center()), code->corners.boundingRect().center()).length();
+            if (miss <= bestMiss && isPlausiblePage(candidate, layout->marks)) {
+                bestMiss = miss;
+                toScan = candidate;
+                placed = true;
+            }
+        }
+    }
+    if (!placed) {
         reading.outcome = PageOutcome::NoMarks;
         return reading;
     }

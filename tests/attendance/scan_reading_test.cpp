@@ -177,7 +177,7 @@ TEST_P(ScanReadingTest, findsTheAbsentStudentsOfEveryHall)
 INSTANTIATE_TEST_SUITE_P(Scans, ScanReadingTest,
     ::testing::Values(Scenario{"pdf150grey", 150, true, true}, Scenario{"photos300colour", 300, false, false},
         Scenario{"pdf300colour", 300, true, false}, Scenario{"pdf200jpeg60", 200, true, true, 60},
-        Scenario{"phonePhotosSlantedInUnevenLight", 200, false, false, 60, 0.06, 0.4}),
+        Scenario{"phonePhotosSlantedInUnevenLight", 200, false, false, 60, 0.1, 0.4}),
     [](const auto &p) { return std::string(p.param.name); });
 
 } // namespace

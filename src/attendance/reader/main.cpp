@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
+#include <malloc.h>
 #include <new>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +22,10 @@ int main(int argc, char *argv[])
 {
     if (argc != 3)
         return 2;
+    // Under the address-space cap, each thread's own malloc arena (64 MB of
+    // address space) would leave no room for the threads that scale a photo;
+    // Qt then waits for them forever.
+    mallopt(M_ARENA_MAX, 1);
     // QPainter and fonts need a GUI application; no window is ever shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
