@@ -66,6 +66,10 @@ Names namesOf(WindowId id)
         return {u"Attendance", u"TForm31"};
     case WindowId::ExamWeek:
         return {u"ExamWeek", u"TForm42"};
+    case WindowId::Teachers:
+        return {u"Teachers", u"TForm43"};
+    case WindowId::Invigilation:
+        return {u"Invigilation", u"TForm44"};
     }
     throw std::logic_error("WindowId " + std::to_string(int(id)) + " has no names");
 }
@@ -95,6 +99,8 @@ constexpr std::array ids{
     WindowId::HallEdit,
     WindowId::Attendance,
     WindowId::ExamWeek,
+    WindowId::Teachers,
+    WindowId::Invigilation,
 };
 
 } // namespace

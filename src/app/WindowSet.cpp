@@ -13,6 +13,8 @@
 #include "exampapers/windows/SelectiveExamPapersWindow.h"
 #include "examweek/windows/ExamCalendarWindow.h"
 #include "examweek/windows/ExamWeekWindow.h"
+#include "invigilation/windows/InvigilationWindow.h"
+#include "invigilation/windows/TeachersWindow.h"
 #include "prints/windows/ControlListsWindow.h"
 #include "prints/windows/ListsWindow.h"
 #include "prints/windows/PictureListWindow.h"
@@ -87,6 +89,7 @@ WindowSet::WindowSet(ui::Services &services, QWidget &owner)
     : m_services(services)
     , m_owner(owner)
     , m_handChangeSheets(services.store, services.today)
+    , m_hallInvigilators(services.store)
     , m_placement(new FirstShowPlacement(owner))
 {
 }
@@ -125,6 +128,8 @@ void WindowSet::createAll()
     adopt(WindowId::HallEdit, std::make_unique<distribution::HallEditWindow>(m_services, m_handChangeSheets));
     add<attendance::AttendanceWindow>(WindowId::Attendance);
     add<examweek::ExamWeekWindow>(WindowId::ExamWeek);
+    add<invigilation::TeachersWindow>(WindowId::Teachers);
+    add<invigilation::InvigilationWindow>(WindowId::Invigilation);
 
     // An id left without its window stops the start rather than leaving a button dead.
     for (WindowId id : allWindowIds())
@@ -133,6 +138,9 @@ void WindowSet::createAll()
     auto *status = qobject_cast<StatusWindow *>(&window(WindowId::Status));
     qobject_cast<exampapers::SelectiveExamPapersWindow *>(&window(WindowId::SelectiveExamPapers))
         ->setProgressDisplay(status);
+    qobject_cast<prints::ListsWindow *>(&window(WindowId::Lists))->setHallInvigilators(&m_hallInvigilators);
+    qobject_cast<prints::ControlListsWindow *>(&window(WindowId::ControlLists))
+        ->setHallInvigilators(&m_hallInvigilators);
     qobject_cast<exampapers::HallExamPapersWindow *>(&window(WindowId::HallExamPapers))->setProgressDisplay(status);
 }
 

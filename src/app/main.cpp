@@ -1,5 +1,6 @@
 #include "app/DatabaseAtStart.h"
 #include "app/Keyring.h"
+#include "app/LockWaitWindow.h"
 #include "app/Shell.h"
 #include "app/TurkishLanguage.h"
 #include "report/TemplateFolder.h"
@@ -42,6 +43,8 @@ int main(int argc, char *argv[])
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), [](QDialog &window) { window.exec(); });
     if (!database.store)
         return 0;
+    korvel::app::LockWaitWindow lockWait;
+    database.store->setLockWait(&lockWait);
     korvel::store::Backups backups(*database.store);
     korvel::ui::Services services{
         *database.store,

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 
 class QWidget;
@@ -23,7 +24,8 @@ struct Title
 
 // Every box and chooser a window shows goes through this, so that tests can
 // script the answers and read what was shown. A box's title comes before its
-// text, as on the screen.
+// text, as on the screen. The real boxes fit the screen: a text taller than
+// it scrolls, its last paragraph (the question) and the buttons kept in view.
 class Dialogs
 {
 public:
@@ -32,8 +34,7 @@ public:
     // A plain message with an OK button; without a title, the program's name is its title.
     virtual void message(QWidget *parent, const Title &title, const QString &text) = 0;
     void message(QWidget *parent, const QString &text) { message(parent, Title(), text); }
-    // A Yes/No question; true for Yes. A text taller than the screen
-    // scrolls, its last paragraph (the question) kept in view.
+    // A Yes/No question; true for Yes.
     virtual bool question(QWidget *parent, const Title &title, const QString &text) = 0;
     // A question answered "Devam Et" (true) or "İptal".
     virtual bool proceed(QWidget *parent, const Title &title, const QString &text)
@@ -50,8 +51,11 @@ public:
             ? 0
             : int(buttons.size()) - 1;
     }
-    // The standard error box.
+    // The standard error box. A text with a details part (store::withDetails)
+    // shows it folded away, under "Ayrıntılar".
     virtual void error(QWidget *parent, const QString &text) = 0;
+    // A password typed into a box that hides it; nullopt when cancelled.
+    virtual std::optional<QString> password(QWidget *parent, const Title &title, const QString &text) = 0;
 
     // Choosers return the chosen path, or empty text when cancelled.
     virtual QString openFile(QWidget *parent, const QString &title, const QString &filter) = 0;

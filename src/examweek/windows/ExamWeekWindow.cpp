@@ -126,6 +126,8 @@ QWidget *ExamWeekWindow::buildRunPart()
     m_everyOtherSeat->setObjectName(examWeekNames::everyOtherSeat);
     m_remake->setObjectName(examWeekNames::remake);
     m_cancelButton->setEnabled(false);
+    // The bar has no words beside it: it reads as what it follows.
+    m_progress->setAccessibleName(u"Oturumların dağıtımı"_s);
 
     auto *part = new QWidget;
     auto *grid = new QGridLayout(part);

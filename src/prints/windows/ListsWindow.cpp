@@ -50,7 +50,7 @@ ListsWindow::ListsWindow(ui::Services &services, QWidget *parent)
     m_header.term->setEnabled(false);
     m_logoPath->setObjectName(listsNames::logoPath);
     m_logoPath->setReadOnly(true);
-    m_chooseLogoButton->setToolTip(u"Logo resmi seç"_s);
+    ui::nameByTip(m_chooseLogoButton, u"Logo resmi seç"_s);
     m_examName->setObjectName(listsNames::examName);
 
     auto *distributionRow = new QHBoxLayout;
@@ -155,6 +155,8 @@ void ListsWindow::buildList(const QString &entry)
     if (const QString warning = doorListWarning(system, seats.recordCount()); !warning.isEmpty())
         message(warning);
     buildDoorList(m_listReport, services().programFolder, system, seats, entry, listHeader(), logo);
+    if (m_invigilators)
+        m_listReport.setVariable(invigilatorsVariable, m_invigilators->namesIn(chosenDistribution(), entry));
 }
 
 // A door list is of a hall, an exam-place list of a class.
