@@ -34,6 +34,9 @@ SampleDatabase openSampleSchool(const QString &folder, const QDate &firstDay, qu
     if (attempt.heldBy)
         refuse(u"Örnek Okul açılmadı: \"%1\" bilgisayarında %2 kullanıcısının KORVEL'inde açık."_s.arg(
             attempt.heldBy->computer, attempt.heldBy->user));
+    if (!attempt.untrusted.isEmpty())
+        refuse(u"Örnek Okul açılmadı: kilit dosyasının yerinde %1 var: \"%2\"; KORVEL ona dokunmaz."_s.arg(
+            attempt.untrusted, QDir::toNativeSeparators(store::DatabaseLock::lockPath(path))));
     if (!attempt.lock)
         refuse(u"Örnek Okul açılmadı: %1"_s.arg(attempt.failure));
 

@@ -29,8 +29,8 @@ QString titleCase(const QString &upper)
 int storeTeachersAndDuties(store::Store &store, std::mt19937 &random)
 {
     const QStringList branches{u"Matematik"_s, u"Türk Dili ve Edebiyatı"_s, u"Tarih"_s, u"Coğrafya"_s, u"Fizik"_s,
-        u"Kimya"_s, u"Biyoloji"_s, u"İngilizce"_s, u"Almanca"_s, u"Müzik"_s, u"Görsel Sanatlar"_s,
-        u"Beden Eğitimi"_s, u"Din Kültürü ve Ahlak Bilgisi"_s, u"Felsefe"_s, u"Rehberlik"_s};
+        u"Kimya"_s, u"Biyoloji"_s, u"İngilizce"_s, u"Almanca"_s, u"Müzik"_s, u"Görsel Sanatlar"_s, u"Beden Eğitimi"_s,
+        u"Din Kültürü ve Ahlak Bilgisi"_s, u"Felsefe"_s, u"Rehberlik"_s};
     const QList<examweek::Sitting> week = examweek::loadSittings(store);
     QSet<QString> names;
     int stored = 0;
@@ -52,9 +52,9 @@ int storeTeachersAndDuties(store::Store &store, std::mt19937 &random)
     }
     const invigilation::Assignment assigned = invigilation::assignInvigilators(store, QString(), true);
     if (!assigned.plan.shortfalls.isEmpty())
-        throw std::runtime_error(u"Örnek okulun gözetmenleri atanamadı: %1 salon eksik kaldı."_s
-                                     .arg(assigned.plan.shortfalls.size())
-                                     .toStdString());
+        throw std::runtime_error(
+            u"Örnek okulun gözetmenleri atanamadı: %1 salon eksik kaldı."_s.arg(assigned.plan.shortfalls.size())
+                .toStdString());
     return stored;
 }
 

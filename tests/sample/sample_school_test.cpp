@@ -205,6 +205,15 @@ TEST(SampleDatabase, IsMadeAfreshInItsOwnFolderAndRefusesALink)
     EXPECT_EQ(second.store->query(u"select count(*) from ogrenciler"_s).firstColumn(), QStringList{u"600"_s})
         << "what was played with before is gone";
 
+    const QString blocked = dir.filePath(u"kilitli"_s);
+    ASSERT_TRUE(QDir().mkpath(blocked + u"/korveldb.mdb.kilit"_s)) << "a folder where the lock file goes";
+    try {
+        sample::openSampleSchool(blocked, wednesday, 1);
+        FAIL() << "a sample made beside a lock that is no lock file";
+    } catch (const std::runtime_error &error) {
+        EXPECT_TRUE(QString::fromStdString(error.what()).contains(u"bir klasör"_s)) << error.what();
+    }
+
     const QString link = dir.filePath(u"baglanti"_s);
     ASSERT_TRUE(QFile::link(dir.path(), link));
     try {
