@@ -53,8 +53,7 @@ int storeTeachersAndDuties(store::Store &store, std::mt19937 &random)
     const invigilation::Assignment assigned = invigilation::assignInvigilators(store, QString(), true);
     if (!assigned.plan.shortfalls.isEmpty())
         throw std::runtime_error(
-            u"Örnek okulun gözetmenleri atanamadı: %1 salon eksik kaldı."_s.arg(assigned.plan.shortfalls.size())
-                .toStdString());
+            u"gözetmenler atanamadı: %1 salon eksik kaldı."_s.arg(assigned.plan.shortfalls.size()).toStdString());
     return stored;
 }
 
