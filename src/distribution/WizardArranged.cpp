@@ -1,0 +1,144 @@
+#include "distribution/WizardArranged.h"
+
+#include "registry/ClassName.h"
+#include "registry/Placeholders.h"
+
+#include <QHash>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::distribution {
+
+namespace {
+
+int hallIndex(const QList<WizardHall> &halls, const QString &place)
+{
+    for (int h = 0; h < halls.size(); ++h) {
+        if (halls[h].place == place)
+            return h;
+    }
+    return int(halls.size());
+}
+
+} // namespace
+
+WizardPins pinWizardStudents(store::Store &store, const QList<WizardHall> &halls, const QList<WizardClass> &classes,
+    ClassPools &pools, QList<RunLevel> &levels, bool nearestAllowed)
+{
+    WizardPins pins;
+    pins.arrangements = registry::loadArrangements(store);
+    QList<std::pair<QString, QList<int>>> places;
+    for (const WizardHall &hall : halls)
+        places.append({hall.place, hall.seats});
+    pins.halls = arrangedHalls(store, places);
+
+    struct Found
+    {
+        QString className;
+        qsizetype index;
+    };
+    QList<Found> found;
+    QList<ArrangedStudent> students;
+    QStringList seen;
+    for (const WizardClass &chosen : classes) {
+        const QString className = registry::joinClassName(chosen.level, chosen.branch);
+        if (seen.contains(className) || !pools.contains(className))
+            continue;
+        seen << className;
+        const ClassPool &pool = pools[className];
+        for (qsizetype i = 0; i < pool.students.size(); ++i) {
+            const PoolStudent &student = pool.students[i];
+            const auto arrangement = pins.arrangements.constFind(student.studentNumber.toLongLong());
+            if (arrangement == pins.arrangements.cend() || !arrangement->needsSeat()
+                || registry::isPlaceholderSeat(student.name))
+                continue;
+            students.append({int(found.size()), className, student.studentNumber.toLongLong(), student.name,
+                *arrangement});
+            found.append({className, i});
+        }
+    }
+    const ArrangedPlacement placement = placeArranged(pins.halls, students, nearestAllowed);
+    pins.refusal = placement.refusal;
+    pins.nearest = placement.nearest;
+    if (!pins.refusal.isEmpty())
+        return pins;
+
+    QHash<QString, QList<qsizetype>> taken; // class -> pool indices pinned
+    for (const Pin &pin : placement.pins) {
+        const Found &f = found[pin.id];
+        const PoolStudent &student = pools[f.className].students[f.index];
+        pins.seats.append({f.className, halls[pin.hall].place, pin.seat, 0, student, true});
+        taken[f.className].append(f.index);
+        const QString level = registry::levelOf(f.className);
+        for (RunLevel &runLevel : levels) {
+            if (runLevel.level == level && runLevel.branches.contains(registry::branchOf(f.className))) {
+                --runLevel.left;
+                break;
+            }
+        }
+    }
+    for (auto it = taken.begin(); it != taken.end(); ++it) {
+        QList<qsizetype> &indices = *it;
+        std::sort(indices.begin(), indices.end(), std::greater<>());
+        for (qsizetype i : indices)
+            pools[it.key()].students.removeAt(i);
+    }
+
+    for (int h = 0; h < halls.size(); ++h) {
+        WizardHall rest = halls[h];
+        WizardHall usable = halls[h];
+        QList<int> pinnedHere;
+        for (const Seat &seat : std::as_const(pins.seats)) {
+            if (seat.hall == rest.place)
+                pinnedHere.append(int(seat.seatNo));
+        }
+        rest.seats.removeIf([&pinnedHere](int seat) { return pinnedHere.contains(seat); });
+        if (pins.halls[h].needs.forArranged) {
+            rest.seats.clear();
+            usable.seats = pinnedHere;
+            std::sort(usable.seats.begin(), usable.seats.end());
+        }
+        rest.openSeats = rest.seats.size();
+        usable.openSeats = usable.seats.size();
+        pins.rest.append(rest);
+        pins.usable.append(usable);
+    }
+    return pins;
+}
+
+QList<Seat> withPinnedSeats(const QList<Seat> &run, const QList<Seat> &pinned, const QList<WizardHall> &halls)
+{
+    QList<Seat> seats = run + pinned;
+    std::stable_sort(seats.begin(), seats.end(), [&halls](const Seat &a, const Seat &b) {
+        return std::pair(hallIndex(halls, a.hall), a.seatNo) < std::pair(hallIndex(halls, b.hall), b.seatNo);
+    });
+    for (qsizetype i = 0; i < seats.size(); ++i)
+        seats[i].runningNo = i + 1;
+    return seats;
+}
+
+void keepWizardStudentsApart(QList<Seat> &seats, WizardPins &pins, bool nearestAllowed)
+{
+    QList<PlacedStudent> placed;
+    for (const Seat &seat : std::as_const(seats)) {
+        int h = 0;
+        while (h < pins.halls.size() && pins.halls[h].place != seat.hall)
+            ++h;
+        placed.append({h, int(seat.seatNo), seat.className,
+            registry::isPlaceholderSeat(seat.student.name) ? QString() : registry::levelOf(seat.className),
+            seat.student.studentNumber.toLongLong(), seat.student.name, seat.pinned});
+    }
+    const ApartOutcome outcome = keepApart(placed, pins.halls, pins.arrangements, nearestAllowed);
+    if (!outcome.refusal.isEmpty()) {
+        pins.refusal = outcome.refusal;
+        return;
+    }
+    pins.nearest += outcome.nearest;
+    for (const auto &[a, b] : outcome.swaps) {
+        std::swap(seats[a].className, seats[b].className);
+        std::swap(seats[a].student, seats[b].student);
+    }
+}
+
+} // namespace korvel::distribution
