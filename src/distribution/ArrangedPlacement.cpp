@@ -71,15 +71,16 @@ Allowed allowedPlaces(const QList<ArrangedHall> &halls, const registry::StudentA
     QList<int> hallIndices;
     for (int h = 0; h < halls.size(); ++h)
         hallIndices.append(h);
-    auto filterHalls = [&](const QString &need, const QString &why, const std::function<bool(const ArrangedHall &)> &ok) {
-        if (!allowed.need.isEmpty())
-            return;
-        hallIndices.removeIf([&](int h) { return !ok(halls[h]); });
-        if (hallIndices.isEmpty()) {
-            allowed.need = need;
-            allowed.why = why;
-        }
-    };
+    auto filterHalls
+        = [&](const QString &need, const QString &why, const std::function<bool(const ArrangedHall &)> &ok) {
+              if (!allowed.need.isEmpty())
+                  return;
+              hallIndices.removeIf([&](int h) { return !ok(halls[h]); });
+              if (hallIndices.isEmpty()) {
+                  allowed.need = need;
+                  allowed.why = why;
+              }
+          };
     if (!a.hall.isEmpty()) {
         filterHalls(u"salon: "_s + a.hall, u"%1 salonu bu dağıtımın salonları arasında değil"_s.arg(a.hall),
             [&a](const ArrangedHall &h) { return h.place == a.hall; });
@@ -271,8 +272,8 @@ ArrangedPlacement placeArranged(
                     allowed[s].places.size());
             }
             if (!nearestAllowed) {
-                placement.refusal = arrangementRefusal(
-                    u"%1, \"%2\": %3"_s.arg(who(students[s]), allowed[s].need, allowed[s].why));
+                placement.refusal
+                    = arrangementRefusal(u"%1, \"%2\": %3"_s.arg(who(students[s]), allowed[s].need, allowed[s].why));
                 return placement;
             }
             unmet.append(s);
@@ -302,8 +303,7 @@ ArrangedPlacement placeArranged(
             }
         }
         if (!best) {
-            placement.refusal
-                = arrangementRefusal(u"%1: seçili salonlarda boş yer kalmadı"_s.arg(who(students[s])));
+            placement.refusal = arrangementRefusal(u"%1: seçili salonlarda boş yer kalmadı"_s.arg(who(students[s])));
             return placement;
         }
         matching.take(s, *best, -1);

@@ -2,6 +2,7 @@
 
 #include "registry/ClassName.h"
 #include "registry/Placeholders.h"
+#include "store/Store.h"
 
 #include <QHash>
 #include <algorithm>
@@ -22,6 +23,38 @@ int hallIndex(const QList<WizardHall> &halls, const QString &place)
 }
 
 } // namespace
+
+qint64 seatsLeftInKeptHalls(store::Store &store, const QList<WizardHall> &halls, const QList<WizardClass> &classes,
+    const StudentsTakingPart &only)
+{
+    const QHash<QString, rooms::HallNeeds> needs = rooms::hallNeedsByPlace(store);
+    qint64 kept = 0;
+    QStringList keptPlaces;
+    for (const WizardHall &hall : halls) {
+        if (needs.value(hall.place).forArranged) {
+            kept += hall.seats.size();
+            keptPlaces << hall.place;
+        }
+    }
+    if (kept == 0)
+        return 0;
+    const registry::Arrangements arrangements = registry::loadArrangements(store);
+    qint64 bound = 0;
+    for (const WizardClass &chosen : classes) {
+        const QString className = chosen.name();
+        const store::Rows rows
+            = store.query(u"select ogr_no from ogrenciler where sinif = ? and muaf = false"_s, {className});
+        for (int r = 0; r < rows.recordCount(); ++r) {
+            const qint64 number = rows.at(r, 0).toLongLong();
+            if (only.contains(className) && !only[className].contains(number))
+                continue;
+            const auto found = arrangements.constFind(number);
+            if (found != arrangements.cend() && (found->ownHall || keptPlaces.contains(found->hall)))
+                ++bound;
+        }
+    }
+    return std::max<qint64>(0, kept - bound);
+}
 
 WizardPins pinWizardStudents(store::Store &store, const QList<WizardHall> &halls, const QList<WizardClass> &classes,
     ClassPools &pools, QList<RunLevel> &levels, bool nearestAllowed)
@@ -53,8 +86,8 @@ WizardPins pinWizardStudents(store::Store &store, const QList<WizardHall> &halls
             if (arrangement == pins.arrangements.cend() || !arrangement->needsSeat()
                 || registry::isPlaceholderSeat(student.name))
                 continue;
-            students.append({int(found.size()), className, student.studentNumber.toLongLong(), student.name,
-                *arrangement});
+            students.append(
+                {int(found.size()), className, student.studentNumber.toLongLong(), student.name, *arrangement});
             found.append({className, i});
         }
     }

@@ -23,6 +23,11 @@ struct WizardPins
     QStringList nearest;
 };
 
+// The seats of the halls kept for arranged students that none of the run's
+// students will take: the new method leaves them out of its spare seats.
+qint64 seatsLeftInKeptHalls(store::Store &store, const QList<WizardHall> &halls, const QList<WizardClass> &classes,
+    const StudentsTakingPart &only);
+
 // Takes the pinned students out of `pools` and of their levels' counts.
 WizardPins pinWizardStudents(store::Store &store, const QList<WizardHall> &halls, const QList<WizardClass> &classes,
     ClassPools &pools, QList<RunLevel> &levels, bool nearestAllowed);

@@ -94,7 +94,8 @@ std::optional<QList<WizardClass>> runWizard(
     PlaceholderPlan plan;
     plan.classes = request.classes;
     if (request.newMethod) {
-        plan = planPlaceholders(request.classes, openSeats - classTotals(request.classes).seated,
+        const qint64 kept = seatsLeftInKeptHalls(store, halls, request.classes, request.onlyStudents);
+        plan = planPlaceholders(request.classes, openSeats - kept - classTotals(request.classes).seated,
             largestPlaceholderNumbers(store, request.classes));
         if (!plan.refusal.isEmpty()) {
             hooks.message(plan.refusal);

@@ -2,6 +2,7 @@
 
 #include "registry/ClassName.h"
 #include "store/Store.h"
+#include "store/Values.h"
 
 #include <algorithm>
 #include <tuple>
@@ -117,7 +118,7 @@ void saveArrangement(store::Store &store, const StudentArrangement &arrangement)
     store.exec(u"delete from ozel_duzenleme where ogr_no = ?"_s, {arrangement.studentNumber});
     auto add = [&](const QString &kind, const QString &value = QString()) {
         store.exec(u"insert into ozel_duzenleme (ogr_no, tur, deger) values (?, ?, ?)"_s,
-            {arrangement.studentNumber, kind, value});
+            {arrangement.studentNumber, kind, store::notNull(value)});
     };
     if (!arrangement.hall.isEmpty())
         add(hallKind, arrangement.hall);
@@ -139,9 +140,9 @@ QList<ArrangedStudentEntry> arrangedStudents(store::Store &store)
     const Arrangements arrangements = loadArrangements(store);
     QList<ArrangedStudentEntry> entries;
     for (const StudentArrangement &arrangement : arrangements) {
-        const store::Rows student = store.query(
-            u"select sinif, ogr_adi, ogr_soyadi from ogrenciler where ogr_no = ? order by rowid"_s,
-            {arrangement.studentNumber});
+        const store::Rows student
+            = store.query(u"select sinif, ogr_adi, ogr_soyadi from ogrenciler where ogr_no = ? order by rowid"_s,
+                {arrangement.studentNumber});
         ArrangedStudentEntry entry{QString(), arrangement.studentNumber, QString(), arrangement.description()};
         if (!student.isEmpty()) {
             entry.className = student.textAt(0, 0);

@@ -1,6 +1,7 @@
 #include "rooms/HallNeeds.h"
 
 #include "store/Store.h"
+#include "store/Values.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -66,7 +67,7 @@ void saveHallNeeds(store::Store &store, const QString &place, const HallNeeds &n
     if (needs != HallNeeds()) {
         store.exec(u"insert into salon_ozel_bilgi (salon_yeri, kapi_tarafi, ozel_salon, salon_notu) "
                    "values (?, ?, ?, ?)"_s,
-            {place, needs.doorSide, needs.forArranged, needs.note.trimmed()});
+            {place, store::notNull(needs.doorSide), needs.forArranged, store::notNull(needs.note.trimmed())});
     }
     transaction.commit();
 }
@@ -114,9 +115,8 @@ QList<int> nearDoorSeats(const DeskLayout &layout, const QString &doorSide)
         if (nearRow && nearColumn)
             seats.append(seat);
     }
-    std::stable_sort(seats.begin(), seats.end(), [&](int a, int b) {
-        return distanceFromDoor(layout, doorSide, a) < distanceFromDoor(layout, doorSide, b);
-    });
+    std::stable_sort(seats.begin(), seats.end(),
+        [&](int a, int b) { return distanceFromDoor(layout, doorSide, a) < distanceFromDoor(layout, doorSide, b); });
     return seats;
 }
 
