@@ -4,11 +4,11 @@
 #include "SchoolData.h"
 #include "ScratchStore.h"
 #include "Stopwatch.h"
+#include "distribution/DistributionRows.h"
 #include "documents/Converter.h"
 #include "documents/Library.h"
-#include "prints/DistributionRows.h"
-#include "prints/HallPapers.h"
-#include "prints/PaperJob.h"
+#include "exampapers/HallPapers.h"
+#include "exampapers/PaperJob.h"
 #include "prints/SchoolYear.h"
 #include "report/Output.h"
 #include "report/PdfPlacement.h"
@@ -37,18 +37,18 @@ QuestionDocumentSet questionSet(const SchoolData &data)
 {
     ScratchStore scratch(data.distributed, data.workFolder);
     return QuestionDocumentSet::prepare(
-        data.workFolder, prints::classesOf(scratch.store(), benchDistributionName()), teacherDocumentCount);
+        data.workFolder, distribution::classesOf(scratch.store(), benchDistributionName()), teacherDocumentCount);
 }
 
-prints::HallPrintChoices hallChoices(store::Store &store)
+exampapers::HallPrintChoices hallChoices(store::Store &store)
 {
-    prints::HallPrintChoices choices;
+    exampapers::HallPrintChoices choices;
     choices.distribution = benchDistributionName();
     choices.exam = {u"I. DÖNEM"_s, u"I.  YAZILI"_s, u"1"_s};
     choices.lessons = {u"MATEMATİK"_s, u"FİZİK"_s, u"KİMYA"_s, u"TARİH"_s};
     choices.header.yearLine = prints::yearLine(prints::schoolYearLabel(QDate(2026, 12, 21)));
     choices.header.schoolName = store::schoolName(store);
-    choices.header.examLine = prints::examLine(u"I.  YAZILI"_s);
+    choices.header.examLine = exampapers::examLine(u"I.  YAZILI"_s);
     choices.header.date = u"21.12.2026"_s;
     return choices;
 }
@@ -72,13 +72,13 @@ public:
         const QTemporaryDir out(QDir(data.workFolder).filePath(u"pdf-XXXXXX"_s));
         return secondsOf([&] {
             report::Report work(std::make_shared<documents::Library>(documents::Converter(set.cacheFolder)));
-            const prints::QuestionTree tree(set.dataFolder);
-            const prints::HallPrintChoices choices = hallChoices(scratch.store());
+            const exampapers::QuestionTree tree(set.dataFolder);
+            const exampapers::HallPrintChoices choices = hallChoices(scratch.store());
             const QStringList halls
-                = prints::hallsOf(scratch.store(), choices.distribution, prints::ListOrder::AsStored);
+                = distribution::hallsOf(scratch.store(), choices.distribution, distribution::ListOrder::AsStored);
             for (qsizetype i = 0; i < halls.size(); ++i) {
-                const prints::PaperBatch batch = prints::hallPapers(scratch.store(), tree, choices, halls[i]);
-                const prints::PaperSheets sheets = prints::preparePapers(work, templateFolder(), batch.papers);
+                const exampapers::PaperBatch batch = exampapers::hallPapers(scratch.store(), tree, choices, halls[i]);
+                const exampapers::PaperSheets sheets = exampapers::preparePapers(work, templateFolder(), batch.papers);
                 report::exportPdf(sheets.prepared, out.filePath(u"%1.pdf"_s.arg(i)));
             }
         });
@@ -100,13 +100,13 @@ private:
         const QuestionDocumentSet set = questionSet(data);
         ScratchStore scratch(data.distributed, data.workFolder);
         report::Report work(std::make_shared<documents::Library>(documents::Converter(set.cacheFolder)));
-        const prints::QuestionTree tree(set.dataFolder);
-        const prints::HallPrintChoices choices = hallChoices(scratch.store());
+        const exampapers::QuestionTree tree(set.dataFolder);
+        const exampapers::HallPrintChoices choices = hallChoices(scratch.store());
         for (const QString &hall :
-            prints::hallsOf(scratch.store(), choices.distribution, prints::ListOrder::AsStored)) {
-            const auto papers = prints::hallPapers(scratch.store(), tree, choices, hall).papers;
+            distribution::hallsOf(scratch.store(), choices.distribution, distribution::ListOrder::AsStored)) {
+            const auto papers = exampapers::hallPapers(scratch.store(), tree, choices, hall).papers;
             m_halls.append(
-                paperSheets(prints::preparePapers(work, templateFolder(), papers).prepared, *work.documents()));
+                paperSheets(exampapers::preparePapers(work, templateFolder(), papers).prepared, *work.documents()));
         }
     }
 

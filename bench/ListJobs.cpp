@@ -3,8 +3,8 @@
 #include "SchoolData.h"
 #include "ScratchStore.h"
 #include "Stopwatch.h"
+#include "distribution/DistributionRows.h"
 #include "prints/ControlLists.h"
-#include "prints/DistributionRows.h"
 #include "prints/ListPrints.h"
 #include "prints/SchoolYear.h"
 #include "prints/SeatingSheet.h"
@@ -45,8 +45,8 @@ QString templateFolder()
 
 void doorList(report::Report &report, store::Store &store, const Choices &c, const QString &salon)
 {
-    prints::buildDoorList(report, templateFolder(), u"6x5=30"_s, prints::hallSeats(store, c.dagitim, salon), salon,
-        {c.sene, c.donem, c.okulAdi, c.sinavAdi}, {QImage(), u"Solda"_s});
+    prints::buildDoorList(report, templateFolder(), u"6x5=30"_s, distribution::hallSeats(store, c.dagitim, salon),
+        salon, {c.sene, c.donem, c.okulAdi, c.sinavAdi}, {QImage(), u"Solda"_s});
 }
 
 void seatingSheet(report::Report &report, store::Store &store, const Choices &c, const QString &salon)
@@ -59,7 +59,7 @@ void seatingSheet(report::Report &report, store::Store &store, const Choices &c,
 
 void controlList(report::Report &report, store::Store &store, const Choices &c, const QString &salon)
 {
-    prints::buildControlList(report, templateFolder(), u"A4"_s, prints::hallRows(store, c.dagitim, salon), salon,
+    prints::buildControlList(report, templateFolder(), u"A4"_s, distribution::hallRows(store, c.dagitim, salon), salon,
         {c.sene, c.okulAdi, c.donem, c.yaziliNo}, QImage());
 }
 
@@ -112,7 +112,7 @@ private:
         Choices choices;
         choices.okulAdi = store::schoolName(store);
         report::Report report;
-        const QStringList halls = prints::hallsOf(store, choices.dagitim, prints::ListOrder::Ascending);
+        const QStringList halls = distribution::hallsOf(store, choices.dagitim, distribution::ListOrder::Ascending);
         for (qsizetype i = 0; i < halls.size(); ++i) {
             m_build(report, store, choices, halls[i]);
             report.prepare();

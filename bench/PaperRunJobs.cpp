@@ -3,14 +3,14 @@
 #include "SchoolData.h"
 #include "ScratchStore.h"
 #include "Stopwatch.h"
+#include "distribution/DistributionRows.h"
 #include "documents/Converter.h"
 #include "documents/Library.h"
-#include "prints/DistributionRows.h"
-#include "prints/HallPapers.h"
-#include "prints/OffThread.h"
-#include "prints/PaperCheck.h"
-#include "prints/PaperJob.h"
-#include "prints/PaperRun.h"
+#include "exampapers/HallPapers.h"
+#include "exampapers/OffThread.h"
+#include "exampapers/PaperCheck.h"
+#include "exampapers/PaperJob.h"
+#include "exampapers/PaperRun.h"
 #include "prints/SchoolYear.h"
 #include "report/Printers.h"
 #include "report/Report.h"
@@ -94,26 +94,27 @@ RunFigures paperRun(const SchoolData &data, bool offThread)
         data.workFolder,
         [&] {
             ScratchStore scratch(data.distributed, data.workFolder);
-            return prints::classesOf(scratch.store(), benchDistributionName());
+            return distribution::classesOf(scratch.store(), benchDistributionName());
         }(),
         80);
     ScratchStore scratch(data.distributed, data.workFolder);
     report::Report work(std::make_shared<documents::Library>(documents::Converter(set.cacheFolder)));
     const QString templates = QCoreApplication::applicationDirPath();
-    const prints::QuestionTree tree(set.dataFolder);
-    prints::HallPrintChoices choices;
+    const exampapers::QuestionTree tree(set.dataFolder);
+    exampapers::HallPrintChoices choices;
     choices.distribution = benchDistributionName();
     choices.exam = {u"I. DÖNEM"_s, u"I.  YAZILI"_s, u"1"_s};
     choices.lessons = {u"MATEMATİK"_s, u"FİZİK"_s, u"KİMYA"_s, u"TARİH"_s};
     choices.header.yearLine = prints::yearLine(prints::schoolYearLabel(QDate(2026, 12, 21)));
     choices.header.schoolName = store::schoolName(scratch.store());
-    choices.header.examLine = prints::examLine(u"I.  YAZILI"_s);
+    choices.header.examLine = exampapers::examLine(u"I.  YAZILI"_s);
     // Converted before the click, as filing does it.
     {
-        QList<prints::ExamPaper> all;
-        for (const QString &hall : prints::hallsOf(scratch.store(), choices.distribution, prints::ListOrder::AsStored))
-            all.append(prints::hallPapers(scratch.store(), tree, choices, hall).papers);
-        work.documents()->prepare(prints::documentsOf(all));
+        QList<exampapers::ExamPaper> all;
+        for (const QString &hall :
+            distribution::hallsOf(scratch.store(), choices.distribution, distribution::ListOrder::AsStored))
+            all.append(exampapers::hallPapers(scratch.store(), tree, choices, hall).papers);
+        work.documents()->prepare(exampapers::documentsOf(all));
     }
 
     QElapsedTimer clock;
@@ -121,10 +122,11 @@ RunFigures paperRun(const SchoolData &data, bool offThread)
     EventGaps gaps;
     QObject window;
     clock.start();
-    QList<prints::HallJob> jobs;
-    for (const QString &hall : prints::hallsOf(scratch.store(), choices.distribution, prints::ListOrder::AsStored))
-        jobs.append({hall, {}, prints::hallPapers(scratch.store(), tree, choices, hall)});
-    prints::RunControl control;
+    QList<exampapers::HallJob> jobs;
+    for (const QString &hall :
+        distribution::hallsOf(scratch.store(), choices.distribution, distribution::ListOrder::AsStored))
+        jobs.append({hall, {}, exampapers::hallPapers(scratch.store(), tree, choices, hall)});
+    exampapers::RunControl control;
     int shown = 0;
     control.starting = [&](int index, const QString &, int) {
         if (offThread)
@@ -133,14 +135,14 @@ RunFigures paperRun(const SchoolData &data, bool offThread)
     };
     const auto check = [&] {
         QStringList notices;
-        for (const prints::HallJob &job : jobs)
+        for (const exampapers::HallJob &job : jobs)
             notices.append(job.batch.notices);
-        prints::checkPapers(work, templates, prints::papersOf(jobs), notices);
+        exampapers::checkPapers(work, templates, exampapers::papersOf(jobs), notices);
     };
-    const auto send = [&] { prints::sendHallJobs(work, templates, jobs, printer, u"Yazılı"_s, control); };
+    const auto send = [&] { exampapers::sendHallJobs(work, templates, jobs, printer, u"Yazılı"_s, control); };
     if (offThread) {
-        prints::runOffThread(check);
-        prints::runOffThread(send);
+        exampapers::runOffThread(check);
+        exampapers::runOffThread(send);
     } else {
         check();
         send();

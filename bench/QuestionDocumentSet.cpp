@@ -1,7 +1,7 @@
 #include "QuestionDocumentSet.h"
 
 #include "documents/Converter.h"
-#include "prints/QuestionDocuments.h"
+#include "exampapers/QuestionDocuments.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,13 +88,14 @@ QuestionDocumentSet QuestionDocumentSet::prepare(const QString &workFolder, cons
         return set;
 
     makeTeacherDocuments(set.folder, count);
-    const prints::QuestionTree tree(set.dataFolder);
+    const exampapers::QuestionTree tree(set.dataFolder);
     const QString examFolder = tree.examFolder({u"I. DÖNEM"_s, u"I.  YAZILI"_s, u"1"_s});
     QDir().mkpath(examFolder);
     QStringList filed;
     for (qsizetype c = 0; c < classNames.size(); ++c) {
         for (int page = 1; page <= 2; ++page) {
-            const QString target = QDir(examFolder).filePath(prints::classCode(classNames[c]) + u"_%1.doc"_s.arg(page));
+            const QString target
+                = QDir(examFolder).filePath(exampapers::classCode(classNames[c]) + u"_%1.doc"_s.arg(page));
             QFile::copy(set.teacherDocuments[(2 * c + page - 1) % count], target);
             filed.append(target);
         }

@@ -5,8 +5,8 @@
 #include "attendance/ScanPages.h"
 #include "attendance/ScanReading.h"
 #include "attendance/SheetLayout.h"
+#include "distribution/DistributionRows.h"
 #include "prints/ControlLists.h"
-#include "prints/DistributionRows.h"
 #include "report/PageSetup.h"
 #include "report/Report.h"
 
@@ -66,7 +66,7 @@ private:
         for (int h = 0; h < halls.size(); ++h) {
             const prints::SheetCode code{prints::distributionCode(distribution), h + 1, 0, u"A4"_s};
             prints::buildControlList(report, templates, u"A4"_s,
-                prints::hallRows(scratch.store(), distribution, halls[h]), halls[h], {}, {}, code);
+                distribution::hallRows(scratch.store(), distribution, halls[h]), halls[h], {}, {}, code);
             report.prepare();
             const QString pdf = m_folder->filePath(u"liste.pdf"_s);
             report.exportPdf(pdf);

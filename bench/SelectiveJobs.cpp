@@ -4,14 +4,14 @@
 #include "SchoolData.h"
 #include "ScratchStore.h"
 #include "Stopwatch.h"
+#include "distribution/DistributionRows.h"
 #include "documents/Library.h"
-#include "prints/DistributionRows.h"
-#include "prints/PaperJob.h"
-#include "prints/PaperPdfExport.h"
-#include "prints/PrinterRotation.h"
+#include "exampapers/PaperJob.h"
+#include "exampapers/PaperPdfExport.h"
+#include "exampapers/PrinterRotation.h"
+#include "exampapers/SelectiveExamPapers.h"
+#include "exampapers/SelectivePapers.h"
 #include "prints/SchoolYear.h"
-#include "prints/SelectiveExamPapers.h"
-#include "prints/SelectivePapers.h"
 #include "report/Printers.h"
 #include "report/Report.h"
 #include "store/SchoolName.h"
@@ -58,14 +58,14 @@ public:
 struct Selective
 {
     QuestionDocumentSet set;
-    prints::LessonRows lessons;
-    prints::SelectiveChoices choices;
+    exampapers::LessonRows lessons;
+    exampapers::SelectiveChoices choices;
 
     Selective(store::Store &store, const QString &workFolder)
         : set(QuestionDocumentSet::prepare(
-            workFolder, prints::classesOf(store, benchDistributionName()), teacherDocumentCount))
+            workFolder, distribution::classesOf(store, benchDistributionName()), teacherDocumentCount))
     {
-        const QStringList classes = prints::classesOf(store, benchDistributionName());
+        const QStringList classes = distribution::classesOf(store, benchDistributionName());
         lessons.add(classes, u"MATEMATİK"_s, u"A4"_s, u"I.  YAZILI"_s, u"40 dk"_s);
         choices.distribution = benchDistributionName();
         choices.exam = {u"I. DÖNEM"_s, u"I.  YAZILI"_s, u"1"_s};
@@ -84,11 +84,11 @@ struct Selective
 };
 
 // The ticked rows of "Bütün Salonlar Bütün Öğrenciler": every seat but the empty ones.
-QList<prints::SeatToPrint> seatsOf(store::Store &store, const QString &hall)
+QList<exampapers::SeatToPrint> seatsOf(store::Store &store, const QString &hall)
 {
-    prints::SelectiveSelection selection;
-    selection.showHall(prints::selectiveRows(prints::hallSeats(store, benchDistributionName(), hall)));
-    return prints::selectForRun(selection, prints::SelectiveRun::AllHalls, {});
+    exampapers::SelectiveSelection selection;
+    selection.showHall(exampapers::selectiveRows(distribution::hallSeats(store, benchDistributionName(), hall)));
+    return exampapers::selectForRun(selection, exampapers::SelectiveRun::AllHalls, {});
 }
 
 // "Bütün Salonlar Bütün Öğrenciler" of the whole school over three printers,
@@ -110,15 +110,15 @@ public:
         CountingPrinters printers;
         return secondsOf([&] {
             report::Report work(selective.library());
-            const prints::QuestionTree tree(selective.set.dataFolder);
-            prints::PrinterRotation rotation({true, true, true});
+            const exampapers::QuestionTree tree(selective.set.dataFolder);
+            exampapers::PrinterRotation rotation({true, true, true});
             const QList<report::PrinterInfo> lines = printers.installed();
             for (const QString &hall :
-                prints::hallsOf(scratch.store(), benchDistributionName(), prints::ListOrder::AsStored)) {
-                const prints::PaperBatch batch = prints::selectivePapers(
+                distribution::hallsOf(scratch.store(), benchDistributionName(), distribution::ListOrder::AsStored)) {
+                const exampapers::PaperBatch batch = exampapers::selectivePapers(
                     scratch.store(), tree, selective.choices, hall, seatsOf(scratch.store(), hall));
-                const prints::PaperSheets sheets = prints::preparePapers(work, templateFolder(), batch.papers);
-                prints::printPapers(sheets.prepared, printers, lines[rotation.next()].name, hall);
+                const exampapers::PaperSheets sheets = exampapers::preparePapers(work, templateFolder(), batch.papers);
+                exampapers::printPapers(sheets.prepared, printers, lines[rotation.next()].name, hall);
             }
         });
     }
@@ -137,13 +137,13 @@ private:
         ScratchStore scratch(data.distributed, data.workFolder);
         const Selective selective(scratch.store(), data.workFolder);
         report::Report work(selective.library());
-        const prints::QuestionTree tree(selective.set.dataFolder);
+        const exampapers::QuestionTree tree(selective.set.dataFolder);
         for (const QString &hall :
-            prints::hallsOf(scratch.store(), benchDistributionName(), prints::ListOrder::AsStored)) {
-            const prints::PaperBatch batch = prints::selectivePapers(
+            distribution::hallsOf(scratch.store(), benchDistributionName(), distribution::ListOrder::AsStored)) {
+            const exampapers::PaperBatch batch = exampapers::selectivePapers(
                 scratch.store(), tree, selective.choices, hall, seatsOf(scratch.store(), hall));
-            m_halls.append(
-                paperSheets(prints::preparePapers(work, templateFolder(), batch.papers).prepared, *work.documents()));
+            m_halls.append(paperSheets(
+                exampapers::preparePapers(work, templateFolder(), batch.papers).prepared, *work.documents()));
         }
     }
 
@@ -164,7 +164,7 @@ public:
     {
         ScratchStore scratch(data.distributed, data.workFolder);
         const Selective selective(scratch.store(), data.workFolder);
-        const QList<prints::PdfStudent> students = hallOf30(scratch.store());
+        const QList<exampapers::PdfStudent> students = hallOf30(scratch.store());
         report::Report warm(selective.library());
         build(warm, selective, students);
         return secondsOf([&] {
@@ -184,11 +184,12 @@ public:
     }
 
 private:
-    static QList<prints::PdfStudent> hallOf30(store::Store &store)
+    static QList<exampapers::PdfStudent> hallOf30(store::Store &store)
     {
-        QList<prints::PdfStudent> students;
-        for (const QString &hall : prints::hallsOf(store, benchDistributionName(), prints::ListOrder::AsStored)) {
-            const store::Rows rows = prints::hallSeats(store, benchDistributionName(), hall);
+        QList<exampapers::PdfStudent> students;
+        for (const QString &hall :
+            distribution::hallsOf(store, benchDistributionName(), distribution::ListOrder::AsStored)) {
+            const store::Rows rows = distribution::hallSeats(store, benchDistributionName(), hall);
             for (int i = 0; i < rows.recordCount() && students.size() < pdfHallSize; ++i) {
                 students.append({i, rows.textAt(i, u"ogr_adi"_s), rows.textAt(i, u"sinif"_s),
                     rows.textAt(i, u"ogr_no"_s), rows.textAt(i, u"yer_no"_s)});
@@ -199,16 +200,16 @@ private:
         return students;
     }
 
-    static void build(report::Report &work, const Selective &selective, const QList<prints::PdfStudent> &students)
+    static void build(report::Report &work, const Selective &selective, const QList<exampapers::PdfStudent> &students)
     {
-        prints::PdfExportChoices choices;
+        exampapers::PdfExportChoices choices;
         choices.hall = u"Salon"_s;
         choices.date = selective.choices.header.date;
         choices.schoolName = selective.choices.header.schoolName;
         choices.yearLine = selective.choices.header.yearLine;
         choices.exam = selective.choices.exam;
         choices.lessons = &selective.lessons;
-        prints::buildPaperPdf(work, prints::QuestionTree(selective.set.dataFolder), choices, students, {});
+        exampapers::buildPaperPdf(work, exampapers::QuestionTree(selective.set.dataFolder), choices, students, {});
         work.prepare(report::Preparation::Afresh);
     }
 };

@@ -6,15 +6,15 @@
 #include "distribution/windows/ClassicDistributionWindow.h"
 #include "distribution/windows/DeleteDistributionWindow.h"
 #include "distribution/windows/DistributionWizard.h"
+#include "distribution/windows/HallEditWindow.h"
+#include "exampapers/windows/ExamHeaderWindow.h"
+#include "exampapers/windows/HallExamPapersWindow.h"
+#include "exampapers/windows/QuestionFilingWindow.h"
+#include "exampapers/windows/SelectiveExamPapersWindow.h"
 #include "prints/windows/ControlListsWindow.h"
-#include "prints/windows/ExamHeaderWindow.h"
-#include "prints/windows/HallEditWindow.h"
-#include "prints/windows/HallExamPapersWindow.h"
 #include "prints/windows/ListsWindow.h"
 #include "prints/windows/PictureListWindow.h"
-#include "prints/windows/QuestionFilingWindow.h"
 #include "prints/windows/ResultListWindow.h"
-#include "prints/windows/SelectiveExamPapersWindow.h"
 #include "registry/windows/ClassRecordsWindow.h"
 #include "registry/windows/EokulImportWindow.h"
 #include "registry/windows/ExamCalendarWindow.h"
@@ -85,6 +85,7 @@ private:
 WindowSet::WindowSet(ui::Services &services, QWidget &owner)
     : m_services(services)
     , m_owner(owner)
+    , m_handChangeSheets(services.store, services.today)
     , m_placement(new FirstShowPlacement(owner))
 {
 }
@@ -101,15 +102,15 @@ void WindowSet::createAll()
     // Start-up order. Keep it: some windows read the store while they are created.
     add<distribution::ClassicDistributionWindow>(WindowId::ClassicDistribution);
     add<prints::ListsWindow>(WindowId::Lists);
-    add<prints::ExamHeaderWindow>(WindowId::ExamHeader);
+    add<exampapers::ExamHeaderWindow>(WindowId::ExamHeader);
     add<prints::ControlListsWindow>(WindowId::ControlLists);
     add<prints::ResultListWindow>(WindowId::ResultList);
     add<distribution::DeleteDistributionWindow>(WindowId::DeleteDistribution);
-    add<prints::HallExamPapersWindow>(WindowId::HallExamPapers);
-    add<prints::QuestionFilingWindow>(WindowId::QuestionFiling);
+    add<exampapers::HallExamPapersWindow>(WindowId::HallExamPapers);
+    add<exampapers::QuestionFilingWindow>(WindowId::QuestionFiling);
     add<registry::StudentRecordsWindow>(WindowId::StudentRecords);
     add<registry::ClassRecordsWindow>(WindowId::ClassRecords);
-    add<prints::SelectiveExamPapersWindow>(WindowId::SelectiveExamPapers);
+    add<exampapers::SelectiveExamPapersWindow>(WindowId::SelectiveExamPapers);
     add<SchoolInfoWindow>(WindowId::SchoolInfo);
     add<rooms::HallsWindow>(WindowId::Halls);
     add<distribution::DistributionWizard>(WindowId::DistributionWizard);
@@ -120,7 +121,7 @@ void WindowSet::createAll()
     add<registry::ExamCalendarWindow>(WindowId::ExamCalendar);
     add<registry::PlainImportWindow>(WindowId::PlainImport);
     add<registry::PlainImportSampleWindow>(WindowId::PlainImportSample);
-    add<prints::HallEditWindow>(WindowId::HallEdit);
+    adopt(WindowId::HallEdit, std::make_unique<distribution::HallEditWindow>(m_services, m_handChangeSheets));
     add<attendance::AttendanceWindow>(WindowId::Attendance);
 
     // An id left without its window stops the start rather than leaving a button dead.
@@ -128,9 +129,9 @@ void WindowSet::createAll()
         window(id);
 
     auto *status = qobject_cast<StatusWindow *>(&window(WindowId::Status));
-    qobject_cast<prints::SelectiveExamPapersWindow *>(&window(WindowId::SelectiveExamPapers))
+    qobject_cast<exampapers::SelectiveExamPapersWindow *>(&window(WindowId::SelectiveExamPapers))
         ->setProgressDisplay(status);
-    qobject_cast<prints::HallExamPapersWindow *>(&window(WindowId::HallExamPapers))->setProgressDisplay(status);
+    qobject_cast<exampapers::HallExamPapersWindow *>(&window(WindowId::HallExamPapers))->setProgressDisplay(status);
 }
 
 void WindowSet::adopt(WindowId id, std::unique_ptr<QWidget> window)

@@ -3,8 +3,8 @@
 #include "attendance/ScanError.h"
 #include "attendance/ScanPages.h"
 #include "attendance/ScanTransfer.h"
+#include "distribution/DistributionRows.h"
 #include "prints/ControlLists.h"
-#include "prints/DistributionRows.h"
 #include "report/Report.h"
 #include "sheets/LimitedProcess.h"
 #include "store/Store.h"
@@ -39,7 +39,7 @@ QList<SheetLayout> distributionLayouts(store::Store &store, const QString &templ
     const QStringList halls = prints::seatingOrderHalls(store, distribution);
     report::Report report;
     for (int h = 0; h < halls.size(); ++h) {
-        const store::Rows rows = prints::hallRows(store, distribution, halls[h]);
+        const store::Rows rows = distribution::hallRows(store, distribution, halls[h]);
         for (const QString &paper : prints::paperItems()) {
             const prints::SheetCode hallCode{prints::distributionCode(distribution), h + 1, 0, paper};
             prints::buildControlList(report, templateFolder, paper, rows, halls[h], {}, {}, hallCode);
@@ -125,7 +125,7 @@ ScanReading combinePages(store::Store &store, const QString &distribution, const
         const QString paper = sheets.begin().value()->code.paper;
         HallReading hall;
         hall.hall = halls[h];
-        const store::Rows rows = prints::hallRows(store, distribution, halls[h]);
+        const store::Rows rows = distribution::hallRows(store, distribution, halls[h]);
         for (const SheetLayout &layout : layouts) {
             if (layout.code.hall != number || layout.code.paper != paper)
                 continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace korvel::distribution {
 
@@ -12,5 +13,9 @@ QString levelCountCaption(const QString &level);
 
 // The wizard offers a level button for the first this many levels only.
 constexpr int levelButtonCount = 6;
+
+// Said after halls were given `openSeats` open seats, more than the capacity
+// of each of `halls` ("place (kapasitesi n)").
+QString overCapacityMessage(const QString &openSeats, const QStringList &halls);
 
 } // namespace korvel::distribution

@@ -17,9 +17,12 @@ qint64 countTakingPart(store::Store &store, const QString &className)
         .number(0);
 }
 
-void clearExemptions(store::Store &store, const QString &className)
+void clearExemptions(store::Store &store, const QStringList &classNames)
 {
-    store.exec(u"update ogrenciler set muaf = false where sinif = ?"_s, {className});
+    store::Transaction transaction(store);
+    for (const QString &className : classNames)
+        store.exec(u"update ogrenciler set muaf = false where sinif = ?"_s, {className});
+    transaction.commit();
 }
 
 WizardClass countedClass(store::Store &store, const QString &level, const QString &branch)

@@ -1,7 +1,7 @@
 #include "prints/ControlLists.h"
 
+#include "distribution/DistributionRows.h"
 #include "prints/CountedListRows.h"
-#include "prints/DistributionRows.h"
 #include "prints/ListPrints.h"
 #include "prints/Logo.h"
 #include "prints/SchoolYear.h"
@@ -255,7 +255,7 @@ void buildControlList(report::Report &report, const QString &templateFolder, con
 void buildCountedList(report::Report &report, store::Store &store, const QString &distribution, const QString &hall,
     const ControlHeader &header, ScratchTable scratch)
 {
-    const store::Rows students = hallPlacements(store, distribution, hall);
+    const store::Rows students = distribution::hallPlacements(store, distribution, hall);
     const QList<ClassCount> sorted = sortedClassCounts(store, students, scratch);
 
     const QList<LevelTotal> levels = levelTotals(sorted, LevelKey::WholeNumber);

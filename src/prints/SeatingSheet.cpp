@@ -1,6 +1,6 @@
 #include "prints/SeatingSheet.h"
 
-#include "prints/DistributionRows.h"
+#include "distribution/DistributionRows.h"
 #include "prints/SchoolYear.h"
 #include "prints/SeatingGeometry.h"
 #include "prints/SeatingLayout.h"
@@ -204,7 +204,7 @@ std::optional<SheetPlan> planSheets(
         return std::nullopt;
     SheetPlan plan;
     plan.hall = *storedHall;
-    const store::Rows students = hallSeats(store, distribution, hall);
+    const store::Rows students = distribution::hallSeats(store, distribution, hall);
     plan.classes = sortedClassCounts(store, students, scratch);
     plan.levels = levelTotals(plan.classes, LevelKey::Text);
     const SeatingGeometry geometry = seatingGeometry(*storedHall);
@@ -213,7 +213,7 @@ std::optional<SheetPlan> planSheets(
     const qreal gridTop = plan.title.top + gridOffset;
     const QSizeF area = plan.page.printableRect().size();
     const PlacedDesks whole = placeDesks(geometry, area, gridTop);
-    plan.bySeat = seatsByDesk(students, int(whole.desks.size()));
+    plan.bySeat = distribution::seatsByDesk(students, int(whole.desks.size()));
     plan.outOfUse = rooms::desksOutOfUse(store, hall);
     if (split == SheetSplit::OneSheet) {
         plan.parts = {SeatingPart{1, 1, whole}};

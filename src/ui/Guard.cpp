@@ -3,6 +3,7 @@
 #include "store/StoreError.h"
 #include "ui/Dialogs.h"
 
+#include <QAbstractButton>
 #include <QString>
 #include <exception>
 
@@ -32,6 +33,12 @@ void runGuarded(Dialogs &dialogs, QWidget *parent, const std::function<void()> &
     } catch (...) {
         dialogs.error(parent, u"Beklenmeyen bir hata oluştu."_s);
     }
+}
+
+void guardClicks(Dialogs &dialogs, QAbstractButton *button, QWidget *context, std::function<void()> handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, context,
+        [&dialogs, context, handler = std::move(handler)] { runGuarded(dialogs, context->window(), handler); });
 }
 
 } // namespace korvel::ui

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -9,6 +11,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStatusBar>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +78,28 @@ QProgressBar *progressBar(const QString &objectName)
     bar->setRange(0, 100);
     bar->setValue(0);
     return bar;
+}
+
+QTreeWidget *columnList(const QString &objectName, const QStringList &columns)
+{
+    auto *view = new QTreeWidget;
+    view->setObjectName(objectName);
+    view->setRootIsDecorated(false);
+    view->setHeaderLabels(columns);
+    view->setAccessibleName(objectName);
+    view->header()->setStretchLastSection(true);
+    return view;
+}
+
+QWidget *rowOf(std::initializer_list<QWidget *> widgets)
+{
+    auto *holder = new QWidget;
+    auto *layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *widget : widgets)
+        layout->addWidget(widget);
+    layout->addStretch();
+    return holder;
 }
 
 QStatusBar *statusBar()

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class QComboBox;
 class QLabel;
@@ -11,6 +12,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
+class QTreeWidget;
 class QWidget;
 
 namespace korvel::ui {
@@ -33,6 +35,12 @@ QComboBox *editableList(const QString &objectName, const QStringList &items, QWi
 
 // A bar from 0 to 100 that starts at 0.
 QProgressBar *progressBar(const QString &objectName);
+
+// A flat list of rows under column headings, the last column stretched.
+QTreeWidget *columnList(const QString &objectName, const QStringList &columns);
+
+// The widgets side by side, pushed to the left.
+QWidget *rowOf(std::initializer_list<QWidget *> widgets);
 
 // The empty status bar `StatusBar1` at the foot of a window.
 QStatusBar *statusBar();

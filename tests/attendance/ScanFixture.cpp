@@ -1,7 +1,7 @@
 #include "ScanFixture.h"
 
+#include "distribution/DistributionRows.h"
 #include "prints/ControlLists.h"
-#include "prints/DistributionRows.h"
 #include "report/PageSetup.h"
 #include "report/Report.h"
 
@@ -27,7 +27,7 @@ PrintedLists printLists(store::Store &store, const QString &distribution, const 
         report::Report report;
         const prints::SheetCode code{prints::distributionCode(distribution), h + 1, 0, paper};
         prints::buildControlList(report, QStringLiteral(KORVEL_TEMPLATES_DIR), paper,
-            prints::hallRows(store, distribution, halls[h]), halls[h],
+            distribution::hallRows(store, distribution, halls[h]), halls[h],
             {u"2026-2027"_s, u"DENEME LİSESİ"_s, u"I. DÖNEM"_s, u"I.  YAZILI"_s}, {}, code);
         report.prepare();
         const QString pdf = folder.filePath(u"%1.pdf"_s.arg(h));

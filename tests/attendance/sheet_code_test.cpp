@@ -1,7 +1,7 @@
 #include "TempStore.h"
 #include "attendance/SheetLayout.h"
+#include "distribution/DistributionRows.h"
 #include "prints/ControlLists.h"
-#include "prints/DistributionRows.h"
 #include "report/Report.h"
 
 #define ZX_USE_UTF8
@@ -57,7 +57,7 @@ protected:
     void build(const QString &folder)
     {
         prints::buildControlList(report, folder, QString::fromLatin1(GetParam()),
-            prints::hallRows(db.store(), u"Ortak Sınav"_s, u"B202"_s), u"B202"_s,
+            distribution::hallRows(db.store(), u"Ortak Sınav"_s, u"B202"_s), u"B202"_s,
             {u"2026-2027"_s, u"DENEME LİSESİ"_s, u"I. DÖNEM"_s, u"I.  YAZILI"_s}, {}, code);
         report.prepare();
     }

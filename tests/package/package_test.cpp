@@ -6,7 +6,7 @@
 #include "Placements.h"
 #include "QStringPrinter.h"
 #include "TempStore.h"
-#include "prints/DistributionRows.h"
+#include "distribution/DistributionRows.h"
 #include "prints/ListPrints.h"
 #include "report/Report.h"
 #include "report/TemplateFile.h"
@@ -183,7 +183,7 @@ TEST_F(Package, DoorListPrintsToPdfFromTheInstalledTemplates)
     tablo.seat(u"Salon 1"_s, u"10/B"_s, 202, u"AYŞE KAYA"_s, 2);
     report::Report list;
     prints::buildDoorList(list, report::templateFolder(programFolder()), u"6x5=30"_s,
-        prints::hallSeats(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s,
+        distribution::hallSeats(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s,
         {u"2026 - 2027"_s, u"I. DÖNEM"_s, u"ATATÜRK LİSESİ"_s, u"ORTAK SINAV"_s}, {});
     list.prepare();
     const QString pdf = workspace->filePath(u"kapi_listesi.pdf"_s);

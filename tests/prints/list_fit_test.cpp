@@ -1,7 +1,7 @@
 #include "Placements.h"
 #include "TempStore.h"
+#include "distribution/DistributionRows.h"
 #include "prints/ControlLists.h"
-#include "prints/DistributionRows.h"
 #include "prints/ListPrints.h"
 #include "prints/SeatingSheet.h"
 #include "report/Report.h"
@@ -36,7 +36,7 @@ protected:
             tablo.seat(u"Spor Salonu"_s, n % 2 ? u"9/A"_s : u"10/B"_s, 1000 + n, u"Öğrenci %1"_s.arg(n), n);
     }
 
-    store::Rows seats() { return prints::hallSeats(db.store(), tablo.distribution, u"Spor Salonu"_s); }
+    store::Rows seats() { return distribution::hallSeats(db.store(), tablo.distribution, u"Spor Salonu"_s); }
 
     // Every primitive inside the printable area, and no problem reported.
     static void expectInside(const report::PreparedReport &out, const char *what)
@@ -108,7 +108,7 @@ TEST_F(ListFit, PageTwoOfALongControlListCarriesItsHeader)
     } papers[] = {{u"A4"_s, 3}, {u"A5"_s, 0}};
     for (const auto &paper : papers) {
         prints::buildControlList(list, templates, paper.paper,
-            prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, header, {});
+            distribution::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, header, {});
         const report::PreparedReport &out = prepared();
         if (paper.sheets) {
             ASSERT_EQ(out.pageCount(), paper.sheets);
@@ -149,18 +149,20 @@ TEST_F(ListFit, ALongSchoolNameFitsEveryPrint)
             [&] { prints::buildDoorList(list, templates, u"6x4+2=26"_s, seats(), u"Spor Salonu"_s, header, {}); }},
         {"sinif_listesi.fr3",
             [&] {
-                prints::buildExamPlaceList(
-                    list, templates, prints::classRows(db.store(), tablo.distribution, u"9/A"_s), u"9/A"_s, header, {});
+                prints::buildExamPlaceList(list, templates,
+                    distribution::classRows(db.store(), tablo.distribution, u"9/A"_s), u"9/A"_s, header, {});
             }},
         {"kontrol_listesi.fr3",
             [&] {
                 prints::buildControlList(list, templates, u"A4"_s,
-                    prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control, {});
+                    distribution::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control,
+                    {});
             }},
         {"kontrol_listesi_a5.fr3",
             [&] {
                 prints::buildControlList(list, templates, u"A5"_s,
-                    prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control, {});
+                    distribution::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control,
+                    {});
             }},
         {"counted list",
             [&] { prints::buildCountedList(list, db.store(), tablo.distribution, u"Spor Salonu"_s, control); }},
@@ -201,11 +203,13 @@ TEST_F(ListFit, HazirlikClassesAndFortyLetterNamesStayWholeAndReadable)
     const std::function<void()> prints[] = {
         [&] {
             prints::buildControlList(list, templates, u"A4"_s,
-                prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control, {});
+                distribution::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control,
+                {});
         },
         [&] {
             prints::buildControlList(list, templates, u"A5"_s,
-                prints::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control, {});
+                distribution::hallRows(db.store(), tablo.distribution, u"Spor Salonu"_s), u"Spor Salonu"_s, control,
+                {});
         },
         [&] { prints::buildCountedList(list, db.store(), tablo.distribution, u"Spor Salonu"_s, control); },
         [&] { prints::buildDoorList(list, templates, u"6x5=30"_s, seats(), u"Spor Salonu"_s, {}, {}); },

@@ -1,7 +1,7 @@
 #include "Placements.h"
 #include "TempStore.h"
+#include "distribution/DistributionRows.h"
 #include "prints/ControlLists.h"
-#include "prints/DistributionRows.h"
 #include "prints/ListPrints.h"
 #include "report/Report.h"
 
@@ -62,8 +62,9 @@ protected:
 
 TEST_F(ListPrints, DoorListFillsTheSeatsOfItsTemplate)
 {
-    prints::buildDoorList(list, templates, u"6x5=30"_s, prints::hallSeats(db.store(), tablo.distribution, u"Salon 1"_s),
-        u"Salon 1"_s, header, {logoPicture(), u"Solda"_s});
+    prints::buildDoorList(list, templates, u"6x5=30"_s,
+        distribution::hallSeats(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s, header,
+        {logoPicture(), u"Solda"_s});
     const report::PreparedPage &page = prepared();
     expectNoOpenFields(page, "dagitim_listesi.fr3");
     for (const QString &t : {u"ALİ O'NEIL"_s, u"10/B"_s, u"303"_s, u"30"_s, u"ATATÜRK LİSESİ"_s, u"ORTAK SINAV"_s,
@@ -84,7 +85,7 @@ TEST_F(ListPrints, TwentySixSeatTemplate)
 
     tablo.fill(u"Salon 1"_s, u"9/A"_s, 24, 5);
     prints::buildDoorList(list, templates, u"6x4+2=26"_s,
-        prints::hallSeats(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s, header,
+        distribution::hallSeats(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s, header,
         {logoPicture(), u"Her iki Yanda"_s});
     const report::PreparedPage &page = prepared();
     expectNoOpenFields(page, "dagitim_listesi_4x3.fr3");
@@ -96,8 +97,8 @@ TEST_F(ListPrints, TwentySixSeatTemplate)
 TEST_F(ListPrints, ExamPlaceListOfAClass)
 {
     tablo.seat(u"Salon 2"_s, u"9/C"_s, 99, u"DENİZ AK"_s, 7);
-    prints::buildExamPlaceList(list, templates, prints::classRows(db.store(), tablo.distribution, u"9/C"_s), u"9/C"_s,
-        header, {logoPicture(), u"Sağda"_s});
+    prints::buildExamPlaceList(list, templates, distribution::classRows(db.store(), tablo.distribution, u"9/C"_s),
+        u"9/C"_s, header, {logoPicture(), u"Sağda"_s});
     const report::PreparedPage &page = prepared();
     expectNoOpenFields(page, "sinif_listesi.fr3");
     EXPECT_NE(page.findText(u"I. DÖNEM 9/C SINIFI"_s), nullptr);
@@ -115,7 +116,7 @@ TEST_F(ListPrints, ControlListTemplatesOnTheirPaper)
     for (const auto &[paperName, paper] :
         {std::pair{u"A4"_s, report::Paper::A4}, std::pair{u"A5"_s, report::Paper::A5}}) {
         prints::buildControlList(list, templates, paperName,
-            prints::hallRows(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s, control, logoPicture());
+            distribution::hallRows(db.store(), tablo.distribution, u"Salon 1"_s), u"Salon 1"_s, control, logoPicture());
         const report::PreparedPage &page = prepared();
         expectNoOpenFields(page, "kontrol_listesi");
         EXPECT_EQ(page.setup.paper, paper);

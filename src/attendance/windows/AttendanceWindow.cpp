@@ -4,8 +4,8 @@
 #include "attendance/AttendanceStore.h"
 #include "attendance/MakeUpExam.h"
 #include "attendance/ScanError.h"
+#include "distribution/DistributionRows.h"
 #include "distribution/RankDraw.h"
-#include "prints/DistributionRows.h"
 #include "prints/windows/PrintControls.h"
 #include "ui/Dialogs.h"
 #include "ui/Widgets.h"
@@ -158,7 +158,7 @@ void AttendanceWindow::refreshOnShow()
 {
     const QString chosen = chosenDistribution();
     m_distribution->clear();
-    m_distribution->addItems(prints::distributionNames(store(), prints::ListOrder::Ascending));
+    m_distribution->addItems(distribution::distributionNames(store(), distribution::ListOrder::Ascending));
     m_distribution->setCurrentIndex(m_distribution->findText(chosen));
     m_halls = rooms::allHalls(store());
     m_makeUpHalls->clear();

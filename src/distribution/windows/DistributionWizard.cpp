@@ -225,10 +225,7 @@ void DistributionWizard::addChosenClasses()
         m_picker->setClasses(classes);
         openPicker(*m_picker);
     } else {
-        store::Transaction transaction(store());
-        for (const QString &className : classes)
-            clearExemptions(store(), className);
-        transaction.commit();
+        clearExemptions(store(), classes);
     }
     QList<WizardClass> added;
     for (const QTreeWidgetItem *row : rows)
@@ -293,11 +290,8 @@ void DistributionWizard::addChosenHalls()
     }
     deleteRows(rows);
     showHallTotals();
-    if (!overCapacity.isEmpty()) {
-        message(u"Açık yer sayısı (%1) salonun kapasitesinden fazla: %2. Kapasiteden fazla yerlerin salonda sırası "
-                "yoktur; bu yerlere oturan öğrenciler oturma planında görünmez."_s.arg(
-                    m_seatCount->text(), overCapacity.join(u", "_s)));
-    }
+    if (!overCapacity.isEmpty())
+        message(overCapacityMessage(m_seatCount->text(), overCapacity));
 }
 
 void DistributionWizard::addAllHalls()

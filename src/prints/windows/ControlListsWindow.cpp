@@ -1,6 +1,6 @@
 #include "prints/windows/ControlListsWindow.h"
 
-#include "prints/DistributionRows.h"
+#include "distribution/DistributionRows.h"
 #include "ui/Widgets.h"
 
 #include <QComboBox>
@@ -73,7 +73,7 @@ ControlListsWindow::ControlListsWindow(ui::Services &services, QWidget *parent)
 void ControlListsWindow::refreshOnShow()
 {
     m_distribution->clear();
-    m_distribution->addItems(distributionNames(store(), ListOrder::AsStored));
+    m_distribution->addItems(distribution::distributionNames(store(), distribution::ListOrder::AsStored));
     m_distribution->setCurrentIndex(-1);
     m_header.fill(services());
 }
@@ -90,7 +90,7 @@ QString ControlListsWindow::chosenHall() const
 
 void ControlListsWindow::listDistributionHalls()
 {
-    fillWithHepsi(m_hall, hallsOf(store(), chosenDistribution(), ListOrder::AsStored));
+    fillWithHepsi(m_hall, distribution::hallsOf(store(), chosenDistribution(), distribution::ListOrder::AsStored));
 }
 
 ControlHeader ControlListsWindow::controlHeader() const
@@ -129,7 +129,7 @@ void ControlListsWindow::printControlList(const QString &hall, Output output)
     const SheetCode hallCode{distributionCode(chosenDistribution()),
         int(seatingOrderHalls(store(), chosenDistribution()).indexOf(hall)) + 1, 0, {}};
     buildControlList(m_controlReport, services().programFolder, m_paper->currentText(),
-        hallRows(store(), chosenDistribution(), hall), hall, controlHeader(), m_logoPicture, hallCode);
+        distribution::hallRows(store(), chosenDistribution(), hall), hall, controlHeader(), m_logoPicture, hallCode);
     deliver(m_controlReport, services(), output,
         {PrintKind::ControlList, chosenDistribution(), {hall}, {}, u"Kontrol Listesi - "_s + hall, {}});
 }

@@ -1,6 +1,7 @@
 #include "prints/windows/ListsWindow.h"
 
-#include "prints/DistributionRows.h"
+#include "distribution/DistributionDelete.h"
+#include "distribution/DistributionRows.h"
 #include "prints/ListPrints.h"
 #include "prints/Logo.h"
 #include "prints/NeighbourSheet.h"
@@ -97,11 +98,11 @@ ListsWindow::ListsWindow(ui::Services &services, QWidget *parent)
 void ListsWindow::refreshOnShow()
 {
     m_distribution->clear();
-    m_distribution->addItems(distributionNames(store(), ListOrder::Ascending));
+    m_distribution->addItems(distribution::distributionNames(store(), distribution::ListOrder::Ascending));
     m_distribution->setCurrentIndex(-1);
     m_earlierDistribution->clear();
     m_earlierDistribution->addItem(QString()); // no comparison
-    m_earlierDistribution->addItems(distributionNames(store(), ListOrder::Ascending));
+    m_earlierDistribution->addItems(distribution::distributionNames(store(), distribution::ListOrder::Ascending));
     m_header.fill(services(), true);
 }
 
@@ -115,8 +116,9 @@ void ListsWindow::fillEntries(bool classes)
 {
     m_entries->setEnabled(true);
     const QString distribution = chosenDistribution();
-    fillWithHepsi(
-        m_entries, classes ? classesOf(store(), distribution) : hallsOf(store(), distribution, ListOrder::Ascending));
+    fillWithHepsi(m_entries,
+        classes ? distribution::classesOf(store(), distribution)
+                : distribution::hallsOf(store(), distribution, distribution::ListOrder::Ascending));
 }
 
 void ListsWindow::listDistributionHalls()
@@ -144,12 +146,12 @@ void ListsWindow::buildList(const QString &entry)
 {
     const Logo logo{m_logoPicture, m_logoAlignment->currentText()};
     if (isExamPlaceList(m_listKind->currentText())) {
-        buildExamPlaceList(m_listReport, services().programFolder, classRows(store(), chosenDistribution(), entry),
-            entry, listHeader(), logo);
+        buildExamPlaceList(m_listReport, services().programFolder,
+            distribution::classRows(store(), chosenDistribution(), entry), entry, listHeader(), logo);
         return;
     }
     const QString system = m_seatSystem->currentText();
-    const store::Rows seats = hallSeats(store(), chosenDistribution(), entry);
+    const store::Rows seats = distribution::hallSeats(store(), chosenDistribution(), entry);
     if (const QString warning = doorListWarning(system, seats.recordCount()); !warning.isEmpty())
         message(warning);
     buildDoorList(m_listReport, services().programFolder, system, seats, entry, listHeader(), logo);
@@ -235,7 +237,7 @@ void ListsWindow::deleteChosenDistribution()
     }
     if (m_distribution->currentIndex() >= 0) {
         const auto deletion = services().backups.before(u"Dağıtım silme"_s);
-        deleteDistribution(store(), m_distribution->currentText());
+        distribution::deleteDistribution(store(), m_distribution->currentText());
         deletion->commit();
         m_distribution->removeItem(m_distribution->currentIndex());
         m_distribution->setCurrentIndex(-1);

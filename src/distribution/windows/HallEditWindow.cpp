@@ -1,0 +1,259 @@
+#include "distribution/windows/HallEditWindow.h"
+
+#include "distribution/DistributionAudit.h"
+#include "distribution/DistributionRows.h"
+#include "distribution/NeighbourMessage.h"
+#include "distribution/windows/SeatBoard.h"
+#include "rooms/Halls.h"
+#include "rooms/UsableSeats.h"
+#include "ui/Widgets.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::distribution {
+
+namespace {
+
+// The sheet at 96 dpi: one pixel a report unit.
+constexpr qreal sheetDpi = 96;
+
+} // namespace
+
+HallEditWindow::HallEditWindow(ui::Services &services, distribution::HallSheets &sheets, QWidget *parent)
+    : TaskWindow(services, u"Salon Düzenle"_s, parent)
+    , m_sheets(sheets)
+    , m_distribution(ui::fixedList(u"dagitim"_s, {}))
+    , m_hall(ui::fixedList(u"salon"_s, {}))
+    , m_otherHall(ui::fixedList(u"hedef_salon"_s, {}))
+    , m_moveButton(ui::button(u"tasi"_s, u"Seçili Öğrenciyi Bu Salona Taşı"_s))
+    , m_lateStudent(ui::fixedList(u"eklenecek_ogrenci"_s, {}))
+    , m_addButton(ui::button(u"ogrenci_ekle"_s, u"Öğrenci Ekle"_s))
+    , m_removeButton(ui::button(u"cikar"_s, u"Çıkar"_s))
+    , m_undoButton(ui::button(hallEditNames::undoButton, u"Geri Al"_s))
+    , m_changes(new QListWidget)
+    , m_audit(ui::label(hallEditNames::audit, {}))
+    , m_chosenDesk(ui::label(u"secili_sira"_s, u"Sıra seçilmedi"_s))
+    , m_outOfDate(ui::label(u"eski_baskilar"_s, {}))
+    , m_boardArea(new QScrollArea)
+    , m_board(new SeatBoard)
+{
+    m_changes->setObjectName(hallEditNames::changes);
+    m_audit->setWordWrap(true);
+    m_outOfDate->setWordWrap(true);
+    m_outOfDate->setStyleSheet(u"color: #b00020;"_s);
+    m_addButton->setToolTip(u"Boş bir sıra seçiliyse oraya, değilse komşu kuralını en az bozan boş sıraya oturtur."_s);
+    m_moveButton->setToolTip(u"Öğrenci seçilen salonda komşu kuralını en az bozan boş sıraya oturur."_s);
+
+    auto *form = new QFormLayout;
+    form->addRow(ui::labelFor(u"Dağıtım"_s, m_distribution), m_distribution);
+    form->addRow(ui::labelFor(u"Salon"_s, m_hall), m_hall);
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addWidget(m_chosenDesk);
+    left->addWidget(ui::labelFor(u"Başka salona taşı"_s, m_otherHall));
+    left->addWidget(m_otherHall);
+    left->addWidget(m_moveButton);
+    left->addWidget(ui::labelFor(u"Dağıtımda olmayan öğrenci"_s, m_lateStudent));
+    left->addWidget(m_lateStudent);
+    auto *addRemove = new QHBoxLayout;
+    addRemove->addWidget(m_addButton);
+    addRemove->addWidget(m_removeButton);
+    left->addLayout(addRemove);
+    left->addWidget(ui::labelFor(u"Yapılan değişiklikler"_s, m_changes));
+    left->addWidget(m_changes, 1);
+    left->addWidget(m_undoButton);
+    left->addWidget(m_audit);
+    left->addWidget(m_outOfDate);
+
+    m_boardArea->setObjectName(u"plan_alani"_s);
+    m_boardArea->setAccessibleName(u"Oturma Planı"_s);
+    m_boardArea->setWidget(m_board);
+    m_boardArea->setAlignment(Qt::AlignHCenter);
+
+    auto *layout = new QHBoxLayout(this);
+    auto *leftBox = new QWidget;
+    leftBox->setLayout(left);
+    leftBox->setFixedWidth(330);
+    layout->addWidget(leftBox);
+    layout->addWidget(m_boardArea, 1);
+    resize(1150, 600);
+
+    onClick(m_moveButton, &HallEditWindow::moveToOtherHall);
+    onClick(m_addButton, &HallEditWindow::addChosenStudent);
+    onClick(m_removeButton, &HallEditWindow::removeChosenStudent);
+    onClick(m_undoButton, &HallEditWindow::undoLastChange);
+    connect(m_distribution, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { listHalls(); }); });
+    connect(m_hall, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { showHall(); }); });
+    connect(m_board, &SeatBoard::studentDropped, this,
+        [this](int from, int to) { guarded([this, from, to] { dropStudent(from, to); }); });
+    connect(m_board, &SeatBoard::deskChosen, this, &HallEditWindow::chooseDesk);
+}
+
+void HallEditWindow::refreshOnShow()
+{
+    const QString chosen = distributionName();
+    const QSignalBlocker quiet(m_distribution);
+    m_distribution->clear();
+    m_distribution->addItems(distributionNames(store(), ListOrder::Ascending));
+    m_distribution->setCurrentIndex(qMax(0, m_distribution->findText(chosen)));
+    m_done.clear();
+    m_changes->clear();
+    listHalls();
+}
+
+QString HallEditWindow::distributionName() const
+{
+    return m_distribution->currentText();
+}
+
+QString HallEditWindow::hallName() const
+{
+    return m_hall->currentText();
+}
+
+void HallEditWindow::listHalls()
+{
+    const QString chosen = hallName();
+    {
+        const QSignalBlocker quiet(m_hall);
+        m_hall->clear();
+        m_hall->addItems(hallsOf(store(), distributionName(), ListOrder::Ascending));
+        m_hall->setCurrentIndex(qMax(0, m_hall->findText(chosen)));
+    }
+    m_otherHall->clear();
+    for (const rooms::Hall &hall : rooms::allHalls(store()))
+        m_otherHall->addItem(hall.place);
+    showHall();
+}
+
+void HallEditWindow::showHall()
+{
+    m_outOfDate->setText(m_sheets.outOfDateLines(distributionName()).join(u'\n'));
+    m_lateStudent->clear();
+    for (const distribution::UnseatedStudent &s : distribution::unseatedStudents(store(), distributionName()))
+        m_lateStudent->addItem(u"%1 %2 %3"_s.arg(s.className).arg(s.studentNumber).arg(s.name),
+            QVariantList{s.className, s.studentNumber});
+
+    const QString hall = hallName();
+    const QString refusal = hall.isEmpty() ? QString() : m_sheets.buildSheet(m_sheet, distributionName(), hall);
+    if (hall.isEmpty() || !refusal.isEmpty()) {
+        m_board->showSheet({}, 1, {}, {}, {});
+        m_audit->setText(refusal);
+        return;
+    }
+    m_sheet.prepare();
+    const QList<QRectF> desks = m_sheets.desks(distributionName(), hall);
+    const QStringList levels = m_sheets.seatedLevels(distributionName(), hall, int(desks.size()));
+    m_board->showSheet(
+        m_sheet.renderPageToImage(0, sheetDpi), sheetDpi / 96, desks, levels, rooms::desksOutOfUse(store(), hall));
+    showAudit();
+}
+
+void HallEditWindow::showAudit()
+{
+    for (const distribution::HallAudit &audit : distribution::auditDistribution(store(), distributionName())) {
+        if (audit.hall != hallName())
+            continue;
+        QStringList parts;
+        for (distribution::NeighbourKind kind : distribution::neighbourKinds)
+            parts << u"%1: %2"_s.arg(distribution::neighbourKindText(kind)).arg(audit.counts.sameLevelOf(kind));
+        m_audit->setText(
+            u"Komşu denetimi (aynı seviyeden çiftler, %1 öğrenci): %2"_s.arg(audit.students).arg(parts.join(u", "_s)));
+        return;
+    }
+    m_audit->setText(u"Bu salonda öğrenci yok."_s);
+}
+
+void HallEditWindow::apply(const distribution::HandChange &change)
+{
+    if (!change.refusal.isEmpty())
+        return message(change.refusal);
+    distribution::applyChange(store(), distributionName(), change, QDateTime::currentDateTime());
+    m_done.append({distributionName(), change});
+    m_changes->addItem(change.description);
+    showHall();
+}
+
+void HallEditWindow::chooseDesk(int seat)
+{
+    m_board->choose(seat);
+    m_chosenDesk->setText(seat > 0 ? u"Seçili sıra: %1"_s.arg(seat) : u"Sıra seçilmedi"_s);
+}
+
+void HallEditWindow::dropStudent(int fromSeat, int toSeat)
+{
+    const distribution::SeatRef from{hallName(), fromSeat};
+    const distribution::SeatRef to{hallName(), toSeat};
+    apply(distribution::studentOnSeat(store(), distributionName(), to)
+            ? distribution::swapStudents(store(), distributionName(), from, to)
+            : distribution::moveStudent(store(), distributionName(), from, to));
+    chooseDesk(toSeat);
+}
+
+void HallEditWindow::moveToOtherHall()
+{
+    const int seat = m_board->chosen();
+    if (seat == 0)
+        return message(u"Önce taşınacak öğrencinin sırasını seçin."_s);
+    const std::optional<distribution::TabloRow> moving
+        = distribution::studentOnSeat(store(), distributionName(), {hallName(), seat});
+    if (!moving)
+        return message(u"Seçili sırada öğrenci yok."_s);
+    const QString target = m_otherHall->currentText();
+    const std::optional<int> free
+        = distribution::leastBreakingSeat(store(), distributionName(), target, moving->className);
+    if (!free)
+        return message(u"%1 salonunda boş sıra yok."_s.arg(target));
+    apply(distribution::moveStudent(store(), distributionName(), {hallName(), seat}, {target, *free}));
+}
+
+void HallEditWindow::addChosenStudent()
+{
+    const QVariantList student = m_lateStudent->currentData().toList();
+    if (student.size() != 2)
+        return message(u"Bu dağıtımda yeri olmayan öğrenci yok."_s);
+    const QString className = student[0].toString();
+    int seat = m_board->chosen();
+    if (seat == 0 || distribution::studentOnSeat(store(), distributionName(), {hallName(), seat})) {
+        const std::optional<int> free
+            = distribution::leastBreakingSeat(store(), distributionName(), hallName(), className);
+        if (!free)
+            return message(u"%1 salonunda boş sıra yok."_s.arg(hallName()));
+        seat = *free;
+    }
+    apply(
+        distribution::addStudent(store(), distributionName(), className, student[1].toLongLong(), {hallName(), seat}));
+    chooseDesk(seat);
+}
+
+void HallEditWindow::removeChosenStudent()
+{
+    const int seat = m_board->chosen();
+    if (seat == 0)
+        return message(u"Önce çıkarılacak öğrencinin sırasını seçin."_s);
+    apply(distribution::removeStudent(store(), distributionName(), {hallName(), seat}));
+}
+
+void HallEditWindow::undoLastChange()
+{
+    if (m_done.isEmpty())
+        return message(u"Geri alınacak değişiklik yok."_s);
+    const auto &[name, change] = m_done.last();
+    distribution::applyChange(store(), name, distribution::reversed(change), QDateTime::currentDateTime());
+    m_done.removeLast();
+    delete m_changes->takeItem(m_changes->count() - 1);
+    showHall();
+}
+
+} // namespace korvel::distribution

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "exampapers/SelectiveExamPapers.h"
+#include "exampapers/SelectivePapers.h"
+#include "exampapers/windows/PaperRunner.h"
+#include "prints/windows/HeaderControls.h"
+#include "report/Report.h"
+#include "ui/TaskWindow.h"
+
+#include <QImage>
+#include <QString>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace korvel::ui {
+class ProgressDisplay;
+}
+
+namespace korvel::exampapers::selectiveExamPapersNames {
+
+// The objectNames that tests find these controls by (stored names: keep their spelling).
+inline const QString distribution = QStringLiteral("dagitim");
+inline const QString hall = QStringLiteral("salon");
+inline const QString students = QStringLiteral("ogrenciler");
+inline const QString tickAllButton = QStringLiteral("Button1");
+inline const QString clearAllButton = QStringLiteral("Button2");
+inline const QString emptySeatsButton = QStringLiteral("Button5");
+inline const QString leaveOut12 = QStringLiteral("yazdirma_12");
+inline const QString firstHall = QStringLiteral("devam");
+inline const QString chosenClass = QStringLiteral("sinifsec_ismi");
+inline const QString printTickedButton = QStringLiteral("Button3");
+inline const QString printGroupsButton = QStringLiteral("Button7");
+inline const QString printListedButton = QStringLiteral("Button8");
+inline const QString printAllHallsButton = QStringLiteral("Button6");
+inline const QString printClassButton = QStringLiteral("Button10");
+inline const QString exportPdfButton = QStringLiteral("Button11");
+inline const QString number = QStringLiteral("ogrenci_no");
+inline const QString addNumberButton = QStringLiteral("ekle");
+inline const QString sheetNumbersButton = QStringLiteral("Button9");
+inline const QString numbers = QStringLiteral("girmeyecekler_listesi");
+inline const QString removeNumberButton = QStringLiteral("sil");
+inline const QString classes = QStringLiteral("sinif");
+inline const QString tickClassesButton = QStringLiteral("hepsini_sec");
+inline const QString lesson = QStringLiteral("ders_adi");
+inline const QString paper = QStringLiteral("kagit");
+inline const QString duration = QStringLiteral("sure");
+inline const QString lessonExam = QStringLiteral("yazili_no2");
+inline const QString saveLessonButton = QStringLiteral("ders_kaydet");
+inline const QString lessonList = QStringLiteral("liste");
+inline const QString removeLessonButton = QStringLiteral("secili_olani_sil");
+inline const QString removeAllLessonsButton = QStringLiteral("hepsini_sil");
+inline const QString printers = QStringLiteral("prt");
+
+// The button that ticks or unticks the students of `grade` (9 to 12).
+inline QString levelButton(int grade)
+{
+    return QStringLiteral("sinif") + QString::number(grade);
+}
+
+// The paper orientation of the students of `grade` (9 to 12).
+inline QString levelOrientation(int grade)
+{
+    return QStringLiteral("kagit_yonu_") + QString::number(grade);
+}
+
+} // namespace korvel::exampapers::selectiveExamPapersNames
+
+namespace korvel::exampapers {
+
+class SelectiveLessonBox;
+class SelectiveNumberBox;
+
+// "Yazılı Kağıdı Yazdır" for chosen students: ticked ones of a hall, one
+// class across the halls, every hall with exclusions, or the listed numbers;
+// each class with its own lesson row and each level with its own
+// orientation, on the highlighted printer or rotating over the ticked ones.
+class SelectiveExamPapersWindow final : public ui::TaskWindow
+{
+    Q_OBJECT
+
+public:
+    explicit SelectiveExamPapersWindow(ui::Services &services, QWidget *parent = nullptr);
+
+    // Where "Pdf Çıkart" shows its count; none when not set.
+    void setProgressDisplay(ui::ProgressDisplay *display)
+    {
+        m_progress = display;
+        m_runner.setProgressDisplay(display);
+    }
+
+    void listDistributionHalls();
+    void listHallStudents();
+    void tickAllStudents();
+    void clearAllStudents();
+    void toggleEmptySeats();
+    void toggleLevel(int level);
+
+    void printTicked();
+    void printGroups();
+    void printListedStudents();
+    void printAllHalls();
+    void printChosenClass();
+    void exportPdf();
+
+    void chooseLogo();
+
+protected:
+    void refreshOnShow() override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    SelectiveChoices choices() const;
+    SelectiveRunSettings runSettings() const;
+    // A run of the print buttons, after the checks it needs.
+    void print(SelectiveRun run);
+    // The ticks and the toggle captions from the selection.
+    void showSelection();
+    // A row ticked or unticked by hand.
+    void takeTick(QTreeWidgetItem *item);
+    // The highlighted printer; empty for the default one.
+    QString chosenPrinter() const;
+    bool havePrinters();
+    // `devam`, or -1 after saying why it is not a position.
+    int firstHallPosition();
+    void selectHall(int position);
+    // The job of the hall on screen for these seats, on the highlighted printer.
+    void addHallJob(const QList<SeatToPrint> &seats, QList<HallJob> &jobs);
+    void fillPrinters();
+
+    // Before the controls: their first captions are drawn from it.
+    SelectiveSelection m_selection;
+    prints::HeaderControls m_header;
+    QComboBox *m_distribution;
+    QComboBox *m_hall;
+    QTreeWidget *m_students;
+    QPushButton *m_tickAllButton;
+    QPushButton *m_clearAllButton;
+    QPushButton *m_emptySeatsButton;
+    std::array<QPushButton *, 4> m_levelButtons;
+    std::array<QComboBox *, 4> m_orientations;
+    QCheckBox *m_leaveOut11;
+    QCheckBox *m_leaveOut12;
+    QLineEdit *m_firstHall;
+    QLineEdit *m_chosenClass;
+
+    QPushButton *m_printTickedButton;
+    QPushButton *m_printGroupsButton;
+    QPushButton *m_printListedButton;
+    QPushButton *m_printAllHallsButton;
+    QPushButton *m_printClassButton;
+    QPushButton *m_exportPdfButton;
+
+    QLineEdit *m_logoPath;
+    QPushButton *m_chooseLogoButton;
+    QLabel *m_logoView;
+    QImage m_logoPicture;
+    QCheckBox *m_group;
+    QComboBox *m_headerSide;
+    QComboBox *m_paperOrientation;
+
+    SelectiveNumberBox *m_numberBox;
+    SelectiveLessonBox *m_lessonBox;
+
+    QListWidget *m_printers;
+
+    report::Report m_report;
+    ui::ProgressDisplay *m_progress = nullptr;
+    PaperRunner m_runner;
+};
+
+} // namespace korvel::exampapers

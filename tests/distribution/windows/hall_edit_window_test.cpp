@@ -1,0 +1,120 @@
+#include "WindowFixture.h"
+#include "distribution/windows/HallEditWindow.h"
+#include "distribution/windows/SeatBoard.h"
+#include "prints/HandChangeSheets.h"
+#include "prints/SeatingSheet.h"
+#include "rooms/Halls.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+
+using namespace Qt::StringLiterals;
+namespace hallEditNames = korvel::distribution::hallEditNames;
+namespace seatBoardNames = korvel::distribution::seatBoardNames;
+using korvel::distribution::HallEditWindow;
+using korvel::distribution::SeatBoard;
+
+namespace {
+
+// A press or release of the left button at a point of the widget, as Qt
+// delivers it.
+void mouse(QWidget *widget, QEvent::Type type, const QPoint &at)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton,
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+const QString exam = u"Ortak Sınav"_s;
+const QString hall = u"Kütüphane"_s;
+
+// A full 30-seat hall, levels 9 and 10 taking the seats in turn.
+class HallEditWindowTest : public korvel::testing::WindowFixture
+{
+protected:
+    HallEditWindowTest()
+    {
+        korvel::rooms::insertHall(db.store(), {1, hall, {}, {}, 30, u"A"_s, 6});
+        for (int seat = 1; seat <= 30; ++seat) {
+            const QString sinif = seat % 2 ? u"9/A"_s : u"10/A"_s;
+            db.addStudent(sinif, 100 + seat, u"Ad%1"_s.arg(seat), u"Soyad"_s);
+            db.store().exec(u"insert into tablo (sinif, sira_no, dagitim_no, dagitim_adi, salon, ogr_no, ogr_adi, "
+                            "yer_no) values (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                {sinif, seat, seat, exam, hall, 100 + seat, u"Ad%1 Soyad"_s.arg(seat), seat});
+        }
+    }
+
+    QStringList seat(int seatNo)
+    {
+        const auto rows = db.store().query(
+            u"select ogr_no, sinif, dagitim_no, sira_no from tablo where salon = ? and yer_no = ?"_s, {hall, seatNo});
+        QStringList cells;
+        for (int c = 0; c < 4 && !rows.isEmpty(); ++c)
+            cells << rows.textAt(0, c);
+        return cells;
+    }
+
+    korvel::prints::HandChangeSheets sheets{db.store(), services.today};
+
+    // Where the sheet prints a text, from the paper's top-left corner.
+    QPointF printedAt(const HallEditWindow &window, const QString &text)
+    {
+        const auto &page = window.preparedSheet().pages.at(0);
+        const auto *found = page.findText(text);
+        EXPECT_NE(found, nullptr) << text.toStdString();
+        return found ? found->box.topLeft() + page.setup.printableRect().topLeft() : QPointF();
+    }
+};
+
+TEST_F(HallEditWindowTest, DraggingOneStudentOntoAnotherSwapsTheirRowsAndTheSheet)
+{
+    HallEditWindow window(services, sheets);
+    window.show();
+    auto *board = control<SeatBoard>(&window, seatBoardNames::board);
+    const QList<QRectF> desks = korvel::prints::seatingSheetDesks(db.store(), exam, hall);
+    ASSERT_EQ(desks.size(), 30);
+    EXPECT_EQ(printedAt(window, u"Ad1 Soyad"_s), desks[0].topLeft());
+    const QStringList seat1 = seat(1);
+    const QStringList seat12 = seat(12);
+
+    mouse(board, QEvent::MouseButtonPress, board->centreOf(1));
+    mouse(board, QEvent::MouseButtonRelease, board->centreOf(12));
+
+    EXPECT_EQ(dialogs.messages(), QStringList());
+    // The students change desks; each desk keeps its running and order numbers.
+    EXPECT_EQ(seat(1), (QStringList{u"112"_s, u"10/A"_s, u"1"_s, u"1"_s}));
+    EXPECT_EQ(seat(12), (QStringList{u"101"_s, u"9/A"_s, u"12"_s, u"12"_s}));
+    EXPECT_NE(seat(1), seat1);
+    EXPECT_NE(seat(12), seat12);
+    EXPECT_EQ(printedAt(window, u"Ad1 Soyad"_s), desks[11].topLeft());
+    EXPECT_EQ(printedAt(window, u"Ad12 Soyad"_s), desks[0].topLeft());
+    EXPECT_EQ(control<QListWidget>(&window, hallEditNames::changes)->count(), 1);
+
+    control<QAbstractButton>(&window, hallEditNames::undoButton)->click();
+    EXPECT_EQ(seat(1), seat1);
+    EXPECT_EQ(seat(12), seat12);
+    EXPECT_EQ(printedAt(window, u"Ad1 Soyad"_s), desks[0].topLeft());
+}
+
+TEST_F(HallEditWindowTest, MovingOntoADeskOutOfUseIsRefusedAndTheAuditIsShown)
+{
+    db.store().exec(u"delete from tablo where yer_no = 30"_s);
+    db.store().exec(u"insert into kullanilmayan_sira (salon_yeri, yer_no) values (?, 30)"_s, {hall});
+    HallEditWindow window(services, sheets);
+    window.show();
+    auto *board = control<SeatBoard>(&window, seatBoardNames::board);
+    const QString before = control<QLabel>(&window, hallEditNames::audit)->text();
+    EXPECT_TRUE(before.startsWith(u"Komşu denetimi (aynı seviyeden çiftler, 29 öğrenci)"_s)) << before.toStdString();
+
+    mouse(board, QEvent::MouseButtonPress, board->centreOf(29));
+    mouse(board, QEvent::MouseButtonRelease, board->centreOf(30));
+    EXPECT_EQ(dialogs.messages(),
+        QStringList{u"Kütüphane salonunun 30 numaralı sırası kullanılmıyor; bu sıraya öğrenci oturtulamaz."_s});
+    EXPECT_EQ(seat(29), (QStringList{u"129"_s, u"9/A"_s, u"29"_s, u"29"_s}));
+    EXPECT_EQ(control<QLabel>(&window, hallEditNames::audit)->text(), before);
+}
+
+} // namespace
