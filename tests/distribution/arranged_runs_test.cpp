@@ -7,9 +7,8 @@
 #include "rooms/HallNeeds.h"
 #include "rooms/Halls.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using namespace korvel::distribution;
@@ -110,8 +109,7 @@ protected:
         return {
             {"salon", 101, hall, [](const Stored &s) { return s.hall == u"11/A"_s; }},
             {"zemin kat", 102, ground, [](const Stored &s) { return s.hall == u"9/A"_s; }},
-            {"ön sıra", 201, front,
-                [layoutOf](const Stored &s) { return layoutOf(s.hall).place(s.seat).row == 1; }},
+            {"ön sıra", 201, front, [layoutOf](const Stored &s) { return layoutOf(s.hall).place(s.seat).row == 1; }},
             {"kapıya yakın", 202, door,
                 [layoutOf](const Stored &s) {
                     return s.hall == u"10/A"_s
@@ -119,9 +117,7 @@ protected:
                 }},
             {"ayrı salon", 301, own, [](const Stored &s) { return s.hall == u"12/A"_s; }},
             {"zemin kat ve ön sıra", 203, groundFront,
-                [layoutOf](const Stored &s) {
-                    return s.hall == u"9/A"_s && layoutOf(s.hall).place(s.seat).row == 1;
-                }},
+                [layoutOf](const Stored &s) { return s.hall == u"9/A"_s && layoutOf(s.hall).place(s.seat).row == 1; }},
         };
     }
 
@@ -144,7 +140,8 @@ protected:
         QHash<qint64, Stored> byStudent;
         for (int r = 0; r < rows.recordCount(); ++r) {
             EXPECT_FALSE(byStudent.contains(rows.at(r, 0).toLongLong())) << "seated twice";
-            byStudent.insert(rows.at(r, 0).toLongLong(), {rows.textAt(r, 1), int(rows.at(r, 2).toInt()), rows.textAt(r, 3)});
+            byStudent.insert(
+                rows.at(r, 0).toLongLong(), {rows.textAt(r, 1), int(rows.at(r, 2).toInt()), rows.textAt(r, 3)});
         }
         return byStudent;
     }
@@ -154,7 +151,8 @@ protected:
     void expectRunChecks(const QString &name, bool seatIsOrder)
     {
         const korvel::store::Rows rows = store().query(
-            u"select salon, yer_no, sira_no, dagitim_no from tablo where dagitim_adi = ? order by dagitim_no"_s, {name});
+            u"select salon, yer_no, sira_no, dagitim_no from tablo where dagitim_adi = ? order by dagitim_no"_s,
+            {name});
         int total = 0;
         for (const auto &[className, size] : classSizes)
             total += size;
@@ -309,8 +307,8 @@ TEST_F(ArrangedRunsTest, EveryRunKindMeetsEveryNeedAndKeepsItsOwnChecks)
 TEST_F(ArrangedRunsTest, AMakeUpExamSeatsItsArrangedStudentsFirst)
 {
     storeNeeds();
-    WizardRequest request{{{u"9"_s, u"A"_s, 8, 2}, {u"10"_s, u"A"_s, 8, 2}, {u"12"_s, u"A"_s, 2, 1}}, wizardHalls(),
-        u"Telafi"_s};
+    WizardRequest request{
+        {{u"9"_s, u"A"_s, 8, 2}, {u"10"_s, u"A"_s, 8, 2}, {u"12"_s, u"A"_s, 2, 1}}, wizardHalls(), u"Telafi"_s};
     request.onlyStudents = {{u"9/A"_s, {102, 105}}, {u"10/A"_s, {201, 206}}, {u"12/A"_s, {401}}};
     ASSERT_TRUE(wizard(request)) << messages.join(u'\n').toStdString();
     const QHash<qint64, Stored> at = seated(u"Telafi"_s);

@@ -129,7 +129,8 @@ void ControlListsWindow::printControlList(const QString &hall, Output output)
     const SheetCode hallCode{distributionCode(chosenDistribution()),
         int(seatingOrderHalls(store(), chosenDistribution()).indexOf(hall)) + 1, 0, {}};
     buildControlList(m_controlReport, services().programFolder, m_paper->currentText(),
-        distribution::hallRows(store(), chosenDistribution(), hall), hall, controlHeader(), m_logoPicture, hallCode);
+        distribution::hallRows(store(), chosenDistribution(), hall), hall, controlHeader(), m_logoPicture, hallCode,
+        arrangementMarks(store(), hall));
     deliver(m_controlReport, services(), output,
         {PrintKind::ControlList, chosenDistribution(), {hall}, {}, u"Kontrol Listesi - "_s + hall, {}});
 }
