@@ -64,6 +64,8 @@ Names namesOf(WindowId id)
         return {u"HallEdit", u"TForm33"};
     case WindowId::Attendance:
         return {u"Attendance", u"TForm31"};
+    case WindowId::ArrangedStudents:
+        return {u"ArrangedStudents", u"TForm35"};
     }
     throw std::logic_error("WindowId " + std::to_string(int(id)) + " has no names");
 }
@@ -92,6 +94,7 @@ constexpr std::array ids{
     WindowId::PlainImportSample,
     WindowId::HallEdit,
     WindowId::Attendance,
+    WindowId::ArrangedStudents,
 };
 
 } // namespace

@@ -32,6 +32,7 @@ enum class WindowId {
     PlainImportSample,
     HallEdit,
     Attendance,
+    ArrangedStudents,
 };
 
 // Every id, in start-up order.

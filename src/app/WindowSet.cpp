@@ -15,6 +15,7 @@
 #include "prints/windows/ListsWindow.h"
 #include "prints/windows/PictureListWindow.h"
 #include "prints/windows/ResultListWindow.h"
+#include "registry/windows/ArrangedStudentsWindow.h"
 #include "registry/windows/ClassRecordsWindow.h"
 #include "registry/windows/EokulImportWindow.h"
 #include "registry/windows/ExamCalendarWindow.h"
@@ -123,6 +124,7 @@ void WindowSet::createAll()
     add<registry::PlainImportSampleWindow>(WindowId::PlainImportSample);
     adopt(WindowId::HallEdit, std::make_unique<distribution::HallEditWindow>(m_services, m_handChangeSheets));
     add<attendance::AttendanceWindow>(WindowId::Attendance);
+    add<registry::ArrangedStudentsWindow>(WindowId::ArrangedStudents);
 
     // An id left without its window stops the start rather than leaving a button dead.
     for (WindowId id : allWindowIds())
@@ -132,6 +134,8 @@ void WindowSet::createAll()
     qobject_cast<exampapers::SelectiveExamPapersWindow *>(&window(WindowId::SelectiveExamPapers))
         ->setProgressDisplay(status);
     qobject_cast<exampapers::HallExamPapersWindow *>(&window(WindowId::HallExamPapers))->setProgressDisplay(status);
+    QObject::connect(qobject_cast<registry::StudentRecordsWindow *>(&window(WindowId::StudentRecords)),
+        &registry::StudentRecordsWindow::arrangedStudentsAsked, &m_owner, [this] { open(WindowId::ArrangedStudents); });
 }
 
 void WindowSet::adopt(WindowId id, std::unique_ptr<QWidget> window)

@@ -135,6 +135,15 @@ void saveArrangement(store::Store &store, const StudentArrangement &arrangement)
     transaction.commit();
 }
 
+void removeArrangement(store::Store &store, qint64 studentNumber)
+{
+    store::Transaction transaction(store);
+    store.exec(u"delete from ozel_duzenleme where ogr_no = ?"_s, {studentNumber});
+    store.exec(
+        u"delete from ozel_duzenleme where tur = ? and deger = ?"_s, {apartKind, QString::number(studentNumber)});
+    transaction.commit();
+}
+
 QList<ArrangedStudentEntry> arrangedStudents(store::Store &store)
 {
     const Arrangements arrangements = loadArrangements(store);

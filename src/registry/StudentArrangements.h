@@ -51,6 +51,10 @@ std::optional<Refusal> refusalToSave(store::Store &store, const StudentArrangeme
 // Replaces the student's stored needs; an empty arrangement removes them.
 void saveArrangement(store::Store &store, const StudentArrangement &arrangement);
 
+// Removes every need of the student, and the "yanında oturmasın" pairs that
+// other students stored naming it.
+void removeArrangement(store::Store &store, qint64 studentNumber);
+
 // One arranged student as the list of all of them shows it.
 struct ArrangedStudentEntry
 {

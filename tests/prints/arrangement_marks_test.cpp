@@ -7,9 +7,8 @@
 #include "report/Report.h"
 #include "rooms/HallNeeds.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using namespace korvel;
@@ -110,7 +109,8 @@ TEST_F(ArrangementMarks, BothControlListsGiveTheRemarkAndTheHallsNote)
         build();
         report.prepare();
         const report::PreparedPage &page = report.prepared().pages.first();
-        EXPECT_TRUE(rowTexts(page, u"1002"_s).contains(u"◆ ek süre"_s)) << rowTexts(page, u"1002"_s).join(u'|').toStdString();
+        EXPECT_TRUE(rowTexts(page, u"1002"_s).contains(u"◆ ek süre"_s))
+            << rowTexts(page, u"1002"_s).join(u'|').toStdString();
         EXPECT_TRUE(rowTexts(page, u"1004"_s).contains(u"◆ ek süre"_s));
         EXPECT_FALSE(rowTexts(page, u"1003"_s).contains(u"◆ ek süre"_s));
         bool noted = false;
