@@ -14,8 +14,8 @@ namespace korvel::registry {
 
 ArrangedStudentsWindow::ArrangedStudentsWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, u"Özel Düzenlemeli Öğrenciler"_s, parent)
-    , m_list(ui::columnList(arrangedStudentsNames::studentList, {u"Sınıf"_s, u"Okul No"_s, u"Adı Soyadı"_s,
-                                                                    u"Özel Düzenleme"_s}))
+    , m_list(ui::columnList(
+          arrangedStudentsNames::studentList, {u"Sınıf"_s, u"Okul No"_s, u"Adı Soyadı"_s, u"Özel Düzenleme"_s}))
     , m_removeButton(ui::button(arrangedStudentsNames::removeButton, u"Düzenlemeyi Kaldır"_s))
 {
     m_list->setAccessibleName(u"Özel Düzenlemeli Öğrenciler"_s);

@@ -1,5 +1,4 @@
 #include "registry/windows/StudentRecordsWindow.h"
-
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
@@ -94,8 +93,7 @@ void StudentRecordsWindow::saveChosenArrangement()
     arrangement.frontRow = m_frontRow->isChecked();
     arrangement.nearDoor = m_nearDoor->isChecked();
     arrangement.ownHall = m_ownHall->isChecked();
-    const QStringList typed
-        = m_apartFrom->text().split(QRegularExpression(u"[,;\\s]+"_s), Qt::SkipEmptyParts);
+    const QStringList typed = m_apartFrom->text().split(QRegularExpression(u"[,;\\s]+"_s), Qt::SkipEmptyParts);
     for (const QString &text : typed) {
         bool isNumber = false;
         const qint64 number = text.toLongLong(&isNumber);
