@@ -39,6 +39,7 @@ inline const QString chosenHalls = QStringLiteral("dagitilacak_salonlar");
 inline const QString distributionName = QStringLiteral("dagitim_adi");
 inline const QString newMethod = QStringLiteral("yeni_yontem");
 inline const QString neighbourRule = QStringLiteral("komsu_kurali");
+inline const QString nearestSeat = QStringLiteral("en_yakin_yer");
 inline const QString earlierRule = QStringLiteral("onceki_sinavdan_farkli");
 inline const QString earlierDistribution = QStringLiteral("onceki_dagitim");
 inline const QString startButton = QStringLiteral("dagitimi_yap");
@@ -183,6 +184,7 @@ private:
     QRadioButton *m_mixed;
     QCheckBox *m_newMethod;
     QCheckBox *m_neighbourRule;
+    QCheckBox *m_nearestSeat;
     QCheckBox *m_earlierRule;
     QComboBox *m_earlierDistribution;
     QCheckBox *m_everyOtherSeat;
