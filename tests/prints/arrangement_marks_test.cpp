@@ -1,7 +1,9 @@
 #include "Placements.h"
 #include "TempStore.h"
 #include "distribution/DistributionRows.h"
+#include "distribution/NeighbourAudit.h"
 #include "prints/ControlLists.h"
+#include "prints/NeighbourSheet.h"
 #include "prints/SeatingSheet.h"
 #include "registry/StudentArrangements.h"
 #include "report/Report.h"
@@ -117,5 +119,28 @@ TEST_F(ArrangementMarks, BothControlListsGiveTheRemarkAndTheHallsNote)
         for (const Primitive &p : page.primitives)
             noted = noted || p.text.contains(u"Ek Süre Salonu - ek süre"_s);
         EXPECT_TRUE(noted) << "the hall's note beside its name";
+    }
+}
+
+TEST_F(ArrangementMarks, TheNeighbourAuditListsEachArrangementMetOrNot)
+{
+    const int besideFirst = distribution::neighbourPairs(rooms::DeskLayout(20, 4, rooms::DeskType::A)).first().second;
+    const struct
+    {
+        int seatOf1004;
+        QString state;
+    } cases[] = {
+        {20, u"Karşılandı"_s}, // the back row, far from 1001 on seat 1
+        {besideFirst, u"Karşılanmadı: 1001 numaralı öğrencinin komşusu"_s},
+    };
+    for (const auto &c : cases) {
+        db.store().exec(u"update tablo set yer_no = ? where ogr_no = 1004"_s, {c.seatOf1004});
+        prints::buildNeighbourSheet(report, db.store(), tablo.distribution, QString(), {});
+        report.prepare();
+        const report::PreparedPage &page = report.prepared().pages.last();
+        ASSERT_NE(page.findText(u"ÖZEL DÜZENLEMELER: Ortak Sınav"_s), nullptr);
+        EXPECT_TRUE(rowTexts(page, u"9/A / 1002"_s).contains(u"Karşılandı"_s)) << "in the kept hall";
+        EXPECT_TRUE(rowTexts(page, u"9/A / 1004"_s).contains(c.state))
+            << rowTexts(page, u"9/A / 1004"_s).join(u'|').toStdString();
     }
 }
