@@ -2,7 +2,7 @@
 
 #include "exampapers/windows/CheckList.h"
 #include "exampapers/windows/ExamPaperControls.h"
-#include "exampapers/windows/SelectiveExamPapersWindow.h"
+#include "exampapers/windows/SelectiveExamPapersNames.h"
 #include "prints/SchoolYear.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"

@@ -1,7 +1,7 @@
 #include "exampapers/windows/SelectiveNumberBox.h"
 
 #include "exampapers/NumberList.h"
-#include "exampapers/windows/SelectiveExamPapersWindow.h"
+#include "exampapers/windows/SelectiveExamPapersNames.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
 #include "ui/Widgets.h"
