@@ -144,6 +144,15 @@ void removeArrangement(store::Store &store, qint64 studentNumber)
     transaction.commit();
 }
 
+void renumberArrangement(store::Store &store, qint64 from, qint64 to)
+{
+    store::Transaction transaction(store);
+    store.exec(u"update ozel_duzenleme set ogr_no = ? where ogr_no = ?"_s, {to, from});
+    store.exec(u"update ozel_duzenleme set deger = ? where tur = ? and deger = ?"_s,
+        {QString::number(to), apartKind, QString::number(from)});
+    transaction.commit();
+}
+
 QList<ArrangedStudentEntry> arrangedStudents(store::Store &store)
 {
     const Arrangements arrangements = loadArrangements(store);

@@ -55,6 +55,10 @@ void saveArrangement(store::Store &store, const StudentArrangement &arrangement)
 // other students stored naming it.
 void removeArrangement(store::Store &store, qint64 studentNumber);
 
+// A student's number changed: the needs follow it, and so do the pairs that
+// name it.
+void renumberArrangement(store::Store &store, qint64 from, qint64 to);
+
 // One arranged student as the list of all of them shows it.
 struct ArrangedStudentEntry
 {

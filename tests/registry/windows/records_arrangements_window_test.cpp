@@ -76,8 +76,8 @@ TEST_F(ArrangementsWindow, AStudentsNeedsAreSavedShownAgainAndListedWithEveryArr
             cells << rows->topLevelItem(row)->text(c);
         return cells;
     };
-    EXPECT_EQ(texts(0), (QStringList{u"9/A"_s, u"101"_s, u"Ali Kaya"_s,
-                            u"Salon: Kütüphane, ön sıra, yanında oturmasın: 201"_s}));
+    EXPECT_EQ(texts(0),
+        (QStringList{u"9/A"_s, u"101"_s, u"Ali Kaya"_s, u"Salon: Kütüphane, ön sıra, yanında oturmasın: 201"_s}));
     EXPECT_EQ(texts(1), (QStringList{u"10/B"_s, u"201"_s, u"Can Şahin"_s, u"yanında oturmasın: 101"_s}));
 
     // Removing the second student's takes the pair away from both.
