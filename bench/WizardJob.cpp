@@ -88,7 +88,7 @@ private:
                 arrangement.frontRow = true;
                 break;
             case 1:
-                arrangement.hall = halls.first().place;
+                arrangement.hall = halls[(i / 100) % halls.size()].place;
                 break;
             default:
                 arrangement.apartFrom = {students.at(i + 1, 0).toLongLong()};

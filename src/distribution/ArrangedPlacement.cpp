@@ -365,10 +365,18 @@ QString tooFewSeatsBesideArranged(qint64 students, qint64 seats)
                .arg(seats);
 }
 
+bool anyKeptApart(const registry::Arrangements &arrangements)
+{
+    return std::any_of(arrangements.cbegin(), arrangements.cend(),
+        [](const registry::StudentArrangement &a) { return !a.apartFrom.isEmpty(); });
+}
+
 ApartOutcome keepApart(const QList<PlacedStudent> &students, const QList<ArrangedHall> &halls,
     const registry::Arrangements &arrangements, bool nearestAllowed)
 {
     ApartOutcome outcome;
+    if (!anyKeptApart(arrangements))
+        return outcome;
     const QList<NeighbourSet> sets = neighbourSets(halls);
     QList<Place> at;
     QHash<qint64, QList<int>> byNumber;

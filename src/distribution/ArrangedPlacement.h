@@ -89,6 +89,9 @@ struct ApartOutcome
     QStringList nearest; // with the nearest allowed: the pairs left side by side
 };
 
+// Whether any stored arrangement keeps two students apart.
+bool anyKeptApart(const registry::Arrangements &arrangements);
+
 // Students who must not sit beside each other (any kind of neighbour) are
 // parted by swapping one of them, never a pinned one, with a student of the
 // same class (else of the same level) elsewhere, so the levels on the seats,

@@ -13,13 +13,12 @@ namespace korvel::distribution {
 
 namespace {
 
-int hallIndex(const QList<WizardHall> &halls, const QString &place)
+QHash<QString, int> hallOrder(const QList<WizardHall> &halls)
 {
-    for (int h = 0; h < halls.size(); ++h) {
-        if (halls[h].place == place)
-            return h;
-    }
-    return int(halls.size());
+    QHash<QString, int> order;
+    for (int h = 0; h < halls.size(); ++h)
+        order.insert(halls[h].place, h);
+    return order;
 }
 
 } // namespace
@@ -142,9 +141,12 @@ WizardPins pinWizardStudents(store::Store &store, const QList<WizardHall> &halls
 
 QList<Seat> withPinnedSeats(const QList<Seat> &run, const QList<Seat> &pinned, const QList<WizardHall> &halls)
 {
+    if (pinned.isEmpty())
+        return run;
+    const QHash<QString, int> order = hallOrder(halls);
     QList<Seat> seats = run + pinned;
-    std::stable_sort(seats.begin(), seats.end(), [&halls](const Seat &a, const Seat &b) {
-        return std::pair(hallIndex(halls, a.hall), a.seatNo) < std::pair(hallIndex(halls, b.hall), b.seatNo);
+    std::stable_sort(seats.begin(), seats.end(), [&order](const Seat &a, const Seat &b) {
+        return std::pair(order.value(a.hall), a.seatNo) < std::pair(order.value(b.hall), b.seatNo);
     });
     for (qsizetype i = 0; i < seats.size(); ++i)
         seats[i].runningNo = i + 1;
@@ -153,12 +155,14 @@ QList<Seat> withPinnedSeats(const QList<Seat> &run, const QList<Seat> &pinned, c
 
 void keepWizardStudentsApart(QList<Seat> &seats, WizardPins &pins, bool nearestAllowed)
 {
+    if (!anyKeptApart(pins.arrangements))
+        return;
+    QHash<QString, int> order;
+    for (int h = 0; h < pins.halls.size(); ++h)
+        order.insert(pins.halls[h].place, h);
     QList<PlacedStudent> placed;
     for (const Seat &seat : std::as_const(seats)) {
-        int h = 0;
-        while (h < pins.halls.size() && pins.halls[h].place != seat.hall)
-            ++h;
-        placed.append({h, int(seat.seatNo), seat.className,
+        placed.append({order.value(seat.hall), int(seat.seatNo), seat.className,
             registry::isPlaceholderSeat(seat.student.name) ? QString() : registry::levelOf(seat.className),
             seat.student.studentNumber.toLongLong(), seat.student.name, seat.pinned});
     }
