@@ -157,22 +157,22 @@ void ClassicRun::place(store::Store &store, const ClassicPlan &plan, const Stude
             }
         }
     }
-    auto roomIndex = [&rooms](const QString &name) {
-        for (int r = 0; r < rooms.size(); ++r) {
-            if (rooms[r].name == name)
-                return r;
-        }
-        return int(rooms.size());
-    };
-    std::stable_sort(rows.begin(), rows.end(), [&roomIndex](const Row &a, const Row &b) {
-        return std::pair(roomIndex(a.room), a.seatNo) < std::pair(roomIndex(b.room), b.seatNo);
-    });
+    if (!placement.pins.isEmpty()) {
+        QHash<QString, int> roomOrder;
+        for (int r = 0; r < rooms.size(); ++r)
+            roomOrder.insert(rooms[r].name, r);
+        std::stable_sort(rows.begin(), rows.end(), [&roomOrder](const Row &a, const Row &b) {
+            return std::pair(roomOrder.value(a.room), a.seatNo) < std::pair(roomOrder.value(b.room), b.seatNo);
+        });
+    }
     for (int i = 0; i < rows.size(); ++i)
         rows[i].runningNo = i + 1;
     m_rows = rows;
     m_pinned.clear();
-    for (const Row &row : std::as_const(m_rows))
-        m_pinned.append(pinnedSeats.value(row.room).contains(row.seatNo));
+    for (const Row &row : std::as_const(m_rows)) {
+        const auto room = pinnedSeats.constFind(row.room);
+        m_pinned.append(room != pinnedSeats.cend() && room->contains(row.seatNo));
+    }
     keepApart(halls, arrangements, nearestAllowed);
     if (m_refusal.isEmpty())
         m_ranks = ranks;
@@ -181,17 +181,15 @@ void ClassicRun::place(store::Store &store, const ClassicPlan &plan, const Stude
 void ClassicRun::keepApart(
     const QList<ArrangedHall> &halls, const registry::Arrangements &arrangements, bool nearestAllowed)
 {
-    auto hallOf = [&halls](const QString &room) {
-        for (int h = 0; h < halls.size(); ++h) {
-            if (halls[h].place == room)
-                return h;
-        }
-        return 0;
-    };
+    if (!anyKeptApart(arrangements))
+        return;
+    QHash<QString, int> hallOf;
+    for (int h = 0; h < halls.size(); ++h)
+        hallOf.insert(halls[h].place, h);
     QList<PlacedStudent> placed;
     for (int i = 0; i < m_rows.size(); ++i) {
         const Row &row = m_rows[i];
-        placed.append({hallOf(row.room), row.seatNo, row.className,
+        placed.append({hallOf.value(row.room), row.seatNo, row.className,
             registry::isPlaceholderSeat(row.studentName) ? QString() : levelKey(row.className), row.studentNumber,
             row.studentName, m_pinned[i]});
     }
