@@ -53,6 +53,8 @@ std::vector<std::unique_ptr<Job>> allJobs()
     for (auto &job : paperRunJobs())
         jobs.push_back(std::move(job));
     jobs.push_back(scanJob());
+    for (auto &job : examWeekJobs())
+        jobs.push_back(std::move(job));
     for (auto &job : windowJobs())
         jobs.push_back(std::move(job));
     return jobs;

@@ -60,6 +60,8 @@ std::vector<std::unique_ptr<Job>> examPaperJobs();
 std::vector<std::unique_ptr<Job>> selectiveJobs();
 std::vector<std::unique_ptr<Job>> paperRunJobs();
 std::unique_ptr<Job> scanJob();
+// A week of sittings distributed at once, by the engine and through its window.
+std::vector<std::unique_ptr<Job>> examWeekJobs();
 // The long jobs through their real windows (offscreen), click to end message,
 // each against its engine job.
 std::vector<std::unique_ptr<Job>> windowJobs();

@@ -1,3 +1,4 @@
+#include "EventGaps.h"
 #include "Job.h"
 #include "QuestionDocumentSet.h"
 #include "SchoolData.h"
@@ -20,7 +21,6 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <algorithm>
 #include <atomic>
 
@@ -50,30 +50,6 @@ public:
 private:
     const QElapsedTimer &m_clock;
     std::atomic<qint64> m_firstJobMs{-1};
-};
-
-// The longest wait between two ticks of a 10 ms timer: how long the window's
-// thread went without handling an event.
-class EventGaps
-{
-public:
-    EventGaps()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_longest = std::max(m_longest, m_since.restart()); });
-        m_since.start();
-        m_timer.start();
-    }
-    double longestSeconds()
-    {
-        m_longest = std::max(m_longest, m_since.elapsed());
-        return double(m_longest) / 1000;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_since;
-    qint64 m_longest = 0;
 };
 
 struct RunFigures

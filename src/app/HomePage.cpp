@@ -74,6 +74,8 @@ HomePage::HomePage(QWidget *parent)
     , m_outOfDate(new QLabel)
     , m_distribution(new QLabel)
     , m_printed(new QLabel)
+    , m_examWeek(new QWidget)
+    , m_nextSitting(new QLabel)
 {
     setObjectName(u"anaSayfa"_s);
     setAttribute(Qt::WA_StyledBackground);
@@ -117,6 +119,19 @@ HomePage::HomePage(QWidget *parent)
         ++row;
     }
 
+    m_nextSitting->setObjectName(homePageNames::nextSitting);
+    m_nextSitting->setWordWrap(true);
+    m_nextSitting->setStyleSheet(u"font-size: 14px; color: #37414d;"_s);
+    auto *examWeekButton = new QPushButton(u"Sınav Haftası"_s);
+    examWeekButton->setObjectName(homePageNames::examWeekButton);
+    m_nextSitting->setBuddy(examWeekButton);
+    connect(examWeekButton, &QPushButton::clicked, this, [this] { emit windowRequested(WindowId::ExamWeek); });
+    auto *examWeek = new QHBoxLayout(m_examWeek);
+    examWeek->setContentsMargins(0, 0, 0, 0);
+    examWeek->addWidget(examWeekButton);
+    examWeek->addWidget(m_nextSitting, 1);
+    m_examWeek->hide();
+
     auto *column = new QVBoxLayout;
     column->addWidget(m_school);
     column->addWidget(m_counts);
@@ -124,6 +139,7 @@ HomePage::HomePage(QWidget *parent)
     column->addSpacing(12);
     column->addWidget(steps);
     column->addSpacing(12);
+    column->addWidget(m_examWeek);
     column->addWidget(m_distribution);
     column->addWidget(m_printed);
     column->addStretch();
@@ -165,6 +181,12 @@ void HomePage::showSchool(const QString &schoolName, const SchoolCounts &counts,
     for (const KindProgress &kind : prints.kinds)
         lines.append(progressLine(kind));
     m_printed->setText(lines.join(u'\n'));
+}
+
+void HomePage::showNextSitting(const QString &line)
+{
+    m_nextSitting->setText(line);
+    m_examWeek->setVisible(!line.isEmpty());
 }
 
 } // namespace korvel::app

@@ -15,6 +15,8 @@ namespace korvel::app::homePageNames {
 inline const QString counts = QStringLiteral("sayilar");
 inline const QString distribution = QStringLiteral("sonDagitim");
 inline const QString printed = QStringLiteral("yazdirilanlar");
+inline const QString nextSitting = QStringLiteral("siradakiOturum");
+inline const QString examWeekButton = QStringLiteral("sinavHaftasi");
 
 // The button of exam-day step `step` (from 1).
 inline QString stepButton(int step)
@@ -48,6 +50,10 @@ public:
     void showSchool(const QString &schoolName, const SchoolCounts &counts, const PrintProgress &prints,
         const QStringList &outOfDatePrints);
 
+    // The exam week's next sitting and what it still lacks; empty text when
+    // the calendar has no sitting to come.
+    void showNextSitting(const QString &line);
+
 signals:
     void windowRequested(WindowId window);
 
@@ -57,6 +63,8 @@ private:
     QLabel *m_outOfDate;
     QLabel *m_distribution;
     QLabel *m_printed;
+    QWidget *m_examWeek;
+    QLabel *m_nextSitting;
     QList<QLabel *> m_ticks;
 };
 

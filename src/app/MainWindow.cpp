@@ -5,6 +5,7 @@
 #include "app/RibbonButton.h"
 #include "app/RibbonIcons.h"
 #include "app/SchoolCounts.h"
+#include "examweek/SittingState.h"
 #include "prints/OutOfDatePrints.h"
 #include "store/SchoolName.h"
 #include "store/Store.h"
@@ -133,6 +134,7 @@ void MainWindow::refreshHomePage()
 {
     m_home->showSchool(store::schoolName(m_services.store), countSchool(m_services.store),
         printProgress(m_services.store), prints::outOfDateLines(m_services.store));
+    m_home->showNextSitting(examweek::nextSittingLine(m_services.store, m_services.today()));
 }
 
 QRect MainWindow::workArea() const

@@ -24,6 +24,7 @@ QList<RibbonTab> ribbonTabs()
                 {u"dxBarLargeButton12"_s, u"Yazılı Kağıdı Seçimli Yazdır"_s, WindowId::SelectiveExamPapers,
                     Pictogram::Selective},
                 {u"dxBarLargeButton19"_s, u"Sınav Takvimi Oluştur"_s, WindowId::ExamCalendar, Pictogram::Calendar},
+                {u"dxBarLargeButton42"_s, u"Sınav Haftası"_s, WindowId::ExamWeek, Pictogram::Calendar},
             }},
         {u"Öğrenci İşleri"_s, u"ogrenciler"_s,
             {

@@ -64,6 +64,8 @@ Names namesOf(WindowId id)
         return {u"HallEdit", u"TForm33"};
     case WindowId::Attendance:
         return {u"Attendance", u"TForm31"};
+    case WindowId::ExamWeek:
+        return {u"ExamWeek", u"TForm42"};
     case WindowId::ArrangedStudents:
         return {u"ArrangedStudents", u"TForm35"};
     }
@@ -94,6 +96,7 @@ constexpr std::array ids{
     WindowId::PlainImportSample,
     WindowId::HallEdit,
     WindowId::Attendance,
+    WindowId::ExamWeek,
     WindowId::ArrangedStudents,
 };
 

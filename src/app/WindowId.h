@@ -32,6 +32,7 @@ enum class WindowId {
     PlainImportSample,
     HallEdit,
     Attendance,
+    ExamWeek,
     ArrangedStudents,
 };
 

@@ -11,6 +11,8 @@
 #include "exampapers/windows/HallExamPapersWindow.h"
 #include "exampapers/windows/QuestionFilingWindow.h"
 #include "exampapers/windows/SelectiveExamPapersWindow.h"
+#include "examweek/windows/ExamCalendarWindow.h"
+#include "examweek/windows/ExamWeekWindow.h"
 #include "prints/windows/ControlListsWindow.h"
 #include "prints/windows/ListsWindow.h"
 #include "prints/windows/PictureListWindow.h"
@@ -18,7 +20,6 @@
 #include "registry/windows/ArrangedStudentsWindow.h"
 #include "registry/windows/ClassRecordsWindow.h"
 #include "registry/windows/EokulImportWindow.h"
-#include "registry/windows/ExamCalendarWindow.h"
 #include "registry/windows/PlainImportSampleWindow.h"
 #include "registry/windows/PlainImportWindow.h"
 #include "registry/windows/StudentRecordsWindow.h"
@@ -119,11 +120,12 @@ void WindowSet::createAll()
     add<prints::PictureListWindow>(WindowId::PictureList);
     add<StatusWindow>(WindowId::Status);
     add<rooms::ClassroomsWindow>(WindowId::Classrooms);
-    add<registry::ExamCalendarWindow>(WindowId::ExamCalendar);
+    add<examweek::ExamCalendarWindow>(WindowId::ExamCalendar);
     add<registry::PlainImportWindow>(WindowId::PlainImport);
     add<registry::PlainImportSampleWindow>(WindowId::PlainImportSample);
     adopt(WindowId::HallEdit, std::make_unique<distribution::HallEditWindow>(m_services, m_handChangeSheets));
     add<attendance::AttendanceWindow>(WindowId::Attendance);
+    add<examweek::ExamWeekWindow>(WindowId::ExamWeek);
     add<registry::ArrangedStudentsWindow>(WindowId::ArrangedStudents);
 
     // An id left without its window stops the start rather than leaving a button dead.

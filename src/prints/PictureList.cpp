@@ -67,30 +67,9 @@ bool isBlank(const QString &text)
     return text.trimmed().isEmpty();
 }
 
-// Decoded straight to the size its box prints at: a phone photograph of
-// 4000 × 3000 never stands whole in memory or in the PDF.
-QImage readForBox(const QString &file, const QSizeF &box)
-{
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    QSize size = reader.size();
-    if (size.isValid()) {
-        if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
-            size.transpose();
-        const QSize fitted = size.scaled(printPixels(box), Qt::KeepAspectRatio);
-        if (fitted.width() < size.width()) {
-            if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
-                reader.setScaledSize(fitted.transposed());
-            else
-                reader.setScaledSize(fitted);
-        }
-    }
-    return reader.read();
-}
-
 QImage readPicture(const QString &file, const QSizeF &box, QStringList &unreadable)
 {
-    QImage picture = readForBox(file, box);
+    QImage picture = readPictureForBox(file, box);
     if (picture.isNull())
         unreadable << file;
     return picture;
@@ -262,6 +241,27 @@ QString PictureListNotes::message() const
         parts << u"Okunamayan öğrenci fotoğrafları (%1), kutuları boş kaldı:\n"_s.arg(unreadablePhotos.size())
                 + native(unreadablePhotos);
     return parts.join(u"\n\n"_s);
+}
+
+// Decoded straight to the size its box prints at: a phone photograph of
+// 4000 × 3000 never stands whole in memory or in the PDF.
+QImage readPictureForBox(const QString &file, const QSizeF &box)
+{
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    QSize size = reader.size();
+    if (size.isValid()) {
+        if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+            size.transpose();
+        const QSize fitted = size.scaled(printPixels(box), Qt::KeepAspectRatio);
+        if (fitted.width() < size.width()) {
+            if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+                reader.setScaledSize(fitted.transposed());
+            else
+                reader.setScaledSize(fitted);
+        }
+    }
+    return reader.read();
 }
 
 QSize printPixels(const QSizeF &box)

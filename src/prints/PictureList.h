@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -84,6 +85,10 @@ struct PictureListNotes
 // (300 dots per inch), however large its file. Pictures that could not be
 // read and students without a photograph are left out and returned.
 PictureListNotes buildPictureList(report::Report &report, const store::Rows &students, const PictureListDesign &design);
+
+// A picture file decoded straight to the size its box prints at (printPixels),
+// turned as its camera says; a null image when it cannot be read.
+QImage readPictureForBox(const QString &file, const QSizeF &box);
 
 // The pixel size a box of this many report units prints at 300 dots per inch.
 QSize printPixels(const QSizeF &box);

@@ -33,6 +33,10 @@ QString printKindKey(PrintKind kind)
         return u"komsu_denetimi"_s;
     case PrintKind::AbsenteeList:
         return u"sinava_girmeyenler"_s;
+    case PrintKind::ExamProgramme:
+        return u"sinav_programi"_s;
+    case PrintKind::DeskLabels:
+        return u"sira_etiketi"_s;
     }
     return {};
 }

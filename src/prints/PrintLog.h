@@ -25,6 +25,8 @@ enum class PrintKind {
     ClassroomPlan,
     NeighbourAudit,
     AbsenteeList,
+    ExamProgramme,
+    DeskLabels,
 };
 
 QString printKindKey(PrintKind kind);

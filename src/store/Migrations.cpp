@@ -72,6 +72,20 @@ Migration attendance()
         }};
 }
 
+// Who sits each exam of the calendar (a level or a class per row, the exam
+// named by its calendar texts, `sinav_takvimi` staying as it is), and the
+// most exams a class sits in one day.
+Migration examWeek()
+{
+    return {6,
+        {
+            u"CREATE TABLE IF NOT EXISTS sinav_katilanlar (dersin_adi TEXT NOT NULL, sinav_tarihi TEXT NOT NULL, "
+            u"sinav_saati TEXT NOT NULL, donem TEXT NOT NULL, sinav_no TEXT NOT NULL, "
+            u"duzey TEXT NOT NULL DEFAULT '', sinif TEXT NOT NULL DEFAULT '')"_s,
+            u"CREATE TABLE IF NOT EXISTS sinav_haftasi_ayari (gunluk_en_cok_sinav INTEGER NOT NULL)"_s,
+        }};
+}
+
 // Students who must sit somewhere in particular, one row per need (a hall,
 // the ground floor, never beside a student...), kept by school number so that
 // a new import keeps them; and what the halls record for them.
@@ -175,7 +189,8 @@ void leaveRoomForRunFlags(Store &store)
 const QList<Migration> &schemaMigrations()
 {
     static const QList<Migration> migrations
-        = {originalSchema(), printLog(), desksOutOfUseAndHallChanges(), attendance(), specialArrangements()};
+        = {originalSchema(), printLog(), desksOutOfUseAndHallChanges(), attendance(), examWeek(),
+            specialArrangements()};
     return migrations;
 }
 

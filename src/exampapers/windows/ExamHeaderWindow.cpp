@@ -2,6 +2,8 @@
 
 #include "distribution/DistributionRows.h"
 #include "exampapers/HeaderSheets.h"
+#include "exampapers/SittingLessons.h"
+#include "exampapers/windows/SittingChooser.h"
 #include "prints/windows/PrintControls.h"
 #include "registry/ClassNames.h"
 #include "ui/Widgets.h"
@@ -36,9 +38,11 @@ ExamHeaderWindow::ExamHeaderWindow(ui::Services &services, QWidget *parent)
     , m_distribution(ui::fixedList(examHeaderNames::distribution, {}))
     , m_paper({u"Solda"_s}, u"Solda"_s, false)
     , m_printButton(ui::button(examHeaderNames::printButton, u"Yazdır"_s))
+    , m_sitting(new SittingChooser(this))
 {
     setKeyboardTargets(m_printButton, nullptr);
     auto *form = new QFormLayout;
+    form->addRow(m_sitting->label(), m_sitting->list());
     form->addRow(u"Sene"_s, m_header.schoolYear);
     form->addRow(u"Okul Adı"_s, m_header.schoolName);
     form->addRow(u"Ders"_s, m_lesson);
@@ -59,7 +63,14 @@ ExamHeaderWindow::ExamHeaderWindow(ui::Services &services, QWidget *parent)
     layout->addLayout(buttons);
     resize(520, 0);
 
-    connect(m_class, &QComboBox::activated, this, [this] { guarded([this] { listClassDistributions(); }); });
+    connect(m_class, &QComboBox::activated, this, [this] {
+        guarded([this] {
+            listClassDistributions();
+            if (m_sitting->chosen())
+                useSitting();
+        });
+    });
+    connect(m_sitting, &SittingChooser::sittingChosen, this, [this] { guarded([this] { useSitting(); }); });
     onClick(m_paper.chooseLogoButton, &ExamHeaderWindow::chooseLogo);
     onClick(m_printButton, &ExamHeaderWindow::printHeaderSheets);
 }
@@ -70,6 +81,7 @@ void ExamHeaderWindow::refreshOnShow()
     m_class->addItems(registry::allClassNames(store()));
     m_class->setCurrentIndex(-1);
     m_header.fill(services());
+    m_sitting->fill(store());
 }
 
 void ExamHeaderWindow::listClassDistributions()
@@ -96,6 +108,17 @@ void ExamHeaderWindow::printHeaderSheets()
     buildHeaderSheets(m_report, services().programFolder, m_paper.firstSheetTemplate(), rows, header);
     prints::deliver(m_report, services(), prints::Output::Preview,
         {prints::PrintKind::HeaderPrint, chosen(m_distribution), {}, {}, title, {}});
+}
+
+void ExamHeaderWindow::useSitting()
+{
+    const examweek::Sitting &sitting = *m_sitting->chosen();
+    const QString problems = m_sitting->fillHeader(m_header);
+    if (const examweek::SittingExam *exam = examOfClass(sitting, chosen(m_class)))
+        m_lesson->setCurrentText(paperLesson(exam->exam));
+    m_distribution->setCurrentIndex(m_distribution->findText(sitting.distributionName()));
+    if (!problems.isEmpty())
+        message(ui::Title(title), problems);
 }
 
 } // namespace korvel::exampapers

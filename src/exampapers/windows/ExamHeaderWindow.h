@@ -10,6 +10,10 @@
 class QComboBox;
 class QPushButton;
 
+namespace korvel::exampapers {
+class SittingChooser;
+}
+
 namespace korvel::exampapers::examHeaderNames {
 
 // The objectNames that tests find these controls by (stored names: keep their spelling).
@@ -34,6 +38,8 @@ public:
     void listClassDistributions();
     void chooseLogo();
     void printHeaderSheets();
+    // A sitting of the calendar: the lesson of the chosen class, its distribution and header.
+    void useSitting();
 
 protected:
     void refreshOnShow() override;
@@ -47,6 +53,7 @@ private:
     QPushButton *m_printButton;
 
     report::Report m_report;
+    SittingChooser *m_sitting;
 };
 
 } // namespace korvel::exampapers

@@ -2,7 +2,7 @@
 
 #include "prints/SchoolYear.h"
 #include "prints/windows/PrintControls.h"
-#include "registry/ExamCalendar.h"
+#include "registry/ExamDate.h"
 #include "ui/Widgets.h"
 
 #include <QCheckBox>

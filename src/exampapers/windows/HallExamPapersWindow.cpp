@@ -3,9 +3,11 @@
 #include "distribution/DistributionRows.h"
 #include "exampapers/HallPapers.h"
 #include "exampapers/PaperJob.h"
-#include "exampapers/windows/CheckList.h"
+#include "exampapers/SittingLessons.h"
+#include "exampapers/windows/SittingChooser.h"
 #include "registry/ClassName.h"
 #include "report/Printers.h"
+#include "ui/CheckList.h"
 #include "ui/Widgets.h"
 
 #include <QComboBox>
@@ -42,7 +44,7 @@ HallExamPapersWindow::HallExamPapersWindow(ui::Services &services, QWidget *pare
     : TaskWindow(services, title, parent)
     , m_header(makeExamPaperHeader(true))
     , m_distribution(ui::fixedList(hallExamPapersNames::distribution, {}))
-    , m_halls(checkList(hallExamPapersNames::halls))
+    , m_halls(ui::checkList(hallExamPapersNames::halls))
     , m_tickAllButton(ui::button(hallExamPapersNames::tickAllButton, u"Tümünü Seç"_s))
     , m_paper({u"Solda"_s, u"Sağda"_s}, u"Sağda"_s, true)
     , m_printerNote(ui::label(hallExamPapersNames::printerNote, noDefaultPrinter))
@@ -50,6 +52,7 @@ HallExamPapersWindow::HallExamPapersWindow(ui::Services &services, QWidget *pare
     , m_printerLabel(ui::labelFor(u"Yazıcı"_s, m_printer))
     , m_printButton(ui::button(hallExamPapersNames::printButton, u"Yazdır"_s))
     , m_runner(services, m_report, this, title)
+    , m_sitting(new SittingChooser(this))
 {
     m_printerNote->setWordWrap(true);
     m_printerNote->setStyleSheet(u"color: #a40000;"_s);
@@ -75,6 +78,7 @@ HallExamPapersWindow::HallExamPapersWindow(ui::Services &services, QWidget *pare
     // Halls on the left, the paper's header and lessons on the right: stacked,
     // the window would be taller than a 1366 x 768 screen leaves below the ribbon.
     auto *hallForm = new QFormLayout;
+    hallForm->addRow(m_sitting->label(), m_sitting->list());
     hallForm->addRow(u"Dağıtım Adı"_s, m_distribution);
     hallForm->addRow(u"Salon"_s, m_halls);
     hallForm->addRow(QString(), m_tickAllButton);
@@ -118,6 +122,7 @@ HallExamPapersWindow::HallExamPapersWindow(ui::Services &services, QWidget *pare
     onClick(m_tickAllButton, &HallExamPapersWindow::tickAllHalls);
     onClick(m_paper.chooseLogoButton, &HallExamPapersWindow::chooseLogo);
     onClick(m_printButton, &HallExamPapersWindow::printHallPapers);
+    connect(m_sitting, &SittingChooser::sittingChosen, this, [this] { guarded([this] { useSitting(); }); });
 }
 
 void HallExamPapersWindow::refreshOnShow()
@@ -127,6 +132,7 @@ void HallExamPapersWindow::refreshOnShow()
     m_distribution->setCurrentIndex(-1);
     listDistributionHalls();
     m_header.fill(services());
+    m_sitting->fill(store());
     listPrinters();
 }
 
@@ -168,12 +174,12 @@ bool HallExamPapersWindow::choosePrinter(QString &printer)
 void HallExamPapersWindow::listDistributionHalls()
 {
     const QString distribution = m_distribution->currentIndex() < 0 ? QString() : m_distribution->currentText();
-    fillCheckList(m_halls, distribution::hallsOf(store(), distribution, distribution::ListOrder::AsStored));
+    ui::fillCheckList(m_halls, distribution::hallsOf(store(), distribution, distribution::ListOrder::AsStored));
 }
 
 void HallExamPapersWindow::tickAllHalls()
 {
-    tickAll(m_halls);
+    ui::tickAll(m_halls);
 }
 
 void HallExamPapersWindow::chooseLogo()
@@ -196,7 +202,7 @@ void HallExamPapersWindow::printHallPapers()
     // The rows are read here, on the window's thread, which owns the store's connection.
     const QuestionTree tree(services().dataFolder);
     QList<HallJob> jobs;
-    for (const QString &hall : tickedEntries(m_halls)) {
+    for (const QString &hall : ui::tickedEntries(m_halls)) {
         PaperBatch batch = hallPapers(store(), tree, choices, hall);
         if (!batch.papers.isEmpty())
             jobs.append({hall, printer, std::move(batch)});
@@ -204,6 +210,24 @@ void HallExamPapersWindow::printHallPapers()
     if (jobs.isEmpty())
         return;
     m_runner.run(jobs, choices.distribution);
+}
+
+void HallExamPapersWindow::useSitting()
+{
+    const examweek::Sitting &sitting = *m_sitting->chosen();
+    for (int i = 0; i < 4; ++i) {
+        if (const examweek::SittingExam *exam = examOfLevel(sitting, QString::number(registry::schoolGrades[i])))
+            chooseOrAdd(m_lessons[i], paperLesson(exam->exam));
+    }
+    QStringList told;
+    if (const QString problems = m_sitting->fillHeader(m_header); !problems.isEmpty())
+        told << problems;
+    m_distribution->setCurrentIndex(m_distribution->findText(sitting.distributionName()));
+    listDistributionHalls();
+    if (m_distribution->currentIndex() < 0)
+        told << u"\"%1\" oturumu henüz dağıtılmadı: önce \"Sınav Haftası\" penceresinde dağıtın."_s.arg(sitting.when());
+    if (!told.isEmpty())
+        message(ui::Title(title), told.join(u'\n'));
 }
 
 } // namespace korvel::exampapers

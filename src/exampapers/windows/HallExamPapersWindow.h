@@ -14,6 +14,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace korvel::exampapers {
+class SittingChooser;
+}
+
 namespace korvel::exampapers::hallExamPapersNames {
 
 // The objectNames that tests find these controls by (stored names: keep their spelling).
@@ -55,6 +59,8 @@ public:
     void tickAllHalls();
     void chooseLogo();
     void printHallPapers();
+    // A sitting of the calendar chosen: its distribution and each level's lesson.
+    void useSitting();
 
     // Where a run shows its hall and count, and can be stopped; none when not set.
     void setProgressDisplay(ui::ProgressDisplay *display) { m_runner.setProgressDisplay(display); }
@@ -80,6 +86,7 @@ private:
     QPushButton *m_printButton;
     report::Report m_report;
     PaperRunner m_runner;
+    SittingChooser *m_sitting;
 };
 
 } // namespace korvel::exampapers

@@ -4,9 +4,9 @@
 #include "documents/DocumentProof.h"
 #include "exampapers/QuestionDocuments.h"
 #include "exampapers/QuestionFiling.h"
-#include "exampapers/windows/CheckList.h"
 #include "exampapers/windows/PaperRunner.h"
 #include "registry/ClassNames.h"
+#include "ui/CheckList.h"
 #include "ui/Dialogs.h"
 #include "ui/Widgets.h"
 
@@ -57,7 +57,7 @@ QuestionFilingWindow::QuestionFilingWindow(ui::Services &services, QWidget *pare
     : TaskWindow(services, title, parent)
     , m_source(ui::textBox(questionFilingNames::source))
     , m_chooseButton(ui::button(u"Button4"_s, u"Seç"_s))
-    , m_classes(checkList(questionFilingNames::classes))
+    , m_classes(ui::checkList(questionFilingNames::classes))
     , m_page(ui::fixedList(questionFilingNames::page, pageItems()))
     , m_group(ui::fixedList(questionFilingNames::group, groupItems()))
     , m_fileButton(ui::button(questionFilingNames::fileButton, u"Kaydet"_s))
@@ -131,7 +131,7 @@ QuestionFilingWindow::QuestionFilingWindow(ui::Services &services, QWidget *pare
 
 void QuestionFilingWindow::refreshOnShow()
 {
-    fillCheckList(m_classes, registry::allClassNames(store()));
+    ui::fillCheckList(m_classes, registry::allClassNames(store()));
     m_filed->clear();
 }
 
@@ -179,7 +179,7 @@ void QuestionFilingWindow::fileDocument()
         return;
     }
     QStringList failures;
-    for (const QString &className : tickedEntries(m_classes)) {
+    for (const QString &className : ui::tickedEntries(m_classes)) {
         const QString fileName = filedDocumentName(classCode(className), m_page->currentText(), m_group->currentText());
         const QString target = QDir(levels[2]).filePath(fileName);
         m_target->setText(target);

@@ -4,18 +4,19 @@
 #include "exampapers/PaperJob.h"
 #include "exampapers/PaperPdfExport.h"
 #include "exampapers/PrinterRotation.h"
-#include "exampapers/windows/CheckList.h"
 #include "exampapers/windows/ExamPaperControls.h"
 #include "exampapers/windows/SelectiveLessonBox.h"
 #include "exampapers/windows/SelectiveNumberBox.h"
+#include "exampapers/windows/SittingChooser.h"
 #include "prints/SchoolYear.h"
 #include "prints/windows/PrintControls.h"
 #include "registry/ClassName.h"
 #include "registry/ClassNames.h"
-#include "registry/ExamCalendar.h"
+#include "registry/ExamDate.h"
 #include "report/PreviewService.h"
 #include "report/Printers.h"
 #include "store/Store.h"
+#include "ui/CheckList.h"
 #include "ui/Dialogs.h"
 #include "ui/ProgressDisplay.h"
 #include "ui/Widgets.h"
@@ -94,7 +95,8 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     , m_paperOrientation(ui::fixedList(paperOptionNames::orientation, orientationItems()))
     , m_numberBox(new SelectiveNumberBox(services.dialogs))
     , m_lessonBox(new SelectiveLessonBox(services.dialogs, title))
-    , m_printers(checkList(selectiveExamPapersNames::printers))
+    , m_sitting(new SittingChooser(this))
+    , m_printers(ui::checkList(selectiveExamPapersNames::printers))
     , m_runner(services, m_report, this, title)
 {
     nameOnTaskBar(u"Yazılı Kağıdı Seçimli Yazdır"_s);
@@ -147,6 +149,7 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
 
     // Header and paper options, printers.
     auto *headerForm = new QFormLayout;
+    headerForm->addRow(m_sitting->label(), m_sitting->list());
     headerForm->addRow(u"Sene"_s, m_header.schoolYear);
     headerForm->addRow(u"Okul Adı"_s, m_header.schoolName);
     headerForm->addRow(u"Dönem"_s, m_header.term);
@@ -194,6 +197,7 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     onClick(m_printClassButton, &SelectiveExamPapersWindow::printChosenClass);
     onClick(m_exportPdfButton, &SelectiveExamPapersWindow::exportPdf);
     onClick(m_chooseLogoButton, &SelectiveExamPapersWindow::chooseLogo);
+    connect(m_sitting, &SittingChooser::sittingChosen, this, [this] { guarded([this] { useSitting(); }); });
 }
 
 void SelectiveExamPapersWindow::refreshOnShow()
@@ -204,6 +208,7 @@ void SelectiveExamPapersWindow::refreshOnShow()
     m_header.fill(services());
     fillPrinters();
     m_lessonBox->showClasses(registry::allClassNames(store()));
+    m_sitting->fill(store());
 }
 
 void SelectiveExamPapersWindow::closeEvent(QCloseEvent *event)
@@ -460,6 +465,17 @@ void SelectiveExamPapersWindow::chooseLogo()
 {
     prints::pickLogo(dialogs(), this, m_logoPath, m_logoPicture);
     m_logoView->setPixmap(QPixmap::fromImage(m_logoPicture));
+}
+
+void SelectiveExamPapersWindow::useSitting()
+{
+    const examweek::Sitting &sitting = *m_sitting->chosen();
+    const QString problems = m_sitting->fillHeader(m_header);
+    m_lessonBox->useSitting(sitting);
+    m_distribution->setCurrentIndex(m_distribution->findText(sitting.distributionName()));
+    listDistributionHalls();
+    if (!problems.isEmpty())
+        message(ui::Title(title), problems);
 }
 
 } // namespace korvel::exampapers

@@ -27,6 +27,8 @@ class ProgressDisplay;
 
 namespace korvel::exampapers {
 
+class SittingChooser;
+
 class SelectiveLessonBox;
 class SelectiveNumberBox;
 
@@ -63,6 +65,8 @@ public:
     void exportPdf();
 
     void chooseLogo();
+    // A sitting of the calendar: its distribution, header and lesson rows.
+    void useSitting();
 
 protected:
     void refreshOnShow() override;
@@ -120,6 +124,7 @@ private:
 
     SelectiveNumberBox *m_numberBox;
     SelectiveLessonBox *m_lessonBox;
+    SittingChooser *m_sitting;
 
     QListWidget *m_printers;
 

@@ -1,9 +1,10 @@
 #include "exampapers/windows/SelectiveLessonBox.h"
 
-#include "exampapers/windows/CheckList.h"
+#include "exampapers/SittingLessons.h"
 #include "exampapers/windows/ExamPaperControls.h"
 #include "exampapers/windows/SelectiveExamPapersNames.h"
 #include "prints/SchoolYear.h"
+#include "ui/CheckList.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
 #include "ui/Widgets.h"
@@ -23,7 +24,7 @@ SelectiveLessonBox::SelectiveLessonBox(ui::Dialogs &dialogs, const QString &titl
     : QGroupBox(u"Dersler"_s, parent)
     , m_dialogs(dialogs)
     , m_title(title)
-    , m_classes(checkList(selectiveExamPapersNames::classes))
+    , m_classes(ui::checkList(selectiveExamPapersNames::classes))
     , m_clearClassesButton(ui::button(u"hepsini_temizle"_s, u"Temizle"_s))
     , m_tickClassesButton(ui::button(selectiveExamPapersNames::tickClassesButton, u"Hepsini Seç"_s))
     , m_lesson(ui::editableList(selectiveExamPapersNames::lesson, selectiveLessonItems()))
@@ -60,12 +61,12 @@ SelectiveLessonBox::SelectiveLessonBox(ui::Dialogs &dialogs, const QString &titl
 
 void SelectiveLessonBox::showClasses(const QStringList &classNames)
 {
-    fillCheckList(m_classes, classNames);
+    ui::fillCheckList(m_classes, classNames);
 }
 
 void SelectiveLessonBox::tickAllClasses()
 {
-    tickAll(m_classes);
+    ui::tickAll(m_classes);
 }
 
 void SelectiveLessonBox::clearAllClasses()
@@ -76,8 +77,8 @@ void SelectiveLessonBox::clearAllClasses()
 
 void SelectiveLessonBox::saveLesson()
 {
-    const QStringList refused = m_lessons.add(tickedEntries(m_classes), m_lesson->currentText(), m_paper->currentText(),
-        m_lessonExam->currentText(), m_duration->text());
+    const QStringList refused = m_lessons.add(ui::tickedEntries(m_classes), m_lesson->currentText(),
+        m_paper->currentText(), m_lessonExam->currentText(), m_duration->text());
     showLessons();
     for (const QString &className : refused)
         m_dialogs.message(window(), ui::Title(m_title), alreadyListedMessage(className));
@@ -95,6 +96,16 @@ void SelectiveLessonBox::removeChosenLesson()
 void SelectiveLessonBox::removeAllLessons()
 {
     m_lessons.clear();
+    showLessons();
+}
+
+void SelectiveLessonBox::useSitting(const examweek::Sitting &sitting)
+{
+    m_lessons.clear();
+    for (const examweek::SittingExam &exam : sitting.exams) {
+        m_lessons.add(
+            exam.classes, paperLesson(exam.exam), m_paper->currentText(), examItemOf(exam.exam), m_duration->text());
+    }
     showLessons();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exampapers/LessonRows.h"
+#include "examweek/Sittings.h"
 
 #include <QGroupBox>
 #include <QStringList>
@@ -34,6 +35,9 @@ public:
     void saveLesson();
     void removeChosenLesson();
     void removeAllLessons();
+    // The lesson rows of a sitting of the calendar: each exam's classes with
+    // its lesson and exam, on the paper and duration shown; in place of all rows.
+    void useSitting(const examweek::Sitting &sitting);
 
 private:
     void showLessons();

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/PrintProgress.h"
 #include "app/Shell.h"
+#include "examweek/ExamTakers.h"
 #include "prints/PrintLog.h"
 
 #include <QLabel>
@@ -90,6 +91,20 @@ TEST(NumberOfThem, TakesTheEndingOfItsLastWord)
         {2024, u"2024'ü"_s}};
     for (const auto &c : cases)
         EXPECT_EQ(korvel::app::numberOfThem(c.number), c.text) << c.number;
+}
+
+TEST_F(HomePageTest, NamesTheNextSittingOfTheCalendarAndWhatItLacks)
+{
+    const auto exam = [](const QString &subject, const QDate &day) {
+        return korvel::examweek::Exam{
+            subject, korvel::registry::examDate(day), u"3. Ders"_s, u"1. Dönem"_s, u"1. Yazılı"_s};
+    };
+    korvel::examweek::addExamWithTakers(db.store(), exam(u"Tarih"_s, today.addDays(-1)), {{u"9"_s}, {}});
+    korvel::examweek::addExamWithTakers(db.store(), exam(u"Matematik"_s, today.addDays(1)), {{u"9"_s}, {}});
+    shell.mainWindow().show();
+    EXPECT_EQ(control<QLabel>(&shell.mainWindow(), homePageNames::nextSitting)->text(),
+        u"Sıradaki oturum: 22.12.2026 3. Ders - 9 Matematik; eksik: dağıtım, kapı listeleri, yazılı kağıtları."_s)
+        << "yesterday's sitting is past";
 }
 
 } // namespace

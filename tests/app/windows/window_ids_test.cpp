@@ -58,6 +58,7 @@ TEST_F(WindowIdsTest, EveryRibbonButtonOpensTheWindowItNames)
         {u"dxBarLargeButton8"_s, u"TForm9"_s},
         {u"dxBarLargeButton12"_s, u"TForm13"_s},
         {u"dxBarLargeButton19"_s, u"TForm23"_s},
+        {u"dxBarLargeButton42"_s, u"TForm42"_s},
         {u"dxBarLargeButton11"_s, u"TForm11"_s},
         {u"dxBarLargeButton10"_s, u"TForm12"_s},
         {u"dxBarLargeButton35"_s, u"TForm35"_s},

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDate>
+#include "registry/ExamDate.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,7 +10,7 @@ namespace korvel::store {
 class Store;
 }
 
-namespace korvel::registry {
+namespace korvel::examweek {
 
 // One row of `sinav_takvimi`; every column is text.
 struct Exam
@@ -19,15 +20,14 @@ struct Exam
     QString hour;
     QString term;
     QString examNumber;
+
+    bool operator==(const Exam &) const = default;
 };
 
 QStringList subjectItems();
 QStringList lessonHourItems();
 QStringList termItems();
 QStringList examNumberItems();
-
-// The exam date as the calendar stores it: the user's short date format.
-QString examDate(const QDate &date);
 
 // Every exam, in the order they were added.
 QList<Exam> allExams(store::Store &store);
@@ -39,4 +39,4 @@ void addExam(store::Store &store, const Exam &exam);
 // exam number, whatever its date and hour. All or nothing.
 void deleteExams(store::Store &store, const QList<Exam> &exams);
 
-} // namespace korvel::registry
+} // namespace korvel::examweek

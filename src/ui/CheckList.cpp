@@ -1,8 +1,8 @@
-#include "exampapers/windows/CheckList.h"
+#include "ui/CheckList.h"
 
 #include <QListWidget>
 
-namespace korvel::exampapers {
+namespace korvel::ui {
 
 QListWidget *checkList(const QString &objectName)
 {
@@ -37,4 +37,4 @@ QStringList tickedEntries(const QListWidget *list)
     return out;
 }
 
-} // namespace korvel::exampapers
+} // namespace korvel::ui

@@ -1,12 +1,11 @@
-#include "registry/ExamCalendar.h"
+#include "examweek/ExamCalendar.h"
 
+#include "examweek/ExamTakers.h"
 #include "store/Store.h"
-
-#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
-namespace korvel::registry {
+namespace korvel::examweek {
 
 namespace {
 
@@ -40,11 +39,6 @@ QStringList examNumberItems()
     return numbered(10, u"%1. Yazılı"_s);
 }
 
-QString examDate(const QDate &date)
-{
-    return QLocale().toString(date, QLocale::ShortFormat);
-}
-
 QList<Exam> allExams(store::Store &store)
 {
     const store::Rows rows = store.query(
@@ -71,7 +65,8 @@ void deleteExams(store::Store &store, const QList<Exam> &exams)
         store.exec(u"delete from sinav_takvimi where dersin_adi = ? and donem = ? and sinav_no = ?"_s,
             {exam.subject, exam.term, exam.examNumber});
     }
+    dropTakersOfDeletedExams(store);
     transaction.commit();
 }
 
-} // namespace korvel::registry
+} // namespace korvel::examweek

@@ -5,7 +5,7 @@
 
 class QListWidget;
 
-namespace korvel::exampapers {
+namespace korvel::ui {
 
 // A list whose every line has a tick box, as the exam-paper windows' class,
 // hall and printer lists are.
@@ -17,4 +17,4 @@ void tickAll(QListWidget *list);
 // The ticked entries, top to bottom.
 QStringList tickedEntries(const QListWidget *list);
 
-} // namespace korvel::exampapers
+} // namespace korvel::ui

@@ -1,7 +1,9 @@
-#include "registry/windows/ExamCalendarWindow.h"
+#include "examweek/windows/ExamCalendarWindow.h"
 
-#include "registry/ExamCalendar.h"
-#include "registry/windows/RecordControls.h"
+#include "examweek/ExamCalendar.h"
+#include "examweek/ExamTakers.h"
+#include "registry/ClassNames.h"
+#include "ui/CheckList.h"
 #include "ui/Widgets.h"
 
 #include <QComboBox>
@@ -9,17 +11,23 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-namespace korvel::registry {
+namespace korvel::examweek {
 
 namespace {
 
-enum Column { Subject, Date, Hour, Term, Number };
+enum Column { Subject, Date, Hour, Term, Number, Takers };
+
+QString takersText(const examweek::Takers &takers)
+{
+    return (takers.levels.isEmpty() ? takers.classes : takers.levels).join(u", "_s);
+}
 
 QDateEdit *datePicker(const QString &objectName)
 {
@@ -39,6 +47,8 @@ ExamCalendarWindow::ExamCalendarWindow(ui::Services &services, QWidget *parent)
     , m_term(ui::editableList(examCalendarNames::term, termItems()))
     , m_examNumber(ui::editableList(examCalendarNames::examNumber, examNumberItems()))
     , m_saveButton(ui::button(examCalendarNames::saveButton, u"Kaydet"_s))
+    , m_levels(ui::checkList(examCalendarNames::levels))
+    , m_classes(ui::checkList(examCalendarNames::classes))
     , m_examList(new QTreeWidget)
     , m_deleteChosenButton(ui::button(examCalendarNames::deleteChosenButton, u"Seçili Olanı Sil"_s))
     , m_deleteAllButton(ui::button(u"hepsini_sil"_s, u"Hepsini Sil"_s))
@@ -61,18 +71,29 @@ ExamCalendarWindow::ExamCalendarWindow(ui::Services &services, QWidget *parent)
     QFont listFont(u"Tahoma"_s);
     listFont.setPixelSize(13);
     m_examList->setFont(listFont);
-    m_examList->setHeaderLabels({u"Dersin Adı"_s, u"S. Tarih"_s, u"S. Saati"_s, u"Dönem"_s, u"Sınav No"_s});
+    m_examList->setHeaderLabels(
+        {u"Dersin Adı"_s, u"S. Tarih"_s, u"S. Saati"_s, u"Dönem"_s, u"Sınav No"_s, u"Sınava Girenler"_s});
     m_examList->setRootIsDecorated(false);
     m_examList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_examList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_examList->header()->setSectionResizeMode(Subject, QHeaderView::Stretch);
 
+    // Whole levels, or single classes where no level is ticked.
+    auto *takers = new QGridLayout;
+    takers->addWidget(ui::labelFor(u"Sınava Giren Düzeyler"_s, m_levels), 0, 0);
+    takers->addWidget(ui::labelFor(u"Ya da Sınava Giren Sınıflar"_s, m_classes), 0, 1);
+    takers->addWidget(m_levels, 1, 0);
+    takers->addWidget(m_classes, 1, 1);
+    m_levels->setMaximumHeight(110);
+    m_classes->setMaximumHeight(110);
+
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(inputs);
+    layout->addLayout(takers);
     layout->addWidget(m_examList, 1);
     layout->addWidget(m_deleteChosenButton);
     layout->addWidget(m_deleteAllButton);
-    resize(760, 480);
+    resize(760, 600);
 
     onClick(m_saveButton, &ExamCalendarWindow::saveExam);
     onClick(m_deleteChosenButton, &ExamCalendarWindow::deleteChosenExams);
@@ -80,21 +101,41 @@ ExamCalendarWindow::ExamCalendarWindow(ui::Services &services, QWidget *parent)
 
 void ExamCalendarWindow::refreshOnShow()
 {
+    const QStringList classes = registry::classNamesWithoutEmptyName(store());
+    const QStringList levelsTicked = ui::tickedEntries(m_levels);
+    const QStringList classesTicked = ui::tickedEntries(m_classes);
+    ui::fillCheckList(m_levels, levelsOf(classes));
+    QStringList realClasses = classes;
+    realClasses.removeIf(isPlaceholderClass);
+    ui::fillCheckList(m_classes, realClasses);
+    for (auto [list, ticked] : {std::pair{m_levels, levelsTicked}, std::pair{m_classes, classesTicked}}) {
+        for (int i = 0; i < list->count(); ++i) {
+            if (ticked.contains(list->item(i)->text()))
+                list->item(i)->setCheckState(Qt::Checked);
+        }
+    }
     refreshExamList();
 }
 
 void ExamCalendarWindow::refreshExamList()
 {
     m_examList->clear();
-    for (const Exam &exam : allExams(store()))
-        new QTreeWidgetItem(m_examList, {exam.subject, exam.date, exam.hour, exam.term, exam.examNumber});
+    const QList<Exam> exams = allExams(store());
+    const QList<examweek::Takers> takers = takersOf(store(), exams);
+    for (qsizetype i = 0; i < exams.size(); ++i) {
+        const Exam &exam = exams[i];
+        new QTreeWidgetItem(
+            m_examList, {exam.subject, exam.date, exam.hour, exam.term, exam.examNumber, takersText(takers[i])});
+    }
 }
 
 void ExamCalendarWindow::saveExam()
 {
-    addExam(store(),
-        {m_subject->currentText(), examDate(m_date->date()), m_hour->currentText(), m_term->currentText(),
-            m_examNumber->currentText()});
+    const QStringList levels = ui::tickedEntries(m_levels);
+    addExamWithTakers(store(),
+        {m_subject->currentText(), registry::examDate(m_date->date()), m_hour->currentText(), m_term->currentText(),
+            m_examNumber->currentText()},
+        {levels, levels.isEmpty() ? ui::tickedEntries(m_classes) : QStringList()});
     refreshExamList();
 }
 
@@ -115,4 +156,4 @@ void ExamCalendarWindow::deleteChosenExams()
     refreshExamList();
 }
 
-} // namespace korvel::registry
+} // namespace korvel::examweek

@@ -1,16 +1,18 @@
 #include "WindowFixture.h"
-#include "registry/ExamCalendar.h"
-#include "registry/windows/ExamCalendarWindow.h"
+#include "examweek/ExamCalendar.h"
+#include "examweek/ExamTakers.h"
+#include "examweek/windows/ExamCalendarWindow.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
-namespace examCalendarNames = korvel::registry::examCalendarNames;
-using korvel::registry::ExamCalendarWindow;
+namespace examCalendarNames = korvel::examweek::examCalendarNames;
+using korvel::examweek::ExamCalendarWindow;
 
 namespace {
 
@@ -23,7 +25,7 @@ protected:
 
     void addExam(const QString &subject, const QString &date, const QString &term, const QString &number)
     {
-        korvel::registry::addExam(db.store(), {subject, date, u"3. Ders"_s, term, number});
+        korvel::examweek::addExam(db.store(), {subject, date, u"3. Ders"_s, term, number});
     }
 
     // The listed rows, their columns joined by "|".
@@ -67,7 +69,7 @@ TEST_F(CalendarWindow, StartsOnTheFirstItemsAndStoresTheExamWithTheShortDate)
     EXPECT_EQ(rows.text(examCalendarNames::hour), u"12. Ders"_s);
     EXPECT_EQ(rows.text(examCalendarNames::term), u"2. Dönem"_s);
     EXPECT_EQ(rows.text(examCalendarNames::examNumber), u"1. Yazılı"_s);
-    EXPECT_EQ(listed(), QStringList{u"Din Kültürü ve Ahlak Bilgisi'|"_s + date + u"|12. Ders|2. Dönem|1. Yazılı"_s});
+    EXPECT_EQ(listed(), QStringList{u"Din Kültürü ve Ahlak Bilgisi'|"_s + date + u"|12. Ders|2. Dönem|1. Yazılı|"_s});
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
     click(examCalendarNames::saveButton);
@@ -91,9 +93,9 @@ TEST_F(CalendarWindow, DeletingOneExamDeletesEveryExamOfTheSameSubjectTermAndNum
     EXPECT_EQ(dialogs.shown().first().title, u"Sınavlar"_s);
     EXPECT_EQ(dialogs.questions(), QStringList{u"SINAV Silme İşlemine Devam Edilsin mi?"_s});
     EXPECT_EQ(listed(),
-        (QStringList{u"Fizik|11.01.2027|3. Ders|1. Dönem|1. Yazılı"_s,
-            u"Matematik|12.01.2027|3. Ders|1. Dönem|2. Yazılı"_s,
-            u"Matematik|13.01.2027|3. Ders|2. Dönem|1. Yazılı"_s}));
+        (QStringList{u"Fizik|11.01.2027|3. Ders|1. Dönem|1. Yazılı|"_s,
+            u"Matematik|12.01.2027|3. Ders|1. Dönem|2. Yazılı|"_s,
+            u"Matematik|13.01.2027|3. Ders|2. Dönem|1. Yazılı|"_s}));
     EXPECT_EQ(db.count(u"sinav_takvimi"_s), 3);
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
@@ -117,6 +119,28 @@ TEST_F(CalendarWindow, DeleteWithNothingSelectedDeletesNothingAndReloads)
     click(examCalendarNames::deleteChosenButton);
     EXPECT_EQ(db.count(u"sinav_takvimi"_s), 1);
     EXPECT_EQ(listed().size(), 1);
+}
+
+TEST_F(CalendarWindow, StoresTheTickedLevelsOrElseTheTickedClassesWithTheExam)
+{
+    for (const QString &name : {u"9/A"_s, u"9/B"_s, u"9/YOK"_s, u"HAZIRLIK/A"_s})
+        db.addStudent(name, 1);
+    window.show();
+    auto *levels = control<QListWidget>(&window, examCalendarNames::levels);
+    auto *classes = control<QListWidget>(&window, examCalendarNames::classes);
+    ASSERT_EQ(levels->count(), 2) << "9 and HAZIRLIK";
+    EXPECT_EQ(classes->count(), 3) << "the placeholder class sits no exam";
+    levels->item(0)->setCheckState(Qt::Checked);
+    classes->item(2)->setCheckState(Qt::Checked);
+    click(examCalendarNames::saveButton);
+    levels->item(0)->setCheckState(Qt::Unchecked);
+    list(examCalendarNames::subject)->setCurrentText(u"Fizik"_s);
+    click(examCalendarNames::saveButton);
+
+    const auto exams = korvel::examweek::allExams(db.store());
+    EXPECT_EQ(korvel::examweek::takersOf(db.store(), exams),
+        (QList<korvel::examweek::Takers>{{{u"9"_s}, {}}, {{}, {u"HAZIRLIK/A"_s}}}));
+    EXPECT_TRUE(listed().last().endsWith(u"|HAZIRLIK/A"_s)) << listed().last().toStdString();
 }
 
 } // namespace

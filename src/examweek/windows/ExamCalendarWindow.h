@@ -6,10 +6,11 @@
 
 class QComboBox;
 class QDateEdit;
+class QListWidget;
 class QPushButton;
 class QTreeWidget;
 
-namespace korvel::registry::examCalendarNames {
+namespace korvel::examweek::examCalendarNames {
 
 // The objectNames that tests find these controls by (stored names: keep their spelling).
 inline const QString subject = QStringLiteral("dersin_adi");
@@ -20,10 +21,12 @@ inline const QString examNumber = QStringLiteral("sinav_no");
 inline const QString saveButton = QStringLiteral("kaydet");
 inline const QString deleteChosenButton = QStringLiteral("secimi_sil");
 inline const QString examList = QStringLiteral("sinavlar");
+inline const QString levels = QStringLiteral("giren_duzeyler");
+inline const QString classes = QStringLiteral("giren_siniflar");
 
-} // namespace korvel::registry::examCalendarNames
+} // namespace korvel::examweek::examCalendarNames
 
-namespace korvel::registry {
+namespace korvel::examweek {
 
 // "Sınav Takvimi Oluştur": the school's list of written exams.
 class ExamCalendarWindow final : public ui::TaskWindow
@@ -48,9 +51,11 @@ private:
     QComboBox *m_term;
     QComboBox *m_examNumber;
     QPushButton *m_saveButton;
+    QListWidget *m_levels;
+    QListWidget *m_classes;
     QTreeWidget *m_examList;
     QPushButton *m_deleteChosenButton;
     QPushButton *m_deleteAllButton;
 };
 
-} // namespace korvel::registry
+} // namespace korvel::examweek
