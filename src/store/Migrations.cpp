@@ -188,9 +188,8 @@ void leaveRoomForRunFlags(Store &store)
 
 const QList<Migration> &schemaMigrations()
 {
-    static const QList<Migration> migrations
-        = {originalSchema(), printLog(), desksOutOfUseAndHallChanges(), attendance(), examWeek(),
-            specialArrangements()};
+    static const QList<Migration> migrations = {
+        originalSchema(), printLog(), desksOutOfUseAndHallChanges(), attendance(), examWeek(), specialArrangements()};
     return migrations;
 }
 
