@@ -30,8 +30,6 @@ QList<RibbonTab> ribbonTabs()
             {
                 {u"dxBarLargeButton11"_s, u"Sınıf İşlemleri"_s, WindowId::ClassRecords, Pictogram::Classes},
                 {u"dxBarLargeButton10"_s, u"Öğrenci İşlemleri"_s, WindowId::StudentRecords, Pictogram::Students},
-                {u"dxBarLargeButton35"_s, u"Özel Düzenlemeli Öğrenciler"_s, WindowId::ArrangedStudents,
-                    Pictogram::Students},
                 {ribbonNames::eokulImportButton, u"E-Okuldan Öğrenci Aktar"_s, WindowId::EokulImport,
                     Pictogram::Import},
                 {u"dxBarLargeButton17"_s, u"Resimli Öğrenci Listesi"_s, WindowId::PictureList, Pictogram::Pictures},

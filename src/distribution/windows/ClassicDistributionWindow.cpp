@@ -162,6 +162,9 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
     lists->addWidget(roomsLabel, 0, 3);
     lists->addWidget(m_rooms, 1, 3);
     lists->addWidget(m_checkAllButton, 2, 3);
+    // Under the class list, beside the capacity: the window stays as low as
+    // the screen below the ribbon allows.
+    lists->addWidget(m_nearestSeat, 2, 0);
 
     auto *counts = new QGridLayout;
     const QList<std::tuple<QString, QString, QLabel *>> pairs = {
@@ -183,7 +186,6 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
     auto *start = new QVBoxLayout;
     start->addWidget(m_newMethod);
     start->addWidget(m_everyOtherSeat);
-    start->addWidget(m_nearestSeat);
     start->addStretch();
     start->addWidget(nameLabel);
     start->addWidget(m_distributionName);

@@ -61,7 +61,6 @@ TEST_F(WindowIdsTest, EveryRibbonButtonOpensTheWindowItNames)
         {u"dxBarLargeButton42"_s, u"TForm42"_s},
         {u"dxBarLargeButton11"_s, u"TForm11"_s},
         {u"dxBarLargeButton10"_s, u"TForm12"_s},
-        {u"dxBarLargeButton35"_s, u"TForm35"_s},
         {u"dxBarLargeButton16"_s, u"TForm18"_s},
         {u"dxBarLargeButton17"_s, u"TForm20"_s},
         {u"dxBarLargeButton18"_s, u"TForm22"_s},
