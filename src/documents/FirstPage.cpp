@@ -42,6 +42,11 @@ QSizeF FirstPage::size() const
     return m_page->pageSizeF();
 }
 
+int FirstPage::pageCount() const
+{
+    return m_document->numPages();
+}
+
 QRectF FirstPage::fitted(const QRectF &box) const
 {
     return fitInside(size(), box);

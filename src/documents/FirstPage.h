@@ -25,6 +25,8 @@ public:
     const QString &pdfPath() const { return m_pdfPath; }
     // In PDF points.
     QSizeF size() const;
+    // Of the whole document: the pages after the first are never drawn.
+    int pageCount() const;
     // The part of the box the page fills: scaled to fit, aspect kept, centred.
     QRectF fitted(const QRectF &box) const;
     // Draws the page into the box (in the painter's current units).

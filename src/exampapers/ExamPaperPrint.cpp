@@ -1,5 +1,6 @@
 #include "exampapers/ExamPaperPrint.h"
 
+#include "exampapers/HeaderLayout.h"
 #include "prints/ListPrints.h"
 #include "prints/Logo.h"
 #include "report/Report.h"
@@ -98,16 +99,25 @@ QString firstSheetTemplate(const QString &orientation, const QString &headerSide
     return headerSide == headerRight ? u"yazili_kagidi_yatay_sag.fr3"_s : u"yazili_kagidi_yatay.fr3"_s;
 }
 
+QList<QPair<QString, QString>> headerVariables(const PaperHeader &header)
+{
+    QList<QPair<QString, QString>> out{{u"baslik"_s, header.yearLine}, {u"okul_adi"_s, header.schoolName},
+        {u"baslik2"_s, header.lessonLine}, {u"baslik3"_s, header.examLine}, {u"tarih"_s, header.date}};
+    if (header.duration)
+        out.append({u"sure"_s, *header.duration});
+    return out;
+}
+
+QStringList headerVariableNames()
+{
+    return {u"baslik"_s, u"okul_adi"_s, u"baslik2"_s, u"baslik3"_s, u"tarih"_s, u"sure"_s};
+}
+
 void fillPaperHeader(report::Report &report, const QString &templateFile, const PaperHeader &header)
 {
     if (header.setTitles) {
-        report.setVariable(u"baslik"_s, header.yearLine);
-        report.setVariable(u"okul_adi"_s, header.schoolName);
-        report.setVariable(u"baslik2"_s, header.lessonLine);
-        report.setVariable(u"baslik3"_s, header.examLine);
-        report.setVariable(u"tarih"_s, header.date);
-        if (header.duration)
-            report.setVariable(u"sure"_s, *header.duration);
+        for (const auto &[name, value] : headerVariables(header))
+            report.setVariable(name, value);
     }
     if (!header.showDate) {
         objectOf(report, templateFile, u"tarih"_s).hide();
@@ -117,10 +127,17 @@ void fillPaperHeader(report::Report &report, const QString &templateFile, const 
 }
 
 QList<report::PreparedPage> buildExamPaper(
-    report::Report &report, const QString &templateFolder, const ExamPaper &paper)
+    report::Report &report, const QString &templateFolder, const ExamPaper &paper, const HeaderLayout *runLayout)
 {
     loadSheet(report, templateFolder, paper.firstSheet);
     report.setDataSet(prints::listDataSet, paper.student);
+    if (runLayout) {
+        runLayout->apply(report, paper.firstSheet.templateFile);
+    } else {
+        HeaderLayout own;
+        own.add(paper.header, paper.student);
+        own.apply(report, paper.firstSheet.templateFile);
+    }
     fillPaperHeader(report, paper.firstSheet.templateFile, paper.header);
     QList<report::PreparedPage> sheets = prepared(report);
     if (paper.secondSheet) {

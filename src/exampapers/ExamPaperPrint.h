@@ -51,6 +51,11 @@ inline const QString secondSheetTemplate = QStringLiteral("yazili_kagidi_2.fr3")
 inline const QString oneSidedTemplate = QStringLiteral("yazili_kagidi_tek_yuz.fr3");
 inline const QString bookletTemplate = QStringLiteral("yazili_kagidi_a3.fr3");
 
+// The report variables a header sets when its titles are asked for, by name.
+QList<QPair<QString, QString>> headerVariables(const PaperHeader &header);
+// The names of every header variable a template may hold.
+QStringList headerVariableNames();
+
 // Sets the header variables (when asked), applies the date rule and puts the
 // logo into Picture1 of a template just loaded. A template without tarih,
 // sonuc or Picture1 is refused with a message naming the file and the object.
@@ -81,7 +86,7 @@ struct PaperSource
     std::array<QString, 4> pages; // as found; empty where missing
     QStringList pageOneNames; // the names tried for page 1, in order
     GroupPages group = GroupPages::NotAsked;
-    QString groupPageOneName; // the first group-B name tried for page 1
+    QString groupPageOneName; // group B's page 1 as the filing window names it
 };
 
 // One student's exam paper: the first sheet carries the header and the
@@ -99,10 +104,14 @@ struct ExamPaper
     PaperSource source;
 };
 
+class HeaderLayout;
+
 // The paper's prepared sheets in print order, built in the report (which is
 // emptied and used as a workspace). The documents must have been prepared in
-// the report's library first, so that nothing is converted per paper.
-QList<report::PreparedPage> buildExamPaper(
-    report::Report &report, const QString &templateFolder, const ExamPaper &paper);
+// the report's library first, so that nothing is converted per paper. The
+// header block is laid out for the run's longest texts when a layout of the
+// run is given, else for the paper's own.
+QList<report::PreparedPage> buildExamPaper(report::Report &report, const QString &templateFolder,
+    const ExamPaper &paper, const HeaderLayout *runLayout = nullptr);
 
 } // namespace korvel::exampapers

@@ -39,7 +39,7 @@ QStringList PageFiller::notices() const
 {
     if (!m_blankMissed)
         return {};
-    return {u"Boş sayfa belgesi \"%1\" bulunamadı; eksik soru sayfalarının yeri boş bırakıldı."_s.arg(
+    return {u"Boş sayfa belgesi \"%1\" bulunamadı; eksik soru sayfalarının yeri boş bırakılacak."_s.arg(
         QDir::toNativeSeparators(m_blank))};
 }
 

@@ -1,5 +1,6 @@
 #include "exampapers/HeaderSheets.h"
 
+#include "exampapers/HeaderLayout.h"
 #include "prints/ListPrints.h"
 #include "report/Report.h"
 #include "store/Store.h"
@@ -21,6 +22,9 @@ void buildHeaderSheets(report::Report &report, const QString &templateFolder, co
     while (report.pages().size() > 1)
         report.pages().pop_back();
     report.setDataSet(prints::listDataSet, rows);
+    HeaderLayout layout;
+    layout.add(header, rows);
+    layout.apply(report, templateFile);
     fillPaperHeader(report, templateFile, header);
 }
 

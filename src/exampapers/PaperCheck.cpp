@@ -2,6 +2,7 @@
 
 #include "documents/Library.h"
 #include "exampapers/PaperJob.h"
+#include "exampapers/QuestionDocuments.h"
 #include "registry/ClassName.h"
 #include "report/Report.h"
 
@@ -17,7 +18,7 @@ namespace korvel::exampapers {
 
 namespace {
 
-const QSet<QString> headerObjects{u"baslik"_s, u"okul_adi"_s, u"baslik2"_s, u"baslik3"_s, u"salon"_s};
+const QSet<QString> headerObjects{u"baslik"_s, u"okul_adi"_s, u"baslik2"_s, u"baslik3"_s, u"salon"_s, u"ogr_adi"_s};
 
 // A line of the list and where it sorts: class, then page (0 for the class's
 // own lines, 9 for the group pages).
@@ -70,6 +71,7 @@ void headerEntries(
 {
     QSet<QString> seen;
     QSet<QString> told;
+    const HeaderLayout layout = runLayout(papers);
     for (const ExamPaper &paper : papers) {
         if (paper.firstSheet.templateFile.isEmpty())
             continue; // built in code: its cut texts are named with its sheets
@@ -86,7 +88,7 @@ void headerEntries(
             view.second.clear();
         QList<report::PreparedPage> sheets;
         try {
-            sheets = buildExamPaper(work, templateFolder, probe);
+            sheets = buildExamPaper(work, templateFolder, probe, &layout);
         } catch (const std::exception &) {
             continue; // the run itself says why such a paper cannot be built
         }
@@ -162,6 +164,10 @@ QStringList checkPapers(report::Report &work, const QString &templateFolder, con
             if (!problem.isEmpty())
                 entries.append({source.className, page + 1,
                     u"%1, %2. sayfa: %3 Bu sayfa boş basılacak."_s.arg(label).arg(page + 1).arg(problem)});
+            else if (const documents::FirstPage *first = library.firstPage(document); first && first->pageCount() > 1)
+                entries.append({source.className, page + 1,
+                    u"%1, %2. sayfa: %3"_s.arg(label).arg(page + 1).arg(
+                        unprintedPagesNote(fileName(document), first->pageCount()))});
         }
     }
     // What the papers show besides their pages: the blank document.

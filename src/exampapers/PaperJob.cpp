@@ -1,6 +1,7 @@
 #include "exampapers/PaperJob.h"
 
 #include "documents/Library.h"
+#include "exampapers/HeaderLayout.h"
 #include "report/Output.h"
 #include "report/Printers.h"
 #include "report/Report.h"
@@ -33,6 +34,14 @@ report::Sides sidesFor(const report::PreparedReport &prepared)
 
 } // namespace
 
+HeaderLayout runLayout(const QList<ExamPaper> &papers)
+{
+    HeaderLayout layout;
+    for (const ExamPaper &paper : papers)
+        layout.add(paper.header, paper.student);
+    return layout;
+}
+
 QStringList documentsOf(const QList<ExamPaper> &papers)
 {
     QStringList out;
@@ -44,15 +53,18 @@ QStringList documentsOf(const QList<ExamPaper> &papers)
     return out;
 }
 
-PaperSheets preparePapers(report::Report &report, const QString &templateFolder, const QList<ExamPaper> &papers)
+PaperSheets preparePapers(report::Report &report, const QString &templateFolder, const QList<ExamPaper> &papers,
+    const HeaderLayout *runHeaders)
 {
     PaperSheets out;
     out.prepared.documents = report.documents();
     out.notices = report.documents()->prepare(documentsOf(papers));
+    const HeaderLayout own = runHeaders ? HeaderLayout() : runLayout(papers);
+    const HeaderLayout &layout = runHeaders ? *runHeaders : own;
     for (const ExamPaper &paper : papers) {
         QList<report::PreparedPage> sheets;
         try {
-            sheets = buildExamPaper(report, templateFolder, paper);
+            sheets = buildExamPaper(report, templateFolder, paper, &layout);
         } catch (const std::exception &error) {
             if (paper.failureNotice.isEmpty())
                 throw;

@@ -3,6 +3,7 @@
 #include "exampapers/ExamPaperPrint.h"
 #include "exampapers/HallPapers.h"
 #include "report/Report.h"
+#include "report/TextGrowth.h"
 
 #include <QHash>
 
@@ -22,8 +23,15 @@ report::PageSetup exportPage()
     return setup;
 }
 
-// Long names, halls and school names shrink to stay on their line.
+// A long name, hall or school name wraps onto a second line (the block
+// grows for the run's longest), then shrinks, never below this size.
 constexpr qreal smallestSize = 7;
+
+const QString nameObject = u"ogr_adi"_s;
+const QString hallObject = u"salon"_s;
+const QString schoolObject = u"okul_adi"_s;
+const QString lessonObject = u"baslik2"_s;
+const QRectF firstQuestionView(0, 85, 750, 1000);
 
 report::ReportObject &text(report::Band &band, const QRectF &box, const QString &value)
 {
@@ -33,15 +41,12 @@ report::ReportObject &text(report::Band &band, const QRectF &box, const QString 
 void addHeaderBlock(report::Band &band, const PdfExportChoices &choices, const PdfStudent &student,
     const QString &lessonLine, const QString &examLine)
 {
-    // One line each: a long name or hall shrinks (and only past the smallest
-    // size is cut) rather than running over the row below, and the class and
-    // the hall stop where the number and the seat begin.
-    text(band, {0, 0, 200, 20}, student.name).setWordWrap(false);
+    // The class and the hall stop where the number and the seat begin; the
+    // hall has the whole row, the seat moves beside the date.
+    text(band, {0, 0, 200, 20}, student.name).name = nameObject;
     text(band, {0, 20, 100, 20}, u"Sınıfı: "_s + student.className).setWordWrap(false);
     text(band, {100, 20, 100, 20}, u"No: "_s + student.studentNumber).setWordWrap(false);
-    // The hall has the whole row, so that a long hall name stays whole; the
-    // seat moves beside the date.
-    text(band, {0, 40, 200, 20}, u"Salon: "_s + choices.hall).setWordWrap(false);
+    text(band, {0, 40, 200, 20}, u"Salon: "_s + choices.hall).name = hallObject;
     text(band, {0, 60, 120, 20}, u"Sınav Tarihi: "_s + choices.date).setWordWrap(false);
     text(band, {120, 60, 80, 20}, u"Yer No: "_s + student.seat).setWordWrap(false);
     for (const auto &[top, caption] : {std::pair{0, u"Aldığı Puan"_s}, std::pair{40, QString()}}) {
@@ -50,14 +55,32 @@ void addHeaderBlock(report::Band &band, const PdfExportChoices &choices, const P
             .setAlignment(HAlign::Center, VAlign::Center)
             .setFont(10);
     }
-    text(band, {264, 0, 400, 20}, choices.schoolName)
-        .setAlignment(HAlign::Center, VAlign::Center)
-        .setFont(12)
-        .setWordWrap(false);
-    text(band, {264, 20, 400, 20}, choices.yearLine).setAlignment(HAlign::Center).setFont(11);
-    text(band, {264, 40, 400, 20}, lessonLine).setAlignment(HAlign::Center).setFont(11);
-    text(band, {264, 60, 400, 20}, examLine).setAlignment(HAlign::Center).setFont(11);
+    // The header lines stop short of the logo.
+    text(band, {264, 0, 332, 20}, choices.schoolName).setAlignment(HAlign::Center, VAlign::Center).setFont(12).name
+        = schoolObject;
+    text(band, {264, 20, 332, 20}, choices.yearLine).setAlignment(HAlign::Center).setFont(11);
+    text(band, {264, 40, 332, 20}, lessonLine).setAlignment(HAlign::Center).setFont(11).name = lessonObject;
+    text(band, {264, 60, 332, 20}, examLine).setAlignment(HAlign::Center).setFont(11);
     band.addPicture({600, 0, 80, 80}, choices.logo, report::PictureFit::Stretch);
+}
+
+// The boxes of the header block and the first question view, laid out once
+// for the longest texts of the run.
+QList<QRectF> headerBoxes(const PdfExportChoices &choices, const QList<PdfStudent> &students,
+    const QHash<QString, QString> &lessonLines, const QString &examLine)
+{
+    report::Band scratch(report::BandKind::Title, 0);
+    addHeaderBlock(scratch, choices, {}, {}, examLine);
+    scratch.addDocumentView(firstQuestionView);
+    QHash<QString, QStringList> texts{{hallObject, {u"Salon: "_s + choices.hall}}, {schoolObject, {choices.schoolName}},
+        {lessonObject, lessonLines.values()}};
+    for (const PdfStudent &student : students)
+        texts[nameObject].append(student.name);
+    report::growForTexts(scratch, texts);
+    QList<QRectF> boxes;
+    for (const report::ReportObject &object : scratch.objects())
+        boxes.append(object.box);
+    return boxes;
 }
 
 } // namespace
@@ -95,6 +118,12 @@ void buildPaperPdf(report::Report &report, const QuestionTree &tree, const PdfEx
     const QString folder = tree.examFolder(choices.exam);
     const QString examLine = pdfExamLine(choices.exam.term, choices.exam.exam);
     QHash<QString, std::pair<QString, QString>> pagesOfClass;
+    QHash<QString, QString> lessonLines;
+    for (const PdfStudent &student : students) {
+        const LessonRow *lesson = choices.lessons ? choices.lessons->rowOf(student.className) : nullptr;
+        lessonLines.insert(student.className, lesson ? lessonLine(lesson->lesson, choices.exam.term) : QString());
+    }
+    const QList<QRectF> boxes = headerBoxes(choices, students, lessonLines, examLine);
     for (const PdfStudent &student : students) {
         if (progress)
             progress(student.row);
@@ -105,15 +134,15 @@ void buildPaperPdf(report::Report &report, const QuestionTree &tree, const PdfEx
                 {findQuestionPage(folder, code, 1, QuestionReader::PdfExport),
                     findQuestionPage(folder, code, 2, QuestionReader::PdfExport)});
         }
-        const LessonRow *lesson = choices.lessons ? choices.lessons->rowOf(student.className) : nullptr;
-        const QString lessonText = lesson ? lessonLine(lesson->lesson, choices.exam.term) : QString();
-
         report::Band &band = report.addPage(exportPage()).addTitleBand();
-        addHeaderBlock(band, choices, student, lessonText, examLine);
+        addHeaderBlock(band, choices, student, lessonLines.value(student.className), examLine);
         const auto &[page1, page2] = *pages;
+        if (!page1.isEmpty())
+            band.addDocumentView(firstQuestionView, page1);
+        for (qsizetype i = 0; i < qsizetype(band.objects().size()) && i < boxes.size(); ++i)
+            band.objects()[i].box = boxes[i];
         if (page1.isEmpty())
             continue;
-        band.addDocumentView({0, 85, 750, 1000}, page1);
         if (!page2.isEmpty())
             report.addPage(exportPage()).addTitleBand().addDocumentView({0, 0, 750, 1100}, page2);
     }

@@ -22,6 +22,7 @@ RunSummary sendHallJobs(report::Report &work, const QString &templateFolder, con
         if (!summary.notices.contains(notice))
             summary.notices.append(notice);
     };
+    const HeaderLayout headers = runLayout(papersOf(jobs));
     for (int index = 0; index < jobs.size(); ++index) {
         if (control.cancelled && control.cancelled()) {
             summary.cancelled = true;
@@ -35,7 +36,7 @@ RunSummary sendHallJobs(report::Report &work, const QString &templateFolder, con
             addNotice(notice);
         if (job.batch.papers.isEmpty())
             continue;
-        const PaperSheets sheets = preparePapers(work, templateFolder, job.batch.papers);
+        const PaperSheets sheets = preparePapers(work, templateFolder, job.batch.papers, &headers);
         for (const QString &notice : sheets.notices)
             addNotice(notice);
         if (sheets.prepared.pages.isEmpty())

@@ -66,6 +66,13 @@ QString filedDocumentName(const QString &classCode, const QString &page, const Q
     return classCode + u'_' + page + letter + u".doc"_s;
 }
 
+QString unprintedPagesNote(const QString &fileName, int pageCount)
+{
+    const QString unprinted = pageCount == 2 ? u"2. sayfası"_s : u"2–%1. sayfaları"_s.arg(pageCount);
+    return u"\"%1\" belgesi %2 sayfa; kağıtlarda yalnız ilk sayfası basılacak, %3 basılmayacak."_s.arg(
+        fileName, QString::number(pageCount), unprinted);
+}
+
 QStringList questionDocumentNames(const QString &classCode, int page, QuestionReader reader)
 {
     const QString doc = u".doc"_s;

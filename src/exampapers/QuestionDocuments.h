@@ -45,6 +45,11 @@ QString classCode(const QString &className);
 // the group is "Yok", and ".doc" whatever the source document's type.
 QString filedDocumentName(const QString &classCode, const QString &page, const QString &group);
 
+// What a document of several pages prints: a view shows a document's first
+// page only. "\"9A_1.doc\" belgesi 3 sayfa; kağıtlarda yalnız ilk sayfası
+// basılacak, 2–3. sayfaları basılmayacak."
+QString unprintedPagesNote(const QString &fileName, int pageCount);
+
 // Who reads the tree; each tries its own names for a page.
 enum class QuestionReader {
     HallPrint, // the hall print: "_1.doc" … "_4.doc" only

@@ -109,6 +109,11 @@ bool printsTheHallOnScreen(SelectiveRun run)
     return run == SelectiveRun::Ticked || run == SelectiveRun::Groups;
 }
 
+int printerLineOf(int highlighted, const QList<bool> &ticked)
+{
+    return highlighted >= 0 ? highlighted : int(ticked.indexOf(true));
+}
+
 QList<HallOfRun> hallsOfRun(SelectiveRun run, int hallCount, const SelectiveRunSettings &settings)
 {
     if (printsTheHallOnScreen(run))

@@ -97,6 +97,10 @@ struct HallOfRun
     bool operator==(const HallOfRun &) const = default;
 };
 
+// The line of `prt` a job goes to outside the rotation: the highlighted
+// line; without one, the first ticked line; -1 for neither (the default printer).
+int printerLineOf(int highlighted, const QList<bool> &ticked);
+
 // The halls of a run through the hall list, in order: from `firstHall` for
 // Listed and AllHalls (none when it is past the last), every hall for
 // ChosenClass; none for the runs on the hall on screen.

@@ -3,6 +3,7 @@
 #include "distribution/DistributionRows.h"
 #include "registry/ClassName.h"
 
+#include <QDir>
 #include <QHash>
 
 using namespace Qt::StringLiterals;
@@ -100,7 +101,8 @@ PaperBatch selectivePapers(store::Store &store, const QuestionTree &tree, const 
             // ordinary ones rather than a paper without questions.
             const std::array<QString, 4> own = pagesOf(QuestionReader::SelectiveGroupB);
             source.group = own[0].isEmpty() ? GroupPages::Ordinary : GroupPages::Own;
-            source.groupPageOneName = pageNames(folder, seat.className, QuestionReader::SelectiveGroupB).value(0);
+            source.groupPageOneName
+                = QDir(folder).filePath(filedDocumentName(classCode(seat.className), u"1"_s, u"B"_s));
             if (!own[0].isEmpty())
                 source.pages = own;
         }

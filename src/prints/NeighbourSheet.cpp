@@ -5,6 +5,9 @@
 #include "distribution/NeighbourMessage.h"
 #include "prints/SchoolYear.h"
 #include "report/Report.h"
+#include "report/SheetCheck.h"
+#include "report/TextBlock.h"
+#include "report/TextFit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +23,8 @@ using report::HAlign;
 using report::VAlign;
 
 constexpr qreal pageWidth = 718; // A4 portrait inside 10 mm margins
-constexpr qreal pageHeight = 1046;
+constexpr qreal footerHeight = 18;
+constexpr qreal pageHeight = 1046 - footerHeight; // above the page number
 constexpr qreal titleHeight = 110;
 constexpr qreal rotationHeight = 110;
 constexpr int hallsInOneColumn = 40;
@@ -71,9 +75,37 @@ Table tableOf(const QList<HallAudit> &audits)
     return table;
 }
 
+// A cell's text wraps at words and shrinks to fit, never below the readable
+// size unless the row's own size is smaller; what is still cut is named by
+// the sheet check.
+report::ReportObject &addCell(
+    report::Band &band, const QRectF &box, const QString &text, qreal font, bool bold, HAlign align)
+{
+    return band.addText(box, text)
+        .setFont(font, bold)
+        .setAlignment(align, VAlign::Center)
+        .shrinkToFit(std::min(font, report::readableFontSize))
+        .setFrame(FrameLine::All);
+}
+
+// The height a row needs for its cells at their size, wrapped, up to three
+// lines; never less than `least`.
+qreal rowHeightFor(const QStringList &cells, const QList<qreal> &widths, qreal font, qreal least)
+{
+    report::TextStyle style;
+    style.fontSize = font;
+    qreal height = least;
+    for (qsizetype c = 0; c < cells.size() && c < widths.size(); ++c) {
+        const qreal needed = report::heightAtFloor(cells[c], widths[c], style);
+        height = std::max(height, std::min(needed, report::linesHeight(style, 3) + 2 * report::textGapY));
+    }
+    return height;
+}
+
 // The rows fill one column of blocks, or two side by side for a big
-// school, every row as high as the page allows, up to 20 units; the
-// headings take two lines. Returns where the table ends.
+// school, every row as high as the page allows, up to 20 units, and higher
+// where a long hall name wraps; the headings take two lines. Returns where
+// the table ends.
 qreal addTable(report::Band &band, const Table &table, qreal top, qreal height)
 {
     const int blocks = table.rows.size() > hallsInOneColumn + 1 ? 2 : 1;
@@ -82,29 +114,54 @@ qreal addTable(report::Band &band, const Table &table, qreal top, qreal height)
     const qreal blockWidth = (pageWidth - gap * (blocks - 1)) / blocks;
     const qreal rowHeight = std::min<qreal>(20, height / (rowsPerBlock + 2));
     const qreal font = qBound<qreal>(4.5, rowHeight * 0.5, 9);
+    QList<qreal> widths;
+    for (const Column &column : columns)
+        widths << blockWidth * column.share;
     QStringList headings;
     for (int c = 0; c < int(std::size(columns)); ++c)
         headings << headingOf(c);
+    qreal end = top;
     for (int block = 0; block < blocks; ++block) {
+        const int firstRow = block * rowsPerBlock;
+        const int lastRow = std::min<int>(firstRow + rowsPerBlock, int(table.rows.size()));
+        QList<qreal> heights;
+        qreal total = 0;
+        for (int r = firstRow; r < lastRow; ++r) {
+            heights << rowHeightFor(table.rows[r], widths, font, rowHeight);
+            total += heights.last();
+        }
+        // Rows grown past the page give back alike; their texts then shrink.
+        const qreal room = height - 2 * rowHeight;
+        const qreal scale = total > room ? room / total : 1;
         const qreal left = block * (blockWidth + gap);
         auto addRow = [&](qreal y, qreal h, const QStringList &cells, bool bold) {
             qreal x = left;
             for (int c = 0; c < cells.size(); ++c) {
-                const qreal width = blockWidth * columns[c].share;
-                band.addText(QRectF(x, y, width, h), cells[c])
-                    .setFont(font, bold)
-                    .setAlignment(c == 0 ? HAlign::Left : HAlign::Center, VAlign::Center)
-                    .setWordWrap(h > rowHeight)
-                    .setFrame(FrameLine::All);
-                x += width;
+                addCell(band, QRectF(x, y, widths[c], h), cells[c], font, bold, c == 0 ? HAlign::Left : HAlign::Center);
+                x += widths[c];
             }
         };
         addRow(top, 2 * rowHeight, headings, true);
-        const int firstRow = block * rowsPerBlock;
-        for (int r = firstRow; r < std::min<int>(firstRow + rowsPerBlock, table.rows.size()); ++r)
-            addRow(top + (r - firstRow + 2) * rowHeight, rowHeight, table.rows[r], table.bold[r]);
+        qreal y = top + 2 * rowHeight;
+        for (int r = firstRow; r < lastRow; ++r) {
+            const qreal h = heights[r - firstRow] * scale;
+            addRow(y, h, table.rows[r], table.bold[r]);
+            y += h;
+        }
+        end = std::max(end, y);
     }
-    return top + (rowsPerBlock + 2) * rowHeight;
+    return end;
+}
+
+// A sheet with its number at the foot: "Sayfa 2 / 3".
+report::Band &addSheet(report::Report &report)
+{
+    report::Page &page = report.addPage({report::Paper::A4});
+    page.addPageFooterBand(footerHeight)
+        .addText(QRectF(0, 2, pageWidth, footerHeight - 2), u"Sayfa [Page#] / [TotalPages#]"_s)
+        .setFont(9)
+        .setAlignment(HAlign::Right, VAlign::Center);
+    return page.addTitleBand();
 }
 
 void addTitle(report::Band &band, const QString &dagitim, const NeighbourSheetHeader &header)
@@ -118,7 +175,8 @@ void addTitle(report::Band &band, const QString &dagitim, const NeighbourSheetHe
     for (int i = 0; i < 4; ++i) {
         band.addText(QRectF(0, i * 25, pageWidth, 25), lines[i])
             .setFont(i < 3 ? 12 : 8, i == 2)
-            .setAlignment(HAlign::Center, VAlign::Center);
+            .setAlignment(HAlign::Center, VAlign::Center)
+            .shrinkToFit(report::readableFontSize);
     }
 }
 
@@ -134,7 +192,7 @@ void addRotation(report::Band &band, store::Store &store, const QString &dagitim
 }
 
 constexpr qreal listRowHeight = 20;
-constexpr int listRowsPerPage = int((pageHeight - 60) / listRowHeight) - 1;
+constexpr qreal listFont = 8;
 
 // What the audit could not avoid, one row per pair or seat, so that a
 // teacher can move the students by hand.
@@ -156,26 +214,35 @@ QList<QStringList> leftOverRows(const QList<HallAudit> &audits)
 }
 
 // Rows under a title and a heading row, as many pages as they need.
-void addListPages(report::Report &report, const QString &title, const QStringList &headings, const QList<qreal> &widths,
+void addListPages(report::Report &report, const QString &title, const QStringList &headings, const QList<qreal> &shares,
     const QList<QStringList> &rows)
 {
-    for (qsizetype first = 0; first < rows.size(); first += listRowsPerPage) {
-        report::Band &band = report.addPage({report::Paper::A4}).addTitleBand();
-        band.addText(QRectF(0, 0, pageWidth, 30), title).setFont(11, true).setAlignment(HAlign::Center, VAlign::Center);
-        auto addRow = [&](qreal top, const QStringList &cells, bool bold) {
-            qreal x = 0;
-            for (int c = 0; c < cells.size(); ++c) {
-                band.addText(QRectF(x, top, pageWidth * widths[c], listRowHeight), cells[c])
-                    .setFont(8, bold)
-                    .setAlignment(c == 0 ? HAlign::Left : HAlign::Center, VAlign::Center)
-                    .setFrame(FrameLine::All)
-                    .shrinkToFit(5);
-                x += pageWidth * widths[c];
-            }
-        };
-        addRow(40, headings, true);
-        for (qsizetype r = first; r < std::min<qsizetype>(first + listRowsPerPage, rows.size()); ++r)
-            addRow(40 + (r - first + 1) * listRowHeight, rows[r], false);
+    QList<qreal> widths;
+    for (const qreal share : shares)
+        widths << pageWidth * share;
+    report::Band *band = nullptr;
+    qreal y = 0;
+    auto addRow = [&](const QStringList &cells, bool bold) {
+        const qreal h = rowHeightFor(cells, widths, listFont, listRowHeight);
+        qreal x = 0;
+        for (int c = 0; c < cells.size(); ++c) {
+            addCell(
+                *band, QRectF(x, y, widths[c], h), cells[c], listFont, bold, c == 0 ? HAlign::Left : HAlign::Center);
+            x += widths[c];
+        }
+        y += h;
+    };
+    for (const QStringList &row : rows) {
+        if (!band || y + rowHeightFor(row, widths, listFont, listRowHeight) > pageHeight) {
+            band = &addSheet(report);
+            band->addText(QRectF(0, 0, pageWidth, 30), title)
+                .setFont(11, true)
+                .setAlignment(HAlign::Center, VAlign::Center)
+                .shrinkToFit(report::readableFontSize);
+            y = 40;
+            addRow(headings, true);
+        }
+        addRow(row, false);
     }
 }
 
@@ -206,7 +273,7 @@ void buildNeighbourSheet(report::Report &report, store::Store &store, const QStr
     const QString &secondDagitim, const NeighbourSheetHeader &header)
 {
     report.clear();
-    report::Band &band = report.addPage({report::Paper::A4}).addTitleBand();
+    report::Band &band = addSheet(report);
     addTitle(band, dagitim, header);
     const qreal tableHeight = pageHeight - titleHeight - (secondDagitim.isEmpty() ? 0 : rotationHeight);
     const QList<HallAudit> audits = distribution::auditDistribution(store, dagitim);

@@ -1,6 +1,7 @@
 #include "prints/PictureList.h"
 
 #include "report/Report.h"
+#include "report/TextFit.h"
 #include "store/Store.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@ constexpr int columnGap = 10;
 constexpr int rowGap = 5;
 constexpr int gridLeft = 50;
 constexpr int gridTop = 200;
+constexpr int titleTop = 120;
 constexpr int columns = 6;
 constexpr int columnPitch = photoWidth + frameWidth + columnGap; // 117
 constexpr int rowPitch = photoHeight + captionHeight + frameWidth + rowGap; // 152
@@ -114,8 +116,16 @@ void addHeading(report::Band &band, qreal pageWidth, const Heading &heading, con
 {
     if (!heading.background.isNull())
         band.addPicture(QRectF(0, 0, pageWidth, band.height()), heading.background, report::PictureFit::Stretch);
-    if (!isBlank(design.schoolName.text)) {
-        const QRectF box(20, 10, 750, 3 * heading.schoolNameSize);
+    // Each heading box ends where the next begins: the school name at the
+    // year line, the year line at the title, the title at the grid.
+    // Below 10 points the year line leaves room for a line of the name.
+    const bool yearShown = !isBlank(design.schoolYear.text);
+    const bool schoolShown = !isBlank(design.schoolName.text);
+    const int schoolSize = heading.schoolNameSize;
+    const qreal schoolBottom
+        = std::min<qreal>(yearShown ? std::max(3 * schoolSize, 10 + 2 * schoolSize) : 10 + 3 * schoolSize, titleTop);
+    if (schoolShown) {
+        const QRectF box(20, 10, 750, schoolBottom - 10);
         band.addText(box, design.schoolName.text)
             .setInsets(0, roomForLogo(box, heading.logo))
             .setFontFamily(posterFontFamily)
@@ -124,8 +134,9 @@ void addHeading(report::Band &band, qreal pageWidth, const Heading &heading, con
             .setTextColor(design.schoolName.colour)
             .setAlignment(HAlign::Center, VAlign::Center);
     }
-    if (!isBlank(design.schoolYear.text)) {
-        const QRectF box(20, 3 * heading.schoolNameSize, 725, 3 * heading.schoolYearSize);
+    if (yearShown) {
+        const qreal top = schoolShown ? schoolBottom : 3 * schoolSize;
+        const QRectF box(20, top, 725, std::min<qreal>(3 * heading.schoolYearSize, titleTop - top));
         band.addText(box, design.schoolYear.text)
             .setInsets(0, roomForLogo(box, heading.logo))
             .setFontFamily(posterScriptFamily)
@@ -138,7 +149,7 @@ void addHeading(report::Band &band, qreal pageWidth, const Heading &heading, con
         band.addPicture(logoBox, heading.logo, report::PictureFit::Center);
     // Left 100 as designed, and as far from the right edge, so the title
     // stands in the middle of the sheet.
-    const QRectF titleBox(100, 120, pageWidth - 200, 100);
+    const QRectF titleBox(100, titleTop, pageWidth - 200, gridTop - titleTop);
     band.addText(titleBox, design.title.text + u" SINIFI ÖĞRENCİ LİSTESİ"_s)
         .setInsets(0, roomForLogo(titleBox, heading.logo))
         .setFontFamily(posterFontFamily)
@@ -148,22 +159,50 @@ void addHeading(report::Band &band, qreal pageWidth, const Heading &heading, con
         .setAlignment(HAlign::Center, VAlign::Center);
 }
 
+QString captionOf(const store::Rows &students, int row)
+{
+    return students.textAt(row, u"ogr_no"_s) + u' ' + students.textAt(row, u"ogr_adi"_s) + u' '
+        + students.textAt(row, u"ogr_soyadi"_s);
+}
+
+report::TextStyle captionStyle()
+{
+    report::TextStyle style;
+    style.fontFamily = posterFontFamily;
+    style.fontSize = captionSize;
+    style.bold = true;
+    style.shrinkFloor = captionSize;
+    return style;
+}
+
+// The caption's height for the whole list: as designed while every caption
+// fits it, else as tall as the longest needs (the photos above give up as
+// much), so that no number or name is cut.
+qreal captionHeightFor(const store::Rows &students)
+{
+    const report::TextStyle style = captionStyle();
+    qreal needed = captionHeight;
+    for (int row = 0; row < students.recordCount(); ++row)
+        needed = std::max(needed, report::heightAtFloor(captionOf(students, row), photoWidth, style));
+    return std::min<qreal>(needed, photoHeight / 2);
+}
+
 void addStudent(report::Band &band, int place, const store::Rows &students, int row, const PhotoFolder &photos,
-    PictureListNotes &notes)
+    qreal captionTall, PictureListNotes &notes)
 {
     const qreal left = gridLeft + (place % columns) * columnPitch;
     const qreal top = gridTop + (place / columns) * rowPitch;
     const QString number = students.textAt(row, u"ogr_no"_s);
-    const QString caption
-        = number + u' ' + students.textAt(row, u"ogr_adi"_s) + u' ' + students.textAt(row, u"ogr_soyadi"_s);
-    const QRectF box(left, top, photoWidth, photoHeight);
+    const QString caption = captionOf(students, row);
+    const qreal photoTall = photoHeight + captionHeight - captionTall;
+    const QRectF box(left, top, photoWidth, photoTall);
     QImage photo;
     if (const QString path = photos.find(number); !path.isEmpty())
         photo = readPicture(path, box.size(), notes.unreadablePhotos);
     else if (photos.chosen())
         notes.withoutPhoto << caption;
     band.addPicture(box, photo, report::PictureFit::Center).setFrame(FrameLine::All, frameWidth, frameColour);
-    band.addText(QRectF(left, top + photoHeight, photoWidth, captionHeight), caption)
+    band.addText(QRectF(left, top + photoTall, photoWidth, captionTall), caption)
         .setFontFamily(posterFontFamily)
         .setFont(captionSize, true)
         .shrinkToFit(captionSize)
@@ -276,6 +315,7 @@ PictureListNotes buildPictureList(report::Report &report, const store::Rows &stu
     const Heading heading = readHeading(design, notes.unreadablePictures);
     const PhotoFolder photos(design.photoFolder);
     notes.photoFolderChosen = photos.chosen() || students.isEmpty();
+    const qreal captionTall = captionHeightFor(students);
 
     report.clear();
     const int pages = std::max(1, (students.recordCount() + studentsPerPage - 1) / studentsPerPage);
@@ -288,7 +328,7 @@ PictureListNotes buildPictureList(report::Report &report, const store::Rows &stu
         const int first = page * studentsPerPage;
         const int last = std::min(students.recordCount(), first + studentsPerPage);
         for (int row = first; row < last; ++row)
-            addStudent(band, row - first, students, row, photos, notes);
+            addStudent(band, row - first, students, row, photos, captionTall, notes);
     }
     return notes;
 }

@@ -23,7 +23,8 @@ struct Title
 
 // Every box and chooser a window shows goes through this, so that tests can
 // script the answers and read what was shown. A box's title comes before its
-// text, as on the screen.
+// text, as on the screen. The real boxes fit the screen: a text taller than
+// it scrolls, its last paragraph (the question) and the buttons kept in view.
 class Dialogs
 {
 public:
@@ -32,8 +33,7 @@ public:
     // A plain message with an OK button; without a title, the program's name is its title.
     virtual void message(QWidget *parent, const Title &title, const QString &text) = 0;
     void message(QWidget *parent, const QString &text) { message(parent, Title(), text); }
-    // A Yes/No question; true for Yes. A text taller than the screen
-    // scrolls, its last paragraph (the question) kept in view.
+    // A Yes/No question; true for Yes.
     virtual bool question(QWidget *parent, const Title &title, const QString &text) = 0;
     // A question answered "Devam Et" (true) or "İptal".
     virtual bool proceed(QWidget *parent, const Title &title, const QString &text)

@@ -1,12 +1,10 @@
 #include "ui/QtDialogs.h"
 
-#include "ui/ScrollingQuestion.h"
+#include "ui/FittingBox.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -30,49 +28,42 @@ void giveFocusBack(QWidget *parent)
 
 void QtDialogs::message(QWidget *parent, const Title &title, const QString &text)
 {
-    QMessageBox::information(parent, title.text.isEmpty() ? programName : title.text, text);
+    showFittingTheScreen(
+        parent, {title.text.isEmpty() ? programName : title.text, text, {QString()}, 0, BoxIcon::Information});
     giveFocusBack(parent);
 }
 
 bool QtDialogs::question(QWidget *parent, const Title &title, const QString &text)
 {
     // The questions are plain Yes/No boxes, without an icon.
-    const bool yes = askFittingTheScreen(parent, title.text, text);
+    const bool yes = showFittingTheScreen(parent, {title.text, text, {u"Evet"_s, u"Hayır"_s}, 1, BoxIcon::None}) == 0;
     giveFocusBack(parent);
     return yes;
 }
 
 bool QtDialogs::proceed(QWidget *parent, const Title &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, title.text, text, QMessageBox::NoButton, parent);
-    QPushButton *go = box.addButton(u"Devam Et"_s, QMessageBox::AcceptRole);
-    QPushButton *stop = box.addButton(u"İptal"_s, QMessageBox::RejectRole);
-    box.setDefaultButton(stop);
-    box.setEscapeButton(stop);
-    box.exec();
+    const bool go
+        = showFittingTheScreen(parent, {title.text, text, {u"Devam Et"_s, u"İptal"_s}, 1, BoxIcon::Warning}) == 0;
     giveFocusBack(parent);
-    return box.clickedButton() == go;
+    return go;
 }
 
 int QtDialogs::choose(QWidget *parent, const Title &title, const QString &text, const QStringList &buttons)
 {
-    QMessageBox box(QMessageBox::Question, title.text, text, QMessageBox::NoButton, parent);
-    QList<QAbstractButton *> added;
-    for (const QString &caption : buttons)
-        added.append(box.addButton(caption, QMessageBox::AcceptRole));
-    if (!added.isEmpty()) {
-        box.setDefaultButton(qobject_cast<QPushButton *>(added.last()));
-        box.setEscapeButton(added.last());
+    if (buttons.isEmpty()) {
+        message(parent, title, text);
+        return -1;
     }
-    box.exec();
+    const int chosen
+        = showFittingTheScreen(parent, {title.text, text, buttons, int(buttons.size()) - 1, BoxIcon::None});
     giveFocusBack(parent);
-    const qsizetype chosen = added.indexOf(box.clickedButton());
-    return chosen < 0 ? int(buttons.size()) - 1 : int(chosen);
+    return chosen;
 }
 
 void QtDialogs::error(QWidget *parent, const QString &text)
 {
-    QMessageBox::critical(parent, programName, text);
+    showFittingTheScreen(parent, {programName, text, {QString()}, 0, BoxIcon::Critical});
     giveFocusBack(parent);
 }
 

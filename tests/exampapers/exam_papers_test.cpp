@@ -1,4 +1,5 @@
 #include "Placements.h"
+#include "SheetLayoutFaults.h"
 #include "TempStore.h"
 #include "distribution/DistributionRows.h"
 #include "documents/Library.h"
@@ -146,6 +147,37 @@ TEST_F(HeaderSheets, NoLogoLeavesThePictureEmpty)
     EXPECT_TRUE(prepare(header).pages.first().named(u"Picture1"_s).first()->picture.isNull());
 }
 
+// A school of 73 letters, a student of 45 and a hall of 40: every text whole
+// at 6 points or more and clear of every other box, portrait and landscape,
+// on every sheet of the run, each laid out as the first.
+TEST_F(HeaderSheets, TheLongestNamesOfTheRunStayWholeAndApart)
+{
+    const QString school = u"ŞEHİT PİYADE ÖĞRETMEN AHMET KARAAĞAÇOĞLU MESLEKİ VE TEKNİK ANADOLU LİSESİ"_s;
+    const QString student = u"ABDULKADİR MUHAMMED ALPEREN KARAAĞAÇOĞLU KAYA"_s;
+    const QString hall = u"Konferans Salonu (Zemin Kat Doğu Kanadı)"_s;
+    ASSERT_EQ(school.size(), 73);
+    ASSERT_EQ(student.size(), 45);
+    ASSERT_EQ(hall.size(), 40);
+    tablo.seat(hall, u"9/A"_s, 404, student, 12);
+    exampapers::PaperHeader header = headerOf(true, true);
+    header.schoolName = school;
+    header.lessonLine = exampapers::lessonLine(u"ÇAĞDAŞ TÜRK VE DÜNYA TARİHİ İNKILAP"_s, u"II. DÖNEM"_s);
+    for (const QString &file : {u"yazili_kagidi.fr3"_s, u"yazili_kagidi_yatay.fr3"_s, u"yazili_kagidi_yatay_sag.fr3"_s,
+             u"yazili_kagidi_tek_yuz.fr3"_s, u"yazili_kagidi_a3.fr3"_s}) {
+        SCOPED_TRACE(file.toStdString());
+        const report::PreparedReport &out = prepare(header, file);
+        ASSERT_EQ(out.pageCount(), 4);
+        for (const report::PreparedPage &page : out.pages) {
+            EXPECT_EQ(korvel::testing::sheetLayoutFaults(page).join(u'\n').toStdString(), "");
+            EXPECT_EQ(page.named(u"salon"_s).first()->box, out.pages[0].named(u"salon"_s).first()->box);
+        }
+        const report::PreparedPage &longest = out.pages[3];
+        EXPECT_EQ(longest.named(u"ogr_adi"_s).first()->lines.join(u' ').simplified(), student);
+        EXPECT_EQ(longest.named(u"okul_adi"_s).first()->lines.join(u' '), school);
+        EXPECT_EQ(longest.named(u"salon"_s).first()->lines.join(u' ').simplified(), u"Salon : "_s + hall);
+    }
+}
+
 TEST_F(HeaderSheets, MissingTemplateNamesTheFile)
 {
     try {
@@ -267,6 +299,31 @@ TEST_F(HallPapers, OneJobForTheHallTwoSidedOnTheLongEdge)
     EXPECT_EQ(printers.jobs()[0].sides, report::Sides::TwoSidedLongEdge);
     EXPECT_TRUE(printers.jobs()[0].pageTexts[0].contains(u"AHMET DOKUZ"_s));
     EXPECT_TRUE(printers.jobs()[0].pageTexts[2].contains(u"ZEYNEP ONUNCU"_s));
+}
+
+// A long hall name in one hall of a run: every hall's papers get the header
+// block laid out for it, so the run's papers all look alike.
+TEST_F(HallPapers, EveryHallOfARunHasTheHeaderBlockOfItsLongestTexts)
+{
+    tablo.seat(u"Konferans Salonu (Zemin Kat Doğu Kanadı)"_s, u"9/A"_s, 413, u"UZAK SALON"_s, 1);
+    QList<exampapers::ExamPaper> run;
+    QList<exampapers::PaperBatch> halls;
+    for (const QString &hall : {u"Salon 1"_s, u"Konferans Salonu (Zemin Kat Doğu Kanadı)"_s}) {
+        halls.append(exampapers::hallPapers(db.store(), tree, choices, hall));
+        run.append(halls.last().papers);
+    }
+    const exampapers::HeaderLayout layout = exampapers::runLayout(run);
+    const auto salonBox = [&](const exampapers::PaperBatch &batch, const exampapers::HeaderLayout *headers) {
+        return exampapers::preparePapers(work, templates, batch.papers, headers)
+            .prepared.pages.first()
+            .named(u"salon"_s)
+            .first()
+            ->box;
+    };
+    const QRectF own = salonBox(halls[0], nullptr);
+    const QRectF ofTheRun = salonBox(halls[0], &layout);
+    EXPECT_GT(ofTheRun.height(), own.height()) << "the hall's own short name would keep one line";
+    EXPECT_EQ(ofTheRun, salonBox(halls[1], &layout));
 }
 
 TEST(PaperJob, PaperWithAnOddNumberOfPagesGetsABlankBackSoTheNextStartsOnAFreshSheet)

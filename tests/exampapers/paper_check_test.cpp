@@ -105,13 +105,13 @@ TEST_F(PaperCheck, NamesEachMissingDeletedOrCorruptPageAndGroupFallbackOnce)
 
     const QStringList expected{
         u"9/A sınıfı, 1. sayfa: kaydedilmemiş (\"9A_1.doc\" yok); bu sınıfın kağıtlarında soru olmayacak."_s,
-        u"9/A sınıfı, Grupla: B grubu sayfaları yok (\"9A_B1.doc\" yok); tek numaralı sıralardaki 2 öğrenci hiç soru "
+        u"9/A sınıfı, Grupla: B grubu sayfaları yok (\"9A_1B.doc\" yok); tek numaralı sıralardaki 2 öğrenci hiç soru "
         u"almayacak."_s,
         u"9/B sınıfı, 1. sayfa: \"9B_1.doc\" kaydedilmişti ama klasöründen silinmiş; bu sınıfın kağıtlarında soru "
         u"olmayacak."_s,
         u"10/A sınıfı, 1. sayfa: \"10A_1.doc\" bir Word belgesi değil: içeriği tanınmadı (bozuk ya da başka türden bir "
         u"dosya). Bu sayfa boş basılacak."_s,
-        u"11/A sınıfı, Grupla: B grubu sayfaları yok (\"11A_B1.doc\" yok); tek numaralı sıralardaki 2 öğrenci B grubu "
+        u"11/A sınıfı, Grupla: B grubu sayfaları yok (\"11A_1B.doc\" yok); tek numaralı sıralardaki 2 öğrenci B grubu "
         u"yerine normal soru sayfalarını alacak."_s,
     };
     EXPECT_EQ(problems, expected);
@@ -182,7 +182,7 @@ TEST_F(PaperCheck, ALongHallNameIsWholeOnEveryPaperAndWhatCannotFitIsNamed)
     EXPECT_GE(printed->style.fontSize, 7);
 
     // A lesson typed far longer than a cell holds is named by the check.
-    choices.header.lessonLine = QString(u"UZUN DERS ADI "_s).repeated(8);
+    choices.header.lessonLine = QString(u"UZUN DERS ADI "_s).repeated(20);
     const exampapers::PaperBatch batch
         = exampapers::selectivePapers(db.store(), tree, choices, hall, {{u"101"_s, u"9/A"_s, 1, {}}});
     exampapers::ExamPaper paper = batch.papers.first();

@@ -1,4 +1,5 @@
 #include "Placements.h"
+#include "SheetLayoutFaults.h"
 #include "TempStore.h"
 #include "exampapers/LessonRows.h"
 #include "exampapers/NumberList.h"
@@ -317,18 +318,30 @@ TEST_F(PaperPdf, NoTickedStudentGivesAnEmptyReport)
     EXPECT_EQ(build({}).pages, 0);
 }
 
-// A school name and a student name of real length keep to their one line.
-TEST_F(PaperPdf, LongNamesShrinkOntoTheirLine)
+// A school of 73 letters, a student of 45 and a hall of 40 wrap onto a
+// second line, whole and clear of every other box; every page of the run is
+// laid out as the one of the longest name.
+TEST_F(PaperPdf, LongNamesWrapWholeAndApart)
 {
-    choices.schoolName = u"ŞEHİT JANDARMA ER MUSTAFA YILDIRIM MESLEKİ VE TEKNİK ANADOLU LİSESİ"_s;
-    const QString student = u"MUHAMMED ABDULKADİR KARAAĞAÇOĞLU"_s;
-    build({{0, student, u"9/A"_s, u"101"_s, u"1"_s}});
+    choices.schoolName = u"ŞEHİT PİYADE ÖĞRETMEN AHMET KARAAĞAÇOĞLU MESLEKİ VE TEKNİK ANADOLU LİSESİ"_s;
+    choices.hall = u"Konferans Salonu (Zemin Kat Doğu Kanadı)"_s;
+    const QString student = u"ABDULKADİR MUHAMMED ALPEREN KARAAĞAÇOĞLU KAYA"_s;
+    ASSERT_EQ(choices.schoolName.size(), 73);
+    ASSERT_EQ(student.size(), 45);
+    ASSERT_EQ(choices.hall.size(), 40);
+    build({{0, u"ALİ VELİ"_s, u"9/A"_s, u"100"_s, u"1"_s}, {1, student, u"9/A"_s, u"101"_s, u"2"_s}});
     report.prepare();
-    const report::PreparedPage &sheet = report.prepared().pages.front();
-    for (const QString &text : {choices.schoolName, student}) {
+    ASSERT_EQ(report.prepared().pages.size(), 2);
+    const report::PreparedPage &sheet = report.prepared().pages[1];
+    for (const QString &text : QStringList{choices.schoolName, student, u"Salon: "_s + choices.hall}) {
         const report::Primitive *printed = sheet.findText(text);
         ASSERT_NE(printed, nullptr) << text.toStdString();
-        EXPECT_EQ(printed->lines, QStringList{text}) << text.toStdString();
-        EXPECT_FALSE(printed->textCut) << text.toStdString();
+        EXPECT_EQ(printed->lines.size(), 2) << text.toStdString();
+        EXPECT_EQ(printed->lines.join(u' '), text);
+        EXPECT_GE(printed->style.fontSize, 7) << text.toStdString();
     }
+    for (const report::PreparedPage &page : report.prepared().pages)
+        EXPECT_EQ(korvel::testing::sheetLayoutFaults(page).join(u'\n').toStdString(), "");
+    EXPECT_EQ(report.prepared().pages[0].findText(u"Salon: "_s + choices.hall)->box,
+        sheet.findText(u"Salon: "_s + choices.hall)->box);
 }

@@ -105,6 +105,39 @@ TEST_F(NeighbourSheet, ListsEveryPairOfOneLevelAndEverySeatOutsideTheLayout)
     EXPECT_EQ(list.findText(u"10/A / 13"_s), nullptr) << "seat 3 has no neighbour of its level";
 }
 
+// A hall of 40 letters wraps whole in its cell, in the table and in the list
+// of pairs; every sheet carries its number; a name too long even for three
+// lines is cut and the sheet check says so.
+TEST_F(NeighbourSheet, LongHallNamesWrapWholeEverySheetIsNumberedAndACutTextIsNamed)
+{
+    const QString hall = u"Konferans Salonu (Zemin Kat Doğu Kanadı)"_s;
+    ASSERT_EQ(hall.size(), 40);
+    tablo.hall(hall, 4, 4, u"B"_s);
+    tablo.fill(hall, u"9/A"_s, 2);
+    build();
+    ASSERT_EQ(sheet.prepared().pageCount(), 2);
+    for (int page = 0; page < 2; ++page) {
+        const report::PreparedPage &sheetPage = sheet.prepared().pages[page];
+        EXPECT_NE(sheetPage.findText(u"Sayfa %1 / 2"_s.arg(page + 1)), nullptr) << page;
+        const Primitive *cell = sheetPage.findText(hall);
+        ASSERT_NE(cell, nullptr) << page;
+        EXPECT_FALSE(cell->textCut) << page;
+        EXPECT_EQ(cell->lines.join(u' '), hall) << page;
+        EXPECT_GE(cell->style.fontSize, 6) << page;
+    }
+    EXPECT_EQ(sheet.prepared().problems, QStringList());
+
+    const QString endless = QString(u"Çok Amaçlı Konferans Salonu "_s).repeated(6).trimmed();
+    tablo.hall(endless, 4, 4, u"B"_s);
+    tablo.fill(endless, u"10/A"_s, 2);
+    build();
+    const auto cut
+        = std::count_if(sheet.prepared().problems.cbegin(), sheet.prepared().problems.cend(), [](const QString &line) {
+              return line.startsWith(u"Sayfa 1: \"Çok Amaçlı Konferans"_s) && line.contains(u"sonu kesildi"_s);
+          });
+    EXPECT_EQ(cut, 1) << sheet.prepared().problems.join(u'\n').toStdString();
+}
+
 TEST_F(NeighbourSheet, AHundredHallsStayOnOnePage)
 {
     korvel::store::Transaction filling(db.store());

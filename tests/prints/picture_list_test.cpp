@@ -1,3 +1,4 @@
+#include "SheetLayoutFaults.h"
 #include "TempStore.h"
 #include "prints/PictureList.h"
 #include "report/Report.h"
@@ -89,6 +90,33 @@ TEST_F(PictureList, ThirteenStudentsFillTwoRowsAndOnePhoto)
     EXPECT_LE(title->box.right(), page.setup.paperSize().width() - 100) << "the title stays on the sheet, centred";
     EXPECT_EQ(title->style.fontFamily, prints::posterFontFamily);
     EXPECT_EQ(page.primitives.size(), 1 + 2 * 13) << "all optional texts blank: the title and the grid alone";
+}
+
+// 42 students of 45-letter names and four-digit numbers under a school of
+// 73 letters: every caption whole at 6 points, nothing over anything else,
+// the photos giving up the room the captions take.
+TEST_F(PictureList, LongNamesAndNumbersStayWholeUnderTheirPhotos)
+{
+    design.schoolName.text = u"ŞEHİT PİYADE ÖĞRETMEN AHMET KARAAĞAÇOĞLU MESLEKİ VE TEKNİK ANADOLU LİSESİ"_s;
+    design.schoolYear.text = u"2026 - 2027 EĞİTİM ÖĞRETİM YILI"_s;
+    const QString name = u"ABDULKADİR MUHAMMED ALPEREN"_s;
+    const QString surname = u"KARAAĞAÇOĞLU KAYA"_s;
+    ASSERT_EQ((name + u' ' + surname).size(), 45);
+    for (int i = 1; i <= 42; ++i)
+        db.addStudent(u"9/A"_s, 2000 + i, name, surname);
+    build();
+    ASSERT_EQ(poster.prepared().pageCount(), 2);
+    for (const report::PreparedPage &page : poster.prepared().pages) {
+        EXPECT_EQ(korvel::testing::sheetLayoutFaults(page).join(u'\n').toStdString(), "");
+        for (const Primitive &p : page.primitives)
+            EXPECT_LE(p.box.bottom(), page.setup.paperSize().height()) << p.text.toStdString();
+    }
+    const Primitive *caption = poster.prepared().pages[0].findText(u"2001 "_s + name + u' ' + surname);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->style.fontSize, 6);
+    EXPECT_EQ(caption->lines.join(u' '), u"2001 "_s + name + u' ' + surname);
+    EXPECT_EQ(photoBoxes(poster.prepared().pages[0])[0]->box.bottom(), caption->box.top());
+    EXPECT_EQ(caption->box.bottom(), 345) << "the row's height stays as designed";
 }
 
 TEST_F(PictureList, FortyStudentsGoOnOverASecondPageWithTheSameHeading)
@@ -209,7 +237,7 @@ TEST_F(PictureList, TheYearLineStandsBelowTheSchoolNameBySize)
     const report::PreparedPage &page = poster.prepared().pages[0];
     const Primitive *school = page.findText(design.schoolName.text);
     ASSERT_NE(school, nullptr);
-    EXPECT_EQ(school->box, QRectF(20, 10, 750, 60));
+    EXPECT_EQ(school->box, QRectF(20, 10, 750, 50)) << "it ends where the year line begins";
     EXPECT_EQ(school->style.color, QColor(Qt::blue));
     const Primitive *year = page.findText(design.schoolYear.text);
     ASSERT_NE(year, nullptr);

@@ -163,8 +163,8 @@ void QuestionFilingWindow::fileDocument()
         return;
     }
     if (proof.pageCount > 1) {
-        const QString text = u"\"%1\" belgesi %2 sayfa.\n%3.\n\nYine de kaydedilsin mi?"_s.arg(
-            QFileInfo(source).fileName(), QString::number(proof.pageCount), QString(onePageNote).remove(u'\n'));
+        const QString text = u"%1\n%2.\n\nYine de kaydedilsin mi?"_s.arg(
+            unprintedPagesNote(QFileInfo(source).fileName(), proof.pageCount), QString(onePageNote).remove(u'\n'));
         if (!dialogs().question(this, ui::Title(title), text)) {
             message(ui::Title(title), u"İşlem İptal Edildi."_s);
             return;

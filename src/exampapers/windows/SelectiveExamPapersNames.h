@@ -36,6 +36,7 @@ inline const QString lessonList = QStringLiteral("liste");
 inline const QString removeLessonButton = QStringLiteral("secili_olani_sil");
 inline const QString removeAllLessonsButton = QStringLiteral("hepsini_sil");
 inline const QString printers = QStringLiteral("prt");
+inline const QString printerNote = QStringLiteral("yazici_notu");
 
 // The button that ticks or unticks the students of `grade` (9 to 12).
 inline QString levelButton(int grade)

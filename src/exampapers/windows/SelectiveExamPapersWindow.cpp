@@ -46,6 +46,8 @@ namespace {
 
 const QString title = u"Yazılı Kağıdı Yazdır"_s;
 const QString firstHallLabel = u"Başlanacak Salon Sırası"_s;
+const QString noDefaultPrinter = u"Sistemde varsayılan yazıcı tanımlı değil. Kağıtların gideceği yazıcıyı "
+                                 u"\"Yazıcı Listesi\"nden işaretleyin."_s;
 
 // The column "Yer No" carries the tick of its row.
 const int SeatColumn = 0;
@@ -97,6 +99,7 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     , m_lessonBox(new SelectiveLessonBox(services.dialogs, title))
     , m_sitting(new SittingChooser(this))
     , m_printers(ui::checkList(selectiveExamPapersNames::printers))
+    , m_printerNote(ui::label(selectiveExamPapersNames::printerNote, noDefaultPrinter))
     , m_runner(services, m_report, this, title)
 {
     nameOnTaskBar(u"Yazılı Kağıdı Seçimli Yazdır"_s);
@@ -108,6 +111,8 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     m_logoView->setAlignment(Qt::AlignCenter);
     m_logoView->setAccessibleName(u"Logo"_s);
     m_students->setMinimumHeight(150);
+    m_printerNote->setWordWrap(true);
+    m_printerNote->setStyleSheet(u"color: #a40000;"_s);
 
     // Hall and students.
     auto *hallForm = new QFormLayout;
@@ -164,6 +169,7 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     headerForm->addRow(QString(), m_logoView);
     headerForm->addRow(u"Başlık Yönü"_s, m_headerSide);
     headerForm->addRow(u"Kağıt Yönü"_s, m_paperOrientation);
+    headerForm->addRow(QString(), m_printerNote);
     headerForm->addRow(u"Yazıcı Listesi"_s, m_printers);
     auto *optionsColumn = new QVBoxLayout;
     optionsColumn->addLayout(headerForm);
@@ -230,6 +236,7 @@ void SelectiveExamPapersWindow::fillPrinters()
     }
     m_printers->setCurrentRow(-1);
     m_printers->clearSelection();
+    m_printerNote->setVisible(m_printers->count() > 0 && services().printers.defaultPrinter().isEmpty());
 }
 
 void SelectiveExamPapersWindow::listDistributionHalls()
@@ -339,16 +346,26 @@ SelectiveRunSettings SelectiveExamPapersWindow::runSettings() const
 
 QString SelectiveExamPapersWindow::chosenPrinter() const
 {
-    const QListWidgetItem *line = m_printers->currentItem();
-    return line && line->isSelected() ? line->text() : QString();
+    const QListWidgetItem *highlighted = m_printers->currentItem();
+    const int line = printerLineOf(
+        highlighted && highlighted->isSelected() ? m_printers->row(highlighted) : -1, runSettings().tickedPrinters);
+    return line >= 0 ? m_printers->item(line)->text() : QString();
 }
 
-bool SelectiveExamPapersWindow::havePrinters()
+bool SelectiveExamPapersWindow::havePrinters(SelectiveRun run)
 {
-    if (!services().printers.installed().isEmpty())
+    if (services().printers.installed().isEmpty()) {
+        message(ui::Title(title),
+            u"Bu bilgisayarda kurulu yazıcı yok; hiçbir kağıt yazdırılmadı. Bir yazıcı kurup yeniden deneyin."_s);
+        return false;
+    }
+    // The rotation of "Bütün Salonlar" goes by the ticks alone.
+    const bool chosen
+        = run == SelectiveRun::AllHalls ? runSettings().tickedPrinters.contains(true) : !chosenPrinter().isEmpty();
+    if (chosen || !services().printers.defaultPrinter().isEmpty())
         return true;
-    message(ui::Title(title),
-        u"Bu bilgisayarda kurulu yazıcı yok; hiçbir kağıt yazdırılmadı. Bir yazıcı kurup yeniden deneyin."_s);
+    m_printerNote->show();
+    message(ui::Title(title), noDefaultPrinter);
     return false;
 }
 
@@ -380,7 +397,7 @@ void SelectiveExamPapersWindow::print(SelectiveRun run)
         if (settings.firstHall < 0)
             return;
     }
-    if (!havePrinters())
+    if (!havePrinters(run))
         return;
     QList<HallJob> jobs;
     if (printsTheHallOnScreen(run)) {

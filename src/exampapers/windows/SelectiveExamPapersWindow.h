@@ -81,9 +81,10 @@ private:
     void showSelection();
     // A row ticked or unticked by hand.
     void takeTick(QTreeWidgetItem *item);
-    // The highlighted printer; empty for the default one.
+    // The highlighted printer, else the first ticked one; empty for the default one.
     QString chosenPrinter() const;
-    bool havePrinters();
+    // Whether the jobs of the run have a printer to go to; says why not.
+    bool havePrinters(SelectiveRun run);
     // `devam`, or -1 after saying why it is not a position.
     int firstHallPosition();
     void selectHall(int position);
@@ -127,6 +128,7 @@ private:
     SittingChooser *m_sitting;
 
     QListWidget *m_printers;
+    QLabel *m_printerNote; // printers, but none the default: the list is the choice
 
     report::Report m_report;
     ui::ProgressDisplay *m_progress = nullptr;

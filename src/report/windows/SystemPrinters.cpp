@@ -59,8 +59,11 @@ QString SystemPrinters::defaultPrinter() const
 void SystemPrinters::printPdf(const QString &pdfPath, const QString &printer, const QString &jobTitle, Sides sides)
 {
     const QString target = printer.isEmpty() ? defaultPrinter() : printer;
-    if (target.isEmpty())
+    if (target.isEmpty() && installed().isEmpty())
         throw std::runtime_error("Sistemde tanımlı bir yazıcı yok; yazdırma yapılamadı.");
+    if (target.isEmpty())
+        throw std::runtime_error(
+            "Sistemde varsayılan yazıcı tanımlı değil ve bir yazıcı seçilmedi; yazdırma yapılamadı.");
     const QByteArray name = target.toUtf8();
     int optionCount = 0;
     cups_option_t *options = nullptr;

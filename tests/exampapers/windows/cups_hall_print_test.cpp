@@ -4,14 +4,23 @@
 #include "exampapers/HallPapers.h"
 #include "exampapers/PaperJob.h"
 #include "exampapers/PaperRun.h"
+#include "exampapers/windows/SelectiveExamPapersNames.h"
+#include "exampapers/windows/SelectiveExamPapersWindow.h"
+#include "report/PreviewService.h"
 #include "report/Report.h"
 #include "report/windows/SystemPrinters.h"
+#include "store/Backups.h"
+#include "ui/ScriptedDialogs.h"
+#include "ui/Services.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -48,8 +57,9 @@ bool schedulerRunning()
 class PdfQueue
 {
 public:
-    // Empty when usable; otherwise why not.
-    QString setUp()
+    // Empty when usable; otherwise why not. A second queue of the same test
+    // gets a suffix of its own.
+    QString setUp(const QString &suffix = {})
     {
         for (const QString &tool : {u"cupsd"_s, u"lpadmin"_s, u"lpstat"_s, u"pdfinfo"_s, u"pdftotext"_s}) {
             if (QStandardPaths::findExecutable(tool, {u"/usr/sbin"_s, u"/usr/bin"_s, u"/sbin"_s}).isEmpty()
@@ -78,8 +88,8 @@ public:
         QFile::setPermissions(m_output.path(),
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
                 | QFileDevice::WriteOther | QFileDevice::ExeOther);
-        const QString instance = u"korveltest%1"_s.arg(QCoreApplication::applicationPid());
-        name = u"korvel-test-%1"_s.arg(QCoreApplication::applicationPid());
+        const QString instance = u"korveltest%1%2"_s.arg(QCoreApplication::applicationPid()).arg(suffix);
+        name = u"korvel-test-%1%2"_s.arg(QCoreApplication::applicationPid()).arg(suffix);
         m_config = u"/etc/cups/cups-pdf-%1.conf"_s.arg(instance);
         QFile config(m_config);
         if (!config.open(QIODevice::WriteOnly))
@@ -184,10 +194,61 @@ void cancelledRunLeavesTwoJobs(const PdfQueue &queue)
     EXPECT_EQ(queue.jobCount() - before, 2);
 }
 
+// Two queues, neither the default: the selective window sends the hall on
+// screen to the queue ticked in its printer list, and nothing to the other.
+void selectiveWindowPrintsOnTheTickedQueue(const PdfQueue &first)
+{
+    report::SystemPrinters printers;
+    if (!printers.defaultPrinter().isEmpty()) {
+        std::cout << "this system has a default printer (" << printers.defaultPrinter().toStdString()
+                  << "): the part without one is skipped" << std::endl;
+        return;
+    }
+    PdfQueue second;
+    if (const QString why = second.setUp(u"b"_s); !why.isEmpty()) {
+        ADD_FAILURE() << "the second queue: " << why.toStdString();
+        return;
+    }
+    korvel::testing::TempStore db;
+    korvel::testing::Placements tablo{db.store()};
+    tablo.seat(u"Salon 1"_s, u"9/A"_s, 101, u"AHMET YILMAZ"_s, 1);
+    tablo.seat(u"Salon 1"_s, u"9/A"_s, 102, u"ZEYNEP KAYA"_s, 2);
+    ui::ScriptedDialogs dialogs;
+    dialogs.answerQuestion(true); // the check: no question pages filed
+    report::RecordingPreview preview;
+    store::Backups backups{db.store()};
+    ui::Services services{db.store(), backups, dialogs, printers, preview, [] { return QDate(2026, 12, 21); },
+        [] { return 7u; }, QString::fromUtf8(KORVEL_TEMPLATES_DIR), db.folder()};
+    exampapers::SelectiveExamPapersWindow window(services);
+    window.show();
+    namespace names = exampapers::selectiveExamPapersNames;
+    for (const auto &[list, entry] :
+        {std::pair{names::distribution, tablo.distribution}, {names::hall, u"Salon 1"_s}}) {
+        auto *box = window.findChild<QComboBox *>(list);
+        box->setCurrentIndex(box->findText(entry));
+        emit box->activated(box->currentIndex());
+    }
+    window.findChild<QAbstractButton *>(names::tickAllButton)->click();
+    auto *lines = window.findChild<QListWidget *>(names::printers);
+    const QList<QListWidgetItem *> found = lines->findItems(second.name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << "the queue is not in the list";
+    found.first()->setCheckState(Qt::Checked);
+    const int firstJobs = first.jobCount();
+    window.findChild<QAbstractButton *>(names::printTickedButton)->click();
+
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'\n').toStdString();
+    const QString pdf = second.producedPdf(120'000);
+    ASSERT_FALSE(pdf.isEmpty()) << "the ticked queue wrote no PDF; " << dialogs.lastMessage().toStdString();
+    const QString text = run(u"pdftotext"_s, {pdf, u"-"_s});
+    EXPECT_TRUE(text.contains(u"AHMET YILMAZ"_s) && text.contains(u"ZEYNEP KAYA"_s)) << text.toStdString();
+    EXPECT_EQ(first.jobCount(), firstJobs);
+    EXPECT_EQ(second.jobCount(), 1);
+}
+
 } // namespace
 
 // One test, so that no second scheduler of a test alongside gets in the way.
-TEST(CupsHallPrint, OneHallAsOneJobInSeatOrderAndACancelledTenHallRunAsTwoJobs)
+TEST(CupsHallPrint, OneHallAsOneJobInSeatOrderACancelledTenHallRunAsTwoJobsAndTheTickedQueueWithoutADefault)
 {
     PdfQueue queue;
     if (const QString why = queue.setUp(); !why.isEmpty()) {
@@ -230,4 +291,5 @@ TEST(CupsHallPrint, OneHallAsOneJobInSeatOrderAndACancelledTenHallRunAsTwoJobs)
     }
 
     cancelledRunLeavesTwoJobs(queue);
+    selectiveWindowPrintsOnTheTickedQueue(queue);
 }

@@ -1,5 +1,7 @@
 #include "OfficeDocument.h"
+#include "Placements.h"
 #include "WindowFixture.h"
+#include "exampapers/windows/HallExamPapersWindow.h"
 #include "exampapers/windows/QuestionFilingWindow.h"
 
 #include <QAbstractButton>
@@ -15,6 +17,8 @@
 using namespace Qt::StringLiterals;
 namespace headerControlsNames = korvel::prints::headerControlsNames;
 namespace questionFilingNames = korvel::exampapers::questionFilingNames;
+namespace hallExamPapersNames = korvel::exampapers::hallExamPapersNames;
+using korvel::exampapers::HallExamPapersWindow;
 using korvel::exampapers::QuestionFilingWindow;
 
 namespace {
@@ -252,12 +256,31 @@ TEST_F(QuestionFilingWindowTest, ShowsTheFirstPageAndCountAndAsksBeforeFilingADo
     EXPECT_EQ(control<QLabel>(&window, questionFilingNames::pageCount)->text(), u"3 sayfa"_s);
     ASSERT_EQ(dialogs.questions().size(), 1);
     EXPECT_EQ(dialogs.questions().first(),
-        u"\"Üç sayfa.docx\" belgesi 3 sayfa.\nEklenen belgelerde sadece bir sayfa olmalı, eğer iki sayfalı belge "
-        u"eklemek istiyorsanız ayrı ayrı belge yapıp ekleyiniz.\n\nYine de kaydedilsin mi?"_s);
+        u"\"Üç sayfa.docx\" belgesi 3 sayfa; kağıtlarda yalnız ilk sayfası basılacak, 2–3. sayfaları basılmayacak.\n"
+        u"Eklenen belgelerde sadece bir sayfa olmalı, eğer iki sayfalı belge eklemek istiyorsanız ayrı ayrı belge "
+        u"yapıp ekleyiniz.\n\nYine de kaydedilsin mi?"_s);
     EXPECT_EQ(dialogs.messages(), QStringList({u"İşlem İptal Edildi."_s}));
     EXPECT_FALSE(QFileInfo::exists(QDir(firstExamFolder()).filePath(u"9A_1.doc"_s)));
 
     dialogs.answerQuestion(true);
     file(window, threePages);
     EXPECT_EQ(contentOf(QDir(firstExamFolder()).filePath(u"9A_1.doc"_s)), contentOf(threePages));
+
+    // Printed: the check before the run names the file and the pages that will not print.
+    korvel::testing::Placements tablo{db.store()};
+    tablo.seat(u"Salon 1"_s, u"9/A"_s, 1, u"AHMET DOKUZ"_s, 1);
+    write(QDir(db.folder()).filePath(u"yazililar/bos.docx"_s), contentOf(onePage));
+    HallExamPapersWindow papers(services);
+    papers.show();
+    choose(&papers, hallExamPapersNames::distribution, tablo.distribution);
+    control<QAbstractButton>(&papers, hallExamPapersNames::tickAllButton)->click();
+    dialogs.clear();
+    dialogs.answerQuestion(false);
+    control<QAbstractButton>(&papers, hallExamPapersNames::printButton)->click();
+    ASSERT_EQ(dialogs.questions().size(), 1);
+    EXPECT_TRUE(dialogs.questions().first().contains(
+        u"\n9/A sınıfı, 1. sayfa: \"9A_1.doc\" belgesi 3 sayfa; kağıtlarda yalnız ilk sayfası basılacak, 2–3. "
+        u"sayfaları basılmayacak.\n"_s))
+        << dialogs.questions().first().toStdString();
+    EXPECT_TRUE(printers.jobs().isEmpty());
 }

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -212,6 +213,51 @@ TEST_F(SelectiveWindowTest, PrinterRotationOverTheTickedPrintersHallByHall)
     EXPECT_TRUE(printers.jobs().isEmpty());
     EXPECT_TRUE(dialogs.lastMessage().contains(u"yazıcı yok"_s)) << dialogs.lastMessage().toStdString();
     EXPECT_EQ(tickedClasses(&window), QStringList{u"9/A"_s});
+}
+
+// Printers but none the default: the window says so before anything is asked,
+// and the printer ticked in the list takes the papers of one hall too.
+TEST_F(SelectiveWindowTest, WithoutADefaultPrinterTheTickedPrinterTakesTheHall)
+{
+    tablo.seat(u"Salon A"_s, u"9/A"_s, 101, u"AHMET DOKUZ"_s, 1);
+    tablo.seat(u"Salon B"_s, u"9/A"_s, 102, u"AYŞE DOKUZ"_s, 1);
+    printers = RecordingPrinters({{u"Birinci"_s, false}, {u"İkinci"_s, false}});
+    SelectiveExamPapersWindow window(services);
+    window.show();
+    EXPECT_TRUE(control<QLabel>(&window, selectiveExamPapersNames::printerNote)->isVisible());
+    openHall(&window, u"Salon A"_s);
+    click(&window, selectiveExamPapersNames::tickAllButton);
+    dialogs.clear();
+    const QString note
+        = u"Sistemde varsayılan yazıcı tanımlı değil. Kağıtların gideceği yazıcıyı \"Yazıcı Listesi\"nden işaretleyin."_s;
+    for (const QString &run :
+        {selectiveExamPapersNames::printTickedButton, selectiveExamPapersNames::printAllHallsButton}) {
+        click(&window, run);
+        EXPECT_EQ(dialogs.messages(), QStringList{note}) << run.toStdString();
+        EXPECT_TRUE(dialogs.questions().isEmpty()) << "asked before the printer was known";
+        EXPECT_TRUE(printers.jobs().isEmpty());
+        dialogs.clear();
+    }
+
+    tickLine(&window, selectiveExamPapersNames::printers, u"İkinci"_s);
+    openHall(&window, u"Salon A"_s);
+    click(&window, selectiveExamPapersNames::tickAllButton);
+    dialogs.answerQuestion(true);
+    click(&window, selectiveExamPapersNames::printTickedButton);
+    ASSERT_EQ(jobPrinters(), u"İkinci"_s);
+    EXPECT_TRUE(jobText(printers.jobs().first()).contains(u"AHMET DOKUZ"_s));
+
+    // A highlighted line still goes first.
+    control<QListWidget>(&window, selectiveExamPapersNames::printers)->setCurrentRow(0);
+    dialogs.answerQuestion(true);
+    click(&window, selectiveExamPapersNames::printTickedButton);
+    EXPECT_EQ(jobPrinters(), u"İkinci, Birinci"_s);
+
+    // Shown again with a default printer: no note.
+    printers = RecordingPrinters({{u"Birinci"_s, false}, {u"İkinci"_s, true}});
+    window.close();
+    window.show();
+    EXPECT_FALSE(control<QLabel>(&window, selectiveExamPapersNames::printerNote)->isVisible());
 }
 
 TEST_F(SelectiveWindowTest, GrupYazdirGivesOddSeatsExam1AndEvenSeatsExam2)

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -128,4 +129,93 @@ TEST(QtDialogs, AQuestionTallerThanTheScreenScrollsAboveTheQuestion)
     EXPECT_EQ(seenQuestion, question);
     EXPECT_GT(boxHeight, 0);
     EXPECT_LE(boxHeight, screen.height());
+}
+
+namespace {
+
+QStringList buttonTexts(const QDialog &box)
+{
+    QStringList out;
+    for (const QPushButton *button : box.findChildren<QPushButton *>()) {
+        if (button->isVisible())
+            out.append(button->text());
+    }
+    return out;
+}
+
+QString defaultButton(const QDialog &box)
+{
+    for (const QPushButton *button : box.findChildren<QPushButton *>()) {
+        if (button->isDefault())
+            return button->text();
+    }
+    return {};
+}
+
+} // namespace
+
+// Every kind of box shows a text taller than the screen in the same scrolling
+// box: its buttons on the screen, the safe one the default, Enter answering it.
+TEST(QtDialogs, EveryBoxTallerThanTheScreenScrollsWithItsButtonsInView)
+{
+    using korvel::ui::Title;
+    QStringList lines;
+    for (int i = 1; i <= 70; ++i)
+        lines.append(u"%1/A sınıfı, 1. sayfa: kaydedilmemiş (\"%1A_1.doc\" yok)."_s.arg(i));
+    const QString list = lines.join(u'\n');
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    korvel::ui::QtDialogs dialogs;
+
+    struct Case
+    {
+        const char *kind;
+        std::function<int()> show;
+        QStringList buttons; // a part of each caption, in order
+        QString safe;
+        int safeAnswer;
+    };
+    const QList<Case> cases{
+        {"proceed", [&] { return int(dialogs.proceed(nullptr, Title(u"Yazdır"_s), list + u"\n\nYine de?"_s)); },
+            {u"Devam Et"_s, u"İptal"_s}, u"İptal"_s, 0},
+        {"choose",
+            [&] {
+                return dialogs.choose(
+                    nullptr, Title(u"Seç"_s), list + u"\n\nHangisi?"_s, {u"Bir"_s, u"İki"_s, u"Vazgeç"_s});
+            },
+            {u"Bir"_s, u"İki"_s, u"Vazgeç"_s}, u"Vazgeç"_s, 2},
+        {"message",
+            [&] {
+                dialogs.message(nullptr, Title(u"Bitti"_s), list);
+                return 0;
+            },
+            {}, {}, 0},
+        {"error",
+            [&] {
+                dialogs.error(nullptr, list);
+                return 0;
+            },
+            {}, {}, 0},
+    };
+    for (const Case &c : cases) {
+        int boxHeight = 0;
+        QStringList shown;
+        QString safe;
+        bool scrolls = false;
+        whenTheQuestionOpens([&](QDialog &box) {
+            boxHeight = box.frameGeometry().height();
+            shown = buttonTexts(box);
+            safe = defaultButton(box);
+            const auto *details = box.findChild<QScrollArea *>();
+            scrolls = details && details->verticalScrollBar()->isVisible();
+        });
+        EXPECT_EQ(c.show(), c.safeAnswer) << c.kind;
+        EXPECT_TRUE(scrolls) << c.kind;
+        EXPECT_GT(boxHeight, 0) << c.kind;
+        EXPECT_LE(boxHeight, screen.height()) << c.kind;
+        if (!c.buttons.isEmpty()) {
+            EXPECT_EQ(shown, c.buttons) << c.kind;
+            EXPECT_EQ(safe, c.safe) << c.kind;
+        } else
+            EXPECT_EQ(shown.size(), 1) << c.kind;
+    }
 }
