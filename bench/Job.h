@@ -43,6 +43,10 @@ public:
     virtual qint64 outputBytes() const { return 0; }
     virtual QString outputTarget() const { return {}; }
     virtual bool outputMet() const { return true; }
+
+    // A job that must run on the X display of the session (DISPLAY), as a
+    // user sees it; its floor still runs offscreen.
+    virtual bool onDisplay() const { return false; }
 };
 
 // Every job, in the order they are reported.
@@ -62,8 +66,9 @@ std::vector<std::unique_ptr<Job>> paperRunJobs();
 std::unique_ptr<Job> scanJob();
 // A week of sittings distributed at once, by the engine and through its window.
 std::vector<std::unique_ptr<Job>> examWeekJobs();
-// The long jobs through their real windows (offscreen), click to end message,
-// each against its engine job.
+// The long jobs through their real windows, click to end message and the
+// window painted, each against its engine job: offscreen, and on the real X
+// display (scripts/bench.sh runs inside scripts/desktop-session.sh).
 std::vector<std::unique_ptr<Job>> windowJobs();
 
 } // namespace korvel::bench

@@ -34,8 +34,17 @@ QString partName(Part part)
 class Child
 {
 public:
-    Child(const QString &jobKey, Part part, const QString &dataRoot, int students)
+    Child(const QString &jobKey, Part part, const QString &dataRoot, int students, bool onDisplay)
     {
+        if (onDisplay) {
+            if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+                m_result.problem = u"no X display: run it inside scripts/desktop-session.sh"_s;
+                return;
+            }
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+            m_process.setProcessEnvironment(environment);
+        }
         m_process.start(QCoreApplication::applicationFilePath(),
             {u"--child"_s, jobKey, u"--part"_s, partName(part), u"--data"_s, dataRoot, u"--students"_s,
                 QString::number(students)});
@@ -56,6 +65,8 @@ public:
 
     Measurement finish()
     {
+        if (m_process.state() == QProcess::NotRunning && !m_result.problem.isEmpty())
+            return m_result;
         m_process.closeWriteChannel();
         m_process.waitForFinished(-1);
         for (const QString &line : QString::fromUtf8(m_process.readAllStandardOutput()).split(u'\n'))
@@ -104,16 +115,15 @@ double Measurement::median() const
     return n == 0 ? 0 : n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
 }
 
-std::pair<Measurement, Measurement> measureJobAndFloor(
-    const QString &jobKey, const QString &dataRoot, int students, int runs)
+std::pair<Measurement, Measurement> measureJobAndFloor(const Job &job, const QString &dataRoot, int students, int runs)
 {
-    Child job(jobKey, Part::Job, dataRoot, students);
-    Child floor(jobKey, Part::Floor, dataRoot, students);
+    Child measured(job.key(), Part::Job, dataRoot, students, job.onDisplay());
+    Child floor(job.key(), Part::Floor, dataRoot, students, false);
     for (int i = 0; i < runs; ++i) {
-        job.run();
+        measured.run();
         floor.run();
     }
-    return {job.finish(), floor.finish()};
+    return {measured.finish(), floor.finish()};
 }
 
 int serveRuns(Job &job, Part part, const SchoolData &data)

@@ -27,9 +27,9 @@ struct Measurement
 
 // Runs the job and its floor in two processes of this program, taking turns
 // run by run so that both meet the same load on the machine; each process's
-// peak memory is its own.
-std::pair<Measurement, Measurement> measureJobAndFloor(
-    const QString &jobKey, const QString &dataRoot, int students, int runs);
+// peak memory is its own. A job on the display runs through the xcb platform
+// of the session's X server, its floor offscreen.
+std::pair<Measurement, Measurement> measureJobAndFloor(const Job &job, const QString &dataRoot, int students, int runs);
 
 // The other side: one run for every "run" line on standard input, until it
 // closes; reports on standard output. Returns the process's exit code.

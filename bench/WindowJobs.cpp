@@ -18,8 +18,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -30,16 +32,36 @@ namespace korvel::bench {
 
 namespace {
 
+// Shown as a user sees it: on a real display, mapped and painted once.
+void showAndWait(QWidget &window)
+{
+    window.show();
+    QDeadlineTimer deadline(5000);
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+}
+
+// From the click to its result on screen: the work and the window painted after it.
+double secondsToResult(QWidget &window, const QString &button)
+{
+    return secondsOf([&] {
+        click(window, button);
+        QCoreApplication::processEvents();
+    });
+}
+
 using Drive = std::function<double(const SchoolData &)>;
 
 class WindowJob : public Job
 {
 public:
-    WindowJob(QString key, QString title, std::unique_ptr<Job> engine, Drive drive)
+    WindowJob(QString key, QString title, std::unique_ptr<Job> engine, Drive drive, bool onDisplay)
         : m_key(std::move(key))
         , m_title(std::move(title))
         , m_engine(std::move(engine))
         , m_drive(std::move(drive))
+        , m_onDisplay(onDisplay)
     {
     }
 
@@ -50,25 +72,27 @@ public:
 
     double runJob(const SchoolData &data) override { return m_drive(data); }
     double runFloor(const SchoolData &data) override { return m_engine->runJob(data); }
+    bool onDisplay() const override { return m_onDisplay; }
 
 private:
     QString m_key;
     QString m_title;
     std::unique_ptr<Job> m_engine;
     Drive m_drive;
+    bool m_onDisplay;
 };
 
 double wizardThroughWindow(const SchoolData &data)
 {
     WindowBench bench(data.store, data.workFolder);
     distribution::DistributionWizard wizard(bench.services);
-    wizard.show();
+    showAndWait(wizard);
     click(wizard, u"hepsini_ekle"_s);
     click(wizard, u"ileri"_s);
     click(wizard, u"salon_hepsini_ekle"_s);
     click(wizard, u"ileri"_s);
     control<QLineEdit>(wizard, u"dagitim_adi"_s)->setText(u"Pencere Dağıtımı"_s);
-    const double seconds = secondsOf([&] { click(wizard, u"dagitimi_yap"_s); });
+    const double seconds = secondsToResult(wizard, u"dagitimi_yap"_s);
     requireNoErrors(bench.dialogs);
     return seconds;
 }
@@ -82,14 +106,17 @@ double classicThroughWindow(const SchoolData &data)
     for (const QString &className : registry::allClassNames(bench.scratch.store()))
         largest = std::max(largest, distribution::countNotExempt(bench.scratch.store(), className));
     distribution::ClassicDistributionWindow window(bench.services);
-    window.show();
+    showAndWait(window);
     auto *capacity = control<QSpinBox>(window, u"kapasite"_s);
     capacity->setValue(largest);
     if (capacity->value() != largest)
-        throw std::runtime_error(u"The capacity box cannot hold %1"_s.arg(largest).toStdString());
+        throw std::runtime_error(
+            u"not measured: the largest class (%1) is over the capacity box's maximum (%2)"_s.arg(largest)
+                .arg(capacity->maximum())
+                .toStdString());
     click(window, u"hep_ekle"_s);
     control<QLineEdit>(window, u"dagitim_adi"_s)->setText(u"Pencere Dağıtımı"_s);
-    const double seconds = secondsOf([&] { click(window, u"Button6"_s); });
+    const double seconds = secondsToResult(window, u"Button6"_s);
     requireNoErrors(bench.dialogs);
     if (bench.dialogs.lastMessage() != u"İşlem Bitti"_s)
         throw std::runtime_error(u"The classic run ended with: %1"_s.arg(bench.dialogs.lastMessage()).toStdString());
@@ -100,10 +127,10 @@ double importThroughWindow(const SchoolData &data)
 {
     WindowBench bench(data.store, data.workFolder);
     registry::EokulImportWindow window(bench.services);
-    window.show();
+    showAndWait(window);
     control<QLineEdit>(window, u"sinif_listesi"_s)->setText(data.exports.classList);
     control<QLineEdit>(window, u"ogrenci_listesi"_s)->setText(data.exports.studentList);
-    const double seconds = secondsOf([&] { click(window, u"aktar"_s); });
+    const double seconds = secondsToResult(window, u"aktar"_s);
     requireNoErrors(bench.dialogs);
     return seconds;
 }
@@ -112,10 +139,10 @@ double doorListsThroughWindow(const SchoolData &data)
 {
     WindowBench bench(data.distributed, data.workFolder);
     prints::ListsWindow window(bench.services);
-    window.show();
+    showAndWait(window);
     choose(window, u"dagitim"_s, benchDistributionName());
     choose(window, u"salon"_s, u"Hepsi"_s);
-    const double seconds = secondsOf([&] { click(window, u"yazdir"_s); });
+    const double seconds = secondsToResult(window, u"yazdir"_s);
     requireNoErrors(bench.dialogs);
     return seconds;
 }
@@ -133,14 +160,19 @@ std::unique_ptr<Job> doorListJob()
 std::vector<std::unique_ptr<Job>> windowJobs()
 {
     std::vector<std::unique_ptr<Job>> jobs;
-    jobs.push_back(
-        std::make_unique<WindowJob>(u"window-wizard"_s, u"wizard window"_s, wizardJob(), wizardThroughWindow));
-    jobs.push_back(
-        std::make_unique<WindowJob>(u"window-classic"_s, u"classic window"_s, classicJob(), classicThroughWindow));
-    jobs.push_back(
-        std::make_unique<WindowJob>(u"window-import"_s, u"E-Okul import window"_s, importJob(), importThroughWindow));
-    jobs.push_back(std::make_unique<WindowJob>(
-        u"window-door-lists"_s, u"lists window \"Hepsi\""_s, doorListJob(), doorListsThroughWindow));
+    // Offscreen, then the same windows on the session's X server.
+    for (const bool onDisplay : {false, true}) {
+        const QString key = onDisplay ? u"display-"_s : u"window-"_s;
+        const QString where = onDisplay ? u" on X"_s : QString();
+        jobs.push_back(std::make_unique<WindowJob>(
+            key + u"wizard"_s, u"wizard window"_s + where, wizardJob(), wizardThroughWindow, onDisplay));
+        jobs.push_back(std::make_unique<WindowJob>(
+            key + u"classic"_s, u"classic window"_s + where, classicJob(), classicThroughWindow, onDisplay));
+        jobs.push_back(std::make_unique<WindowJob>(
+            key + u"import"_s, u"E-Okul import window"_s + where, importJob(), importThroughWindow, onDisplay));
+        jobs.push_back(std::make_unique<WindowJob>(key + u"door-lists"_s, u"lists window \"Hepsi\""_s + where,
+            doorListJob(), doorListsThroughWindow, onDisplay));
+    }
     return jobs;
 }
 

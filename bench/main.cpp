@@ -108,7 +108,7 @@ int runAll(const Options &options)
         for (auto &job : allJobs()) {
             if (!options.jobs.isEmpty() && !options.jobs.contains(job->key()))
                 continue;
-            auto [measured, floor] = measureJobAndFloor(job->key(), options.data, students, size.runs);
+            auto [measured, floor] = measureJobAndFloor(*job, options.data, students, size.runs);
             size.jobs.append({job->title(), job->floorTitle(), job->target(), measured, floor});
         }
         size.load += u" → "_s + loadAverage();
@@ -125,7 +125,8 @@ int runAll(const Options &options)
 
 int main(int argc, char *argv[])
 {
-    // Fonts, PDF pages and the window jobs need a widgets application, never a screen.
+    // Fonts, PDF pages and the offscreen window jobs need a widgets application,
+    // never a screen; the display's window jobs get xcb in their own process.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

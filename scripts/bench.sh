@@ -2,7 +2,9 @@
 # Installs what is missing, builds the benchmarks into build-bench/ and runs
 # them: every whole-school job against its floor, for schools of 300, 3,000
 # and 30,000 students (generated on the first run and cached in
-# build-bench/bench-data/). Arguments go to the benchmark program, e.g.
+# build-bench/bench-data/). The program runs inside a private X desktop
+# (scripts/desktop-session.sh), where the display-* jobs show the real windows
+# on Xvfb + openbox; the rest stay offscreen. Arguments go to the benchmark program, e.g.
 #   bash scripts/bench.sh --students 3000 --runs 9 --jobs wizard,import --markdown
 #   bash scripts/bench.sh --engine postgresql --students 3000 --jobs wizard,import
 set -euo pipefail
@@ -23,7 +25,7 @@ if [ "${1:-}" = "--engine" ] && [ "${2:-}" = "postgresql" ]; then
   trap 'bash tests/postgres/test-server.sh stop "$state"' EXIT
   bash tests/postgres/test-server.sh start "$state"
   export KORVEL_BENCH_POSTGRES=$state
-  build-bench/korvel/korvel_bench "$@"
+  bash scripts/desktop-session.sh build-bench/korvel/korvel_bench "$@"
   exit
 fi
-exec build-bench/korvel/korvel_bench "$@"
+exec bash scripts/desktop-session.sh build-bench/korvel/korvel_bench "$@"

@@ -12,6 +12,7 @@
 #include "ui/Guard.h"
 #include "ui/Services.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +59,15 @@ protected:
     {
         QScrollArea::resizeEvent(event);
         updateGeometry();
+    }
+
+    // A mouse wheel turns up and down; the ribbon only goes sideways.
+    void wheelEvent(QWheelEvent *event) override
+    {
+        if (horizontalScrollBar()->maximum() > 0)
+            QApplication::sendEvent(horizontalScrollBar(), event);
+        else
+            QScrollArea::wheelEvent(event);
     }
 };
 

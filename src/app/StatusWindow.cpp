@@ -34,6 +34,7 @@ StatusWindow::StatusWindow(ui::Services &services, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     m_progress->setObjectName(statusNames::progress);
     m_progress->setTextVisible(false);
+    m_progress->setAccessibleName(u"Durum Göstergesi"_s);
     m_progress->setMinimumWidth(320);
 
     auto *counts = new QHBoxLayout;
@@ -80,9 +81,8 @@ void StatusWindow::setTotal(int total)
 void StatusWindow::setDone(int done)
 {
     m_done->setText(QString::number(done));
-    m_progress->setValue(qBound(m_progress->minimum(), done, m_progress->maximum()));
     ui::repaintAtPace(m_done);
-    ui::repaintAtPace(m_progress);
+    ui::setProgressAtPace(m_progress, done);
 }
 
 void StatusWindow::start(int total)

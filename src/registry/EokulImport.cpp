@@ -1,5 +1,6 @@
 #include "registry/EokulImport.h"
 
+#include "registry/ClassName.h"
 #include "registry/EokulCaption.h"
 #include "registry/ImportClassOrder.h"
 #include "registry/ImportRefusal.h"
@@ -57,8 +58,13 @@ void sortEokulClasses(QList<EokulClass> &classes)
 
 QString blockMismatchQuestion(const QList<EokulClass> &classes, const QList<int> &blockSizes)
 {
+    // In the school's order, as the line of counts above it.
+    QList<qsizetype> order;
+    for (qsizetype k = 0; k < classes.size(); ++k)
+        order.append(k);
+    sortByClassName(order, [&classes](qsizetype k) { return classes[k].caption; });
     QStringList lines;
-    for (qsizetype k = 0; k < classes.size(); ++k) {
+    for (const qsizetype k : std::as_const(order)) {
         if (blockSizes.value(k) != classes[k].count)
             lines.append(u"%1: mevcut %2, öğrenci listesinde %3"_s.arg(classes[k].caption)
                              .arg(classes[k].count)

@@ -38,6 +38,16 @@ bool numberInUse(store::Store &store, qint64 number)
     return !store.query(u"select ogr_no from ogrenciler where ogr_no = ? limit 1"_s, {number}).isEmpty();
 }
 
+// Whether another row of the class holds the number.
+bool numberInClass(store::Store &store, const QString &className, qint64 number, qint64 exceptRow)
+{
+    return !store
+                .query(u"select ogr_no from ogrenciler where sinif = ? and ogr_no = ? and "_s + rowKey
+                        + u" <> ? limit 1"_s,
+                    {className, number, exceptRow})
+                .isEmpty();
+}
+
 Refusal numberInUseRefusal()
 {
     return {u"Bu Öğrenci Numarası Sistemde Kayıtlı Lütfen Farklı Bir Öğrenci Numarası Yazınız"_s, Refusal::Box::Number};
@@ -123,6 +133,12 @@ std::optional<Refusal> updateStudent(store::Store &store, const std::optional<Li
     if (newNo != listed->number && numberInUse(store, newNo))
         return numberInUseRefusal();
     store::Transaction transaction(store);
+    // A number already held twice (an old import) must not end up twice in one class.
+    if (changed.className != listed->className && numberInClass(store, changed.className, newNo, listed->key))
+        return Refusal{
+            u"%1 sınıfında %2 numaralı bir öğrenci zaten var; öğrenci bu sınıfa taşınmadı."_s.arg(changed.className)
+                .arg(newNo),
+            Refusal::Box::ClassName};
     const std::optional<Student> stored = findStudent(store, *listed);
     if (!stored)
         return studentGoneRefusal(listed->number);

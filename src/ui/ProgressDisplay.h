@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QProgressBar;
 class QWidget;
 
 namespace korvel::ui {
@@ -23,9 +24,12 @@ public:
 };
 
 // For a run that holds the event loop: paints the widget's new state at once,
-// but at most about 30 times a second, so that showing progress never costs
-// more than the work it shows. A change skipped here is painted with the next
-// paced one, or when the run gives the event loop back.
+// but at most about 30 times a second and never more than a twentieth of the
+// run's time, so that showing progress never costs more than the work it shows. A change skipped here is painted with
+// the next paced one, or when the run gives the event loop back.
 void repaintAtPace(QWidget *widget);
+// The same for a progress bar's value, held inside its range: the value is
+// always stored, painted at that pace.
+void setProgressAtPace(QProgressBar *bar, int value);
 
 } // namespace korvel::ui

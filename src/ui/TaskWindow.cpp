@@ -1,10 +1,12 @@
 #include "ui/TaskWindow.h"
 
 #include "ui/Dialogs.h"
+#include "ui/Widgets.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabBar>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +37,7 @@ void TaskWindow::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     guarded([this] { refreshOnShow(); });
+    ui::nameAfterLabels(this);
     focusFirstInput();
 }
 
@@ -42,10 +45,12 @@ void TaskWindow::focusFirstInput()
 {
     QWidget *input = m_firstInput;
     if (!input) {
-        // The first control in tab order that takes typing or a choice.
+        // The first control in tab order that takes typing or a choice; a tab
+        // bar (a tab widget's focus goes to it) only turns pages.
         for (QWidget *next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
             if (next->window() == this && next->isVisibleTo(this) && next->isEnabled()
-                && (next->focusPolicy() & Qt::TabFocus) && !qobject_cast<QAbstractButton *>(next)) {
+                && (next->focusPolicy() & Qt::TabFocus) && !qobject_cast<QAbstractButton *>(next)
+                && !qobject_cast<QTabBar *>(next) && !next->focusProxy()) {
                 input = next;
                 break;
             }

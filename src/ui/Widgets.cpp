@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -115,6 +116,22 @@ QLabel *labelFor(const QString &text, QWidget *buddy)
     auto *label = new QLabel(text);
     label->setBuddy(buddy);
     return label;
+}
+
+void nameByTip(QWidget *control, const QString &words)
+{
+    control->setToolTip(words);
+    control->setAccessibleName(words);
+}
+
+void nameAfterLabels(QWidget *window)
+{
+    // Lists, tables and bars do not read their label's buddy: they are named outright.
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        QWidget *control = label->buddy();
+        if (control && control->accessibleName().isEmpty())
+            control->setAccessibleName(label->text().remove(u'&').trimmed().remove(QRegularExpression(u"\\s*:$"_s)));
+    }
 }
 
 } // namespace korvel::ui

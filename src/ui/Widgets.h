@@ -48,4 +48,11 @@ QStatusBar *statusBar();
 // A label that names its input for keyboard and screen-reader users.
 QLabel *labelFor(const QString &text, QWidget *buddy);
 
+// A control whose face shows no words ("...", ">>>"): its tip, read out as its name.
+void nameByTip(QWidget *control, const QString &words);
+
+// Gives every control of the window that a label names the label's words as its
+// accessible name, unless it has one.
+void nameAfterLabels(QWidget *window);
+
 } // namespace korvel::ui

@@ -220,7 +220,8 @@ TEST_F(EokulImportTest, BlocksOfTheWrongSizeAreListedInTheQuestion)
     const auto read = students(known, eokulStudentList({2, 3, 1}));
     EXPECT_EQ(read.blockSizes, (QList<int>{2, 3, 1}));
     const QString question = blockMismatchQuestion(known, read.blockSizes);
-    EXPECT_TRUE(question.contains(u"\n10/A: mevcut 3, öğrenci listesinde 2\n9/A: mevcut 2, öğrenci listesinde 3\n"_s))
+    // In the school's order, 9/A before 10/A, as the line of counts.
+    EXPECT_TRUE(question.contains(u"\n9/A: mevcut 2, öğrenci listesinde 3\n10/A: mevcut 3, öğrenci listesinde 2\n"_s))
         << question.toStdString();
     EXPECT_FALSE(question.contains(u"9/B"_s)) << question.toStdString();
     EXPECT_TRUE(question.endsWith(u"aktarılsın mı?"_s));

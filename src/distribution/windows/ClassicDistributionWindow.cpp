@@ -85,10 +85,10 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
     m_classList->setObjectName(classicDistributionNames::classList);
     m_classList->setMinimumHeight(300);
     m_classList->setFixedWidth(120);
-    m_addButton->setToolTip(u"Seçili sınıfı ekle"_s);
-    m_addAllButton->setToolTip(u"Bütün sınıfları ekle"_s);
-    m_removeButton->setToolTip(u"Seçili sınıfı çıkar"_s);
-    m_removeAllButton->setToolTip(u"Bütün sınıfları çıkar"_s);
+    ui::nameByTip(m_addButton, u"Seçili sınıfı ekle"_s);
+    ui::nameByTip(m_addAllButton, u"Bütün sınıfları ekle"_s);
+    ui::nameByTip(m_removeButton, u"Seçili sınıfı çıkar"_s);
+    ui::nameByTip(m_removeAllButton, u"Bütün sınıfları çıkar"_s);
     setRemovingEnabled(false);
 
     m_chosenClasses->setObjectName(classicDistributionNames::chosenClasses);

@@ -58,15 +58,6 @@ void showLevelButtons(
     }
 }
 
-// Repaints at once: the run holds the event loop until it ends.
-void showProgress(QProgressBar *bar, int value)
-{
-    if (bar->value() == value)
-        return;
-    bar->setValue(value);
-    ui::repaintAtPace(bar);
-}
-
 } // namespace
 
 DistributionWizard::DistributionWizard(ui::Services &services, QWidget *parent)
@@ -397,8 +388,8 @@ void DistributionWizard::startDistribution()
         ui::repaintAtPace(m_stepState);
     };
     hooks.progress = [this](int classes, int students) {
-        showProgress(m_classProgress, classes);
-        showProgress(m_studentProgress, students);
+        ui::setProgressAtPace(m_classProgress, classes);
+        ui::setProgressAtPace(m_studentProgress, students);
     };
     hooks.seated = [this](qint64 runningNo) { m_seatedCount->setText(QString::number(runningNo)); };
     hooks.message = [this](const QString &text) { message(text); };

@@ -1,6 +1,7 @@
 #include "distribution/windows/HallEditWindow.h"
 
 #include "distribution/ArrangementAudit.h"
+#include "distribution/DeskReadings.h"
 #include "distribution/DistributionAudit.h"
 #include "distribution/DistributionRows.h"
 #include "distribution/NeighbourMessage.h"
@@ -11,12 +12,14 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +30,7 @@ namespace {
 
 // The sheet at 96 dpi: one pixel a report unit.
 constexpr qreal sheetDpi = 96;
+constexpr qreal zoomStep = 1.25;
 
 } // namespace
 
@@ -47,9 +51,13 @@ HallEditWindow::HallEditWindow(ui::Services &services, distribution::HallSheets 
     , m_outOfDate(ui::label(u"eski_baskilar"_s, {}))
     , m_boardArea(new QScrollArea)
     , m_board(new SeatBoard)
+    , m_fitButton(ui::button(u"sigdir"_s, u"Sığdır"_s))
+    , m_zoomInButton(ui::button(u"buyut"_s, u"Büyüt"_s))
+    , m_zoomOutButton(ui::button(u"kucult"_s, u"Küçült"_s))
 {
     m_changes->setObjectName(hallEditNames::changes);
     m_audit->setWordWrap(true);
+    m_chosenDesk->setWordWrap(true);
     m_outOfDate->setWordWrap(true);
     m_outOfDate->setStyleSheet(u"color: #b00020;"_s);
     m_addButton->setToolTip(u"Boş bir sıra seçiliyse oraya, değilse komşu kuralını en az bozan boş sıraya oturtur."_s);
@@ -81,14 +89,32 @@ HallEditWindow::HallEditWindow(ui::Services &services, distribution::HallSheets 
     m_boardArea->setAccessibleName(u"Oturma Planı"_s);
     m_boardArea->setWidget(m_board);
     m_boardArea->setAlignment(Qt::AlignHCenter);
+    m_boardArea->viewport()->installEventFilter(this);
+    m_fitButton->setShortcut(Qt::CTRL | Qt::Key_0);
+    m_zoomInButton->setShortcut(QKeySequence::ZoomIn);
+    m_zoomOutButton->setShortcut(QKeySequence::ZoomOut);
+    m_fitButton->setToolTip(u"Bütün sıraları pencereye sığdırır (Ctrl+0)."_s);
+    m_zoomInButton->setToolTip(u"Planı büyütür (Ctrl++)."_s);
+    m_zoomOutButton->setToolTip(u"Planı küçültür (Ctrl+-)."_s);
+    auto *keys = ui::label(u"klavye_ipucu"_s,
+        u"Oklar: sıra seçer · Boşluk: öğrenciyi alır · Enter: bırakır ya da yer değiştirir · Esc: vazgeçer"_s);
+    keys->setWordWrap(true);
+    auto *zoomRow = new QHBoxLayout;
+    zoomRow->addWidget(keys, 1);
+    for (QPushButton *b : {m_fitButton, m_zoomInButton, m_zoomOutButton})
+        zoomRow->addWidget(b);
+    auto *right = new QVBoxLayout;
+    right->addLayout(zoomRow);
+    right->addWidget(m_boardArea, 1);
 
     auto *layout = new QHBoxLayout(this);
     auto *leftBox = new QWidget;
     leftBox->setLayout(left);
     leftBox->setFixedWidth(330);
     layout->addWidget(leftBox);
-    layout->addWidget(m_boardArea, 1);
+    layout->addLayout(right, 1);
     resize(1150, 600);
+    setTabOrder(m_hall, m_board);
 
     onClick(m_moveButton, &HallEditWindow::moveToOtherHall);
     onClick(m_addButton, &HallEditWindow::addChosenStudent);
@@ -99,6 +125,24 @@ HallEditWindow::HallEditWindow(ui::Services &services, distribution::HallSheets 
     connect(m_board, &SeatBoard::studentDropped, this,
         [this](int from, int to) { guarded([this, from, to] { dropStudent(from, to); }); });
     connect(m_board, &SeatBoard::deskChosen, this, &HallEditWindow::chooseDesk);
+    connect(m_board, &SeatBoard::studentPicked, this, [this] { chooseDesk(m_board->chosen()); });
+    connect(m_fitButton, &QPushButton::clicked, this, [this] { zoomBoard(0); });
+    connect(m_zoomInButton, &QPushButton::clicked, this, [this] { zoomBoard(m_board->zoom() * zoomStep); });
+    connect(m_zoomOutButton, &QPushButton::clicked, this, [this] { zoomBoard(m_board->zoom() / zoomStep); });
+}
+
+bool HallEditWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_boardArea->viewport() && event->type() == QEvent::Resize && m_fitting)
+        zoomBoard(0);
+    return TaskWindow::eventFilter(watched, event);
+}
+
+void HallEditWindow::zoomBoard(qreal zoom)
+{
+    m_fitting = zoom <= 0;
+    // Fitting leaves room for no scroll bar: every desk is in sight.
+    m_board->setZoom(m_fitting ? m_board->zoomToFit(m_boardArea->viewport()->size()) : zoom);
 }
 
 void HallEditWindow::refreshOnShow()
@@ -149,15 +193,19 @@ void HallEditWindow::showHall()
     const QString hall = hallName();
     const QString refusal = hall.isEmpty() ? QString() : m_sheets.buildSheet(m_sheet, distributionName(), hall);
     if (hall.isEmpty() || !refusal.isEmpty()) {
-        m_board->showSheet({}, 1, {}, {}, {});
+        m_board->showHall({});
         m_audit->setText(refusal);
         return;
     }
     m_sheet.prepare();
     const QList<QRectF> desks = m_sheets.desks(distributionName(), hall);
-    const QStringList levels = m_sheets.seatedLevels(distributionName(), hall, int(desks.size()));
-    m_board->showSheet(
-        m_sheet.renderPageToImage(0, sheetDpi), sheetDpi / 96, desks, levels, rooms::desksOutOfUse(store(), hall));
+    const QList<int> outOfUse = rooms::desksOutOfUse(store(), hall);
+    m_board->showHall({m_sheet.renderPageToImage(0, sheetDpi), sheetDpi / 96, desks,
+        m_sheets.seatedLevels(distributionName(), hall, int(desks.size())), outOfUse,
+        deskReadings(seatsByDesk(hallSeats(store(), distributionName(), hall), int(desks.size())), outOfUse)});
+    if (m_fitting)
+        zoomBoard(0);
+    chooseDesk(m_board->chosen());
     showAudit();
 }
 
@@ -196,7 +244,11 @@ void HallEditWindow::apply(const distribution::HandChange &change)
 void HallEditWindow::chooseDesk(int seat)
 {
     m_board->choose(seat);
-    m_chosenDesk->setText(seat > 0 ? u"Seçili sıra: %1"_s.arg(seat) : u"Sıra seçilmedi"_s);
+    QString text = seat > 0 ? m_board->reading(seat) : u"Sıra seçilmedi"_s;
+    if (m_board->picked() > 0)
+        text += u"\nTaşınan öğrenci: %1. Bırakılacak sırayı seçip Enter'a basın."_s.arg(
+            m_board->reading(m_board->picked()));
+    m_chosenDesk->setText(text);
 }
 
 void HallEditWindow::dropStudent(int fromSeat, int toSeat)

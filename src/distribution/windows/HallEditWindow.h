@@ -50,10 +50,13 @@ public:
 
 protected:
     void refreshOnShow() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void apply(const distribution::HandChange &change);
     void chooseDesk(int seat);
+    // 0 or less: the whole board in the window, and again when it is resized.
+    void zoomBoard(qreal zoom);
     void showAudit();
     QString distributionName() const;
     QString hallName() const;
@@ -73,6 +76,10 @@ private:
     QLabel *m_outOfDate;
     QScrollArea *m_boardArea;
     SeatBoard *m_board;
+    QPushButton *m_fitButton;
+    QPushButton *m_zoomInButton;
+    QPushButton *m_zoomOutButton;
+    bool m_fitting = true;
 
     report::Report m_sheet;
     QList<std::pair<QString, distribution::HandChange>> m_done; // by distribution, newest last

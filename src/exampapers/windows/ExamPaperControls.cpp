@@ -55,7 +55,7 @@ PaperOptionControls::PaperOptionControls(const QStringList &alignments, const QS
     , orientation(ui::fixedList(paperOptionNames::orientation, orientationItems()))
     , headerSide(ui::fixedList(paperOptionNames::headerSide, headerSideItems()))
 {
-    chooseLogoButton->setToolTip(u"Logo resmi seç"_s);
+    ui::nameByTip(chooseLogoButton, u"Logo resmi seç"_s);
     logoHolder->hide();
     logoAlignment->setCurrentText(alignment);
     for (QComboBox *list : {logoAlignment, orientation, headerSide})

@@ -34,6 +34,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -180,10 +181,17 @@ SelectiveExamPapersWindow::SelectiveExamPapersWindow(ui::Services &services, QWi
     listsColumn->addWidget(m_numberBox);
     listsColumn->addWidget(m_lessonBox, 1);
 
+    auto *rightColumns = new QHBoxLayout;
+    rightColumns->addLayout(optionsColumn, 1);
+    rightColumns->addLayout(listsColumn, 1);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(hallColumn, 3);
-    layout->addLayout(optionsColumn, 2);
-    layout->addLayout(listsColumn, 2);
+    layout->addLayout(rightColumns, 4);
+    // A screen too narrow for three columns (1024 pixels) gets the lists
+    // under the options: a window may scroll down, a button past the right
+    // edge is never found.
+    if (minimumSizeHint().width() > screen()->availableGeometry().width())
+        rightColumns->setDirection(QBoxLayout::TopToBottom);
     resize(1320, 560);
 
     connect(m_distribution, &QComboBox::activated, this, [this] { guarded([this] { listDistributionHalls(); }); });

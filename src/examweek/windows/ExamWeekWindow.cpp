@@ -130,6 +130,8 @@ QWidget *ExamWeekWindow::buildRunPart()
     m_nearestSeat->setToolTip(u"Özel düzenlemesi karşılanamayan öğrenci oturumu durdurmaz: en yakın yere oturtulur "
                               "ve bitiş iletisinde adıyla yazılır."_s);
     m_cancelButton->setEnabled(false);
+    // The bar has no words beside it: it reads as what it follows.
+    m_progress->setAccessibleName(u"Oturumların dağıtımı"_s);
 
     auto *part = new QWidget;
     auto *grid = new QGridLayout(part);

@@ -29,7 +29,7 @@ ControlListsWindow::ControlListsWindow(ui::Services &services, QWidget *parent)
     , m_printButton(ui::button(controlListsNames::printButton, u"Yazdır"_s))
     , m_countedListButton(ui::button(controlListsNames::countedListButton, u"Öğrenci Sayılı Yazdır"_s))
 {
-    setKeyboardTargets(m_printButton, m_distribution);
+    setKeyboardTargets(m_printButton, nullptr);
     m_header.schoolYear = HeaderControls::makeSchoolYear();
     m_header.schoolName = HeaderControls::makeSchoolName();
     m_header.term = HeaderControls::makeTerm();
@@ -37,7 +37,7 @@ ControlListsWindow::ControlListsWindow(ui::Services &services, QWidget *parent)
     m_distribution->setCurrentIndex(-1);
     m_logoPath->setObjectName(u"logo"_s);
     m_logoPath->setReadOnly(true);
-    m_chooseLogoButton->setToolTip(u"Logo resmi seç"_s);
+    ui::nameByTip(m_chooseLogoButton, u"Logo resmi seç"_s);
 
     auto *logoRow = new QHBoxLayout;
     logoRow->addWidget(m_logoPath, 1);

@@ -50,7 +50,7 @@ ListsWindow::ListsWindow(ui::Services &services, QWidget *parent)
     m_header.term->setEnabled(false);
     m_logoPath->setObjectName(listsNames::logoPath);
     m_logoPath->setReadOnly(true);
-    m_chooseLogoButton->setToolTip(u"Logo resmi seç"_s);
+    ui::nameByTip(m_chooseLogoButton, u"Logo resmi seç"_s);
     m_examName->setObjectName(listsNames::examName);
 
     auto *distributionRow = new QHBoxLayout;

@@ -21,7 +21,7 @@ ResultListWindow::ResultListWindow(ui::Services &services, QWidget *parent)
     , m_className(ui::fixedList(resultListNames::className, {}))
     , m_printButton(ui::button(resultListNames::printButton, u"Yazdır"_s))
 {
-    setKeyboardTargets(m_printButton, m_className);
+    setKeyboardTargets(m_printButton, nullptr);
     m_header.schoolYear = HeaderControls::makeSchoolYear();
     m_header.schoolName = HeaderControls::makeSchoolName();
     m_header.term = HeaderControls::makeTerm();

@@ -41,15 +41,10 @@ QTreeWidget *listView(const QString &name, const QString &accessibleName, const 
     return list;
 }
 
-// A bar holds a value set outside its range at the nearer end. It repaints
-// at once: the import holds the event loop until it ends.
+// The import holds the event loop until it ends.
 void setProgress(QProgressBar *bar, double value)
 {
-    const int held = int(std::clamp(value, double(bar->minimum()), double(bar->maximum())));
-    if (bar->value() == held)
-        return;
-    bar->setValue(held);
-    ui::repaintAtPace(bar);
+    ui::setProgressAtPace(bar, int(std::clamp(value, double(bar->minimum()), double(bar->maximum()))));
 }
 
 QGroupBox *fileGroup(const QString &caption, QLineEdit *path, QPushButton *browse)
@@ -83,6 +78,10 @@ EokulImportWindow::EokulImportWindow(ui::Services &services, QWidget *parent)
     auto *studentBrowse = ui::button(eokulImportNames::studentBrowseButton, u"Gözat"_s);
     auto *classBrowse = ui::button(eokulImportNames::classBrowseButton, u"Gözat"_s);
     m_overallBar->hide();
+    // The bars stand under their lists, with no words of their own.
+    m_overallBar->setAccessibleName(u"Aktarım"_s);
+    m_classBar->setAccessibleName(u"Sınıf listesinin aktarımı"_s);
+    m_studentBar->setAccessibleName(u"Öğrenci listesinin aktarımı"_s);
     for (int column = 1; column < 4; ++column)
         m_classList->headerItem()->setTextAlignment(column, Qt::AlignCenter);
 
@@ -183,7 +182,9 @@ void EokulImportWindow::importStudents()
         return;
     }
     writeStudents(read.students);
-    clearLists();
+    // What was stored stays in sight, both bars full.
+    for (QProgressBar *bar : {m_classBar, m_studentBar})
+        bar->setValue(bar->maximum());
     finished = true;
 }
 

@@ -51,6 +51,7 @@ PlainImportWindow::PlainImportWindow(ui::Services &services, QWidget *parent)
     fileLayout->addLayout(buttonRow);
 
     auto *progressGroup = new QGroupBox;
+    m_progress->setAccessibleName(u"Aktarım"_s);
     (new QVBoxLayout(progressGroup))->addWidget(m_progress);
     auto *stepGroup = new QGroupBox(u"Yapılan İşlem Adımları"_s);
     (new QVBoxLayout(stepGroup))->addWidget(m_step);
@@ -119,7 +120,7 @@ void PlainImportWindow::importStudents()
         m_step->setText(plainStepText(students[i]));
         ui::repaintAtPace(m_step);
         writer.add(students[i]);
-        m_progress->setValue(int(i + 1));
+        ui::setProgressAtPace(m_progress, int(i + 1));
     }
     writer.commit();
     import->commit();

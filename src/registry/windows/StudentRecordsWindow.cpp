@@ -244,6 +244,8 @@ void StudentRecordsWindow::updateChosenStudent()
         m_changedSurname->text(), m_changedGender->currentText()};
     if (const auto refusal = updateStudent(store(), chosenStudent(), changed, m_shownStudent)) {
         refuse(*refusal, m_changedNumber);
+        if (refusal->box == Refusal::Box::ClassName)
+            m_changedClass->setFocus();
         return;
     }
     m_shownStudent = Student{

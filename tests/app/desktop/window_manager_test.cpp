@@ -359,6 +359,39 @@ TEST_F(WindowManagerTest, EveryRibbonAndTaskWindowButtonCanBeReachedOnTheScreen)
     }
 }
 
+// Sideways scrolling hides a button from a user who does not know it is there:
+// on a small screen every task window shows every button of its width at once
+// (it may still scroll down).
+TEST_F(WindowManagerTest, EveryTaskWindowButtonCanBeReachedOnTheScreenWithoutScrollingSideways)
+{
+    const QRect screen = shell->mainWindow().screen()->availableGeometry();
+    for (WindowId id : korvel::app::allWindowIds()) {
+        shell->windows().open(id);
+        QWidget *window = &shell->windows().window(id);
+        ASSERT_TRUE(waitFor([window] { return xdesktop::isViewable(*window); })) << window->objectName().toStdString();
+        waitFor([] { return false; }, 200);
+        const std::string name = window->objectName().toStdString();
+        for (QAbstractButton *own : window->findChildren<QAbstractButton *>()) {
+            if (!isOwnButton(own, window))
+                continue;
+            const QRect at(own->mapToGlobal(QPoint(0, 0)), own->size());
+            EXPECT_TRUE(at.left() >= screen.left() && at.right() <= screen.right())
+                << name << " / " << own->objectName().toStdString() << " at x " << at.x() << ", " << at.width()
+                << " wide";
+            for (QWidget *p = own->parentWidget(); p && p != window; p = p->parentWidget()) {
+                auto *scroll = qobject_cast<QScrollArea *>(p);
+                if (!scroll)
+                    continue;
+                const QRect shown(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+                EXPECT_TRUE(at.left() >= shown.left() && at.right() <= shown.right())
+                    << name << " / " << own->objectName().toStdString() << " needs sideways scrolling";
+            }
+        }
+        window->close();
+        waitFor([window] { return !xdesktop::isViewable(*window); });
+    }
+}
+
 TEST_F(WindowManagerTest, EscapeClosesEveryTaskWindow)
 {
     int closed = 0;

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -73,4 +74,76 @@ TEST_F(AccessibilityTest, EveryInputHasALabelAndEveryButtonACaption)
             }
         }
     }
+}
+
+namespace {
+
+// What a screen reader announces by name: lists, tables, bars, buttons, boxes.
+bool needsName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::ProgressBar:
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::EditableText:
+    case QAccessible::Slider:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool hasWords(const QString &name)
+{
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// Lists the controls under the interface that a screen reader would read without
+// a name ("..." is no name); the rows and cells of a list are its data.
+void collectUnnamed(QAccessibleInterface *node, const QString &path, QStringList &unnamed)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        const QAccessible::Role role = child->role();
+        QObject *object = child->object();
+        const QString here = path + u" / "_s + (object ? object->objectName() : QString()) + u" ("_s
+            + (object ? QString::fromLatin1(object->metaObject()->className()) : QString()) + u")"_s;
+        if (needsName(role) && !hasWords(child->text(QAccessible::Name)))
+            unnamed.append(here);
+        const bool holdsData = role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree
+            || role == QAccessible::ComboBox || role == QAccessible::SpinBox || role == QAccessible::ScrollBar;
+        if (!holdsData)
+            collectUnnamed(child, here, unnamed);
+    }
+}
+
+} // namespace
+
+// The walk goes through every window the set makes, so that a window added
+// later is held to the same.
+TEST_F(AccessibilityTest, AScreenReaderFindsANameForEveryControlOfEveryWindow)
+{
+    korvel::app::Shell shell(services);
+    shell.mainWindow().show();
+    QStringList unnamed;
+    QList<QWidget *> windows = shell.windows().all();
+    windows.prepend(&shell.mainWindow());
+    for (QWidget *window : windows) {
+        window->show();
+        QApplication::processEvents();
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(root, nullptr) << window->objectName().toStdString();
+        collectUnnamed(root, window->objectName(), unnamed);
+        if (window != &shell.mainWindow())
+            window->close();
+    }
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u"\n"_s).toStdString();
 }

@@ -16,10 +16,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 namespace homePageNames = korvel::app::homePageNames;
@@ -101,6 +104,33 @@ TEST_F(ShellTest, RibbonHasItsTabsAndEveryButtonItsCaption)
             continue;
         EXPECT_EQ(button->toolTip(), button->text()) << button->objectName().toStdString();
     }
+}
+
+// On a narrow screen the ribbon's last buttons are reached by the mouse wheel,
+// not only by its thin scroll bar.
+TEST_F(ShellTest, TheWheelScrollsANarrowRibbonSideways)
+{
+    Shell shell(services);
+    shell.mainWindow().resize(600, 600);
+    shell.mainWindow().show();
+    QApplication::processEvents();
+    auto *ribbon = control<QTabWidget>(&shell.mainWindow(), mainWindowNames::ribbon);
+    ribbon->setCurrentIndex(0);
+    QApplication::processEvents();
+    QScrollArea *page = nullptr;
+    for (QWidget *w = ribbon->currentWidget()->findChild<QToolButton *>(); w && !page; w = w->parentWidget())
+        page = qobject_cast<QScrollArea *>(w);
+    ASSERT_NE(page, nullptr);
+    QScrollBar *sideways = page->horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0) << "the page is not wider than the window";
+    // Where a turn over a button ends up: a button takes no wheel (and Qt
+    // passes a sent one on to no parent).
+    QWidget *under = page->viewport();
+    const QPointF at(10, 10);
+    QWheelEvent wheel(
+        at, under->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(under, &wheel);
+    EXPECT_GT(sideways->value(), 0);
 }
 
 TEST_F(ShellTest, RibbonRaisesAnOpenWindowWithoutRefillingIt)

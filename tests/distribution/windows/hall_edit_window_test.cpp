@@ -8,7 +8,9 @@
 #include "rooms/Halls.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -27,6 +29,12 @@ void mouse(QWidget *widget, QEvent::Type type, const QPoint &at)
 {
     QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton,
         type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void press(QWidget *widget, Qt::Key key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -146,6 +154,77 @@ TEST_F(HallEditWindowTest, AChangeThatBreaksAnArrangementIsAskedFirstAndNoKeepsT
     mouse(board, QEvent::MouseButtonRelease, board->centreOf(otherFront));
     EXPECT_EQ(dialogs.questions().size(), 1);
     EXPECT_EQ(seat(otherFront).value(0), u"101"_s);
+}
+
+// Without a mouse: arrows go along the row, Space picks the student up, Enter
+// drops them on another student's desk (they swap), Escape lets go.
+TEST_F(HallEditWindowTest, TheKeyboardAloneSwapsTwoStudentsAndEachDeskReadsItsStudent)
+{
+    db.store().exec(u"delete from tablo where yer_no = 30"_s);
+    db.store().exec(u"insert into kullanilmayan_sira (salon_yeri, yer_no) values (?, 30)"_s, {hall});
+    db.store().exec(u"update tablo set ogr_adi = 'BOŞ BOŞ' where yer_no = 29"_s);
+    HallEditWindow window(services, sheets);
+    window.show();
+    auto *board = control<SeatBoard>(&window, seatBoardNames::board);
+    window.activateWindow();
+    QApplication::processEvents();
+    board->setFocus();
+    ASSERT_EQ(board->chosen(), 1) << "the first desk is chosen when the board takes the focus";
+
+    QAccessibleInterface *plan = QAccessible::queryAccessibleInterface(board);
+    ASSERT_EQ(plan->childCount(), 30);
+    EXPECT_EQ(plan->child(0)->text(QAccessible::Name), u"Sıra 1: Ad1 Soyad, 9/A"_s);
+    EXPECT_EQ(plan->child(28)->text(QAccessible::Name), u"Sıra 29: boş"_s);
+    EXPECT_EQ(plan->child(29)->text(QAccessible::Name), u"Sıra 30: kullanılmıyor"_s);
+    EXPECT_TRUE(plan->child(0)->rect().intersects(QRect(board->mapToGlobal(QPoint(0, 0)), board->size())));
+
+    press(board, Qt::Key_Right);
+    const int second = board->chosen();
+    ASSERT_NE(second, 1);
+    EXPECT_GT(board->centreOf(second).x(), board->centreOf(1).x());
+    EXPECT_NEAR(board->centreOf(second).y(), board->centreOf(1).y(), 2) << "Right stays on the row";
+    press(board, Qt::Key_Left);
+    EXPECT_EQ(board->chosen(), 1);
+
+    press(board, Qt::Key_Space);
+    EXPECT_EQ(board->picked(), 1);
+    press(board, Qt::Key_Escape);
+    EXPECT_EQ(board->picked(), 0) << "Escape lets go";
+    EXPECT_TRUE(window.isVisible()) << "and does not close the window while a student is held";
+
+    const QStringList first = seat(1);
+    const QStringList other = seat(second);
+    press(board, Qt::Key_Space);
+    press(board, Qt::Key_Right);
+    press(board, Qt::Key_Return);
+    EXPECT_EQ(dialogs.messages(), QStringList());
+    EXPECT_EQ(seat(1).mid(0, 2), other.mid(0, 2));
+    EXPECT_EQ(seat(second).mid(0, 2), first.mid(0, 2));
+    EXPECT_EQ(board->picked(), 0);
+    EXPECT_EQ(board->chosen(), second);
+    EXPECT_EQ(plan->child(0)->text(QAccessible::Name), u"Sıra 1: Ad%1 Soyad, 10/A"_s.arg(second));
+}
+
+TEST_F(HallEditWindowTest, TheBoardFitsTheWindowAndZoomsInAndOut)
+{
+    HallEditWindow window(services, sheets);
+    window.resize(1000, 600);
+    window.show();
+    QApplication::processEvents();
+    auto *board = control<SeatBoard>(&window, seatBoardNames::board);
+    auto *area = board->parentWidget();
+    EXPECT_LE(board->width(), area->width());
+    EXPECT_LE(board->height(), area->height());
+    const qreal fitted = board->zoom();
+    control<QAbstractButton>(&window, u"buyut"_s)->click();
+    EXPECT_GT(board->zoom(), fitted);
+    control<QAbstractButton>(&window, u"kucult"_s)->click();
+    control<QAbstractButton>(&window, u"kucult"_s)->click();
+    EXPECT_LT(board->zoom(), fitted);
+    control<QAbstractButton>(&window, u"sigdir"_s)->click();
+    EXPECT_DOUBLE_EQ(board->zoom(), fitted);
+    // Mouse work follows the zoom.
+    EXPECT_EQ(board->seatAt(board->centreOf(7)), 7);
 }
 
 } // namespace

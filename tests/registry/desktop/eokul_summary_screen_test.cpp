@@ -69,7 +69,8 @@ void checkSummaryBox(QWidget *open, const QRect &screen)
     EXPECT_TRUE(details->verticalScrollBar()->isVisible()) << "the list does not scroll";
     const auto *list = qobject_cast<QLabel *>(details->widget());
     ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(list->text().endsWith(u"\n9/O: mevcut 2, öğrenci listesinde 1"_s)) << "the last class is not listed";
+    // The school's order: 12/O last.
+    EXPECT_TRUE(list->text().endsWith(u"\n12/O: mevcut 2, öğrenci listesinde 1"_s)) << "the last class is not listed";
     ASSERT_NE(buttonNamed(open, u"Hayır"_s), nullptr);
     EXPECT_TRUE(buttonNamed(open, u"Hayır"_s)->isDefault());
 }

@@ -124,10 +124,12 @@ TEST_F(EokulWindowTest, ReplacesTheStudentsAndKeepsThePlacements)
     EXPECT_EQ(db.count(u"tablo"_s), 1);
     EXPECT_EQ(backupOperations(), QStringList{u"E-Okul aktarımı"_s});
 
+    // What was stored stays in sight: both lists filled, both bars full.
     EXPECT_EQ(step(), u"Kayıtlar Eklendi"_s);
-    EXPECT_EQ(control<QTreeWidget>(&window, eokulImportNames::classList)->topLevelItemCount(), 0);
-    EXPECT_EQ(control<QTreeWidget>(&window, eokulImportNames::studentList)->topLevelItemCount(), 0);
-    EXPECT_EQ(control<QProgressBar>(&window, eokulImportNames::studentBar)->value(), 0);
+    EXPECT_EQ(control<QTreeWidget>(&window, eokulImportNames::classList)->topLevelItemCount(), 2);
+    EXPECT_EQ(control<QTreeWidget>(&window, eokulImportNames::studentList)->topLevelItemCount(), 5);
+    EXPECT_EQ(control<QProgressBar>(&window, eokulImportNames::classBar)->value(), 100);
+    EXPECT_EQ(control<QProgressBar>(&window, eokulImportNames::studentBar)->value(), 100);
     EXPECT_EQ(control<QLineEdit>(&window, eokulImportNames::classFile)->text(), classFile);
     expectIdle();
     EXPECT_TRUE(window.isVisible());

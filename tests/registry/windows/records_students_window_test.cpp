@@ -306,6 +306,14 @@ TEST_F(StudentsWindow, StudentsSharingANumberAreListedApartAndChangedOneByOne)
             },
             {u"9/B 70 Ali Kaya Erkek"_s, u"9/A 7 Veli Can Kız"_s, u"9/B 7 Ece Su Kız"_s, u"9/A 9 AD SOYAD Erkek"_s},
             u"Öğrenci Bilgileri Güncellendi."_s},
+        // 9/B holds a 7 already: the move would put one number twice into one class.
+        {"Taşı onto the same number", u"7 (9/A, Ali Kaya)"_s,
+            [&] {
+                choose(studentRecordsNames::changedClass, u"9/B"_s);
+                click(studentRecordsNames::updateButton);
+            },
+            {u"9/A 7 Ali Kaya Erkek"_s, u"9/A 7 Veli Can Kız"_s, u"9/B 7 Ece Su Kız"_s, u"9/A 9 AD SOYAD Erkek"_s},
+            u"9/B sınıfında 7 numaralı bir öğrenci zaten var; öğrenci bu sınıfa taşınmadı."_s},
         {"Sil", u"7 (9/A, Veli Can)"_s, [&] { click(studentRecordsNames::deleteButton); },
             {u"9/A 7 Ali Kaya Erkek"_s, u"9/B 7 Ece Su Kız"_s, u"9/A 9 AD SOYAD Erkek"_s}, u"Öğrenci Kaydı Silindi"_s},
     };
