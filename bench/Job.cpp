@@ -55,6 +55,7 @@ std::vector<std::unique_ptr<Job>> allJobs()
     jobs.push_back(scanJob());
     for (auto &job : examWeekJobs())
         jobs.push_back(std::move(job));
+    jobs.push_back(invigilationJob());
     for (auto &job : windowJobs())
         jobs.push_back(std::move(job));
     return jobs;

@@ -59,6 +59,7 @@ std::unique_ptr<Job> classicJob();
 std::unique_ptr<Job> importJob();
 std::unique_ptr<Job> backupJob();
 std::unique_ptr<Job> pictureListJob();
+std::unique_ptr<Job> invigilationJob();
 std::vector<std::unique_ptr<Job>> listJobs();
 std::vector<std::unique_ptr<Job>> examPaperJobs();
 std::vector<std::unique_ptr<Job>> selectiveJobs();

@@ -37,6 +37,11 @@ QList<RibbonTab> ribbonTabs()
                 {ribbonNames::plainImportButton, u"Excelden Öğrenci Aktar"_s, WindowId::PlainImport,
                     Pictogram::Spreadsheet},
             }},
+        {u"Gözetmenler"_s, u"gozetmenler"_s,
+            {
+                {u"dxBarLargeButton43"_s, u"Öğretmenler"_s, WindowId::Teachers, Pictogram::Students},
+                {u"dxBarLargeButton44"_s, u"Gözetmen Görevleri"_s, WindowId::Invigilation, Pictogram::Control},
+            }},
         {u"Genel Bilgiler"_s, u"genel"_s,
             {
                 {ribbonNames::schoolInfoButton, u"Genel Bilgiler"_s, WindowId::SchoolInfo, Pictogram::School},

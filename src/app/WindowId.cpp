@@ -66,6 +66,10 @@ Names namesOf(WindowId id)
         return {u"Attendance", u"TForm31"};
     case WindowId::ExamWeek:
         return {u"ExamWeek", u"TForm42"};
+    case WindowId::Teachers:
+        return {u"Teachers", u"TForm43"};
+    case WindowId::Invigilation:
+        return {u"Invigilation", u"TForm44"};
     case WindowId::ArrangedStudents:
         return {u"ArrangedStudents", u"TForm35"};
     }
@@ -97,6 +101,8 @@ constexpr std::array ids{
     WindowId::HallEdit,
     WindowId::Attendance,
     WindowId::ExamWeek,
+    WindowId::Teachers,
+    WindowId::Invigilation,
     WindowId::ArrangedStudents,
 };
 

@@ -33,6 +33,8 @@ enum class WindowId {
     HallEdit,
     Attendance,
     ExamWeek,
+    Teachers,
+    Invigilation,
     ArrangedStudents,
 };
 

@@ -13,6 +13,8 @@
 #include "exampapers/windows/SelectiveExamPapersWindow.h"
 #include "examweek/windows/ExamCalendarWindow.h"
 #include "examweek/windows/ExamWeekWindow.h"
+#include "invigilation/windows/InvigilationWindow.h"
+#include "invigilation/windows/TeachersWindow.h"
 #include "prints/windows/ControlListsWindow.h"
 #include "prints/windows/ListsWindow.h"
 #include "prints/windows/PictureListWindow.h"
@@ -88,6 +90,7 @@ WindowSet::WindowSet(ui::Services &services, QWidget &owner)
     : m_services(services)
     , m_owner(owner)
     , m_handChangeSheets(services.store, services.today)
+    , m_hallInvigilators(services.store)
     , m_placement(new FirstShowPlacement(owner))
 {
 }
@@ -126,6 +129,8 @@ void WindowSet::createAll()
     adopt(WindowId::HallEdit, std::make_unique<distribution::HallEditWindow>(m_services, m_handChangeSheets));
     add<attendance::AttendanceWindow>(WindowId::Attendance);
     add<examweek::ExamWeekWindow>(WindowId::ExamWeek);
+    add<invigilation::TeachersWindow>(WindowId::Teachers);
+    add<invigilation::InvigilationWindow>(WindowId::Invigilation);
     add<registry::ArrangedStudentsWindow>(WindowId::ArrangedStudents);
 
     // An id left without its window stops the start rather than leaving a button dead.
@@ -135,6 +140,9 @@ void WindowSet::createAll()
     auto *status = qobject_cast<StatusWindow *>(&window(WindowId::Status));
     qobject_cast<exampapers::SelectiveExamPapersWindow *>(&window(WindowId::SelectiveExamPapers))
         ->setProgressDisplay(status);
+    qobject_cast<prints::ListsWindow *>(&window(WindowId::Lists))->setHallInvigilators(&m_hallInvigilators);
+    qobject_cast<prints::ControlListsWindow *>(&window(WindowId::ControlLists))
+        ->setHallInvigilators(&m_hallInvigilators);
     qobject_cast<exampapers::HallExamPapersWindow *>(&window(WindowId::HallExamPapers))->setProgressDisplay(status);
     QObject::connect(qobject_cast<registry::StudentRecordsWindow *>(&window(WindowId::StudentRecords)),
         &registry::StudentRecordsWindow::arrangedStudentsAsked, &m_owner, [this] { open(WindowId::ArrangedStudents); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/WindowId.h"
+#include "invigilation/HallNames.h"
 #include "prints/HandChangeSheets.h"
 #include "ui/Services.h"
 
@@ -49,6 +50,7 @@ private:
     ui::Services &m_services;
     QWidget &m_owner;
     prints::HandChangeSheets m_handChangeSheets;
+    invigilation::StoredHallInvigilators m_hallInvigilators;
     // Also places the windows that other windows open (the plain import's sample, the status window).
     FirstShowPlacement *m_placement;
     std::vector<std::pair<WindowId, std::unique_ptr<QWidget>>> m_windows;

@@ -37,6 +37,8 @@ QString printKindKey(PrintKind kind)
         return u"sinav_programi"_s;
     case PrintKind::DeskLabels:
         return u"sira_etiketi"_s;
+    case PrintKind::InvigilatorDuties:
+        return u"gozetmen_gorevleri"_s;
     }
     return {};
 }

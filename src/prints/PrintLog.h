@@ -27,6 +27,7 @@ enum class PrintKind {
     AbsenteeList,
     ExamProgramme,
     DeskLabels,
+    InvigilatorDuties,
 };
 
 QString printKindKey(PrintKind kind);

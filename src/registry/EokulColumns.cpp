@@ -1,5 +1,6 @@
 #include "registry/EokulColumns.h"
 
+#include "registry/HeaderCaptions.h"
 #include "registry/ImportRefusal.h"
 #include "sheets/Workbook.h"
 
@@ -11,45 +12,6 @@ namespace korvel::registry {
 
 namespace {
 
-// Captions and genders compare without case, blanks, points and Turkish
-// letters: "Öğr. No" and "OGR NO" are the same caption.
-QString folded(const QString &text)
-{
-    QString out;
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'ı':
-        case u'İ':
-            out += u'I';
-            break;
-        case u'ç':
-        case u'Ç':
-            out += u'C';
-            break;
-        case u'ğ':
-        case u'Ğ':
-            out += u'G';
-            break;
-        case u'ö':
-        case u'Ö':
-            out += u'O';
-            break;
-        case u'ş':
-        case u'Ş':
-            out += u'S';
-            break;
-        case u'ü':
-        case u'Ü':
-            out += u'U';
-            break;
-        default:
-            if (c.isLetterOrNumber())
-                out += c.toUpper();
-        }
-    }
-    return out;
-}
-
 // Each role's captions, the most telling first: a row holding both "No" and
 // "Öğrenci No" takes the school number from "Öğrenci No".
 const QStringList numberCaptions{u"OGRENCINO"_s, u"OGRNO"_s, u"OGRENCINUMARASI"_s, u"OKULNO"_s, u"OKULNUMARASI"_s,
@@ -58,36 +20,12 @@ const QStringList nameCaptions{u"ADI"_s, u"AD"_s, u"OGRENCIADI"_s, u"OGRENCININA
 const QStringList surnameCaptions{u"SOYADI"_s, u"SOYAD"_s, u"OGRENCISOYADI"_s, u"OGRENCININSOYADI"_s};
 const QStringList genderCaptions{u"CINSIYETI"_s, u"CINSIYET"_s, u"CINS"_s};
 
-// The column of the row whose caption ranks first among `captions`; 0 when
-// none is there.
-int captionColumn(const QStringList &row, const QStringList &captions)
-{
-    int best = 0;
-    qsizetype bestRank = captions.size();
-    for (int column = 1; column <= row.size(); ++column) {
-        const qsizetype rank = captions.indexOf(row[column - 1]);
-        if (rank >= 0 && rank < bestRank) {
-            best = column;
-            bestRank = rank;
-        }
-    }
-    return best;
-}
-
-QStringList foldedRow(const sheets::Workbook &book, int row)
-{
-    QStringList cells;
-    for (int column = 1; column <= eokulColumnsSearched; ++column)
-        cells.append(folded(book.cellText(row, column)));
-    return cells;
-}
-
 } // namespace
 
 EokulColumns findEokulColumns(const sheets::Workbook &book)
 {
     for (int row = 1; row <= eokulHeaderRows && row <= book.rowCount(); ++row) {
-        const QStringList cells = foldedRow(book, row);
+        const QStringList cells = foldedRow(book, row, eokulColumnsSearched);
         const int number = captionColumn(cells, numberCaptions);
         const int name = captionColumn(cells, nameCaptions);
         const int surname = captionColumn(cells, surnameCaptions);
@@ -107,13 +45,13 @@ EokulColumns findEokulColumns(const sheets::Workbook &book)
 
 bool isEokulHeaderRow(const sheets::Workbook &book, int row, const EokulColumns &columns)
 {
-    return columns.headerRow > 0 && numberCaptions.contains(folded(book.cellText(row, columns.number)))
-        && nameCaptions.contains(folded(book.cellText(row, columns.name)));
+    return columns.headerRow > 0 && numberCaptions.contains(foldedCaption(book.cellText(row, columns.number)))
+        && nameCaptions.contains(foldedCaption(book.cellText(row, columns.name)));
 }
 
 bool isEokulGender(const QString &text)
 {
-    const QString gender = folded(text);
+    const QString gender = foldedCaption(text);
     return gender == u"ERKEK"_s || gender == u"KIZ"_s;
 }
 

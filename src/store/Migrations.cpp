@@ -86,6 +86,29 @@ Migration examWeek()
         }};
 }
 
+// The exam week's invigilators: the teachers, the sittings each cannot take
+// (an empty hour is the whole day), the duties (a sitting is named by its date
+// and hour; its exams are kept beside, so a sitting moved to another time is
+// known again), and the school's rules of how many sit in a hall.
+Migration invigilators()
+{
+    return {7,
+        {
+            u"CREATE TABLE IF NOT EXISTS ogretmenler (ogretmen_no INTEGER NOT NULL, adi TEXT NOT NULL, "
+            u"brans TEXT NOT NULL DEFAULT '', gorev_siniri INTEGER NOT NULL DEFAULT 0, "
+            u"muaf BOOLEAN NOT NULL DEFAULT false)"_s,
+            u"CREATE TABLE IF NOT EXISTS ogretmen_engeli (ogretmen_no INTEGER NOT NULL, tarih TEXT NOT NULL, "
+            u"saat TEXT NOT NULL DEFAULT '')"_s,
+            u"CREATE TABLE IF NOT EXISTS gozetmen_gorevi (oturum TEXT NOT NULL, salon TEXT NOT NULL, "
+            u"ogretmen_no INTEGER NOT NULL)"_s,
+            u"CREATE INDEX IF NOT EXISTS gozetmen_gorevi_oturum ON gozetmen_gorevi (oturum, salon)"_s,
+            u"CREATE TABLE IF NOT EXISTS gozetmen_oturumu (oturum TEXT NOT NULL, sinavlar TEXT NOT NULL)"_s,
+            u"CREATE TABLE IF NOT EXISTS gozetmen_ayari (iki_gozetmen_siniri INTEGER NOT NULL, "
+            u"brans_kurali BOOLEAN NOT NULL)"_s,
+            u"CREATE TABLE IF NOT EXISTS salon_gozetmen_sayisi (salon_yeri TEXT NOT NULL, sayi INTEGER NOT NULL)"_s,
+        }};
+}
+
 // Students who must sit somewhere in particular, one row per need (a hall,
 // the ground floor, never beside a student...), kept by school number so that
 // a new import keeps them; and what the halls record for them.
@@ -188,8 +211,8 @@ void leaveRoomForRunFlags(Store &store)
 
 const QList<Migration> &schemaMigrations()
 {
-    static const QList<Migration> migrations = {
-        originalSchema(), printLog(), desksOutOfUseAndHallChanges(), attendance(), examWeek(), specialArrangements()};
+    static const QList<Migration> migrations = {originalSchema(), printLog(), desksOutOfUseAndHallChanges(),
+        attendance(), examWeek(), invigilators(), specialArrangements()};
     return migrations;
 }
 

@@ -131,6 +131,8 @@ void ControlListsWindow::printControlList(const QString &hall, Output output)
     buildControlList(m_controlReport, services().programFolder, m_paper->currentText(),
         distribution::hallRows(store(), chosenDistribution(), hall), hall, controlHeader(), m_logoPicture, hallCode,
         arrangementMarks(store(), hall));
+    if (m_invigilators)
+        m_controlReport.setVariable(invigilatorsVariable, m_invigilators->namesIn(chosenDistribution(), hall));
     deliver(m_controlReport, services(), output,
         {PrintKind::ControlList, chosenDistribution(), {hall}, {}, u"Kontrol Listesi - "_s + hall, {}});
 }

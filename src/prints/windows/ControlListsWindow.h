@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prints/ControlLists.h"
+#include "prints/HallInvigilators.h"
 #include "prints/windows/HeaderControls.h"
 #include "prints/windows/PrintControls.h"
 #include "report/Report.h"
@@ -35,6 +36,9 @@ class ControlListsWindow final : public ui::TaskWindow
 public:
     explicit ControlListsWindow(ui::Services &services, QWidget *parent = nullptr);
 
+    // Where the hall lists read a hall's invigilators; without one they show none.
+    void setHallInvigilators(HallInvigilators *source) { m_invigilators = source; }
+
     void listDistributionHalls();
     void printControlLists();
     void chooseLogo();
@@ -44,6 +48,7 @@ protected:
     void refreshOnShow() override;
 
 private:
+    HallInvigilators *m_invigilators = nullptr;
     void printControlList(const QString &hall, Output output);
     void printCountedList(const QString &hall, Output output, ScratchTable scratch);
     ControlHeader controlHeader() const;

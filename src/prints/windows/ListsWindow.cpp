@@ -155,6 +155,8 @@ void ListsWindow::buildList(const QString &entry)
     if (const QString warning = doorListWarning(system, seats.recordCount()); !warning.isEmpty())
         message(warning);
     buildDoorList(m_listReport, services().programFolder, system, seats, entry, listHeader(), logo);
+    if (m_invigilators)
+        m_listReport.setVariable(invigilatorsVariable, m_invigilators->namesIn(chosenDistribution(), entry));
 }
 
 // A door list is of a hall, an exam-place list of a class.

@@ -2,6 +2,7 @@
 
 #include "prints/ClassCounts.h"
 #include "prints/DoorList.h"
+#include "prints/HallInvigilators.h"
 #include "prints/windows/HeaderControls.h"
 #include "prints/windows/PrintControls.h"
 #include "report/Report.h"
@@ -45,6 +46,9 @@ class ListsWindow final : public ui::TaskWindow
 public:
     explicit ListsWindow(ui::Services &services, QWidget *parent = nullptr);
 
+    // Where the hall lists read a hall's invigilators; without one they show none.
+    void setHallInvigilators(HallInvigilators *source) { m_invigilators = source; }
+
     void listDistributionHalls();
     void listEntriesOfKind();
     void enableTerm();
@@ -58,6 +62,7 @@ protected:
     void refreshOnShow() override;
 
 private:
+    HallInvigilators *m_invigilators = nullptr;
     void fillEntries(bool classes);
     void buildList(const QString &entry);
     PrintEntry listEntry(const QString &kind, const QString &entry) const;

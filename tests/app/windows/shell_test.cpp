@@ -87,10 +87,11 @@ TEST_F(ShellTest, RibbonHasItsTabsAndEveryButtonItsCaption)
 {
     Shell shell(services);
     auto *ribbon = control<QTabWidget>(&shell.mainWindow(), mainWindowNames::ribbon);
-    ASSERT_EQ(ribbon->count(), 3);
+    ASSERT_EQ(ribbon->count(), 4);
     EXPECT_EQ(ribbon->tabText(0), u"KORVEL"_s);
     EXPECT_EQ(ribbon->tabText(1), u"Öğrenci İşleri"_s);
-    EXPECT_EQ(ribbon->tabText(2), u"Genel Bilgiler"_s);
+    EXPECT_EQ(ribbon->tabText(2), u"Gözetmenler"_s);
+    EXPECT_EQ(ribbon->tabText(3), u"Genel Bilgiler"_s);
     EXPECT_EQ(ribbon->currentIndex(), 0);
 
     auto *general = control<QToolButton>(&shell.mainWindow(), ribbonNames::schoolInfoButton);

@@ -59,6 +59,8 @@ TEST_F(WindowIdsTest, EveryRibbonButtonOpensTheWindowItNames)
         {u"dxBarLargeButton12"_s, u"TForm13"_s},
         {u"dxBarLargeButton19"_s, u"TForm23"_s},
         {u"dxBarLargeButton42"_s, u"TForm42"_s},
+        {u"dxBarLargeButton43"_s, u"TForm43"_s},
+        {u"dxBarLargeButton44"_s, u"TForm44"_s},
         {u"dxBarLargeButton11"_s, u"TForm11"_s},
         {u"dxBarLargeButton10"_s, u"TForm12"_s},
         {u"dxBarLargeButton16"_s, u"TForm18"_s},

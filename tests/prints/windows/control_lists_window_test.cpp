@@ -1,3 +1,4 @@
+#include "FixedInvigilators.h"
 #include "ListWindowFixture.h"
 #include "prints/windows/ControlListsWindow.h"
 
@@ -54,6 +55,22 @@ TEST_F(ControlListsWindowTest, TemplateListOnTheChosenPaper)
     EXPECT_EQ(preview.last().pages.first().setup.paper, korvel::report::Paper::A5);
     click(&window, controlListsNames::countedListButton);
     EXPECT_EQ(preview.last().pages.first().setup.paper, korvel::report::Paper::A4) << "the counted list is A4";
+}
+
+TEST_F(ControlListsWindowTest, TheListShowsTheHallsInvigilatorsWhereTheApplicationGivesThem)
+{
+    ControlListsWindow window(services);
+    window.show();
+    choose(&window, controlListsNames::distribution, u"Ortak Sınav"_s);
+    choose(&window, controlListsNames::hall, u"Salon 1"_s);
+    click(&window, controlListsNames::printButton);
+    EXPECT_NE(preview.last().pages.first().findText(u"Gözetmen: "_s), nullptr) << "without a source, as before";
+
+    korvel::testing::FixedInvigilators invigilators;
+    invigilators.names.insert(u"Ortak Sınav|Salon 1"_s, u"Ayşe Kara, Veli Ak"_s);
+    window.setHallInvigilators(&invigilators);
+    click(&window, controlListsNames::printButton);
+    EXPECT_NE(preview.last().pages.first().findText(u"Gözetmen: Ayşe Kara, Veli Ak"_s), nullptr);
 }
 
 TEST_F(ControlListsWindowTest, CountedListPreview)

@@ -1,3 +1,4 @@
+#include "FixedInvigilators.h"
 #include "ListWindowFixture.h"
 #include "prints/PrintLog.h"
 #include "prints/windows/ListsWindow.h"
@@ -74,6 +75,22 @@ TEST_F(ListsWindowTest, EachPreviewHoldsOnlyItsOwnList)
     EXPECT_NE(previewPage().findText(u"MATEMATİK"_s), nullptr);
     EXPECT_TRUE(printers.jobs().isEmpty());
     EXPECT_EQ(preview.lastFileName(), u"Kapı Listesi - Salon 1"_s) << "what saving as PDF suggests";
+}
+
+TEST_F(ListsWindowTest, TheDoorListShowsTheHallsInvigilatorsWhereTheApplicationGivesThem)
+{
+    ListsWindow window(services);
+    window.show();
+    choose(&window, listsNames::distribution, u"Ortak Sınav"_s);
+    choose(&window, listsNames::entries, u"Salon 1"_s);
+    click(&window, listsNames::printButton);
+    EXPECT_NE(previewPage().findText(u"Gözetmenler: "_s), nullptr) << "without a source, left to be written in";
+
+    korvel::testing::FixedInvigilators invigilators;
+    invigilators.names.insert(u"Ortak Sınav|Salon 1"_s, u"Ayşe Kara"_s);
+    window.setHallInvigilators(&invigilators);
+    click(&window, listsNames::printButton);
+    EXPECT_NE(previewPage().findText(u"Gözetmenler: Ayşe Kara"_s), nullptr);
 }
 
 TEST_F(ListsWindowTest, HepsiSendsOneJobPerHallInListOrder)
