@@ -15,7 +15,7 @@ packages=(
   qt6-translations-l10n
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
   cups printer-driver-cups-pdf
-  postgresql libqt6sql6-psql qtkeychain-qt6-dev
+  postgresql libpq-dev libqt6sql6-psql dbus-daemon gnome-keyring
   clang-format-14 clang libclang-rt-14-dev
 )
 

@@ -5,6 +5,7 @@
 #include "report/TemplateFolder.h"
 #include "store/Backups.h"
 #include "store/DatabaseChoice.h"
+#include "store/EngineErrors.h"
 #include "store/Store.h"
 #include "store/StoreError.h"
 #include "store/StoreLocation.h"
@@ -12,6 +13,7 @@
 #include "ui/Dialogs.h"
 
 #include <QFileInfo>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -114,7 +116,62 @@ QString dataFolderAtStart(const QString &programFolder, const QString &userDataF
     return store::dataFolder(programFolder, install, userDataFolder);
 }
 
+QString passwordRequest(const store::ServerAddress &server)
+{
+    return u"\"%1\" veritabanının parolasını yazın (bu açılış için; hiçbir yere kaydedilmez):"_s.arg(server.describe());
+}
+
+// The Turkish sentence without the engine's text: a password box cannot fold it away.
+QString withoutDetails(const QString &text)
+{
+    return text.left(text.indexOf(store::detailsHeading));
+}
+
 } // namespace
+
+std::unique_ptr<store::Store> openChosenServer(
+    ui::Dialogs &dialogs, Keyring &keyring, const store::DatabaseChoice &choice)
+{
+    store::ServerAddress server = choice.server;
+    QString keyringProblem;
+    if (choice.passwordPlace == store::PasswordPlace::Keyring) {
+        try {
+            server.password = keyring.password(server);
+        } catch (const store::StoreError &error) {
+            keyringProblem = error.text();
+        }
+    }
+    std::optional<QString> typed;
+    if (choice.passwordPlace == store::PasswordPlace::AskEachStart) {
+        typed = dialogs.password(nullptr, ui::Title(title), passwordRequest(server));
+        server.password = typed.value_or(QString());
+    }
+    std::unique_ptr<store::Store> opened;
+    if (typed || choice.passwordPlace != store::PasswordPlace::AskEachStart)
+        opened = store::Store::openServer(server);
+    // A password refused (or missing: the keyring could not give it) is asked
+    // for this start; its place keeps what it had.
+    for (int asked = 0; opened && !opened->isOpen() && opened->passwordRefused() && asked < 3; ++asked) {
+        const QString why = (keyringProblem.isEmpty() ? QString() : withoutDetails(keyringProblem) + u"\n\n"_s)
+            + withoutDetails(opened->openError());
+        typed = dialogs.password(nullptr, ui::Title(title), why + u"\n\n"_s + passwordRequest(server));
+        if (!typed) {
+            opened.reset();
+            break;
+        }
+        server.password = *typed;
+        opened = store::Store::openServer(server);
+    }
+    if (opened && opened->isOpen())
+        return opened;
+    const QString problem
+        = opened ? opened->openError() : u"\"%1\" veritabanının parolası yazılmadı."_s.arg(server.describe());
+    const QString fallback = u"KORVEL bu açılışta bu bilgisayardaki veritabanını kullanıyor. Okul sunucusuna "
+                             "bağlanmak için sunucu açıldığında KORVEL'i yeniden başlatın."_s;
+    dialogs.error(
+        nullptr, store::joinErrors(store::joinErrors(opened ? keyringProblem : QString(), fallback), problem));
+    return nullptr;
+}
 
 OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programFolder, const QString &userDataFolder)
 {
@@ -129,30 +186,6 @@ OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programF
     return opened;
 }
 
-void useChosenServer(ui::Dialogs &dialogs, Keyring &keyring, const QString &settingsFile, OpenedDatabase &database)
-{
-    const store::DatabaseChoice choice = store::loadDatabaseChoice(settingsFile);
-    if (choice.engine != store::Engine::PostgreSql)
-        return;
-    store::ServerAddress server = choice.server;
-    QString problem;
-    try {
-        server.password = keyring.password(server);
-        auto opened = store::Store::openServer(server);
-        if (opened->isOpen()) {
-            database.store = std::move(opened);
-            return;
-        }
-        problem = opened->openError();
-    } catch (const store::StoreError &error) {
-        problem = error.text();
-    }
-    dialogs.error(nullptr,
-        problem
-            + u"\n\nKORVEL bu açılışta bu bilgisayardaki veritabanını kullanıyor. Okul "
-              "sunucusuna bağlanmak için sunucu açıldığında KORVEL'i yeniden başlatın."_s);
-}
-
 OpenedDatabase openChosenDatabase(ui::Dialogs &dialogs, Keyring &keyring, const QString &settingsFile,
     const QString &programFolder, const QString &userDataFolder, const std::function<void(QDialog &)> &runWindow)
 {
@@ -161,9 +194,13 @@ OpenedDatabase openChosenDatabase(ui::Dialogs &dialogs, Keyring &keyring, const 
         FirstStartWindow window(dialogs, keyring, settingsFile);
         runWindow(window);
     }
-    OpenedDatabase opened = openDatabaseAtStart(dialogs, programFolder, userDataFolder);
-    useChosenServer(dialogs, keyring, settingsFile, opened);
-    return opened;
+    const store::DatabaseChoice choice = store::loadDatabaseChoice(settingsFile);
+    if (choice.engine == store::Engine::PostgreSql) {
+        // The server's database is shared: no lock of this computer's file.
+        if (auto server = openChosenServer(dialogs, keyring, choice))
+            return {std::move(server), dataFolderAtStart(programFolder, userDataFolder), nullptr};
+    }
+    return openDatabaseAtStart(dialogs, programFolder, userDataFolder);
 }
 
 } // namespace korvel::app

@@ -10,7 +10,8 @@ class QDialog;
 
 namespace korvel::store {
 class Store;
-}
+struct DatabaseChoice;
+} // namespace korvel::store
 namespace korvel::ui {
 class Dialogs;
 }
@@ -38,15 +39,18 @@ struct OpenedDatabase
 // says so ("Yine de aç").
 OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programFolder, const QString &userDataFolder);
 
-// When this computer has chosen the school's server: its database, with the
-// password from the keyring, in place of the file. A server that cannot be
-// reached is told, and the file of this computer is used for this session.
-void useChosenServer(ui::Dialogs &dialogs, Keyring &keyring, const QString &settingsFile, OpenedDatabase &database);
+// The chosen server's database, with its password from its place: the
+// keyring, ~/.pgpass (libpq reads it) or a question; a refused password is
+// asked for. Nothing, the user told why, when it does not open: the file of
+// this computer is then used for this session.
+std::unique_ptr<store::Store> openChosenServer(
+    ui::Dialogs &dialogs, Keyring &keyring, const store::DatabaseChoice &choice);
 
 // The database this computer works on. At the first start, with no database
 // file where openDatabaseAtStart looks and no choice saved, the user is asked
-// which (FirstStartWindow, run by `runWindow`); then the file is opened as
-// openDatabaseAtStart does, and the chosen server as useChosenServer does.
+// which (FirstStartWindow, run by `runWindow`); then the chosen server is
+// opened as openChosenServer does, without a lock of the file, or else the
+// file as openDatabaseAtStart does.
 OpenedDatabase openChosenDatabase(ui::Dialogs &dialogs, Keyring &keyring, const QString &settingsFile,
     const QString &programFolder, const QString &userDataFolder, const std::function<void(QDialog &)> &runWindow);
 

@@ -57,9 +57,12 @@ DatabaseChoicePage::DatabaseChoicePage(
     buttons->addStretch();
 
     auto *layout = new QVBoxLayout(this);
+    auto *hint = new QLabel(u"Parola \"Parolanın yeri\" kutusunda seçilen yerde saklanır; parola gerektirmeyen bir "
+                            "sunucu için parola kutusunu boş bırakın. Seçim KORVEL'in bir sonraki açılışında geçerli "
+                            "olur."_s);
+    hint->setWordWrap(true);
     layout->addWidget(m_form);
-    layout->addWidget(new QLabel(u"Parola bu bilgisayarın anahtarlığında saklanır. Seçim KORVEL'in bir sonraki "
-                                 "açılışında geçerli olur."_s));
+    layout->addWidget(hint);
     layout->addLayout(buttons);
     layout->addStretch();
 

@@ -37,8 +37,9 @@ FirstStartWindow::FirstStartWindow(ui::Dialogs &dialogs, Keyring &keyring, const
     buttons->addWidget(goOnButton);
     buttons->addWidget(cancelButton);
 
-    auto *hint = new QLabel(u"Parola bu bilgisayarın anahtarlığında saklanır. İptal: veritabanı bu bilgisayarda "
-                            "kurulur. Seçim sonra \"Genel Bilgiler\" penceresinin \"Veritabanı\" sayfasında "
+    auto *hint = new QLabel(u"Parola \"Parolanın yeri\" kutusunda seçilen yerde saklanır; parola gerektirmeyen "
+                            "bir sunucu için parola kutusunu boş bırakın. İptal: veritabanı bu bilgisayarda kurulur. "
+                            "Seçim sonra \"Genel Bilgiler\" penceresinin \"Veritabanı\" sayfasında "
                             "değiştirilebilir."_s);
     hint->setWordWrap(true);
 

@@ -16,12 +16,16 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -101,6 +105,37 @@ MainWindow::MainWindow(ui::Services &services, QWidget *parent)
     connect(m_home, &HomePage::windowRequested, this, &MainWindow::windowRequested);
     layout->addWidget(m_home, 1);
     setCentralWidget(central);
+
+    // Which database this computer works on, always in sight.
+    const store::Store &store = m_services.store;
+    auto *place = new QLabel(store.engine() == store::Engine::PostgreSql
+            ? u"Okul sunucusu: %1"_s.arg(store.location())
+            : u"Veritabanı bu bilgisayarda: %1"_s.arg(store.location()));
+    place->setObjectName(mainWindowNames::databasePlace);
+    statusBar()->addWidget(place);
+    // Every kept write of any window (a print logged, a seat moved, an import) shows at once.
+    connect(&m_services.store.changes(), &store::StoreChanges::changed, this, &MainWindow::refreshHomePageSoon);
+}
+
+void MainWindow::refreshHomePageSoon()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshPending = false;
+        ui::runGuarded(m_services.dialogs, this, [this] { refreshHomePage(); });
+    });
+}
+
+// Other computers change the server's database: their changes show when
+// this window comes back to the front.
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_shownOnce
+        && m_services.store.engine() == store::Engine::PostgreSql)
+        refreshHomePageSoon();
 }
 
 QWidget *MainWindow::buildRibbon()
@@ -150,7 +185,11 @@ void MainWindow::refreshHomePage()
 
 QRect MainWindow::workArea() const
 {
-    return QRect(m_home->mapToGlobal(QPoint(0, 0)), m_home->size());
+    // Down to the window's foot: a task window may cover the status bar's one line.
+    const QPoint top = m_home->mapToGlobal(QPoint(0, 0));
+    const QWidget *foot = statusBar();
+    const int bottom = foot->mapToGlobal(QPoint(0, foot->height())).y();
+    return QRect(top, QSize(m_home->width(), std::max(m_home->height(), bottom - top.y())));
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -14,6 +14,7 @@ namespace korvel::app::mainWindowNames {
 
 // The objectNames that tests find these controls by (stored names: keep their spelling).
 inline const QString ribbon = QStringLiteral("dxRibbon1");
+inline const QString databasePlace = QStringLiteral("veritabani_yeri");
 
 } // namespace korvel::app::mainWindowNames
 
@@ -34,6 +35,8 @@ public:
     void showSchoolNameInTitle();
     // Reads the school's name and counts again.
     void refreshHomePage();
+    // The same, once the events of now are handled: a burst of writes reads once.
+    void refreshHomePageSoon();
 
     // The area below the ribbon, in screen coordinates: task windows open over it.
     QRect workArea() const;
@@ -45,6 +48,7 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QWidget *buildRibbon();
@@ -53,6 +57,7 @@ private:
     QTabWidget *m_ribbon = nullptr;
     HomePage *m_home = nullptr;
     bool m_shownOnce = false;
+    bool m_refreshPending = false;
 };
 
 } // namespace korvel::app

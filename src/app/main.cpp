@@ -1,5 +1,6 @@
 #include "app/DatabaseAtStart.h"
 #include "app/Keyring.h"
+#include "app/LockWaitWindow.h"
 #include "app/Shell.h"
 #include "app/TurkishLanguage.h"
 #include "report/TemplateFolder.h"
@@ -40,6 +41,8 @@ int main(int argc, char *argv[])
     korvel::app::OpenedDatabase database
         = korvel::app::openChosenDatabase(dialogs, keyring, korvel::store::databaseChoiceFile(), programFolder,
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), [](QDialog &window) { window.exec(); });
+    korvel::app::LockWaitWindow lockWait;
+    database.store->setLockWait(&lockWait);
     korvel::store::Backups backups(*database.store);
     korvel::ui::Services services{
         *database.store,

@@ -5,10 +5,19 @@
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace korvel::store {
+
+namespace {
+
+// The stored words of each place, in the enum's order.
+const QStringList placeWords{u"anahtarlik"_s, u"pgpass"_s, u"her_acilista"_s};
+
+} // namespace
 
 QString databaseChoiceFile()
 {
@@ -30,6 +39,8 @@ DatabaseChoice loadDatabaseChoice(const QString &settingsFile)
     choice.server.port = settings.value(u"veritabani/port"_s, 5432).toInt();
     choice.server.database = settings.value(u"veritabani/veritabani"_s, u"korvel"_s).toString();
     choice.server.user = settings.value(u"veritabani/kullanici"_s, u"korvel"_s).toString();
+    choice.passwordPlace
+        = PasswordPlace(std::max(0, int(placeWords.indexOf(settings.value(u"veritabani/parola_yeri"_s).toString()))));
     return choice;
 }
 
@@ -41,6 +52,7 @@ void saveDatabaseChoice(const QString &settingsFile, const DatabaseChoice &choic
     settings.setValue(u"veritabani/port"_s, choice.server.port);
     settings.setValue(u"veritabani/veritabani"_s, choice.server.database);
     settings.setValue(u"veritabani/kullanici"_s, choice.server.user);
+    settings.setValue(u"veritabani/parola_yeri"_s, placeWords.value(int(choice.passwordPlace)));
     settings.sync();
     if (settings.status() != QSettings::NoError)
         throw StoreError(u"Veritabanı seçimi \"%1\" dosyasına yazılamadı; seçim kaydedilmedi."_s.arg(settingsFile));

@@ -1,6 +1,8 @@
 #include "store/EngineErrors.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
+#include <QStringList>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +58,25 @@ QString engineErrorText(int code, const QString &engineText)
     const QString engine = engineText.trimmed().isEmpty() ? u"Veritabanı hatası."_s : engineText.trimmed();
     const QString sentence = sentenceFor(code);
     return sentence.isEmpty() ? engine : sentence + u"\n\nVeritabanının iletisi: "_s + engine;
+}
+
+QString withDetails(const QString &sentence, const QString &engineText)
+{
+    const QString engine = engineText.trimmed();
+    return engine.isEmpty() ? sentence : sentence + detailsHeading + engine;
+}
+
+QString joinErrors(const QString &first, const QString &second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return first + second;
+    const auto sentence = [](const QString &text) { return text.left(text.indexOf(detailsHeading)); };
+    const auto details = [](const QString &text) {
+        const qsizetype at = text.indexOf(detailsHeading);
+        return at < 0 ? QString() : text.mid(at + detailsHeading.size());
+    };
+    const QStringList both = QStringList{details(first), details(second)}.filter(QRegularExpression(u"\\S"_s));
+    return withDetails(sentence(first) + u"\n\n"_s + sentence(second), both.join(u'\n'));
 }
 
 QString engineErrorText(const QSqlError &error)

@@ -16,4 +16,11 @@ QString engineErrorText(int code, const QString &engineText);
 QString replacedDatabaseText();
 QString engineErrorText(const QSqlError &error);
 
+// A sentence for the user, then the engine's own text for the school's IT
+// under "Ayrıntılar", which the error box folds away.
+QString withDetails(const QString &sentence, const QString &engineText);
+inline const QString detailsHeading = QStringLiteral("\n\nAyrıntılar:\n");
+// Two such texts as one: the sentences first, then both details.
+QString joinErrors(const QString &first, const QString &second);
+
 } // namespace korvel::store

@@ -10,7 +10,7 @@ enum class Engine {
 };
 
 // Where a server database is. The password is never stored with it: it comes
-// from the desktop's keyring when the connection is made.
+// from its place (DatabaseChoice's PasswordPlace) when the connection is made.
 struct ServerAddress
 {
     QString host;

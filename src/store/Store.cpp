@@ -1,5 +1,6 @@
 #include "store/Store.h"
 
+#include "store/ConnectionFailure.h"
 #include "store/EngineErrors.h"
 #include "store/FileCopy.h"
 #include "store/FileRecognition.h"
@@ -10,10 +11,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSysInfo>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -36,6 +39,30 @@ QString nextConnectionName()
 QString quoted(const QString &location)
 {
     return u'"' + location + u'"';
+}
+
+// libpq reads what the server sent while the connection sat idle: a server
+// that restarted has closed it, and that is found here without a round trip.
+// A connection this cannot look into counts as alive.
+bool serverConnectionDead(const QSqlDatabase &db)
+{
+    if (!db.isOpen())
+        return true;
+    const QVariant driverHandle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!driverHandle.isValid()
+        || (qstrcmp(driverHandle.typeName(), "PGconn*") != 0 && qstrcmp(driverHandle.typeName(), "pg_conn*") != 0))
+        return false;
+    PGconn *connection = *static_cast<PGconn *const *>(driverHandle.constData());
+    if (!connection || PQstatus(connection) != CONNECTION_OK)
+        return true;
+    // A server that ends a connection says why, then closes it: the second
+    // read finds the end.
+    for (int read = 0; read < 2; ++read) {
+        if (PQconsumeInput(connection) == 0)
+            return true;
+        PQisBusy(connection);
+    }
+    return PQstatus(connection) != CONNECTION_OK;
 }
 
 QString refusalText(const QString &filePath, FileKind kind)
@@ -172,7 +199,8 @@ void Store::connectServer()
     m_db.setPassword(m_server.password);
     m_db.setConnectOptions(u"connect_timeout=10"_s);
     if (!m_db.open()) {
-        m_openError = u"%1 veritabanına bağlanılamadı: %2"_s.arg(where, errorText(m_db.lastError()));
+        m_openError = connectionFailureText(m_server, m_db.lastError().text());
+        m_passwordRefused = store::passwordRefused(m_db.lastError().text());
         return;
     }
     try {
@@ -182,12 +210,18 @@ void Store::connectServer()
     }
 }
 
-void Store::prepareServer()
+// Messages, the engine's error texts and dates the same on every computer.
+void Store::startServerSession()
 {
-    // Messages, the engine's error texts and dates the same on every computer.
     const auto setting = [](QSqlQuery &) { return true; };
     run(u"set client_encoding to 'UTF8'"_s, {}, setting);
     run(u"set client_min_messages to warning"_s, {}, setting);
+    m_backendPid = query(u"select pg_backend_pid()"_s).number(0);
+}
+
+void Store::prepareServer()
+{
+    startServerSession();
     const FileKind kind = recogniseFile(*this);
     if (kind == FileKind::Foreign)
         m_openError = u"\"%1\" veritabanında başka bir programın tabloları var, KORVEL'in değil; hiçbir şeye "
@@ -197,9 +231,16 @@ void Store::prepareServer()
                       "hiçbir şeye dokunmadı. KORVEL'in yeni sürümünü kurun."_s.arg(m_server.describe());
     else if (!isReadOnly())
         migrate(*this);
-    if (!m_openError.isEmpty())
-        return;
-    m_backendPid = query(u"select pg_backend_pid()"_s).number(0);
+    if (m_openError.isEmpty())
+        limitLockWaits();
+}
+
+// A statement that waits longer for another computer's lock says so, and
+// the user may stop waiting (waitForLock). The migrations before wait as
+// long as they need.
+void Store::limitLockWaits()
+{
+    run(u"set lock_timeout to '500ms'"_s, {}, [](QSqlQuery &) { return true; });
 }
 
 void Store::prepareFile()
@@ -219,13 +260,18 @@ void Store::prepareFile()
         migrate(*this);
 }
 
+void Store::dropAnnouncer()
+{
+    if (!m_announcer.isValid())
+        return;
+    m_announcer.close();
+    m_announcer = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName + u"-duyuru"_s);
+}
+
 void Store::disconnect()
 {
-    if (m_announcer.isValid()) {
-        m_announcer.close();
-        m_announcer = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connectionName + u"-duyuru"_s);
-    }
+    dropAnnouncer();
     m_serverStatements.clear();
     if (!m_db.isValid())
         return;
@@ -300,6 +346,10 @@ QString Store::serverErrorText(const QSqlError &error)
     const bool lost = state.startsWith(u"08"_s) || state.startsWith(u"57P"_s)
         || text.contains(u"server closed the connection"_s) || text.contains(u"no connection to the server"_s)
         || text.contains(u"terminating connection"_s);
+    if (state == u"55P03"_s)
+        return withDetails(u"Veritabanındaki kayıtlar şu anda başka bir bilgisayarın işlemi için kilitli; bu işlem "
+                           "yarıda bırakıldı ve hiçbir şey yazmadı. O işlem bitince yeniden deneyin."_s,
+            text);
     if (!lost)
         return engineErrorText(0, text);
     m_connectionLost = true;
@@ -309,24 +359,25 @@ QString Store::serverErrorText(const QSqlError &error)
         + text.trimmed();
 }
 
-// After a lost connection, the next statement outside a transaction connects again.
-void Store::reconnectIfLost()
+// Outside a transaction, a connection found dead (a server restarted
+// overnight, a statement that found it lost) is opened again before the
+// statement that needs it; inside one, the transaction went with it.
+void Store::reviveServerConnection()
 {
-    if (!m_connectionLost || m_transactionDepth > 0)
+    if (m_engine != Engine::PostgreSql || m_transactionDepth > 0)
         return;
-    if (m_announcer.isValid()) {
-        m_announcer.close();
-        m_announcer = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connectionName + u"-duyuru"_s);
-    }
+    if (!m_connectionLost && !serverConnectionDead(m_db))
+        return;
+    dropAnnouncer();
     m_serverStatements.clear();
     m_db.close();
     if (!m_db.open())
-        throw StoreError(u"Veritabanı sunucusuna hâlâ ulaşılamıyor; hiçbir şey yazılmadı. Sunucu açılınca işlemi "
-                         "yeniden deneyin.\n\nVeritabanının iletisi: "_s
-            + m_db.lastError().text().trimmed());
+        throw StoreError(u"Veritabanı sunucusuna ulaşılamıyor; hiçbir şey yazılmadı. Sunucu açılınca işlemi "
+                         "yeniden deneyin; KORVEL'i yeniden başlatmak gerekmez.\n\n"_s
+            + connectionFailureText(m_server, m_db.lastError().text()));
     m_connectionLost = false;
-    m_backendPid = query(u"select pg_backend_pid()"_s).number(0);
+    startServerSession();
+    limitLockWaits();
 }
 
 sqlite3 *Store::handle()
@@ -339,16 +390,83 @@ sqlite3 *Store::handle()
     throw StoreError(u"Veritabanı bağlantısına ulaşılamadı."_s);
 }
 
+namespace {
+
+// Thrown by a statement that waited too long for a lock it may wait for again.
+struct LockTimedOut
+{
+};
+
+} // namespace
+
+[[noreturn]] void Store::fail(const QSqlError &error)
+{
+    const bool mayWaitAgain = m_engine == Engine::PostgreSql && !m_operationLocked
+        && (m_transactionDepth == 0 || m_statementsInTransaction == 0);
+    if (mayWaitAgain && error.nativeErrorCode() == u"55P03"_s)
+        throw LockTimedOut();
+    throw StoreError(errorText(error));
+}
+
 template <class Use>
 std::invoke_result_t<Use, QSqlQuery &> Store::run(const QString &sql, const QVariantList &params, Use use)
 {
+    bool waited = false;
+    const auto endWait = qScopeGuard([this, &waited] {
+        if (waited && m_lockWait)
+            m_lockWait->ended();
+    });
+    for (;;) {
+        try {
+            auto result = runOnce(sql, params, use);
+            if (m_transactionDepth > 0)
+                ++m_statementsInTransaction;
+            return result;
+        } catch (const LockTimedOut &) {
+            waited = true;
+            waitForLock();
+        }
+    }
+}
+
+// Nothing was done yet: the statement ran alone, or first in its transaction,
+// which starts again. Raises a StoreError when the user gives up.
+void Store::waitForLock()
+{
+    if (m_transactionDepth > 0) {
+        m_db.rollback();
+        if (!m_db.transaction())
+            throw StoreError(errorText(m_db.lastError()));
+    }
+    const QString holder = operationHolder();
+    if (m_lockWait && !m_lockWait->keepWaiting(holder))
+        throw StoreError(u"%1. Beklemekten vazgeçildi; burada hiçbir şey değiştirilmedi. O bitince yeniden "
+                         "deneyin."_s.arg(holder));
+}
+
+// Who holds the operation lock, as a sentence without its full stop.
+QString Store::operationHolder()
+{
+    const Rows holder = query(
+        u"select islem, bilgisayar, kullanici from korvel_baglanti b join pg_locks l on l.pid = b.pid "
+        "where l.locktype = 'advisory' and l.granted and l.classid = 0 and l.objid = ? order by b.zaman desc limit 1"_s,
+        {operationLockKey});
+    if (holder.isEmpty())
+        return u"Şu anda başka bir bilgisayar veritabanında bir işlem yapıyor"_s;
+    return u"Şu anda \"%1\" bilgisayarında %2 kullanıcısı \"%3\" işlemini yapıyor"_s.arg(
+        holder.text(1), holder.text(2), holder.text(0));
+}
+
+template <class Use>
+std::invoke_result_t<Use, QSqlQuery &> Store::runOnce(const QString &sql, const QVariantList &params, Use use)
+{
     requireOpen();
-    reconnectIfLost();
+    reviveServerConnection();
     const auto runWithValues = [this, &params](QSqlQuery &q) {
         for (int i = 0; i < params.size(); ++i)
             q.bindValue(i, params[i]);
         if (!q.exec())
-            throw StoreError(errorText(q.lastError()));
+            fail(q.lastError());
     };
     if (m_engine == Engine::PostgreSql && !params.isEmpty()) {
         QSqlQuery &prepared = preparedOnServer(sql);
@@ -361,11 +479,11 @@ std::invoke_result_t<Use, QSqlQuery &> Store::run(const QString &sql, const QVar
     // a statement without values runs as it is.
     if (params.isEmpty()) {
         if (!q.exec(sql))
-            throw StoreError(errorText(q.lastError()));
+            fail(q.lastError());
         return use(q);
     }
     if (!q.prepare(sql))
-        throw StoreError(errorText(q.lastError()));
+        fail(q.lastError());
     runWithValues(q);
     return use(q);
 }
@@ -381,8 +499,9 @@ QSqlQuery &Store::preparedOnServer(const QString &sql)
         m_serverStatements.clear();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
+    // Preparing an insert already waits for the table's lock.
     if (!q.prepare(sql))
-        throw StoreError(errorText(q.lastError()));
+        fail(q.lastError());
     return m_serverStatements.emplace(sql, std::move(q)).first->second;
 }
 
@@ -411,12 +530,23 @@ Rows Store::query(const QString &sql, const QVariantList &params)
 int Store::exec(const QString &sql, const QVariantList &params)
 {
     requireWritable();
-    return run(sql, params, [](QSqlQuery &q) { return q.numRowsAffected(); });
+    const int changed = run(sql, params, [](QSqlQuery &q) { return q.numRowsAffected(); });
+    noteWrite();
+    return changed;
+}
+
+void Store::noteWrite()
+{
+    if (m_transactionDepth > 0)
+        m_writtenInTransaction = true;
+    else
+        emit m_changes.changed();
 }
 
 Command Store::prepare(const QString &sql)
 {
     requireWritable();
+    reviveServerConnection();
     QSqlQuery q(m_db);
     if (!q.prepare(sql))
         throw StoreError(errorText(q.lastError()));
@@ -434,7 +564,11 @@ int Store::parameterLimit()
 void Store::beginTransaction()
 {
     requireWritable();
-    reconnectIfLost();
+    reviveServerConnection();
+    if (m_transactionDepth == 0) {
+        m_writtenInTransaction = false;
+        m_statementsInTransaction = 0;
+    }
     if (m_transactionDepth++ == 0 && !m_db.transaction()) {
         m_transactionDepth = 0;
         throw StoreError(errorText(m_db.lastError()));
@@ -446,23 +580,20 @@ void Store::lockOperation(const QString &operation)
     if (m_engine != Engine::PostgreSql)
         return;
     announceOperation(operation);
-    if (query(u"select pg_try_advisory_xact_lock(?)"_s, {operationLockKey}).value(0).toBool())
+    if (query(u"select pg_try_advisory_xact_lock(?)"_s, {operationLockKey}).value(0).toBool()) {
+        // The operation's own statements (its backup's table locks) wait as long as they need.
+        run(u"set local lock_timeout to 0"_s, {}, [](QSqlQuery &) { return true; });
+        m_operationLocked = true;
         return;
-    const Rows holder = query(
-        u"select islem, bilgisayar, kullanici from korvel_baglanti b join pg_locks l on l.pid = b.pid "
-        "where l.locktype = 'advisory' and l.granted and l.classid = 0 and l.objid = ? order by b.zaman desc limit 1"_s,
-        {operationLockKey});
-    if (holder.isEmpty())
-        throw StoreError(u"Şu anda başka bir bilgisayar veritabanında bir işlem yapıyor. O bitince yeniden deneyin; "
-                         "burada hiçbir şey değiştirilmedi."_s);
-    throw StoreError(
-        u"Şu anda \"%1\" bilgisayarında %2 kullanıcısı \"%3\" işlemini yapıyor. O bitince yeniden "
-        "deneyin; burada hiçbir şey değiştirilmedi."_s.arg(holder.text(1), holder.text(2), holder.text(0)));
+    }
+    throw StoreError(operationHolder() + u". O bitince yeniden deneyin; burada hiçbir şey değiştirilmedi."_s);
 }
 
 // Who runs which operation, for the computer that finds the lock taken.
 void Store::announceOperation(const QString &operation)
 {
+    if (m_announcer.isValid() && serverConnectionDead(m_announcer))
+        dropAnnouncer();
     if (!m_announcer.isValid()) {
         m_announcer = QSqlDatabase::cloneDatabase(m_db, m_connectionName + u"-duyuru"_s);
         if (!m_announcer.open())
@@ -487,11 +618,16 @@ void Store::commit()
 {
     if (m_transactionDepth == 0)
         return;
-    if (--m_transactionDepth == 0 && !m_db.commit()) {
+    if (--m_transactionDepth > 0)
+        return;
+    m_operationLocked = false;
+    if (!m_db.commit()) {
         const QString text = errorText(m_db.lastError());
         m_db.rollback();
         throw StoreError(text);
     }
+    if (m_writtenInTransaction)
+        emit m_changes.changed();
 }
 
 void Store::rollback()
@@ -499,6 +635,7 @@ void Store::rollback()
     if (m_transactionDepth == 0)
         return;
     m_transactionDepth = 0;
+    m_operationLocked = false;
     m_db.rollback();
 }
 
@@ -518,6 +655,7 @@ void Store::replaceFileWith(const QString &sourcePath)
         failure = error.text();
     }
     connect();
+    emit m_changes.changed();
     if (!failure.isEmpty())
         throw StoreError(failure);
 }
@@ -528,6 +666,7 @@ void Store::reopen()
         throw StoreError(u"Bir işlem sürerken veritabanı yeniden açılamaz."_s);
     disconnect();
     connect();
+    emit m_changes.changed();
 }
 
 Command::Command(Store &store, QSqlQuery query)
@@ -542,6 +681,7 @@ void Command::run(const QVariantList &params)
         m_query.bindValue(i, params[i]);
     if (!m_query.exec())
         throw StoreError(m_store.errorText(m_query.lastError()));
+    m_store.noteWrite();
 }
 
 Transaction::Transaction(Store &store)

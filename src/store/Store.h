@@ -1,7 +1,9 @@
 #pragma once
 
+#include "store/LockWait.h"
 #include "store/Rows.h"
 #include "store/ServerAddress.h"
+#include "store/StoreChanges.h"
 #include "store/Writability.h"
 
 #include <QSqlDatabase>
@@ -46,6 +48,8 @@ public:
 
     bool isOpen() const { return m_openError.isEmpty(); }
     QString openError() const { return m_openError; }
+    // The server wanted a password it did not get, or refused the one given.
+    bool passwordRefused() const { return m_passwordRefused; }
     // Empty for a server database.
     QString filePath() const { return m_filePath; }
     Engine engine() const { return m_engine; }
@@ -85,6 +89,12 @@ public:
     void rollback();
     bool inTransaction() const { return m_transactionDepth > 0; }
 
+    // Signals each kept write.
+    StoreChanges &changes() { return m_changes; }
+    // Shown while a statement waits for another computer's lock; without
+    // one, the statement waits until the lock is free.
+    void setLockWait(LockWait *wait) { m_lockWait = wait; }
+
     QSqlDatabase &database() { return m_db; }
     // The engine's own connection, for SQLite's online backup.
     sqlite3 *handle();
@@ -111,10 +121,19 @@ private:
     void requireOpen() const;
     QString errorText(const QSqlError &error);
     QString serverErrorText(const QSqlError &error);
-    void reconnectIfLost();
+    void startServerSession();
+    void limitLockWaits();
+    void reviveServerConnection();
+    void dropAnnouncer();
+    void noteWrite();
     // Runs the statement and returns what use(query) returns.
     template <class Use>
     std::invoke_result_t<Use, QSqlQuery &> run(const QString &sql, const QVariantList &params, Use use);
+    template <class Use>
+    std::invoke_result_t<Use, QSqlQuery &> runOnce(const QString &sql, const QVariantList &params, Use use);
+    [[noreturn]] void fail(const QSqlError &error);
+    QString operationHolder();
+    void waitForLock();
     QSqlQuery &preparedOnServer(const QString &sql);
 
     QString m_filePath;
@@ -135,10 +154,18 @@ private:
     QSqlDatabase m_announcer;
     qint64 m_backendPid = 0;
     bool m_connectionLost = false;
+    bool m_passwordRefused = false;
     // The server's statements with values, each prepared once: preparing and
     // releasing one costs two round trips more than running it.
     std::unordered_map<QString, QSqlQuery> m_serverStatements;
     int m_transactionDepth = 0;
+    bool m_writtenInTransaction = false;
+    // Statements run since the transaction began: while none has, a wait
+    // for a lock can start the transaction again.
+    int m_statementsInTransaction = 0;
+    bool m_operationLocked = false;
+    LockWait *m_lockWait = nullptr;
+    StoreChanges m_changes;
     friend class Command;
 };
 

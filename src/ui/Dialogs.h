@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 
 class QWidget;
@@ -50,8 +51,11 @@ public:
             ? 0
             : int(buttons.size()) - 1;
     }
-    // The standard error box.
+    // The standard error box. A text with a details part (store::withDetails)
+    // shows it folded away, under "Ayrıntılar".
     virtual void error(QWidget *parent, const QString &text) = 0;
+    // A password typed into a box that hides it; nullopt when cancelled.
+    virtual std::optional<QString> password(QWidget *parent, const Title &title, const QString &text) = 0;
 
     // Choosers return the chosen path, or empty text when cancelled.
     virtual QString openFile(QWidget *parent, const QString &title, const QString &filter) = 0;

@@ -93,7 +93,7 @@ QAbstractButton *addPlainButton(QMessageBox &box, const QString &caption)
     return box.addButton(caption, QMessageBox::AcceptRole);
 }
 
-int showPlainly(QWidget *parent, const BoxContent &content)
+int showPlainly(QWidget *parent, const BoxContent &content, const QString &details)
 {
     QMessageBox box(messageIcon(content.icon), content.title, content.text, QMessageBox::NoButton, parent);
     QList<QAbstractButton *> buttons;
@@ -103,6 +103,8 @@ int showPlainly(QWidget *parent, const BoxContent &content)
     if (auto *push = qobject_cast<QPushButton *>(safe))
         box.setDefaultButton(push);
     box.setEscapeButton(safe);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     box.exec();
     const qsizetype chosen = buttons.indexOf(box.clickedButton());
     return chosen < 0 ? content.safeButton : int(chosen);
@@ -171,17 +173,19 @@ int showScrolling(QWidget *parent, const BoxContent &content, const QString &det
 
 } // namespace
 
-int showFittingTheScreen(QWidget *parent, const BoxContent &box)
+int showFittingTheScreen(QWidget *parent, const BoxContent &box, const QString &details)
 {
     const QRect area = availableArea(parent);
     const QFontMetrics metrics(parent ? parent->font() : QGuiApplication::font());
     const int textHeight
         = metrics.boundingRect(QRect(0, 0, plainTextWidth, area.height()), Qt::TextWordWrap, box.text).height();
     if (textHeight + boxChrome + frameHeight(parent) <= area.height())
-        return showPlainly(parent, box);
-    const qsizetype split = box.text.lastIndexOf(u"\n\n"_s);
+        return showPlainly(parent, box, details);
+    // Too tall to fold anything away: the details scroll after the text.
+    const QString text = details.isEmpty() ? box.text : box.text + u"\n\nAyrıntılar:\n"_s + details;
+    const qsizetype split = details.isEmpty() ? box.text.lastIndexOf(u"\n\n"_s) : -1;
     if (split < 0)
-        return showScrolling(parent, box, box.text, QString());
+        return showScrolling(parent, box, text, QString());
     return showScrolling(parent, box, box.text.left(split), box.text.mid(split + 2));
 }
 

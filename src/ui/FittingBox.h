@@ -25,6 +25,8 @@ struct BoxContent
 // blank line) and the buttons stay in view and the paragraphs before it
 // scroll inside the box; a text without a blank line scrolls whole. Where the
 // whole text fits, the plain message box shows it.
-int showFittingTheScreen(QWidget *parent, const BoxContent &box);
+// `details` (the engine's own text, for the school's IT) is folded away under
+// the box's details button ("Ayrıntıları Göster"), or scrolls after the text.
+int showFittingTheScreen(QWidget *parent, const BoxContent &box, const QString &details = {});
 
 } // namespace korvel::ui

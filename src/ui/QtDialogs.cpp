@@ -1,10 +1,13 @@
 #include "ui/QtDialogs.h"
 
+#include "store/EngineErrors.h"
 #include "ui/FittingBox.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -63,8 +66,22 @@ int QtDialogs::choose(QWidget *parent, const Title &title, const QString &text, 
 
 void QtDialogs::error(QWidget *parent, const QString &text)
 {
-    showFittingTheScreen(parent, {programName, text, {QString()}, 0, BoxIcon::Critical});
+    const qsizetype details = text.indexOf(store::detailsHeading);
+    showFittingTheScreen(parent,
+        {programName, details < 0 ? text : text.left(details), {QString()}, 0, BoxIcon::Critical},
+        details < 0 ? QString() : text.mid(details + store::detailsHeading.size()));
     giveFocusBack(parent);
+}
+
+std::optional<QString> QtDialogs::password(QWidget *parent, const Title &title, const QString &text)
+{
+    bool given = false;
+    const QString typed = QInputDialog::getText(
+        parent, title.text.isEmpty() ? programName : title.text, text, QLineEdit::Password, QString(), &given);
+    giveFocusBack(parent);
+    if (!given)
+        return std::nullopt;
+    return typed;
 }
 
 QString QtDialogs::startFolder() const

@@ -16,6 +16,7 @@ public:
     bool proceed(QWidget *parent, const Title &title, const QString &text) override;
     int choose(QWidget *parent, const Title &title, const QString &text, const QStringList &buttons) override;
     void error(QWidget *parent, const QString &text) override;
+    std::optional<QString> password(QWidget *parent, const Title &title, const QString &text) override;
     QString openFile(QWidget *parent, const QString &title, const QString &filter) override;
     QString saveFile(
         QWidget *parent, const QString &title, const QString &filter, const QString &suggestedName) override;

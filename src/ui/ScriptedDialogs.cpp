@@ -44,6 +44,16 @@ void ScriptedDialogs::error(QWidget *, const QString &text)
     m_shown.append({Kind::Error, {}, text});
 }
 
+std::optional<QString> ScriptedDialogs::password(QWidget *, const Title &title, const QString &text)
+{
+    m_shown.append({Kind::Password, title.text, text});
+    if (m_passwords.isEmpty()) {
+        ++m_unanswered;
+        return std::nullopt;
+    }
+    return m_passwords.takeFirst();
+}
+
 QString ScriptedDialogs::nextPath(const QString &title, const QString &suggestedName)
 {
     m_shown.append({Kind::Chooser, title, suggestedName});

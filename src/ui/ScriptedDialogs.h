@@ -13,7 +13,7 @@ namespace korvel::ui {
 class ScriptedDialogs final : public Dialogs
 {
 public:
-    enum class Kind { Message, Question, Error, Chooser };
+    enum class Kind { Message, Question, Error, Chooser, Password };
     // A save chooser's text is the file name it suggested.
     struct Shown
     {
@@ -24,12 +24,15 @@ public:
 
     void answerQuestion(bool yes) { m_answers.append(yes); }
     void answerChooser(const QString &path) { m_paths.append(path); }
+    // nullopt: the password box is cancelled.
+    void answerPassword(std::optional<QString> password) { m_passwords.append(std::move(password)); }
 
     const QList<Shown> &shown() const { return m_shown; }
     QStringList texts(Kind kind) const;
     QStringList messages() const { return texts(Kind::Message); }
     QStringList errors() const { return texts(Kind::Error); }
     QStringList questions() const { return texts(Kind::Question); }
+    QStringList passwordQuestions() const { return texts(Kind::Password); }
     QString lastMessage() const;
     int unanswered() const { return m_unanswered; }
     void clear();
@@ -38,6 +41,7 @@ public:
     void message(QWidget *parent, const Title &title, const QString &text) override;
     bool question(QWidget *parent, const Title &title, const QString &text) override;
     void error(QWidget *parent, const QString &text) override;
+    std::optional<QString> password(QWidget *parent, const Title &title, const QString &text) override;
     QString openFile(QWidget *parent, const QString &title, const QString &filter) override;
     QString saveFile(
         QWidget *parent, const QString &title, const QString &filter, const QString &suggestedName) override;
@@ -50,6 +54,7 @@ private:
     QList<Shown> m_shown;
     QList<bool> m_answers;
     QStringList m_paths;
+    QList<std::optional<QString>> m_passwords;
     int m_unanswered = 0;
 };
 

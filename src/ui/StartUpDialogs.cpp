@@ -66,6 +66,11 @@ QString StartUpDialogs::openPicture(QWidget *parent, const QString &title)
     return m_dialogs.openPicture(parent, title);
 }
 
+std::optional<QString> StartUpDialogs::password(QWidget *parent, const Title &title, const QString &text)
+{
+    return m_dialogs.password(parent, title, text);
+}
+
 QString StartUpDialogs::chooseFolder(QWidget *parent, const QString &title)
 {
     return m_dialogs.chooseFolder(parent, title);

@@ -8,6 +8,7 @@ set -euo pipefail
 
 action=$1
 state=$2
+password=${3:-}
 bin=/usr/lib/postgresql/15/bin
 
 as_owner=()
@@ -47,8 +48,15 @@ case $action in
     folder=$(mktemp -d -t korvel-postgres.XXXXXX)
     chmod 0755 "$folder"
     [ ${#as_owner[@]} -eq 0 ] || chown nobody "$folder"
-    "${as_owner[@]}" "$bin/initdb" -D "$folder/data" -U korvel --auth=trust -E UTF8 --locale=C.UTF-8 \
+    auth=(--auth=trust)
+    if [ -n "$password" ]; then
+      printf '%s\n' "$password" > "$folder/password"
+      [ ${#as_owner[@]} -eq 0 ] || chown nobody "$folder/password"
+      auth=(--auth-local=trust --auth-host=scram-sha-256 --pwfile="$folder/password")
+    fi
+    "${as_owner[@]}" "$bin/initdb" -D "$folder/data" -U korvel "${auth[@]}" -E UTF8 --locale=C.UTF-8 \
       --lc-collate=C >"$folder/initdb.log" 2>&1 || { cat "$folder/initdb.log" >&2; exit 1; }
+    rm -f "$folder/password"
     start_on_free_port "$folder"
     ;;
   crash)
@@ -59,6 +67,11 @@ case $action in
     pg_ctl_run "$(folder_of)" -o "-p $(port_of) -k $(folder_of) -c listen_addresses=127.0.0.1 -c fsync=off" \
       start >/dev/null
     ;;
+  cycle)
+    # As an overnight restart: the server ends every connection and starts again.
+    pg_ctl_run "$(folder_of)" -m fast -o "-p $(port_of) -k $(folder_of) -c listen_addresses=127.0.0.1 -c fsync=off" \
+      restart >/dev/null
+    ;;
   stop)
     [ -f "$state" ] || exit 0
     folder=$(folder_of)
@@ -66,7 +79,7 @@ case $action in
     rm -rf "$folder" "$state"
     ;;
   *)
-    echo "usage: $0 start|stop|crash|restart STATE_FILE" >&2
+    echo "usage: $0 start|stop|crash|restart|cycle STATE_FILE [PASSWORD]" >&2
     exit 2
     ;;
 esac

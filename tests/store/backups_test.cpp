@@ -135,7 +135,13 @@ TEST_P(EngineBackups, ADeletionsBackupHoldsExactlyTheRowsTheDeletionRemoves)
     db.addStudent(u"9/A"_s, 3, u"Ali"_s);
     const auto otherComputer = Store::openServer(db.store().server());
     ASSERT_TRUE(otherComputer->isOpen()) << otherComputer->openError().toStdString();
-    otherComputer->exec(u"set lock_timeout = 500"_s);
+    // Its user gives up waiting for the tables at once.
+    struct GivingUp final : korvel::store::LockWait
+    {
+        bool keepWaiting(const QString &) override { return false; }
+        void ended() override { }
+    } givingUp;
+    otherComputer->setLockWait(&givingUp);
     const QString addStudent = u"insert into ogrenciler (sinif, ogr_no, ogr_adi) values ('9/A', 4, 'Geç')"_s;
     Backups backups(db.store(), steppingClock());
 

@@ -65,3 +65,18 @@ TEST(EngineErrors, AFolderThatTurnsReadOnlyGivesTheTurkishSentence)
     }
     chmod(QFile::encodeName(program).constData(), 0755);
 }
+
+TEST(EngineErrors, TwoTextsJoinedShowBothSentencesAndFoldBothDetails)
+{
+    using korvel::store::detailsHeading;
+    using korvel::store::joinErrors;
+    using korvel::store::withDetails;
+    const QString keyring = withDetails(u"Anahtarlık yok."_s, u"ServiceUnknown"_s);
+    const QString server = withDetails(u"Parola eksik."_s, u"fe_sendauth: no password supplied"_s);
+    EXPECT_EQ(joinErrors(keyring, server),
+        u"Anahtarlık yok.\n\nParola eksik."_s + detailsHeading
+            + u"ServiceUnknown\nfe_sendauth: no password supplied"_s);
+    EXPECT_EQ(joinErrors(QString(), server), server);
+    EXPECT_EQ(joinErrors(u"Dosya kullanılıyor."_s, server),
+        u"Dosya kullanılıyor.\n\nParola eksik."_s + detailsHeading + u"fe_sendauth: no password supplied"_s);
+}

@@ -29,10 +29,10 @@ QString stateValue(const QString &key, const QString &state = QStringLiteral(KOR
     return {};
 }
 
-void runServerScript(const QString &action, const QString &state)
+void runServerScript(const QString &action, const QString &state, const QString &password = {})
 {
     QProcess script;
-    script.start(u"bash"_s, {QStringLiteral(KORVEL_TEST_POSTGRES_SCRIPT), action, state});
+    script.start(u"bash"_s, {QStringLiteral(KORVEL_TEST_POSTGRES_SCRIPT), action, state, password});
     if (!script.waitForFinished(60000) || script.exitCode() != 0)
         throw std::runtime_error(
             "test server " + action.toStdString() + " failed: " + script.readAllStandardError().toStdString());
@@ -48,6 +48,7 @@ QStringList runOn(const store::ServerAddress &address, const QString &sql)
         db.setHostName(address.host);
         db.setPort(address.port);
         db.setUserName(address.user);
+        db.setPassword(address.password);
         db.setDatabaseName(address.database);
         if (!db.open())
             throw std::runtime_error(db.lastError().text().toStdString());
@@ -87,11 +88,12 @@ QStringList tablesOn(const store::ServerAddress &address)
         "order by table_name"_s);
 }
 
-PrivateCluster::PrivateCluster()
+PrivateCluster::PrivateCluster(QString password)
     : m_state(QDir::temp().filePath(u"korvel-cluster-%1-%2.state"_s.arg(QCoreApplication::applicationPid())
                                         .arg(QDateTime::currentMSecsSinceEpoch())))
+    , m_password(std::move(password))
 {
-    runServerScript(u"start"_s, m_state);
+    runServerScript(u"start"_s, m_state, m_password);
 }
 
 PrivateCluster::~PrivateCluster()
@@ -105,7 +107,7 @@ PrivateCluster::~PrivateCluster()
 
 store::ServerAddress PrivateCluster::address() const
 {
-    return {u"127.0.0.1"_s, stateValue(u"port"_s, m_state).toInt(), u"postgres"_s, u"korvel"_s, {}};
+    return {u"127.0.0.1"_s, stateValue(u"port"_s, m_state).toInt(), u"postgres"_s, u"korvel"_s, m_password};
 }
 
 void PrivateCluster::crash()
@@ -116,6 +118,11 @@ void PrivateCluster::crash()
 void PrivateCluster::restart()
 {
     runServerScript(u"restart"_s, m_state);
+}
+
+void PrivateCluster::cycle()
+{
+    runServerScript(u"cycle"_s, m_state);
 }
 
 ServerDatabase::ServerDatabase()

@@ -16,7 +16,8 @@ std::optional<store::ServerAddress> testServer();
 class PrivateCluster
 {
 public:
-    PrivateCluster();
+    // With a password, connections need it; address() carries it.
+    explicit PrivateCluster(QString password = {});
     ~PrivateCluster();
     PrivateCluster(const PrivateCluster &) = delete;
     PrivateCluster &operator=(const PrivateCluster &) = delete;
@@ -26,9 +27,12 @@ public:
     // Stopped as by a power cut, and started again on the same port.
     void crash();
     void restart();
+    // A clean restart, as an update or an overnight restart does.
+    void cycle();
 
 private:
     QString m_state;
+    QString m_password;
 };
 
 // The tables of a server database, read past KORVEL's own checks.

@@ -7,6 +7,7 @@
 #include "store/Store.h"
 #include "store/StoreError.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -92,6 +93,117 @@ TEST_F(DatabaseChoicePageTest, AServerThatCannotBeReachedIsNamedByTheTry)
     EXPECT_TRUE(dialogs.errors().first().startsWith(u"\"mudur@127.0.0.1:1/korvel_okul\" veritabanına bağlanılamadı"_s))
         << dialogs.errors().first().toStdString();
     EXPECT_FALSE(dialogs.errors().first().contains(u"gizli"_s));
+}
+
+// The PostgreSQL clients' own password file, in a home folder of the test's own.
+class PasswordFileTest : public DatabaseChoicePageTest
+{
+protected:
+    void SetUp() override
+    {
+        m_home = qgetenv("HOME");
+        qputenv("HOME", folder.path().toUtf8());
+        qunsetenv("PGPASSFILE");
+    }
+    void TearDown() override { qputenv("HOME", m_home); }
+
+    void saveWithPasswordFile(DatabaseChoicePage &page, const QString &password)
+    {
+        typeServer(page, password);
+        choose(&page, databaseChoiceFormNames::passwordPlace, u"~/.pgpass dosyasında (yalnız bu kullanıcı okur)"_s);
+        control<QPushButton>(&page, databaseChoicePageNames::saveButton)->click();
+    }
+
+    const QString passwordFile = folder.filePath(u".pgpass"_s);
+    QByteArray m_home;
+};
+
+TEST_F(PasswordFileTest, ThePasswordGoesIntoPgpassOnlyAfterAskingReadableByTheUserAlone)
+{
+    {
+        QFile other(passwordFile);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("baska.sunucu:5432:*:yonetici:baskasinin\n10.0.0.5:5433:korvel_okul:mudur:eski\n");
+    }
+    DatabaseChoicePage page(dialogs, keyring, db.store(), settingsFile);
+    dialogs.answerQuestion(true);
+    saveWithPasswordFile(page, u"giz:li\\parola"_s);
+
+    ASSERT_EQ(dialogs.questions().size(), 1);
+    EXPECT_TRUE(dialogs.questions().first().contains(passwordFile)) << dialogs.questions().first().toStdString();
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u"\n"_s).toStdString();
+    QFile file(passwordFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The other server's line stays; this server's earlier line gives way; ':' and '\' are escaped.
+    EXPECT_EQ(file.readAll(),
+        QByteArray("baska.sunucu:5432:*:yonetici:baskasinin\n10.0.0.5:5433:korvel_okul:mudur:giz\\:li\\\\parola\n"));
+    EXPECT_EQ(file.permissions(),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_TRUE(keyring.passwords.isEmpty());
+    const auto choice = korvel::store::loadDatabaseChoice(settingsFile);
+    EXPECT_EQ(choice.engine, Engine::PostgreSql);
+    EXPECT_EQ(choice.passwordPlace, korvel::store::PasswordPlace::PasswordFile);
+}
+
+TEST_F(PasswordFileTest, DeclinedNothingIsWrittenOrSaved)
+{
+    DatabaseChoicePage page(dialogs, keyring, db.store(), settingsFile);
+    dialogs.answerQuestion(false);
+    saveWithPasswordFile(page, u"gizli"_s);
+    EXPECT_FALSE(QFile::exists(passwordFile));
+    EXPECT_FALSE(korvel::store::hasDatabaseChoice(settingsFile));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(PasswordFileTest, APgpassThatIsALinkIsNotWrittenThrough)
+{
+    const QString elsewhere = folder.filePath(u"baska-dosya"_s);
+    {
+        QFile target(elsewhere);
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write("dokunulmamalı\n");
+    }
+    ASSERT_TRUE(QFile::link(elsewhere, passwordFile));
+    DatabaseChoicePage page(dialogs, keyring, db.store(), settingsFile);
+    dialogs.answerQuestion(true);
+    saveWithPasswordFile(page, u"gizli"_s);
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().first().contains(u"bağlantı"_s)) << dialogs.errors().first().toStdString();
+    QFile target(elsewhere);
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), QByteArray("dokunulmamalı\n"));
+    EXPECT_FALSE(korvel::store::hasDatabaseChoice(settingsFile));
+}
+
+TEST_F(DatabaseChoicePageTest, AServerThatNeedsNoPasswordNeedsNoKeyring)
+{
+    keyring.available = false;
+    DatabaseChoicePage page(dialogs, keyring, db.store(), settingsFile);
+    typeServer(page, QString());
+    control<QPushButton>(&page, databaseChoicePageNames::saveButton)->click();
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u"\n"_s).toStdString();
+    EXPECT_EQ(korvel::store::loadDatabaseChoice(settingsFile).engine, Engine::PostgreSql);
+}
+
+TEST_F(DatabaseChoicePageTest, PostgreSQLTheTryOnAnEmptyDatabaseLeavesItEmpty)
+{
+    if (!testServer())
+        GTEST_SKIP() << "PostgreSQL test server not started: run the test through ctest";
+    ServerDatabase empty;
+    const auto &address = empty.address();
+    DatabaseChoicePage page(dialogs, keyring, db.store(), settingsFile);
+    control<QRadioButton>(&page, databaseChoiceFormNames::onServer)->setChecked(true);
+    control<QLineEdit>(&page, databaseChoiceFormNames::host)->setText(address.host);
+    control<QLineEdit>(&page, databaseChoiceFormNames::port)->setText(QString::number(address.port));
+    control<QLineEdit>(&page, databaseChoiceFormNames::database)->setText(address.database);
+    control<QLineEdit>(&page, databaseChoiceFormNames::user)->setText(address.user);
+    control<QPushButton>(&page, databaseChoiceFormNames::tryButton)->click();
+
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u"\n"_s).toStdString();
+    EXPECT_EQ(dialogs.messages(),
+        QStringList{u"\"%1\" veritabanına bağlanıldı. Veritabanı boş: KORVEL tablolarını bu seçimle ilk açılışında "
+                    "kurar. Deneme hiçbir şey yazmadı."_s.arg(address.describe())});
+    EXPECT_TRUE(tablesOn(address).isEmpty()) << tablesOn(address).join(u", "_s).toStdString();
 }
 
 // "Dosyaya Aktar": the server's database back into a new file on this computer.

@@ -72,7 +72,8 @@ TEST_F(FirstStartTest, TheWindowIsAskedWithItsLabelledBoxesAndTheFileIsItsDefaul
             if (label->buddy())
                 buddies.append(label->buddy()->objectName());
         const QStringList boxes{databaseChoiceFormNames::host, databaseChoiceFormNames::port,
-            databaseChoiceFormNames::database, databaseChoiceFormNames::user, databaseChoiceFormNames::password};
+            databaseChoiceFormNames::database, databaseChoiceFormNames::user, databaseChoiceFormNames::password,
+            databaseChoiceFormNames::passwordPlace};
         EXPECT_EQ(buddies, boxes);
         // Tab goes down the form, then to the buttons.
         const QStringList inOrder = boxes

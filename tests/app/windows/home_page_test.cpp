@@ -1,3 +1,4 @@
+#include "TestServer.h"
 #include "WindowFixture.h"
 #include "app/HomePage.h"
 #include "app/MainWindow.h"
@@ -5,8 +6,13 @@
 #include "app/Shell.h"
 #include "examweek/ExamTakers.h"
 #include "prints/PrintLog.h"
+#include "prints/windows/ListsWindow.h"
+#include "store/Store.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 namespace homePageNames = korvel::app::homePageNames;
@@ -78,6 +84,59 @@ TEST_F(HomePageTest, TicksFollowThePrintLog)
     print(PrintKind::ExamPapers, halls.mid(11));
     EXPECT_EQ(tick(6), u"Kısmen yapıldı"_s);
     EXPECT_TRUE(printed().contains(u"Yazılı kağıtları: 12 salondan 1'i"_s)) << printed().toStdString();
+}
+
+TEST_F(HomePageTest, APrintShowsAtOnceWithItsWindowStillOpen)
+{
+    shell.mainWindow().show();
+    shell.windows().open(korvel::app::WindowId::Lists);
+    QWidget &lists = shell.windows().window(korvel::app::WindowId::Lists);
+    choose(&lists, korvel::prints::listsNames::distribution, distribution);
+    choose(&lists, korvel::prints::listsNames::entries, u"Salon 2"_s);
+    control<QPushButton>(&lists, korvel::prints::listsNames::printButton)->click();
+    preview.deliverLast(u"/tmp/Kapı Listesi - Salon 2.pdf"_s);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(lists.isVisible());
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u"\n"_s).toStdString();
+    EXPECT_TRUE(printed().contains(u"Kapı listeleri: 12 salondan 1'i"_s)) << printed().toStdString();
+    EXPECT_EQ(tick(4), u"Kısmen yapıldı"_s);
+}
+
+TEST_F(HomePageTest, AStudentAddedShowsInTheCountsAtOnce)
+{
+    shell.mainWindow().show();
+    const auto counts = [this] { return control<QLabel>(&shell.mainWindow(), homePageNames::counts)->text(); };
+    EXPECT_TRUE(counts().startsWith(u"Öğrenci: 0 "_s)) << counts().toStdString();
+    db.store().exec(u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi) values ('9/A', 5, 'Ali', 'Kaya')"_s);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(counts().startsWith(u"Öğrenci: 1 "_s)) << counts().toStdString();
+}
+
+// Another computer adds a student on the server: it shows once this main window comes to the front.
+TEST_F(HomePageTest, PostgreSQLAnotherComputersChangeShowsWhenTheWindowComesBack)
+{
+    if (!korvel::testing::testServer())
+        GTEST_SKIP() << "PostgreSQL test server not started: run the test through ctest";
+    korvel::testing::ServerDatabase database;
+    auto here = korvel::store::Store::openServer(database.address());
+    auto otherComputer = korvel::store::Store::openServer(database.address());
+    korvel::store::Backups onServer(*here);
+    korvel::ui::Services serverServices{*here, onServer, dialogs, printers, preview, services.today, services.seed,
+        services.programFolder, services.dataFolder};
+    korvel::app::MainWindow main(serverServices);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    QCoreApplication::processEvents();
+    const auto counts = [&main, this] { return control<QLabel>(&main, homePageNames::counts)->text(); };
+    EXPECT_TRUE(counts().startsWith(u"Öğrenci: 0 "_s)) << counts().toStdString();
+
+    otherComputer->exec(
+        u"insert into ogrenciler (sinif, ogr_no, ogr_adi, ogr_soyadi) values ('9/A', 5, 'Ali', 'Kaya')"_s);
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&main);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(counts().startsWith(u"Öğrenci: 1 "_s)) << counts().toStdString();
 }
 
 TEST(NumberOfThem, TakesTheEndingOfItsLastWord)

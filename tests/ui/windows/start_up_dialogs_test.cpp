@@ -35,6 +35,10 @@ public:
     QString saveFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     QString openPicture(QWidget *, const QString &) override { return {}; }
     QString chooseFolder(QWidget *, const QString &) override { return {}; }
+    std::optional<QString> password(QWidget *, const korvel::ui::Title &, const QString &) override
+    {
+        return std::nullopt;
+    }
 
     QStringList boxes;
 };
