@@ -1,8 +1,12 @@
+#include "EventGaps.h"
 #include "Job.h"
 #include "SchoolData.h"
 #include "ScratchStore.h"
+#include "SignedScan.h"
 #include "Stopwatch.h"
 #include "WindowBench.h"
+#include "attendance/ScanReading.h"
+#include "attendance/windows/AttendanceWindow.h"
 #include "distribution/ClassList.h"
 #include "distribution/windows/ClassicDistributionWindow.h"
 #include "distribution/windows/DistributionWizard.h"
@@ -19,8 +23,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <functional>
@@ -147,6 +153,77 @@ double doorListsThroughWindow(const SchoolData &data)
     return seconds;
 }
 
+// The signed scan read through "Yoklama Oku", click to the last page shown:
+// seconds per page, and the longest the window's thread went without
+// handling an event.
+struct ScanThroughWindow
+{
+    double perPage = 0;
+    double longestWait = 0;
+};
+
+ScanThroughWindow scanThroughWindow(const SchoolData &data, SignedScan &scan)
+{
+    scan.make(data);
+    WindowBench bench(data.distributed, data.workFolder);
+    attendance::AttendanceWindow window(bench.services);
+    showAndWait(window);
+    choose(window, attendance::attendanceNames::distribution, benchDistributionName());
+    bench.dialogs.answerChooser(scan.path());
+    QElapsedTimer clock;
+    clock.start();
+    EventGaps gaps;
+    QTimer::singleShot(0, [&] { click(window, attendance::attendanceNames::scanButton); });
+    QCoreApplication::processEvents();
+    while (window.isReading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    const double seconds = clock.elapsed() / 1000.0;
+    const double longestWait = gaps.longestSeconds();
+    requireNoErrors(bench.dialogs);
+    if (!bench.dialogs.messages().isEmpty())
+        throw std::runtime_error(bench.dialogs.messages().last().toStdString());
+    return {seconds / scan.pages(), longestWait};
+}
+
+class ScanWindowJob : public Job
+{
+public:
+    ScanWindowJob(bool wait, bool onDisplay)
+        : m_wait(wait)
+        , m_onDisplay(onDisplay)
+    {
+    }
+    QString key() const override
+    {
+        return (m_onDisplay ? u"display-"_s : u"window-"_s) + (m_wait ? u"scan-wait"_s : u"scan-reading"_s);
+    }
+    QString title() const override
+    {
+        return (m_wait ? u"\"Yoklama Oku\" longest wait between events while reading"_s
+                       : u"\"Yoklama Oku\" scan read through the window, per page"_s)
+            + (m_onDisplay ? u" on X"_s : QString());
+    }
+    bool onDisplay() const override { return m_onDisplay; }
+    QString floorTitle() const override { return u"reader program alone, per page"_s; }
+    Target target() const override { return {Target::Kind::Seconds, m_wait ? 0.2 : 0.5}; }
+
+    double runJob(const SchoolData &data) override
+    {
+        const ScanThroughWindow run = scanThroughWindow(data, m_scan);
+        return m_wait ? run.longestWait : run.perPage;
+    }
+    double runFloor(const SchoolData &data) override
+    {
+        m_scan.make(data);
+        return secondsOf([&] { attendance::readPagesInReader(m_scan.path(), m_scan.layouts()); }) / m_scan.pages();
+    }
+
+private:
+    bool m_wait;
+    bool m_onDisplay;
+    SignedScan m_scan;
+};
+
 std::unique_ptr<Job> doorListJob()
 {
     for (auto &job : listJobs())
@@ -172,6 +249,8 @@ std::vector<std::unique_ptr<Job>> windowJobs()
             key + u"import"_s, u"E-Okul import window"_s + where, importJob(), importThroughWindow, onDisplay));
         jobs.push_back(std::make_unique<WindowJob>(key + u"door-lists"_s, u"lists window \"Hepsi\""_s + where,
             doorListJob(), doorListsThroughWindow, onDisplay));
+        jobs.push_back(std::make_unique<ScanWindowJob>(false, onDisplay));
+        jobs.push_back(std::make_unique<ScanWindowJob>(true, onDisplay));
     }
     return jobs;
 }

@@ -51,7 +51,16 @@ QString lockQuestion(const store::LockHolder &holder, const QString &path)
                path, holder.computer, holder.user, holder.startedAt.toString(u"dd.MM.yyyy HH:mm"_s));
 }
 
-// The database at `path`, read-only while another copy has it unless the user opens it anyway.
+QString untrustedLockQuestion(const QString &what, const QString &path)
+{
+    return u"\"%1\" veritabanının kilit dosyasının yerinde %2 var:\n\"%3\"\n\nKORVEL oraya yazmaz ve onu yok "
+           "saymaz: veritabanının başka bir KORVEL'de açık olup olmadığı anlaşılamıyor. Salt okunur açılırsa "
+           "listeler görülür ve yazdırılır, hiçbir değişiklik kaydedilmez. Kilit dosyasını bilgisayarın "
+           "yöneticisine düzelttirin."_s.arg(path, what, store::DatabaseLock::lockPath(path));
+}
+
+// The database at `path`, read-only while another copy has it unless the user
+// opens it anyway; read-only or not at all while its lock cannot be trusted.
 OpenedDatabase openLocked(ui::Dialogs &dialogs, const QString &path, const QString &folder)
 {
     store::DatabaseLock::Attempt attempt = store::DatabaseLock::take(path);
@@ -61,6 +70,12 @@ OpenedDatabase openLocked(ui::Dialogs &dialogs, const QString &path, const QStri
             attempt = store::DatabaseLock::takeOver(path);
         else
             return {store::Store::open(path, store::Store::OpenMode::ReadOnly), folder, nullptr};
+    }
+    if (!attempt.untrusted.isEmpty()) {
+        const QStringList buttons{u"Çıkış"_s, u"Salt okunur aç"_s};
+        if (dialogs.choose(nullptr, ui::Title(title), untrustedLockQuestion(attempt.untrusted, path), buttons) == 0)
+            return {nullptr, folder, nullptr};
+        return {store::Store::open(path, store::Store::OpenMode::ReadOnly), folder, nullptr};
     }
     // A lock that cannot be written is that of a folder that cannot be written:
     // the store says so itself and offers a copy.
@@ -177,11 +192,11 @@ OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programF
 {
     const QString folder = dataFolderAtStart(programFolder, userDataFolder);
     OpenedDatabase opened = openLocked(dialogs, store::databasePath(folder), folder);
-    if (!opened.store->isOpen())
+    if (!opened.store || !opened.store->isOpen())
         return opened;
     if (opened.store->writability() != store::Writability::Writable)
         opened = offerWorkingCopy(dialogs, std::move(opened), userDataFolder);
-    if (opened.store->isOpen() && !opened.store->damage().isEmpty())
+    if (opened.store && opened.store->isOpen() && !opened.store->damage().isEmpty())
         offerLastBackup(dialogs, *opened.store);
     return opened;
 }

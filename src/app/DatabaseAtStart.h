@@ -22,6 +22,7 @@ class Keyring;
 
 struct OpenedDatabase
 {
+    // None when the user chose to quit rather than open it read-only.
     std::unique_ptr<store::Store> store;
     // The folder of the database in use: the program folder, or the user's
     // data folder for a system-wide install or a working copy.
@@ -36,7 +37,9 @@ struct OpenedDatabase
 // A damaged one is offered its last backup, or else goes on read-only. A store
 // that cannot be opened at all is left for the main window to report. One that
 // another running KORVEL has open is opened read-only, or anyway when the user
-// says so ("Yine de aç").
+// says so ("Yine de aç"). One whose lock cannot be trusted (a link, a folder,
+// a lock that cannot be read) is opened read-only or, if the user says so, not
+// at all.
 OpenedDatabase openDatabaseAtStart(ui::Dialogs &dialogs, const QString &programFolder, const QString &userDataFolder);
 
 // The chosen server's database, with its password from its place: the

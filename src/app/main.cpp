@@ -41,6 +41,8 @@ int main(int argc, char *argv[])
     korvel::app::OpenedDatabase database
         = korvel::app::openChosenDatabase(dialogs, keyring, korvel::store::databaseChoiceFile(), programFolder,
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), [](QDialog &window) { window.exec(); });
+    if (!database.store)
+        return 0;
     korvel::app::LockWaitWindow lockWait;
     database.store->setLockWait(&lockWait);
     korvel::store::Backups backups(*database.store);

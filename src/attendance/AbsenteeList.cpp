@@ -32,22 +32,32 @@ const Column columns[] = {
     {u"S.N."_s, u"sira"_s, 0, 40},
     {u"SINIF"_s, u"sinif"_s, 40, 70},
     {u"O.N."_s, u"ogr_no"_s, 110, 70},
-    {u"ÖĞRENCİ ADI SOYADI"_s, u"ogr_adi"_s, 180, 328},
-    {u"SALON"_s, u"salon"_s, 508, 140},
-    {u"SAYFA"_s, u"sayfa"_s, 648, 70},
+    {u"ÖĞRENCİ ADI SOYADI"_s, u"ogr_adi"_s, 180, 308},
+    {u"SALON"_s, u"salon"_s, 488, 130},
+    {u"LİSTE SAYFASI"_s, u"sayfa"_s, 618, 100},
 };
+
+// The control list's own sheet; attendance stored before sheets were kept names the scan's page.
+QString sheetText(const store::Rows &stored, int row)
+{
+    const qint64 sheets = stored.numberAt(row, u"liste_sayfa_sayisi"_s);
+    if (sheets > 0)
+        return u"Sayfa %1 / %2"_s.arg(stored.numberAt(row, u"liste_sayfasi"_s)).arg(sheets);
+    return u"taramada %1"_s.arg(stored.numberAt(row, u"sayfa"_s));
+}
 
 } // namespace
 
-int buildAbsenteeList(report::Report &report, store::Store &store, const QString &distribution, AbsenteeOrder order)
+int buildAbsenteeList(report::Report &report, store::Store &store, const QString &distribution, AbsenteeOrder order,
+    const AbsenteeListHeader &heading)
 {
-    const store::Rows stored
-        = store.query(u"SELECT sinif, ogr_no, ogr_adi, salon, sayfa FROM yoklama WHERE dagitim_adi = ? AND girdi = ?"_s,
-            {distribution, false});
+    const store::Rows stored = store.query(u"SELECT sinif, ogr_no, ogr_adi, salon, sayfa, liste_sayfasi, "
+                                           u"liste_sayfa_sayisi FROM yoklama WHERE dagitim_adi = ? AND girdi = ?"_s,
+        {distribution, false});
     QList<QVariantList> rows;
     for (int i = 0; i < stored.recordCount(); ++i)
         rows.append({QString(), stored.textAt(i, 0), stored.at(i, 1), stored.textAt(i, 2), stored.textAt(i, 3),
-            stored.at(i, 4)});
+            sheetText(stored, i)});
     const int group = order == AbsenteeOrder::ByClass ? 1 : 4;
     const store::TurkishOrder before;
     std::stable_sort(rows.begin(), rows.end(), [group, &before](const QVariantList &a, const QVariantList &b) {
@@ -67,9 +77,17 @@ int buildAbsenteeList(report::Report &report, store::Store &store, const QString
     report.setDataSet(rowsName, store::Rows(fields, rows));
     report::Page &page = report.addPage();
     report::Band &title = page.addTitleBand();
-    title.addText(QRectF(0, 0, width, 26), absenteeListTitle).setFont(14).setAlignment(HAlign::Center, VAlign::Center);
+    title.addText(QRectF(0, 0, width, 20), heading.yearLine)
+        .setFont(11)
+        .setAlignment(HAlign::Center, VAlign::Center)
+        .shrinkToFit(7);
+    title.addText(QRectF(0, 20, width, 24), heading.schoolName)
+        .setFont(13, true)
+        .setAlignment(HAlign::Center, VAlign::Center)
+        .shrinkToFit(7);
+    title.addText(QRectF(0, 44, width, 26), absenteeListTitle).setFont(14).setAlignment(HAlign::Center, VAlign::Center);
     title
-        .addText(QRectF(0, 26, width, 22),
+        .addText(QRectF(0, 70, width, 22),
             distribution + (order == AbsenteeOrder::ByClass ? u" - Sınıflara Göre"_s : u" - Salonlara Göre"_s))
         .setFont(11)
         .setAlignment(HAlign::Center, VAlign::Center)
@@ -79,7 +97,7 @@ int buildAbsenteeList(report::Report &report, store::Store &store, const QString
     header.setOnFirstSheet(false);
     report::Band &data = page.addDataBand(rowsName, rowHeight);
     for (const Column &c : columns) {
-        for (const auto &[band, top] : {std::pair{&title, 54.0}, std::pair{&header, 0.0}}) {
+        for (const auto &[band, top] : {std::pair{&title, 98.0}, std::pair{&header, 0.0}}) {
             band->addText(QRectF(c.left, top, c.width, rowHeight), c.caption)
                 .setFont(9)
                 .setAlignment(HAlign::Center, VAlign::Center)

@@ -32,6 +32,8 @@ struct PageReading
     PageOutcome outcome = PageOutcome::NoCode;
     prints::SheetCode code;
     QList<CellReading> cells;
+    // The sheet's hall and sheet number as printed and scanned, side by side.
+    QImage header;
 };
 
 // The sheet printed under a code, or nullptr when the lists being read have none.

@@ -14,6 +14,10 @@ namespace {
 
 // The column the students sign in.
 const QString signatureCaption = u"GİRDİ"_s;
+const QString hallCaption = u"Salon: "_s;
+const QString sheetCaption = u"Sayfa "_s;
+// The sheet's number stands at the right of its footer line.
+constexpr qreal sheetNumberWidth = 110;
 constexpr qreal sameEdge = 0.5;
 
 bool sameColumn(const QRectF &a, const QRectF &b)
@@ -46,9 +50,20 @@ bool readSheetLayout(const report::PreparedPage &sheet, SheetLayout &layout)
     if (!caption)
         return false;
     QList<const report::Primitive *> rectangles;
+    layout.hallBox = {};
+    layout.sheetBox = {};
     for (const report::Primitive &p : sheet.primitives) {
         if (p.kind == report::PrimitiveKind::Rectangle && p.name.isEmpty())
             rectangles.append(&p);
+        if (p.kind != report::PrimitiveKind::Text)
+            continue;
+        if (p.text.startsWith(hallCaption) && layout.hallBox.isEmpty())
+            layout.hallBox = p.box;
+        if (p.text.startsWith(sheetCaption) && p.text.contains(u" / "_s) && layout.sheetBox.isEmpty()) {
+            layout.sheetBox = p.box;
+            if (p.style.hAlign == report::HAlign::Right && p.box.width() > sheetNumberWidth)
+                layout.sheetBox.setLeft(p.box.right() - sheetNumberWidth);
+        }
     }
     layout.cells.clear();
     for (const report::Primitive &p : sheet.primitives) {
@@ -76,7 +91,7 @@ QDataStream &operator<<(QDataStream &out, const SheetLayout &layout)
     out << qint32(layout.cells.size());
     for (const SignatureCell &c : layout.cells)
         out << c.box << c.printed;
-    return out << qint32(layout.firstSeat);
+    return out << qint32(layout.firstSeat) << layout.hallBox << layout.sheetBox;
 }
 
 QDataStream &operator>>(QDataStream &in, SheetLayout &layout)
@@ -97,7 +112,7 @@ QDataStream &operator>>(QDataStream &in, SheetLayout &layout)
         layout.cells.append(c);
     }
     qint32 first = 0;
-    in >> first;
+    in >> first >> layout.hallBox >> layout.sheetBox;
     layout.firstSeat = first;
     return in;
 }

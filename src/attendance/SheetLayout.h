@@ -36,6 +36,10 @@ struct SheetLayout
     // The students' signature cells ("GİRDİ"), in seat order.
     QList<SignatureCell> cells;
     int firstSeat = 0; // index of the first cell's student in the hall's rows
+    // Where the sheet names its hall ("Salon: ...") and itself ("Sayfa 1 / 2");
+    // empty when the template prints neither.
+    QRectF hallBox;
+    QRectF sheetBox;
 };
 
 // Names of the corner marks in the templates, in the order of SheetLayout::marks.

@@ -32,15 +32,13 @@ bool capsAddressSpace()
 #endif
 }
 
-RunResult runLimited(const LimitedRun &run)
+void prepareLimited(QProcess &process, const LimitedRun &run)
 {
     const rlimit memory{rlim_t(run.memoryBytes), rlim_t(run.memoryBytes)};
     const rlimit processor{rlim_t(run.seconds), rlim_t(run.seconds) + 1};
-    QProcess process;
     process.setProgram(run.program);
     process.setArguments(run.arguments);
     process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
     if (!capsAddressSpace()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"ASAN_OPTIONS"_s,
@@ -54,6 +52,13 @@ RunResult runLimited(const LimitedRun &run)
             setrlimit(RLIMIT_AS, &memory);
         setrlimit(RLIMIT_CPU, &processor);
     });
+}
+
+RunResult runLimited(const LimitedRun &run)
+{
+    QProcess process;
+    prepareLimited(process, run);
+    process.setStandardErrorFile(QProcess::nullDevice());
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted())
         return {RunEnd::NotStarted, {}};

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 namespace korvel::sheets {
 
 // A helper program run on a file a user picked, under a memory cap and a
@@ -32,6 +34,11 @@ struct RunResult
 };
 
 RunResult runLimited(const LimitedRun &run);
+
+// Sets up the process (program, arguments, standard input from nothing) so
+// that, once started, it runs under the run's memory and processor caps;
+// for a caller that waits on the process itself.
+void prepareLimited(QProcess &process, const LimitedRun &run);
 
 // The program of this name beside the running executable (korvel, a test).
 QString programBeside(const char *name);

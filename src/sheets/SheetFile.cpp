@@ -1,5 +1,6 @@
 #include "sheets/SheetFile.h"
 
+#include "sheets/FileKind.h"
 #include "sheets/Readers.h"
 #include "sheets/SheetError.h"
 #include "sheets/SheetLimits.h"
@@ -82,17 +83,6 @@ SheetError unopened(const QString &reason)
     return SheetError(reason, SheetError::Kind::Unopened);
 }
 
-QString notAFile(mode_t mode)
-{
-    if (S_ISFIFO(mode))
-        return u"adlandırılmış bir boru (FIFO)"_s;
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return u"bir aygıt"_s;
-    if (S_ISSOCK(mode))
-        return u"bir soket"_s;
-    return u"bilinmeyen türde bir sistem nesnesi"_s;
-}
-
 // Anything but a regular file (a FIFO, a device, a socket, or a link to one)
 // could block the read or never end: it is refused before it is opened. The
 // file is opened without waiting and checked again, should it have been
@@ -110,13 +100,13 @@ void openRegularFile(QFile &file, const QString &filePath)
         throw unopened(u"bir klasör; bir hesap tablosu dosyası seçin."_s);
     const QString notRegular = u"bir dosya değil, %1; okunmadı. Diskte kayıtlı bir hesap tablosu dosyası seçin."_s;
     if (!S_ISREG(info.st_mode))
-        throw unopened(notRegular.arg(notAFile(info.st_mode)));
+        throw unopened(notRegular.arg(systemObjectKind(info.st_mode)));
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw unopened(u"dosyası açılamadı; okuma izni olmayabilir."_s);
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        throw unopened(notRegular.arg(notAFile(info.st_mode)));
+        throw unopened(notRegular.arg(systemObjectKind(info.st_mode)));
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);

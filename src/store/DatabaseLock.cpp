@@ -1,8 +1,10 @@
 #include "store/DatabaseLock.h"
 
+#include "store/DatabaseLockFile.h"
+#include "store/DatabaseLockRelease.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QSysInfo>
 #include <cerrno>
 #include <csignal>
@@ -27,14 +29,6 @@ bool isRunning(qint64 pid)
     return pid > 0 && (kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
-QByteArray contentsOf(const LockHolder &holder)
-{
-    return (u"bilgisayar=%1\nkullanici=%2\nbaslama=%3\npid=%4\n"_s
-                .arg(holder.computer, holder.user, holder.startedAt.toString(Qt::ISODate))
-                .arg(holder.pid))
-        .toUtf8();
-}
-
 bool sameCopy(const LockHolder &a, const LockHolder &b)
 {
     return a.computer == b.computer && a.pid == b.pid;
@@ -54,48 +48,38 @@ LockHolder DatabaseLock::thisCopy()
 
 std::optional<LockHolder> DatabaseLock::holderOf(const QString &databasePath)
 {
-    QFile file(lockPath(databasePath));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    LockHolder holder;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QString text = QString::fromUtf8(line);
-        const QString key = text.section(u'=', 0, 0);
-        const QString value = text.section(u'=', 1);
-        if (key == u"bilgisayar"_s)
-            holder.computer = value;
-        else if (key == u"kullanici"_s)
-            holder.user = value;
-        else if (key == u"baslama"_s)
-            holder.startedAt = QDateTime::fromString(value, Qt::ISODate);
-        else if (key == u"pid"_s)
-            holder.pid = value.toLongLong();
-    }
-    return holder;
+    return readLockFile(lockPath(databasePath)).holder;
 }
 
 DatabaseLock::Attempt DatabaseLock::take(const QString &databasePath)
 {
-    if (const auto holder = holderOf(databasePath)) {
+    const LockFileContents contents = readLockFile(lockPath(databasePath));
+    if (!contents.untrusted.isEmpty())
+        return {nullptr, std::nullopt, {}, contents.untrusted};
+    if (const auto &holder = contents.holder) {
         const bool stale = holder->computer == QSysInfo::machineHostName() && !isRunning(holder->pid);
         if (!stale && !sameCopy(*holder, thisCopy()))
-            return {nullptr, holder, {}};
+            return {nullptr, holder, {}, {}};
     }
     return write(databasePath);
 }
 
 DatabaseLock::Attempt DatabaseLock::takeOver(const QString &databasePath)
 {
+    const LockFileContents contents = readLockFile(lockPath(databasePath));
+    if (!contents.untrusted.isEmpty())
+        return {nullptr, std::nullopt, {}, contents.untrusted};
     return write(databasePath);
 }
 
 DatabaseLock::Attempt DatabaseLock::write(const QString &databasePath)
 {
     const LockHolder holder = thisCopy();
-    QSaveFile file(lockPath(databasePath));
-    if (!file.open(QIODevice::WriteOnly) || file.write(contentsOf(holder)) < 0 || !file.commit())
-        return {nullptr, std::nullopt, file.errorString()};
-    return {std::unique_ptr<DatabaseLock>(new DatabaseLock(databasePath, holder)), std::nullopt, {}};
+    const QByteArray text = lockFileText(holder);
+    if (const QString failure = replaceLockFile(lockPath(databasePath), text); !failure.isEmpty())
+        return {nullptr, std::nullopt, failure, {}};
+    releaseOnTermination(QFile::encodeName(lockPath(databasePath)), text);
+    return {std::unique_ptr<DatabaseLock>(new DatabaseLock(databasePath, holder)), std::nullopt, {}, {}};
 }
 
 DatabaseLock::DatabaseLock(QString databasePath, LockHolder holder)
@@ -107,8 +91,8 @@ DatabaseLock::DatabaseLock(QString databasePath, LockHolder holder)
 // Another copy that took the lock over keeps it.
 DatabaseLock::~DatabaseLock()
 {
-    if (const auto holder = holderOf(m_databasePath); holder && sameCopy(*holder, m_holder))
-        QFile::remove(lockPath(m_databasePath));
+    forgetOnTermination(QFile::encodeName(lockPath(m_databasePath)));
+    removeLockFileIf(lockPath(m_databasePath), lockFileText(m_holder));
 }
 
 } // namespace korvel::store

@@ -18,8 +18,11 @@ struct LockHolder
 
 // One database, one running KORVEL at a time: a lock file beside the database
 // ("korveldb.mdb.kilit") names the copy that has it open. The file goes with
-// the lock; a lock left by a copy that died on this computer is stale and is
-// taken over without a word.
+// the lock, also when the copy is ended by SIGTERM; a lock left by a copy that
+// died on this computer is stale and is taken over without a word. The lock
+// file is never followed through a link nor written in place: a lock path
+// holding anything but a small lock file this user may read and write is
+// reported, never trusted and never written through.
 class DatabaseLock
 {
 public:
@@ -32,6 +35,9 @@ public:
         std::unique_ptr<DatabaseLock> lock; // set when this copy holds it now
         std::optional<LockHolder> heldBy; // set when another running copy does
         QString failure; // the lock file could not be written
+        // What stands at the lock path when it is no lock KORVEL may trust
+        // ("bir klasör", ...); nothing was written.
+        QString untrusted;
     };
 
     // Takes the lock of the database at `databasePath` unless a running copy holds it.

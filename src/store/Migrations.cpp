@@ -72,6 +72,20 @@ Migration attendance()
         }};
 }
 
+// Attendance as the lists show it: the seat, the list's own sheet of so
+// many (the scan's page says nothing to a reader of the printed list), and
+// what was changed by hand, by whom and when.
+Migration attendanceSheetsAndChanges()
+{
+    return {5,
+        {
+            u"ALTER TABLE yoklama ADD COLUMN yer_no INTEGER NOT NULL DEFAULT 0"_s,
+            u"ALTER TABLE yoklama ADD COLUMN liste_sayfasi INTEGER NOT NULL DEFAULT 0"_s,
+            u"ALTER TABLE yoklama ADD COLUMN liste_sayfa_sayisi INTEGER NOT NULL DEFAULT 0"_s,
+            u"ALTER TABLE yoklama ADD COLUMN elle_degisiklik TEXT NOT NULL DEFAULT ''"_s,
+        }};
+}
+
 // Who sits each exam of the calendar (a level or a class per row, the exam
 // named by its calendar texts, `sinav_takvimi` staying as it is), and the
 // most exams a class sits in one day.
@@ -212,7 +226,7 @@ void leaveRoomForRunFlags(Store &store)
 const QList<Migration> &schemaMigrations()
 {
     static const QList<Migration> migrations = {originalSchema(), printLog(), desksOutOfUseAndHallChanges(),
-        attendance(), examWeek(), invigilators(), specialArrangements()};
+        attendance(), attendanceSheetsAndChanges(), examWeek(), invigilators(), specialArrangements()};
     return migrations;
 }
 

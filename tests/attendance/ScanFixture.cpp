@@ -64,10 +64,24 @@ void drawInk(QImage &page, const PrintedLists &lists, int sheet, int cell, Ink i
         return;
     }
     if (ink == Ink::Short) {
-        // About a fifth of the cell's width, whatever the list's column widths.
         const QPointF at(box.left() + box.width() / 6, box.center().y());
-        painter.setPen(QPen(QColor(30, 30, 50), 2.5, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(at, at + QPointF(box.width() * 0.22, 2));
+        painter.setPen(QPen(QColor(30, 30, 50), 1.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(at, at + QPointF(5, 1));
+        return;
+    }
+    if (ink == Ink::Tick || ink == Ink::FaintTick) {
+        // The tick square is the printed box inside the cell.
+        const QList<QRectF> &squares = lists.layouts[sheet].cells[cell].printed;
+        const QRectF square = squares.isEmpty() ? box : squares.front().translated(lists.marginUnits);
+        const QPointF centre = square.center() + QPointF(unit(random) * 4 - 2, unit(random) * 4 - 2);
+        const qreal size = (ink == Ink::FaintTick ? 7 : 9) + unit(random) * 5;
+        const int level = ink == Ink::FaintTick ? 150 + int(unit(random) * 20) : 20 + int(unit(random) * 50);
+        painter.setPen(QPen(QColor(level, level, std::min(255, level + 50)), 1 + unit(random), Qt::SolidLine,
+            Qt::RoundCap, Qt::RoundJoin));
+        const QPointF start = centre + QPointF(-size * 0.45, -size * 0.05);
+        const QPointF bottom = centre + QPointF(-size * 0.1, size * 0.35);
+        const QPointF end = centre + QPointF(size * 0.55, -size * 0.6);
+        painter.drawPolyline(QPolygonF{start, bottom, end});
         return;
     }
     const int level = ink == Ink::Faint ? 160 + int(unit(random) * 15) : 20 + int(unit(random) * 40);
@@ -104,6 +118,31 @@ QImage distort(const QImage &page, const Distortion &d, std::mt19937 &random)
         painter.rotate(d.degrees + (d.upsideDown ? 180 : 0));
         painter.scale(d.scale, d.scale);
         painter.drawImage(QPointF(-page.width() / 2.0, -page.height() / 2.0), page);
+    }
+    if (d.keystone > 0) {
+        const qreal w = out.width();
+        const qreal h = out.height();
+        const qreal in = w * d.keystone / 2;
+        QTransform slant;
+        QTransform::quadToQuad(QPolygonF{{0, 0}, {w, 0}, {w, h}, {0, h}},
+            QPolygonF{{in, h * 0.02}, {w - in, 0}, {w, h}, {0, h * 0.99}}, slant);
+        QImage slanted(out.size(), QImage::Format_RGB32);
+        slanted.fill(QColor(90, 80, 70)); // the desk around the sheet
+        QPainter painter(&slanted);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setTransform(slant);
+        painter.drawImage(0, 0, out);
+        painter.end();
+        out = slanted;
+    }
+    if (d.shade > 0) {
+        for (int y = 0; y < out.height(); ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+            for (int x = 0; x < out.width(); ++x) {
+                const qreal k = 1 - d.shade * (qreal(x) / out.width() + qreal(y) / out.height()) / 2;
+                line[x] = qRgb(int(qRed(line[x]) * k), int(qGreen(line[x]) * k), int(qBlue(line[x]) * k));
+            }
+        }
     }
     if (d.grey)
         out = out.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);

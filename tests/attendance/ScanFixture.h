@@ -20,7 +20,9 @@ enum class Ink {
     Crossing, // a signature running over the cell's border
     Empty,
     Stray, // an empty cell with a small stray mark
-    Short, // a short stroke, neither a signature nor a stray mark
+    Short, // a dash of a millimetre and a half: more than a dot, less than a mark
+    Tick, // a tick in the tick square
+    FaintTick, // a small tick in a light pen
 };
 
 // The control lists of every hall of a distribution as the program prints
@@ -46,6 +48,10 @@ struct Distortion
     bool upsideDown = false;
     int noise = 0; // standard deviation of grey noise
     bool grey = true;
+    // A phone held at a slant: the top edge this share narrower than the bottom.
+    qreal keystone = 0;
+    // Light falling off across the page: the far corner this much darker (0 to 1).
+    qreal shade = 0;
 };
 
 // The page as a scanner or camera gives it back.

@@ -4,15 +4,18 @@
 #include "attendance/ScanError.h"
 #include "attendance/ScanReading.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <random>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using namespace korvel;
@@ -48,7 +51,77 @@ QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteA
     return file.fileName();
 }
 
+// A JPEG whose header claims a picture of the given size; nothing more is read before it is refused.
+QString jpegClaiming(const QTemporaryDir &folder, const QString &name, quint16 width, quint16 height)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    somethingElse().scaled(64, 64).save(&buffer, "JPEG", 80);
+    const qsizetype frame = bytes.indexOf("\xFF\xC0");
+    EXPECT_GT(frame, 0);
+    bytes[frame + 5] = char(height >> 8), bytes[frame + 6] = char(height);
+    bytes[frame + 7] = char(width >> 8), bytes[frame + 8] = char(width);
+    return writeFile(folder, name, bytes);
+}
+
+QString fifo(const QString &path)
+{
+    ::mkfifo(QFile::encodeName(path).constData(), 0600);
+    return path;
+}
+
 const BadScan badScans[] = {
+    {"fifo", [](const QTemporaryDir &folder) { return fifo(folder.filePath(u"tarama.pdf"_s)); },
+        u"bir dosya değil, adlandırılmış bir boru (FIFO); okunmadı"_s},
+    {"linkToAFifo",
+        [](const QTemporaryDir &folder) {
+            QFile::link(fifo(folder.filePath(u"boru"_s)), folder.filePath(u"tarama.pdf"_s));
+            return folder.filePath(u"tarama.pdf"_s);
+        },
+        u"bir dosya değil, adlandırılmış bir boru (FIFO); okunmadı"_s},
+    {"fifoInAPhotoFolder",
+        [](const QTemporaryDir &folder) {
+            const QString path = folder.filePath(u"fotograflar"_s);
+            QDir().mkpath(path);
+            somethingElse().save(QDir(path).filePath(u"IMG_0001.jpg"_s), "JPEG", 85);
+            QFile::link(fifo(folder.filePath(u"boru"_s)), QDir(path).filePath(u"IMG_0002.jpg"_s));
+            return path;
+        },
+        u"IMG_0002.jpg\" bir dosya değil, adlandırılmış bir boru (FIFO)"_s},
+    {"device", [](const QTemporaryDir &) { return u"/dev/zero"_s; }, u"bir dosya değil, bir aygıt"_s},
+    {"truncatedPdf",
+        [](const QTemporaryDir &folder) {
+            const QString whole = folder.filePath(u"tam.pdf"_s);
+            korvel::testing::writeScanPdf(whole, {somethingElse(), somethingElse()}, 150);
+            QFile file(whole);
+            file.open(QIODevice::ReadOnly);
+            return writeFile(folder, u"yarim.pdf"_s, file.read(file.size() * 2 / 3));
+        },
+        u"PDF bozuk: dosyanın sonu eksik"_s},
+    {"moreThanAThousandPages",
+        [](const QTemporaryDir &folder) {
+            const QString path = folder.filePath(u"bin.pdf"_s);
+            QPdfWriter writer(path);
+            QPainter painter(&writer);
+            for (int i = 1; i < 1001; ++i)
+                writer.newPage();
+            return path;
+        },
+        u"Taramada 1001 sayfa var"_s},
+    {"damagedPhotoInAFolder",
+        [](const QTemporaryDir &folder) {
+            const QString path = folder.filePath(u"fotograflar"_s);
+            QDir().mkpath(path);
+            somethingElse().save(QDir(path).filePath(u"IMG_0001.jpg"_s), "JPEG", 85);
+            writeFile(folder, u"fotograflar/IMG_0002.jpg"_s, "\xFF\xD8\xFF yarım kalmış");
+            return path;
+        },
+        u"Resim okunamadı; bozuk ya da JPEG/PNG değil: "_s},
+    {"photoOf400Megapixels",
+        [](const QTemporaryDir &folder) { return jpegClaiming(folder, u"dev.jpg"_s, 20000, 20000); },
+        u"Resim okunamayacak kadar büyük (400 megapiksel, en çok 200)"_s},
+
     {"pdfOfSomethingElse",
         [](const QTemporaryDir &folder) {
             const QString path = folder.filePath(u"baska.pdf"_s);
@@ -127,37 +200,12 @@ TEST_P(BadScanTest, isRefusedWithItsReasonAndStoresNothing)
         attendance::readScan(db.store(), QStringLiteral(KORVEL_TEMPLATES_DIR), distribution, path);
         FAIL() << "read";
     } catch (const attendance::ScanError &error) {
-        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(GetParam().message)) << error.what();
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(GetParam().message)) << error.what();
     }
     EXPECT_EQ(db.count(u"yoklama"_s), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scans, BadScanTest, ::testing::ValuesIn(badScans), [](const auto &p) { return std::string(p.param.name); });
-
-TEST(SaveAttendance, refusesWhileAStudentIsUnsureAndStoresWhenConfirmed)
-{
-    korvel::testing::TempStore db;
-    attendance::ScanReading reading;
-    reading.distribution = distribution;
-    attendance::HallReading hall;
-    hall.hall = u"A101"_s;
-    hall.students = {{u"9/A"_s, 5, u"Ali Veli"_s, 1, attendance::CellState::Present, false, 0.1, {}, 1},
-        {u"9/B"_s, 6, u"Ayşe Kaya"_s, 2, attendance::CellState::Unsure, false, 0.01, {}, 1}};
-    reading.halls = {hall};
-    EXPECT_THROW(attendance::saveAttendance(db.store(), reading), attendance::ScanError);
-    EXPECT_EQ(db.count(u"yoklama"_s), 0);
-
-    attendance::confirm(reading.halls[0].students[1], false);
-    attendance::saveAttendance(db.store(), reading);
-    attendance::saveAttendance(db.store(), reading); // again: replaces, does not add
-    const store::Rows rows
-        = db.store().query(u"select ogr_no, girdi, sayfa, elle_onaylandi from yoklama order by ogr_no"_s);
-    ASSERT_EQ(rows.recordCount(), 2);
-    EXPECT_EQ(rows.numberAt(0, u"girdi"_s), 1);
-    EXPECT_EQ(rows.numberAt(0, u"elle_onaylandi"_s), 0);
-    EXPECT_EQ(rows.numberAt(1, u"girdi"_s), 0);
-    EXPECT_EQ(rows.numberAt(1, u"elle_onaylandi"_s), 1);
-}
 
 } // namespace

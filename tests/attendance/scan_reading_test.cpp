@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +51,10 @@ Ink inkOf(int seat)
         return Ink::Stray;
     if (seat % 13 == 2)
         return Ink::Faint;
+    if (seat % 9 == 4)
+        return Ink::Tick;
+    if (seat % 17 == 8)
+        return Ink::FaintTick;
     if (seat % 5 == 1)
         return Ink::Crossing;
     return Ink::Signed;
@@ -66,6 +71,9 @@ struct Scenario
     qreal dpi;
     bool asPdf;
     bool grey;
+    int jpegQuality = 70;
+    qreal keystone = 0; // a phone's slant
+    qreal shade = 0; // uneven light
 };
 
 // The scenario's name, in place of its bytes, in the test's name.
@@ -108,7 +116,10 @@ TEST_P(ScanReadingTest, findsTheAbsentStudentsOfEveryHall)
         d.upsideDown = i == 1;
         d.noise = 8;
         d.grey = scenario.grey;
-        scan.append(korvel::testing::jpegRoundTrip(korvel::testing::distort(lists.pages[order[i]], d, random), 70));
+        d.keystone = scenario.keystone;
+        d.shade = scenario.shade;
+        scan.append(korvel::testing::jpegRoundTrip(
+            korvel::testing::distort(lists.pages[order[i]], d, random), scenario.jpegQuality));
     }
     const korvel::testing::PrintedLists other
         = korvel::testing::printLists(db.store(), u"Başka Dağıtım"_s, u"A4"_s, scenario.dpi);
@@ -150,7 +161,8 @@ TEST_P(ScanReadingTest, findsTheAbsentStudentsOfEveryHall)
                              .toStdString());
             if (student.state == CellState::Unsure) {
                 ++unsure;
-                EXPECT_TRUE(ink == Ink::Faint || ink == Ink::Stray) << "unsure on a plain cell";
+                EXPECT_TRUE(ink == Ink::Faint || ink == Ink::FaintTick || ink == Ink::Stray)
+                    << "unsure on a plain cell";
                 continue;
             }
             EXPECT_EQ(student.state, absent(ink) ? CellState::Absent : CellState::Present);
@@ -159,11 +171,13 @@ TEST_P(ScanReadingTest, findsTheAbsentStudentsOfEveryHall)
     }
     EXPECT_EQ(cells, 30 + 20 + int(lists.layouts[1].cells.size()));
     EXPECT_LE(unsure * 50, cells) << unsure << " unsure of " << cells;
+    std::cout << scenario.name << ": " << unsure << " of " << cells << " cells unsure\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scans, ScanReadingTest,
     ::testing::Values(Scenario{"pdf150grey", 150, true, true}, Scenario{"photos300colour", 300, false, false},
-        Scenario{"pdf300colour", 300, true, false}),
+        Scenario{"pdf300colour", 300, true, false}, Scenario{"pdf200jpeg60", 200, true, true, 60},
+        Scenario{"phonePhotosSlantedInUnevenLight", 200, false, false, 60, 0.1, 0.4}),
     [](const auto &p) { return std::string(p.param.name); });
 
 } // namespace
@@ -194,6 +208,43 @@ TEST(PageReading, aCleanPageReadsInEveryTurnOnBothPapers)
                 EXPECT_EQ(cell.state, CellState::Absent) << turn << " ink " << cell.ink;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A phone's 50 megapixel photo of one sheet, chosen alone as the scan.
+TEST(PhotoScan, aFiftyMegapixelPhotoChosenAloneReadsAsAOnePageScan)
+{
+    korvel::testing::TempStore db;
+    seatThreeHalls(db.store());
+    db.store().exec(u"delete from tablo where salon <> 'A101'"_s); // one sheet drawn, not four
+    // A4 at 720 dpi: 5953 × 8419 pixels.
+    korvel::testing::PrintedLists lists = korvel::testing::printLists(db.store(), distribution, u"A4"_s, 720);
+    std::mt19937 random(5);
+    const QList<Ink> inks{Ink::Signed, Ink::Tick, Ink::Empty, Ink::FaintTick, Ink::Stray, Ink::Faint};
+    for (int c = 0; c < lists.layouts[0].cells.size(); ++c)
+        korvel::testing::drawInk(lists.pages[0], lists, 0, c, inks[c % inks.size()], random);
+    ASSERT_GE(qint64(lists.pages[0].width()) * lists.pages[0].height(), 50'000'000);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"IMG_20270112_101500.jpg"_s);
+    ASSERT_TRUE(lists.pages[0].save(path, "JPEG", 85));
+    lists.pages.clear();
+
+    const attendance::ScanReading reading = attendance::readScan(db.store(), templates, distribution, path);
+    ASSERT_EQ(reading.halls.size(), 1);
+    const attendance::HallReading &hall = reading.halls[0];
+    EXPECT_EQ(hall.hall, u"A101"_s);
+    ASSERT_EQ(hall.students.size(), 30);
+    for (int c = 0; c < hall.students.size(); ++c) {
+        const Ink ink = inks[c % inks.size()];
+        EXPECT_EQ(hall.students[c].state, absent(ink) ? CellState::Absent : CellState::Present)
+            << "seat " << c + 1 << " ink " << int(ink);
+        EXPECT_EQ(hall.students[c].sheet, 1);
+    }
+    ASSERT_EQ(hall.headers.size(), 1);
+    EXPECT_FALSE(hall.headers[0].picture.isNull());
 }
 
 } // namespace

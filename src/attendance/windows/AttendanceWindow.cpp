@@ -2,11 +2,16 @@
 
 #include "attendance/AbsenteeList.h"
 #include "attendance/AttendanceStore.h"
+#include "attendance/AttendanceSummary.h"
 #include "attendance/MakeUpExam.h"
 #include "attendance/ScanError.h"
+#include "attendance/ScanPages.h"
 #include "distribution/DistributionRows.h"
 #include "distribution/RankDraw.h"
+#include "prints/SchoolYear.h"
 #include "prints/windows/PrintControls.h"
+#include "store/DatabaseLock.h"
+#include "store/SchoolName.h"
 #include "ui/Dialogs.h"
 #include "ui/Widgets.h"
 
@@ -19,9 +24,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
@@ -42,40 +49,8 @@ QString stateText(const StudentMark &student)
     return student.confirmed ? text + u" (onaylandı)"_s : text;
 }
 
-QString numbers(const QList<int> &pages)
-{
-    QStringList texts;
-    for (int p : pages)
-        texts.append(QString::number(p));
-    return texts.join(u", "_s);
-}
-
-// What the scan held besides the sheets read, each named.
-QString summaryOf(const ScanReading &reading)
-{
-    int students = 0;
-    for (const HallReading &hall : reading.halls)
-        students += int(hall.students.size());
-    QStringList lines{u"%1 salonun %2 öğrencisi okundu; %3 imza hücresi belirsiz."_s.arg(reading.halls.size())
-                          .arg(students)
-                          .arg(unconfirmedCount(reading))};
-    for (const HallReading &hall : reading.halls) {
-        if (!hall.missingSheets.isEmpty())
-            lines.append(u"%1 salonunun taramada olmayan sayfaları: %2 (%3 sayfadan)."_s
-                             .arg(hall.hall, numbers(hall.missingSheets))
-                             .arg(hall.sheets));
-    }
-    if (!reading.hallsNotScanned.isEmpty())
-        lines.append(u"Hiç sayfası taranmamış salonlar: %1."_s.arg(reading.hallsNotScanned.join(u", "_s)));
-    if (!reading.repeatedPages.isEmpty())
-        lines.append(u"İki kez taranmış, bir kez sayılan sayfalar: %1."_s.arg(numbers(reading.repeatedPages)));
-    if (!reading.otherDistributionPages.isEmpty())
-        lines.append(u"Başka bir dağıtımın listesi olduğu için atlanan sayfalar: %1."_s.arg(
-            numbers(reading.otherDistributionPages)));
-    if (!reading.unreadablePages.isEmpty())
-        lines.append(u"QR kodu ya da köşe işaretleri okunamayan sayfalar: %1."_s.arg(numbers(reading.unreadablePages)));
-    return lines.join(u'\n');
-}
+// How wide the sheets' headers are shown beside the cells.
+constexpr int headerShownWidth = 300;
 
 } // namespace
 
@@ -83,9 +58,12 @@ AttendanceWindow::AttendanceWindow(ui::Services &services, QWidget *parent)
     : TaskWindow(services, title, parent)
     , m_distribution(ui::fixedList(attendanceNames::distribution, {}))
     , m_scanButton(ui::button(attendanceNames::scanButton, u"Tarama Dosyası Seç (PDF)"_s))
-    , m_folderButton(ui::button(u"klasor_sec"_s, u"Fotoğraf Klasörü Seç"_s))
+    , m_folderButton(ui::button(attendanceNames::folderButton, u"Fotoğraf Klasörü Seç"_s))
+    , m_progress(ui::label(attendanceNames::progress, {}))
+    , m_cancelButton(ui::button(attendanceNames::cancelButton, u"İptal"_s))
     , m_summary(ui::label(attendanceNames::summary, {}))
-    , m_hall(ui::fixedList(u"salon"_s, {}))
+    , m_hall(ui::fixedList(attendanceNames::hall, {}))
+    , m_sheetHeaders(ui::label(attendanceNames::sheetHeaders, {}))
     , m_students(new QTableWidget(0, 8))
     , m_saveButton(ui::button(attendanceNames::saveButton, u"Yoklamayı Kaydet"_s))
     , m_byClassButton(ui::button(attendanceNames::byClassButton, u"Sınava Girmeyenler Listesi (Sınıflara Göre)"_s))
@@ -96,6 +74,7 @@ AttendanceWindow::AttendanceWindow(ui::Services &services, QWidget *parent)
     , m_newMethod(new QCheckBox(u"Yeni Yönteme Göre Dağıt"_s))
     , m_nearestSeat(new QCheckBox(u"Yakın Olan En İyi Yer"_s))
     , m_makeUpButton(ui::button(attendanceNames::makeUpButton, u"Mazeret Sınavı Dağıtımı"_s))
+    , m_preparing(new QTimer(this))
 {
     m_makeUpHalls->setObjectName(attendanceNames::makeUpHalls);
     m_makeUpHalls->setMaximumHeight(90);
@@ -104,12 +83,17 @@ AttendanceWindow::AttendanceWindow(ui::Services &services, QWidget *parent)
     m_nearestSeat->setObjectName(u"en_yakin_yer"_s);
     m_distribution->setCurrentIndex(-1);
     m_summary->setWordWrap(true);
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_cancelButton->hide();
+    m_sheetHeaders->setAccessibleName(u"Taranan sayfa başlıkları"_s);
+    m_sheetHeaders->hide();
     m_students->setObjectName(attendanceNames::students);
     m_students->setAccessibleName(u"Öğrenciler"_s);
     m_students->setHorizontalHeaderLabels(
         {u"İmza"_s, u"Sıra"_s, u"Sınıf"_s, u"O.N."_s, u"Adı Soyadı"_s, u"Durum"_s, u"Girdi"_s, u"Girmedi"_s});
     m_students->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_students->verticalHeader()->hide();
+    m_students->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_students->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     m_students->setIconSize(QSize(120, 48));
 
@@ -118,6 +102,8 @@ AttendanceWindow::AttendanceWindow(ui::Services &services, QWidget *parent)
     auto *choosers = new QHBoxLayout;
     choosers->addWidget(m_scanButton);
     choosers->addWidget(m_folderButton);
+    choosers->addWidget(m_progress);
+    choosers->addWidget(m_cancelButton);
     choosers->addStretch();
     form->addRow(ui::labelFor(u"Tarama"_s, m_scanButton), choosers);
     form->addRow(u"Salon"_s, m_hall);
@@ -143,13 +129,18 @@ AttendanceWindow::AttendanceWindow(ui::Services &services, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_summary);
-    layout->addWidget(m_students, 1);
+    auto *review = new QHBoxLayout;
+    review->addWidget(m_students, 1);
+    review->addWidget(m_sheetHeaders, 0, Qt::AlignTop);
+    layout->addLayout(review, 1);
     layout->addLayout(buttons);
     layout->addWidget(makeUp);
-    resize(900, 620);
+    resize(1000, 660);
 
     onClick(m_scanButton, &AttendanceWindow::readScanFile);
     onClick(m_folderButton, &AttendanceWindow::readPhotoFolder);
+    onClick(m_cancelButton, &AttendanceWindow::cancelReading);
+    connect(m_distribution, &QComboBox::activated, this, [this] { guarded([this] { showStoredAttendance(); }); });
     onClick(m_saveButton, &AttendanceWindow::save);
     onClick(m_byClassButton, &AttendanceWindow::printByClass);
     onClick(m_byHallButton, &AttendanceWindow::printByHall);
@@ -163,6 +154,9 @@ void AttendanceWindow::refreshOnShow()
     m_distribution->clear();
     m_distribution->addItems(distribution::distributionNames(store(), distribution::ListOrder::Ascending));
     m_distribution->setCurrentIndex(m_distribution->findText(chosen));
+    // A scan read and not saved stays; the stored attendance is read afresh.
+    if (!chosenDistribution().isEmpty() && (m_fromStore || m_reading.halls.isEmpty()))
+        showStoredAttendance();
     m_halls = rooms::allHalls(store());
     m_makeUpHalls->clear();
     for (const rooms::Hall &hall : m_halls) {
@@ -179,7 +173,8 @@ QString AttendanceWindow::chosenDistribution() const
 
 void AttendanceWindow::readScanFile()
 {
-    readFrom(dialogs().openFile(this, u"Taranmış Kontrol Listeleri"_s, u"PDF dosyaları (*.pdf *.PDF)"_s));
+    readFrom(dialogs().openFile(this, u"Taranmış Kontrol Listeleri"_s,
+        u"PDF ya da resim dosyaları (*.pdf *.PDF *.jpg *.jpeg *.JPG *.JPEG *.png *.PNG)"_s));
 }
 
 void AttendanceWindow::readPhotoFolder()
@@ -187,30 +182,178 @@ void AttendanceWindow::readPhotoFolder()
     readFrom(dialogs().chooseFolder(this, u"Kontrol Listelerinin Fotoğrafları"_s));
 }
 
+bool AttendanceWindow::isReading() const
+{
+    return m_preparation || m_run.isRunning();
+}
+
+void AttendanceWindow::setReading(bool reading)
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{m_scanButton, m_folderButton, m_distribution, m_saveButton,
+             m_byClassButton, m_byHallButton, m_makeUpButton})
+        control->setEnabled(!reading);
+    m_cancelButton->setVisible(reading);
+    if (reading) {
+        m_progress->setText(u"Tarama açılıyor…"_s);
+        m_cancelButton->setFocus();
+    }
+}
+
 void AttendanceWindow::readFrom(const QString &path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || isReading())
         return;
     if (chosenDistribution().isEmpty()) {
         message(ui::Title(title), u"Önce listeleri taranan dağıtımı seçin."_s);
         return;
     }
     try {
-        m_reading = readScan(store(), services().programFolder, chosenDistribution(), path);
+        // A path that is no scan is refused before any list is prepared.
+        requireScanPath(path);
     } catch (const ScanError &error) {
-        m_reading = {};
-        m_summary->clear();
-        m_hall->clear();
-        m_students->setRowCount(0);
         message(ui::Title(title), QString::fromUtf8(error.what()));
         return;
     }
-    m_summary->setText(summaryOf(m_reading));
+    m_preparation = std::make_unique<LayoutPreparation>(store(), services().programFolder, chosenDistribution());
+    m_preparing->disconnect();
+    connect(m_preparing, &QTimer::timeout, this, [this, path] { guarded([this, path] { prepareNextHall(path); }); });
+    m_preparing->start(0);
+    setReading(true);
+}
+
+void AttendanceWindow::prepareNextHall(const QString &path)
+{
+    if (!m_preparation->done()) {
+        try {
+            m_preparation->prepareNextHall();
+        } catch (...) {
+            // Stopped for good: the error is shown once, the window free again.
+            m_preparing->stop();
+            m_preparation.reset();
+            setReading(false);
+            m_progress->clear();
+            throw;
+        }
+        m_progress->setText(
+            u"Listeler hazırlanıyor: %1 / %2 salon"_s.arg(m_preparation->prepared()).arg(m_preparation->halls()));
+        return;
+    }
+    m_preparing->stop();
+    m_layouts = m_preparation->layouts();
+    m_preparation.reset();
+    startReader(path);
+}
+
+void AttendanceWindow::startReader(const QString &path)
+{
+    try {
+        if (m_layouts.isEmpty())
+            throw ScanError(u"Kontrol listesi şablonlarında QR kodu ve köşe işaretleri yok; bu dağıtımın listeleri "
+                            u"taramadan okunamaz."_s);
+        m_run.start(path, m_layouts,
+            {[this](int done, int total) { m_progress->setText(u"%1 / %2 sayfa"_s.arg(done).arg(total)); },
+                [this, path](const QList<PageReading> &pages) {
+                    setReading(false);
+                    guarded([this, path, pages] { pagesRead(path, pages); });
+                },
+                [this](const QString &why) {
+                    setReading(false);
+                    m_progress->clear();
+                    message(ui::Title(title), why);
+                }});
+    } catch (const ScanError &error) {
+        setReading(false);
+        m_progress->clear();
+        message(ui::Title(title), QString::fromUtf8(error.what()));
+    }
+}
+
+void AttendanceWindow::cancelReading()
+{
+    m_preparing->stop();
+    m_preparation.reset();
+    m_run.cancel();
+    setReading(false);
+    m_progress->setText(u"Okuma durduruldu; hiçbir şey kaydedilmedi."_s);
+}
+
+void AttendanceWindow::pagesRead(const QString &path, const QList<PageReading> &pages)
+{
+    m_progress->setText(u"%1 sayfa okundu."_s.arg(pages.size()));
+    ScanReading reading;
+    try {
+        reading = combinePages(store(), chosenDistribution(), m_layouts, pages);
+    } catch (const ScanError &error) {
+        message(ui::Title(title), QString::fromUtf8(error.what()));
+        return;
+    }
+    if (reading.halls.isEmpty()) {
+        QString offer;
+        const QString text = otherDistributionText(reading, offer);
+        if (offer.isEmpty() || m_distribution->findText(offer) < 0) {
+            message(ui::Title(title), text);
+        } else if (ask(ui::Title(title), text)) {
+            m_distribution->setCurrentIndex(m_distribution->findText(offer));
+            showStoredAttendance();
+            readFrom(path);
+        }
+        return;
+    }
+    m_reading = reading;
+    m_fromStore = false;
+    showReading(scanSummary(m_reading));
+}
+
+void AttendanceWindow::showStoredAttendance()
+{
+    if (isReading())
+        return;
+    m_progress->clear();
+    m_reading = loadAttendance(store(), chosenDistribution());
+    m_fromStore = true;
+    showReading(storedSummary(m_reading));
+}
+
+void AttendanceWindow::showReading(const QString &summary)
+{
+    m_summary->setText(summary);
+    const QString hall = m_hall->currentText();
     m_hall->clear();
-    for (const HallReading &hall : m_reading.halls)
-        m_hall->addItem(hall.hall);
-    m_hall->setCurrentIndex(0);
+    for (const HallReading &h : m_reading.halls)
+        m_hall->addItem(h.hall);
+    m_hall->setCurrentIndex(std::max(0, m_hall->findText(hall)));
     showChosenHall();
+}
+
+void AttendanceWindow::showSheetHeaders(const HallReading &hall)
+{
+    QList<QImage> pictures;
+    int height = 0;
+    for (const SheetHeader &header : hall.headers) {
+        if (header.picture.isNull())
+            continue;
+        pictures.append(header.picture.scaledToWidth(headerShownWidth, Qt::SmoothTransformation));
+        height += pictures.back().height() + 6;
+    }
+    m_sheetHeaders->setVisible(!pictures.isEmpty());
+    if (pictures.isEmpty()) {
+        m_sheetHeaders->clear();
+        return;
+    }
+    QImage sheet(headerShownWidth, height, QImage::Format_Grayscale8);
+    sheet.fill(255);
+    QPainter painter(&sheet);
+    int top = 0;
+    for (const QImage &picture : pictures) {
+        painter.drawImage(0, top, picture);
+        top += picture.height() + 6;
+    }
+    painter.end();
+    m_sheetHeaders->setPixmap(QPixmap::fromImage(sheet));
+    QStringList pages;
+    for (const SheetHeader &header : hall.headers)
+        pages.append(u"listenin %1. sayfası taramanın %2. sayfasında"_s.arg(header.sheet).arg(header.scanPage));
+    m_sheetHeaders->setToolTip(u"Taranan sayfaların başlıkları: "_s + pages.join(u", "_s));
 }
 
 void AttendanceWindow::showChosenHall()
@@ -219,6 +362,7 @@ void AttendanceWindow::showChosenHall()
     m_students->setRowCount(0);
     if (h < 0 || h >= m_reading.halls.size())
         return;
+    showSheetHeaders(m_reading.halls[h]);
     const QList<StudentMark> &students = m_reading.halls[h].students;
     QList<int> order(students.size());
     std::iota(order.begin(), order.end(), 0);
@@ -235,9 +379,15 @@ void AttendanceWindow::showChosenHall()
         auto *picture = new QTableWidgetItem;
         picture->setIcon(QPixmap::fromImage(
             student.picture.scaled(student.picture.size() * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-        picture->setToolTip(u"Taramanın %1. sayfası"_s.arg(student.scanPage));
+        picture->setToolTip(student.sheet > 0
+                ? u"Listenin %1. sayfası (%2 sayfadan), taramanın %3. sayfası"_s.arg(student.sheet)
+                      .arg(student.sheets)
+                      .arg(student.scanPage)
+                : u"Taramanın %1. sayfası"_s.arg(student.scanPage));
         m_students->setItem(row, 0, picture);
-        m_students->setItem(row, 1, new QTableWidgetItem(QString::number(student.seat)));
+        auto *seat = new QTableWidgetItem(QString::number(student.seat));
+        seat->setData(Qt::UserRole, s);
+        m_students->setItem(row, 1, seat);
         m_students->setItem(row, 2, new QTableWidgetItem(student.className));
         m_students->setItem(row, 3, new QTableWidgetItem(QString::number(student.number)));
         m_students->setItem(row, 4, new QTableWidgetItem(student.name));
@@ -257,9 +407,18 @@ void AttendanceWindow::showChosenHall()
 
 void AttendanceWindow::confirmStudent(int hall, int student, bool present)
 {
-    confirm(m_reading.halls[hall].students[student], present);
-    m_summary->setText(summaryOf(m_reading));
-    showChosenHall();
+    StudentMark &mark = m_reading.halls[hall].students[student];
+    if (m_fromStore)
+        changeByHand(mark, present, store::DatabaseLock::thisCopy().user, QDateTime::currentDateTime());
+    else
+        confirm(mark, present);
+    m_summary->setText(m_fromStore ? storedSummary(m_reading) : scanSummary(m_reading));
+    // The row changes in place: the button clicked stays (deleting it inside
+    // its own click would crash), and no row moves under the pointer.
+    for (int row = 0; row < m_students->rowCount(); ++row) {
+        if (m_students->item(row, 1)->data(Qt::UserRole).toInt() == student)
+            m_students->item(row, 5)->setText(stateText(mark));
+    }
 }
 
 void AttendanceWindow::save()
@@ -268,23 +427,27 @@ void AttendanceWindow::save()
         message(ui::Title(title), u"Önce bir tarama okuyun."_s);
         return;
     }
+    if (m_fromStore && changedStudents(m_reading).isEmpty()) {
+        message(ui::Title(title), u"Kayıtlı yoklamada değiştirilen öğrenci yok; kaydedilecek bir şey yok."_s);
+        return;
+    }
+    QStringList changed;
+    for (const StudentMark *s : changedStudents(m_reading))
+        changed.append(u"%1 (%2): %3"_s.arg(s->name).arg(s->number).arg(s->changedBy));
     try {
         saveAttendance(store(), m_reading);
     } catch (const ScanError &error) {
         message(ui::Title(title), QString::fromUtf8(error.what()));
         return;
     }
-    int students = 0;
-    int absent = 0;
-    for (const HallReading &hall : m_reading.halls) {
-        students += int(hall.students.size());
-        for (const StudentMark &s : hall.students)
-            absent += s.state == CellState::Absent;
-    }
+    const QString saved
+        = u"Yoklama kaydedildi: %1 salon, %2 öğrenci; %3 öğrenci sınava girmedi."_s.arg(m_reading.halls.size())
+              .arg(studentCount(m_reading))
+              .arg(absentCount(m_reading));
+    if (m_fromStore)
+        showStoredAttendance();
     message(ui::Title(title),
-        u"Yoklama kaydedildi: %1 salon, %2 öğrenci; %3 öğrenci sınava girmedi."_s.arg(m_reading.halls.size())
-            .arg(students)
-            .arg(absent));
+        changed.isEmpty() ? saved : saved + u"\nElle değiştirilen öğrenciler:\n"_s + changed.join(u'\n'));
 }
 
 void AttendanceWindow::printByClass()
@@ -299,7 +462,9 @@ void AttendanceWindow::printByHall()
 
 void AttendanceWindow::printAbsentees(AbsenteeOrder order)
 {
-    if (buildAbsenteeList(m_report, store(), chosenDistribution(), order) == 0) {
+    const AbsenteeListHeader header{
+        prints::yearLine(prints::schoolYearLabel(services().today())), store::schoolName(store())};
+    if (buildAbsenteeList(m_report, store(), chosenDistribution(), order, header) == 0) {
         message(ui::Title(title), u"Bu dağıtım için kaydedilmiş, sınava girmeyen öğrenci yok."_s);
         return;
     }

@@ -180,6 +180,34 @@ TEST_F(DatabaseAtStartTest, ADatabaseAnotherCopyHasOpenIsOfferedReadOnlyOrAnyway
     EXPECT_EQ(korvel::store::DatabaseLock::holderOf(database)->pid, QCoreApplication::applicationPid());
 }
 
+TEST_F(DatabaseAtStartTest, ALockThatCannotBeTrustedOpensReadOnlyOrNotAtAll)
+{
+    const QString document = QDir(root.path()).filePath(u"belge.txt"_s);
+    QFile file(document);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("değişmemeli");
+    file.close();
+    ASSERT_TRUE(QFile::link(document, korvel::store::DatabaseLock::lockPath(database)));
+
+    // Closing the box, or Enter, opens it read-only.
+    dialogs.answerQuestion(false);
+    const auto readOnly = openDatabaseAtStart(dialogs, program, user);
+    ASSERT_EQ(dialogs.questions().size(), 1);
+    const QString question = dialogs.questions().first();
+    for (const QString &said : {u"bir bağlantı"_s, document, u"Salt okunur açılırsa"_s, u"Çıkış"_s})
+        EXPECT_TRUE(question.contains(said)) << question.toStdString();
+    ASSERT_TRUE(readOnly.store);
+    EXPECT_TRUE(readOnly.store->isReadOnly());
+    EXPECT_FALSE(readOnly.lock);
+    EXPECT_EQ(numbers(*readOnly.store), QStringList{u"7"_s});
+
+    dialogs.clear();
+    dialogs.answerQuestion(true);
+    EXPECT_FALSE(openDatabaseAtStart(dialogs, program, user).store) << "the user chose to quit";
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("değişmemeli"));
+}
+
 // Each thing wrong with the file at start is said once, whatever reads the
 // store while the windows are made and shown.
 TEST_F(DatabaseAtStartTest, StartUpMessagesAreShownOnceEach)

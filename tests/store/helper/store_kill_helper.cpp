@@ -3,15 +3,19 @@
 // moment and look at what is left. Each restore takes the newest backup that
 // holds another number of students than the database, so the state flips.
 //
-//   store_kill_helper backup|restore <database>
+// In "lock" mode it takes the database's lock and waits to be ended.
+//
+//   store_kill_helper backup|restore|lock <database>
 
 #include "store/Backups.h"
+#include "store/DatabaseLock.h"
 #include "store/Store.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +43,15 @@ int main(int argc, char *argv[])
     const QStringList arguments = application.arguments();
     if (arguments.size() != 3)
         return 2;
+    if (arguments[1] == u"lock"_s) {
+        const auto attempt = korvel::store::DatabaseLock::take(arguments[2]);
+        if (!attempt.lock)
+            return 3;
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
+    }
     auto store = korvel::store::Store::open(arguments[2]);
     if (!store->isOpen() || store->isReadOnly())
         return 3;
