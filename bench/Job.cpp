@@ -38,6 +38,7 @@ std::vector<std::unique_ptr<Job>> allJobs()
 {
     std::vector<std::unique_ptr<Job>> jobs;
     jobs.push_back(wizardJob());
+    jobs.push_back(arrangedWizardJob());
     jobs.push_back(neighbourJob());
     jobs.push_back(classicJob());
     jobs.push_back(importJob());

@@ -53,6 +53,7 @@ public:
 std::vector<std::unique_ptr<Job>> allJobs();
 
 std::unique_ptr<Job> wizardJob();
+std::unique_ptr<Job> arrangedWizardJob();
 std::unique_ptr<Job> neighbourJob();
 std::unique_ptr<Job> classicJob();
 std::unique_ptr<Job> importJob();

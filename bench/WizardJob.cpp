@@ -10,6 +10,7 @@
 #include "distribution/WizardRun.h"
 #include "registry/ClassName.h"
 #include "registry/ClassNames.h"
+#include "registry/StudentArrangements.h"
 #include "rooms/Halls.h"
 
 #include <stdexcept>
@@ -49,6 +50,54 @@ private:
     QList<QVariantList> m_rows;
 };
 
+// The same run with one student in a hundred arranged: the front row, the
+// first hall, or kept from the next student; the floor is the plain run.
+class ArrangedWizardJob : public Job
+{
+public:
+    QString key() const override { return u"wizard-arranged"_s; }
+    QString title() const override { return u"wizard run, 1 % arranged"_s; }
+    QString floorTitle() const override { return u"wizard run"_s; }
+    Target target() const override { return {Target::Kind::SecondsOverFloor, 0.1}; }
+
+    double runJob(const SchoolData &data) override
+    {
+        ScratchStore scratch(data.store, data.workFolder);
+        arrangeOneInAHundred(scratch.store());
+        const distribution::WizardRequest request = wholeSchoolRequest(scratch.store(), benchDistributionName());
+        return secondsOf([&] { runWizardJob(scratch.store(), request); });
+    }
+
+    double runFloor(const SchoolData &data) override
+    {
+        ScratchStore scratch(data.store, data.workFolder);
+        const distribution::WizardRequest request = wholeSchoolRequest(scratch.store(), benchDistributionName());
+        return secondsOf([&] { runWizardJob(scratch.store(), request); });
+    }
+
+private:
+    static void arrangeOneInAHundred(store::Store &store)
+    {
+        const QList<rooms::Hall> halls = rooms::allHalls(store);
+        const store::Rows students = store.query(u"select ogr_no from ogrenciler where muaf = false order by rowid"_s);
+        for (int i = 0; i + 1 < students.recordCount(); i += 100) {
+            registry::StudentArrangement arrangement;
+            arrangement.studentNumber = students.at(i, 0).toLongLong();
+            switch ((i / 100) % 3) {
+            case 0:
+                arrangement.frontRow = true;
+                break;
+            case 1:
+                arrangement.hall = halls[(i / 100) % halls.size()].place;
+                break;
+            default:
+                arrangement.apartFrom = {students.at(i + 1, 0).toLongLong()};
+            }
+            registry::saveArrangement(store, arrangement);
+        }
+    }
+};
+
 } // namespace
 
 distribution::WizardRequest wholeSchoolRequest(store::Store &store, const QString &name)
@@ -83,6 +132,11 @@ void distributeWholeSchool(store::Store &store, const QString &name)
 std::unique_ptr<Job> wizardJob()
 {
     return std::make_unique<WizardJob>();
+}
+
+std::unique_ptr<Job> arrangedWizardJob()
+{
+    return std::make_unique<ArrangedWizardJob>();
 }
 
 } // namespace korvel::bench

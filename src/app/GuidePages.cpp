@@ -51,6 +51,8 @@ QString guidePage(WindowId id)
     case WindowId::Teachers:
     case WindowId::Invigilation:
         return u"gozetmenler.html"_s;
+    case WindowId::ArrangedStudents:
+        return u"ozel-duzenlemeler.html"_s;
     case WindowId::Guide:
         return guidePages::contents;
     }

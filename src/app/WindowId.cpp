@@ -70,6 +70,8 @@ Names namesOf(WindowId id)
         return {u"Teachers", u"TForm43"};
     case WindowId::Invigilation:
         return {u"Invigilation", u"TForm44"};
+    case WindowId::ArrangedStudents:
+        return {u"ArrangedStudents", u"TForm35"};
     case WindowId::Guide:
         return {u"Guide", u"TForm45"};
     }
@@ -103,6 +105,7 @@ constexpr std::array ids{
     WindowId::ExamWeek,
     WindowId::Teachers,
     WindowId::Invigilation,
+    WindowId::ArrangedStudents,
     WindowId::Guide,
 };
 

@@ -35,6 +35,7 @@ enum class WindowId {
     ExamWeek,
     Teachers,
     Invigilation,
+    ArrangedStudents,
     Guide,
 };
 

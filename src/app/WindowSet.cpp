@@ -21,6 +21,7 @@
 #include "prints/windows/ListsWindow.h"
 #include "prints/windows/PictureListWindow.h"
 #include "prints/windows/ResultListWindow.h"
+#include "registry/windows/ArrangedStudentsWindow.h"
 #include "registry/windows/ClassRecordsWindow.h"
 #include "registry/windows/EokulImportWindow.h"
 #include "registry/windows/PlainImportSampleWindow.h"
@@ -166,6 +167,7 @@ void WindowSet::createAll()
     add<examweek::ExamWeekWindow>(WindowId::ExamWeek);
     add<invigilation::TeachersWindow>(WindowId::Teachers);
     add<invigilation::InvigilationWindow>(WindowId::Invigilation);
+    add<registry::ArrangedStudentsWindow>(WindowId::ArrangedStudents);
     adopt(WindowId::Guide, std::make_unique<GuideWindow>(m_services, guideFolder(m_services.programFolder)));
 
     // An id left without its window stops the start rather than leaving a button dead.
@@ -179,6 +181,8 @@ void WindowSet::createAll()
     qobject_cast<prints::ControlListsWindow *>(&window(WindowId::ControlLists))
         ->setHallInvigilators(&m_hallInvigilators);
     qobject_cast<exampapers::HallExamPapersWindow *>(&window(WindowId::HallExamPapers))->setProgressDisplay(status);
+    QObject::connect(qobject_cast<registry::StudentRecordsWindow *>(&window(WindowId::StudentRecords)),
+        &registry::StudentRecordsWindow::arrangedStudentsAsked, &m_owner, [this] { open(WindowId::ArrangedStudents); });
 }
 
 void WindowSet::adopt(WindowId id, std::unique_ptr<QWidget> window)

@@ -13,6 +13,7 @@ distribution::WizardRequest makeUpRequest(store::Store &store, const QString &di
     request.name = choice.name;
     request.genderGrouped = choice.genderGrouped;
     request.newMethod = choice.newMethod;
+    request.nearestAllowed = choice.nearestAllowed;
     const store::Rows absent = store.query(
         u"SELECT sinif, ogr_no FROM yoklama WHERE dagitim_adi = ? AND girdi = ?"_s, {distribution, false});
     for (int i = 0; i < absent.recordCount(); ++i)

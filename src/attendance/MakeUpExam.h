@@ -20,6 +20,7 @@ struct MakeUpChoice
     QList<rooms::Hall> halls;
     bool genderGrouped = false;
     bool newMethod = false;
+    bool nearestAllowed = false; // "Yakın Olan En İyi Yer"
 };
 
 // The wizard's request for a new distribution of just the students stored as

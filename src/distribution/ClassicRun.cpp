@@ -1,8 +1,10 @@
 #include "distribution/ClassicRun.h"
 
+#include "distribution/ArrangedPlacement.h"
 #include "distribution/ClassicChecks.h"
 #include "distribution/ClassicLevels.h"
 #include "distribution/ClassicPlacement.h"
+#include "registry/Placeholders.h"
 #include "store/RowBatch.h"
 #include "store/Store.h"
 
@@ -50,16 +52,16 @@ QString countChanged(const ChosenClass &chosen, qsizetype found)
 
 } // namespace
 
-ClassicRun::ClassicRun(store::Store &store, ClassicPlan plan, const std::function<int()> &nextRank)
+ClassicRun::ClassicRun(store::Store &store, ClassicPlan plan, const std::function<int()> &nextRank, bool nearestAllowed)
     : m_name(plan.name)
 {
     loadDesksOutOfUse(store, plan);
     m_refusal = classicRefusal(store, plan);
     if (m_refusal.isEmpty())
-        place(store, plan, StudentRanks::draw(store, nextRank));
+        place(store, plan, StudentRanks::draw(store, nextRank), nearestAllowed);
 }
 
-void ClassicRun::place(store::Store &store, const ClassicPlan &plan, const StudentRanks &ranks)
+void ClassicRun::place(store::Store &store, const ClassicPlan &plan, const StudentRanks &ranks, bool nearestAllowed)
 {
     QHash<QString, QList<Candidate>> classes;
     for (const ChosenClass &chosen : plan.classes) {
@@ -70,14 +72,142 @@ void ClassicRun::place(store::Store &store, const ClassicPlan &plan, const Stude
         }
         classes.insert(chosen.className, found);
     }
-    const QList<ClassicSeat> seats = placeStudents(buildLevels(plan.classes), plan.roomList());
-    m_rows.reserve(seats.size());
-    for (const ClassicSeat &seat : seats) {
-        const Candidate &student = classes[seat.className][seat.k - 1];
-        m_rows.append({seat.className, seat.k, seat.runningNo, seat.room, student.studentNumber, student.studentName,
+
+    QList<ClassicRoom> rooms = plan.roomList();
+    QList<std::pair<QString, QList<int>>> places;
+    for (const ClassicRoom &room : rooms)
+        places.append({room.name, room.seats});
+    const QList<ArrangedHall> halls = arrangedHalls(store, places);
+    const registry::Arrangements arrangements = registry::loadArrangements(store);
+    QList<ArrangedStudent> arranged;
+    QList<std::pair<QString, qsizetype>> arrangedAt; // by id: class and index in its candidates
+    for (const ChosenClass &chosen : plan.classes) {
+        const QList<Candidate> &list = classes[chosen.className];
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const auto found = arrangements.constFind(list[i].studentNumber);
+            if (found == arrangements.cend() || !found->needsSeat() || registry::isPlaceholderSeat(list[i].studentName))
+                continue;
+            arranged.append(
+                {int(arrangedAt.size()), chosen.className, list[i].studentNumber, list[i].studentName, *found});
+            arrangedAt.append({chosen.className, i});
+        }
+    }
+    const ArrangedPlacement placement = placeArranged(halls, arranged, nearestAllowed);
+    if (!placement.refusal.isEmpty()) {
+        m_refusal = placement.refusal;
+        return;
+    }
+    m_nearest = placement.nearest;
+
+    // The pinned students take the first places of their class's order.
+    QHash<QString, QList<qsizetype>> pinnedOf;
+    QHash<QString, QHash<int, int>> pinnedSeats; // room -> seat -> pin
+    for (int p = 0; p < placement.pins.size(); ++p) {
+        const auto &[className, index] = arrangedAt[placement.pins[p].id];
+        pinnedOf[className].append(index);
+        pinnedSeats[rooms[placement.pins[p].hall].name].insert(placement.pins[p].seat, p);
+    }
+    QList<ChosenClass> rest = plan.classes;
+    QHash<QString, QList<Candidate>> restOf;
+    for (ChosenClass &chosen : rest) {
+        QList<qsizetype> pinned = pinnedOf.value(chosen.className);
+        std::sort(pinned.begin(), pinned.end());
+        QList<Candidate> others;
+        const QList<Candidate> &all = classes[chosen.className];
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            if (!pinned.contains(i))
+                others.append(all[i]);
+        }
+        chosen.size = int(others.size());
+        restOf.insert(chosen.className, others);
+    }
+    int cumulative = 0;
+    for (int r = 0; r < rooms.size(); ++r) {
+        const QHash<int, int> taken = pinnedSeats.value(rooms[r].name);
+        if (halls[r].needs.forArranged)
+            rooms[r].seats.clear();
+        rooms[r].seats.removeIf([&taken](int seat) { return taken.contains(seat); });
+        cumulative += int(rooms[r].seats.size());
+        rooms[r].cumulative = cumulative;
+    }
+    int restStudents = 0;
+    for (const ChosenClass &chosen : std::as_const(rest))
+        restStudents += chosen.size;
+    if (restStudents > cumulative) {
+        m_refusal = tooFewSeatsBesideArranged(restStudents, cumulative);
+        return;
+    }
+
+    QList<Row> rows;
+    for (const ClassicSeat &seat : placeStudents(buildLevels(rest), rooms)) {
+        const qsizetype ahead = pinnedOf.value(seat.className).size();
+        const Candidate &student = restOf[seat.className][seat.k - 1];
+        rows.append({seat.className, int(seat.k + ahead), 0, seat.room, student.studentNumber, student.studentName,
             seat.seatNo});
     }
-    m_ranks = ranks;
+    for (auto it = pinnedOf.cbegin(); it != pinnedOf.cend(); ++it) {
+        QList<qsizetype> indices = *it;
+        std::sort(indices.begin(), indices.end());
+        for (qsizetype k = 0; k < indices.size(); ++k) {
+            const Candidate &student = classes[it.key()][indices[k]];
+            for (const Pin &pin : placement.pins) {
+                if (arrangedAt[pin.id] == std::pair(it.key(), indices[k]))
+                    rows.append({it.key(), int(k + 1), 0, rooms[pin.hall].name, student.studentNumber,
+                        student.studentName, pin.seat});
+            }
+        }
+    }
+    if (!placement.pins.isEmpty()) {
+        QHash<QString, int> roomOrder;
+        for (int r = 0; r < rooms.size(); ++r)
+            roomOrder.insert(rooms[r].name, r);
+        std::stable_sort(rows.begin(), rows.end(), [&roomOrder](const Row &a, const Row &b) {
+            return std::pair(roomOrder.value(a.room), a.seatNo) < std::pair(roomOrder.value(b.room), b.seatNo);
+        });
+    }
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i].runningNo = i + 1;
+    m_rows = rows;
+    m_pinned.clear();
+    for (const Row &row : std::as_const(m_rows)) {
+        const auto room = pinnedSeats.constFind(row.room);
+        m_pinned.append(room != pinnedSeats.cend() && room->contains(row.seatNo));
+    }
+    keepApart(halls, arrangements, nearestAllowed);
+    if (m_refusal.isEmpty())
+        m_ranks = ranks;
+}
+
+void ClassicRun::keepApart(
+    const QList<ArrangedHall> &halls, const registry::Arrangements &arrangements, bool nearestAllowed)
+{
+    if (!anyKeptApart(arrangements))
+        return;
+    QHash<QString, int> hallOf;
+    for (int h = 0; h < halls.size(); ++h)
+        hallOf.insert(halls[h].place, h);
+    QList<PlacedStudent> placed;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const Row &row = m_rows[i];
+        placed.append({hallOf.value(row.room), row.seatNo, row.className,
+            registry::isPlaceholderSeat(row.studentName) ? QString() : levelKey(row.className), row.studentNumber,
+            row.studentName, m_pinned[i]});
+    }
+    const ApartOutcome outcome = distribution::keepApart(placed, halls, arrangements, nearestAllowed);
+    if (!outcome.refusal.isEmpty()) {
+        m_refusal = outcome.refusal;
+        m_rows.clear();
+        return;
+    }
+    m_nearest += outcome.nearest;
+    for (const auto &[a, b] : outcome.swaps) {
+        Row &x = m_rows[a];
+        Row &y = m_rows[b];
+        std::swap(x.className, y.className);
+        std::swap(x.orderInClass, y.orderInClass);
+        std::swap(x.studentNumber, y.studentNumber);
+        std::swap(x.studentName, y.studentName);
+    }
 }
 
 void ClassicRun::write(store::Store &store) const

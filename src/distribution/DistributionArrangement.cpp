@@ -4,6 +4,7 @@
 #include "distribution/SeatGraph.h"
 #include "distribution/SeatLowerBound.h"
 
+#include <QHash>
 #include <algorithm>
 #include <tuple>
 
@@ -108,20 +109,43 @@ QList<int> seatsUpTo(qint64 openSeats)
     return seats;
 }
 
-DistributionArrangement arrangeDistribution(
-    const QList<HallSeats> &halls, const QStringList &levelOfStudent, const EarlierSitting *earlier)
+DistributionArrangement arrangeDistribution(const QList<HallSeats> &halls, const QStringList &levelOfStudent,
+    const EarlierSitting *earlier, const QList<std::optional<SeatPlace>> &pinned)
 {
     QList<GraphHall> graphHalls;
     for (const HallSeats &hall : halls)
         graphHalls.append({hall.layout ? &*hall.layout : nullptr, hall.seats});
-    const SeatGraph graph(graphHalls);
+    SeatGraph graph(graphHalls);
     const int students = int(levelOfStudent.size());
     if (students > graph.seats)
         throw std::invalid_argument("more students than seats");
 
-    // As the run leaves them: the students one after another on the seats.
-    QStringList levelByNode = levelOfStudent;
-    levelByNode.resize(graph.seats);
+    // As the run leaves them: pinned students on their seats, the others one
+    // after another on the seats left.
+    QHash<std::pair<int, int>, int> nodeAt;
+    for (int node = 0; node < graph.seats; ++node)
+        nodeAt.insert({graph.nodes[node].hall, graph.nodes[node].seat}, node);
+    graph.fixed = QList<bool>(graph.seats, false);
+    QList<int> startNode(students, -1);
+    for (int s = 0; s < students && s < pinned.size(); ++s) {
+        if (!pinned[s])
+            continue;
+        const auto found = nodeAt.constFind({pinned[s]->hall, pinned[s]->seat});
+        if (found == nodeAt.cend())
+            throw std::invalid_argument("a pinned seat the halls do not give");
+        startNode[s] = *found;
+        graph.fixed[*found] = true;
+    }
+    for (int s = 0, node = 0; s < students; ++s) {
+        if (startNode[s] >= 0)
+            continue;
+        while (graph.fixed[node])
+            ++node;
+        startNode[s] = node++;
+    }
+    QStringList levelByNode(graph.seats);
+    for (int s = 0; s < students; ++s)
+        levelByNode[startNode[s]] = levelOfStudent[s];
     const ColouredSeats seated = colourSeats(levelByNode, graph.seats);
 
     DistributionArrangement arrangement;
@@ -149,12 +173,18 @@ DistributionArrangement arrangeDistribution(
     // Each level's students, placeholders with the empty seats, take their
     // colour's seats in fill order.
     QList<QList<int>> nodesOfColour(seated.sizes.size() + 1);
-    for (int node = 0; node < graph.seats; ++node)
-        nodesOfColour[colours[node]].append(node);
+    for (int node = 0; node < graph.seats; ++node) {
+        if (!graph.fixed[node])
+            nodesOfColour[colours[node]].append(node);
+    }
     QList<QList<int>> studentsOfColour(seated.sizes.size() + 1);
-    for (int s = 0; s < students; ++s)
-        studentsOfColour[seated.colours[s]].append(s);
     QList<int> nodeOf(students);
+    for (int s = 0; s < students; ++s) {
+        if (graph.fixed[startNode[s]])
+            nodeOf[s] = startNode[s];
+        else
+            studentsOfColour[seated.colours[startNode[s]]].append(s);
+    }
     for (qsizetype colour = 0; colour < studentsOfColour.size(); ++colour) {
         const QList<int> order
             = earlier && colour != 0 ? spreadOrder(studentsOfColour[colour], *earlier) : studentsOfColour[colour];

@@ -54,9 +54,10 @@ struct DistributionArrangement
 // level's seats; with an earlier sitting, they change places among the
 // level's seats instead so that, in this order, none keeps the same seat of
 // the same hall, none the same hall, and no two former neighbours sit side
-// by side again. The same input always gives the same seating. There must
-// be a seat for every student.
-DistributionArrangement arrangeDistribution(
-    const QList<HallSeats> &halls, const QStringList &levelOfStudent, const EarlierSitting *earlier = nullptr);
+// by side again. A student with a pinned place (by student; nothing for the
+// others) keeps it, and the levels are arranged around it. The same input
+// always gives the same seating. There must be a seat for every student.
+DistributionArrangement arrangeDistribution(const QList<HallSeats> &halls, const QStringList &levelOfStudent,
+    const EarlierSitting *earlier = nullptr, const QList<std::optional<SeatPlace>> &pinned = {});
 
 } // namespace korvel::distribution

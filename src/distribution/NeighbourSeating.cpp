@@ -97,6 +97,17 @@ QList<Seat> rearranged(
     return result;
 }
 
+std::optional<SeatPlace> pinnedPlace(const Seat &seat, const QList<HallSeats> &halls)
+{
+    if (!seat.pinned)
+        return std::nullopt;
+    for (int h = 0; h < halls.size(); ++h) {
+        if (halls[h].name == seat.hall)
+            return SeatPlace{h, int(seat.seatNo)};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QList<HallSeats> hallSeatsOf(store::Store &store, const QList<WizardHall> &halls)
@@ -116,22 +127,27 @@ SeatingOutcome applyNeighbourRule(
 {
     SeatingOutcome outcome;
     const HallPairs pairsOf = runHallPairs(store, halls);
+    QList<SeatedStudent> earlier;
     if (options.rearrange) {
         QStringList levels;
-        for (const Seat &seat : seats)
+        QList<std::optional<SeatPlace>> pinned;
+        for (const Seat &seat : seats) {
             levels << auditedLevel(seat.className, seat.student.name);
-        const QList<SeatedStudent> earlier
-            = options.earlier.isEmpty() ? QList<SeatedStudent>() : seatedStudents(store, options.earlier);
+            pinned << pinnedPlace(seat, halls);
+        }
+        if (!options.earlier.isEmpty())
+            earlier = seatedStudents(store, options.earlier);
         const EarlierSitting sitting = earlierSitting(seats, earlier, pairsOf);
         const DistributionArrangement arrangement
-            = arrangeDistribution(halls, levels, options.earlier.isEmpty() ? nullptr : &sitting);
+            = arrangeDistribution(halls, levels, options.earlier.isEmpty() ? nullptr : &sitting, pinned);
         seats = rearranged(seats, halls, arrangement);
         outcome.arranged = true;
         outcome.lowerBound = arrangement.lowerBound;
         outcome.earlier = options.earlier;
-        if (!options.earlier.isEmpty())
-            outcome.rotation = compareSeatings(earlier, seatedOf(seats), pairsOf);
     }
+    options.keepApart(seats);
+    if (options.rearrange && !options.earlier.isEmpty())
+        outcome.rotation = compareSeatings(earlier, seatedOf(seats), pairsOf);
     // The audit reads the halls' own layouts, not the arrangement's graph.
     QHash<QString, QStringList> levelsByHall;
     QStringList hallOrder;

@@ -4,6 +4,8 @@
 #include "distribution/NeighbourMessage.h"
 #include "distribution/WizardSeating.h"
 
+#include <functional>
+
 namespace korvel::store {
 class Store;
 }
@@ -14,6 +16,8 @@ struct NeighbourOptions
 {
     bool rearrange = false; // "Komşu Kuralına Göre Yerleştir"
     QString earlier; // "Önceki Sınavdan Farklı Yer": the earlier distribution, empty for none
+    // Runs on the final seats before they are audited: arranged students kept apart.
+    std::function<void(QList<Seat> &)> keepApart = [](QList<Seat> &) {};
 };
 
 // The chosen halls as the neighbour rule sees them: each laid out by its
@@ -25,6 +29,7 @@ QList<HallSeats> hallSeatsOf(store::Store &store, const QList<WizardHall> &halls
 // row. With `rearrange`, first gives the run's students any of `halls`'
 // seats (arrangeDistribution) and numbers them afresh, hall by hall in
 // seat order; with an earlier distribution, away from where they sat then.
+// Pinned seats (an arranged student's) keep their student.
 SeatingOutcome applyNeighbourRule(
     store::Store &store, QList<Seat> &seats, const QList<HallSeats> &halls, const NeighbourOptions &options);
 

@@ -87,12 +87,12 @@ public:
         while (improved && m_cost > floor && work > 0) {
             improved = false;
             for (int a = 0; a < m_graph->seats && work > 0; ++a) {
-                if (!sharesLevel(a) && !emptyEarly(a))
+                if (m_graph->isFixed(a) || (!sharesLevel(a) && !emptyEarly(a)))
                     continue;
                 const int from = sharesLevel(a) ? 0 : a + 1;
                 work -= m_graph->seats - from;
                 for (int b = from; b < m_graph->seats; ++b) {
-                    if (m_colours[a] != m_colours[b] && swapDelta(a, b) < 0) {
+                    if (m_colours[a] != m_colours[b] && !m_graph->isFixed(b) && swapDelta(a, b) < 0) {
                         swapSeats(a, b);
                         improved = true;
                         if (!sharesLevel(a) && !emptyEarly(a))
@@ -305,6 +305,28 @@ QList<Colours> startingSeatings(const SeatGraph &graph, const QList<int> &sizes,
     return starts;
 }
 
+// The fixed seats take their level as seated; the seat that had it takes
+// what the fixed seat had, so every level keeps its count.
+void keepFixed(const SeatGraph &graph, const Colours &asSeated, Colours &colours)
+{
+    for (int f = 0; f < graph.seats; ++f) {
+        if (!graph.isFixed(f) || colours[f] == asSeated[f])
+            continue;
+        // A seat not fixed, else a fixed seat still to be put right.
+        int from = -1;
+        for (int g = 0; g < graph.seats && from < 0; ++g) {
+            if (!graph.isFixed(g) && colours[g] == asSeated[f])
+                from = g;
+        }
+        for (int g = f + 1; g < graph.seats && from < 0; ++g) {
+            if (colours[g] == asSeated[f])
+                from = g;
+        }
+        if (from >= 0)
+            std::swap(colours[f], colours[from]);
+    }
+}
+
 // A fixed small generator, so that the same hall is always seated alike.
 class Shuffler
 {
@@ -344,7 +366,7 @@ Descent kicked(const SeatGraph &graph, Descent best, SeatCost floor, qint64 &wor
         for (int i = 0; i < swapsPerKick; ++i) {
             const int a = shuffler.below(graph.seats);
             const int b = shuffler.below(graph.seats);
-            if (trial.colours()[a] != trial.colours()[b])
+            if (trial.colours()[a] != trial.colours()[b] && !graph.isFixed(a) && !graph.isFixed(b))
                 trial.swapSeats(a, b);
         }
         trial.descend(floor, work);
@@ -363,6 +385,8 @@ Descent kicked(const SeatGraph &graph, Descent best, SeatCost floor, qint64 &wor
 Colours searchColouring(const SeatGraph &graph, const Colours &asSeated, const QList<int> &sizes, SeatCost floor)
 {
     QList<Colours> starts = startingSeatings(graph, sizes, asSeated);
+    for (Colours &start : starts)
+        keepFixed(graph, asSeated, start);
     // Each start gets an equal share of the work, the kicks what is left.
     qint64 work = 0;
     const qint64 share = mostWork / (starts.size() + 1);

@@ -44,12 +44,15 @@ public:
     QList<int> firstLink; // links of node i: [firstLink[i], firstLink[i + 1])
     QList<Link> links;
     QList<qint64> emptyCost; // what leaving node i empty costs
+    QList<bool> fixed; // by node: its student stays, whatever the search finds; empty for none
 
     // Every usable seat of these halls, each kind weighing more than every
     // pair of the kinds after it together, and an empty seat costing more
     // the earlier it comes in the fill order, all below one diagonal: what
     // matters is ordered strictly, as far as 64 bits allow.
     explicit SeatGraph(const QList<GraphHall> &halls);
+
+    bool isFixed(int node) const { return !fixed.isEmpty() && fixed[node]; }
 
     // 0 for seats that are not neighbours.
     qint64 weightBetween(int a, int b) const;

@@ -1,6 +1,7 @@
 #include "distribution/WizardRun.h"
 
 #include "distribution/NeighbourSeating.h"
+#include "distribution/WizardArranged.h"
 #include "distribution/WizardChecks.h"
 #include "distribution/WizardLevels.h"
 #include "distribution/WizardPlaceholders.h"
@@ -26,6 +27,10 @@ void writeRun(store::Store &store, const ClassPools &pools, const QList<Seat> &s
     for (const ClassPool &pool : pools) {
         for (qsizetype i = 0; i < pool.students.size(); ++i)
             setFlags.add({pool.students[i].rowId, pool.students[i].rank, i < pool.next});
+    }
+    for (const Seat &seat : seats) {
+        if (seat.pinned)
+            setFlags.add({seat.student.rowId, seat.student.rank, true});
     }
     setFlags.flush();
     store::RowBatch insert = store::RowBatch::insertInto(store, u"tablo"_s,
@@ -89,7 +94,8 @@ std::optional<QList<WizardClass>> runWizard(
     PlaceholderPlan plan;
     plan.classes = request.classes;
     if (request.newMethod) {
-        plan = planPlaceholders(request.classes, openSeats - classTotals(request.classes).seated,
+        const qint64 kept = seatsLeftInKeptHalls(store, halls, request.classes, request.onlyStudents);
+        plan = planPlaceholders(request.classes, openSeats - kept - classTotals(request.classes).seated,
             largestPlaceholderNumbers(store, request.classes));
         if (!plan.refusal.isEmpty()) {
             hooks.message(plan.refusal);
@@ -102,7 +108,7 @@ std::optional<QList<WizardClass>> runWizard(
     const qint64 target = classTotals(plan.classes).seated;
 
     hooks.step(u"1. Adım Yapılıyor"_s);
-    const QList<RunLevel> levels = buildRunLevels(plan.classes);
+    QList<RunLevel> levels = buildRunLevels(plan.classes);
     hooks.step(u"2. Adım Yapılıyor"_s);
     ClassPools pools
         = drawClassPools(store, plan.classes, request.genderGrouped, rank, hooks.progress, request.onlyStudents);
@@ -114,16 +120,33 @@ std::optional<QList<WizardClass>> runWizard(
     if (request.newMethod)
         hooks.message(u"Kontrol"_s);
 
-    Seating seating = seatStudents(levels, pools, halls, target, hooks.seated);
-    if (!seating.complete) {
-        hooks.message(ranOutMessage(seating.seats.size(), target));
+    WizardPins pins = pinWizardStudents(store, halls, plan.classes, pools, levels, request.nearestAllowed);
+    if (!pins.refusal.isEmpty()) {
+        hooks.message(pins.refusal);
         return std::nullopt;
     }
-    const SeatingOutcome outcome = applyNeighbourRule(store, seating.seats, hallSeatsOf(store, halls),
-        {request.neighbourRule, request.neighbourRule ? request.earlierDistribution : QString()});
+    const qint64 restTarget = target - pins.seats.size();
+    if (const qint64 restSeats = hallTotals(pins.rest).openSeats; restSeats < restTarget) {
+        hooks.message(tooFewSeatsBesideArranged(restTarget, restSeats));
+        return std::nullopt;
+    }
+    Seating seating = seatStudents(levels, pools, pins.rest, restTarget, hooks.seated);
+    if (!seating.complete) {
+        hooks.message(ranOutMessage(seating.seats.size() + pins.seats.size(), target));
+        return std::nullopt;
+    }
+    seating.seats = withPinnedSeats(seating.seats, pins.seats, halls);
+    NeighbourOptions options{request.neighbourRule, request.neighbourRule ? request.earlierDistribution : QString()};
+    options.keepApart = [&](QList<Seat> &seats) { keepWizardStudentsApart(seats, pins, request.nearestAllowed); };
+    const SeatingOutcome outcome = applyNeighbourRule(store, seating.seats, hallSeatsOf(store, pins.usable), options);
+    if (!pins.refusal.isEmpty()) {
+        hooks.message(pins.refusal);
+        return std::nullopt;
+    }
     writeRun(store, pools, seating.seats, request.name);
     transaction.commit();
-    hooks.message((QStringList{u"Dağıtım İşlemi Bitti"_s} + neighbourLines(outcome)).join(u'\n'));
+    hooks.message(
+        (QStringList{u"Dağıtım İşlemi Bitti"_s} + neighbourLines(outcome) + nearestLines(pins.nearest)).join(u'\n'));
     return plan.classes;
 }
 

@@ -25,6 +25,9 @@ struct WizardRequest
     // A make-up exam: of a class named here only the students of these
     // numbers take part; other classes take part whole.
     StudentsTakingPart onlyStudents{};
+    // "Yakın Olan En İyi Yer": an arrangement that cannot be met takes the
+    // nearest seat instead of stopping the run.
+    bool nearestAllowed = false;
 };
 
 // What the run tells the window while it works.
@@ -39,7 +42,8 @@ struct WizardHooks
 
 // Seats the chosen students in the chosen halls under a new distribution
 // name, on the usable seats of each hall (rooms/UsableSeats.h). Placeholders, ranks, `islem` flags and the
-// distribution's rows are written together or not at all. The closing message adds the neighbour audit of the seating.
+// distribution's rows are written together or not at all. Students with special
+// arrangements are seated first (ArrangedPlacement.h). The closing message adds the neighbour audit of the seating.
 // Returns the chosen class list as it stands after the run (with the new method's "YOK" rows), or nothing when the run
 // was refused or stopped; the reason has then been told.
 std::optional<QList<WizardClass>> runWizard(

@@ -14,6 +14,7 @@ struct Seat
     qint64 seatNo = 0; // within the hall, from 1
     qint64 runningNo = 0; // over the whole distribution, from 1
     PoolStudent student;
+    bool pinned = false; // an arranged student's seat, given before the run's own
 };
 
 struct Seating

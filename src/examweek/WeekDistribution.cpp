@@ -35,6 +35,7 @@ SittingResult runSitting(store::Store &store, const SittingPlan &plan, const Wee
     run.neighbourRule = true;
     run.earlierDistribution = earlier;
     run.everyOtherSeat = request.everyOtherSeat;
+    run.nearestAllowed = request.nearestAllowed;
     distribution::WizardHooks wizardHooks;
     QString told;
     wizardHooks.message = [&told](const QString &text) { told = text; };

@@ -26,6 +26,9 @@ struct WeekRequest
     // Sittings already distributed are made again (the caller has backed up);
     // otherwise they are left as they are.
     bool remake = false;
+    // "Yakın Olan En İyi Yer": an arrangement that cannot be met takes the
+    // nearest seat instead of refusing the sitting.
+    bool nearestAllowed = false;
 };
 
 enum class SittingOutcome { Made, LeftAsItWas, Refused, NoClasses };

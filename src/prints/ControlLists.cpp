@@ -120,11 +120,13 @@ TitleRoom titleRoom(const QList<ClassCount> &classes, qsizetype levelCells)
 
 // A page of the list with its footer: the hall and the sheet number, so a
 // loose sheet finds its place.
-report::Band &addListPage(report::Report &report, const QString &hall)
+report::Band &addListPage(report::Report &report, const QString &hall, const QString &hallNote)
 {
     report::Page &page = report.addPage(countedPage());
     report::Band &footer = page.addPageFooterBand(18);
-    footer.addText(QRectF(0, 2, listWidth / 2, 16), u"Salon: "_s + hall)
+    footer
+        .addText(QRectF(0, 2, listWidth / 2, 16),
+            u"Salon: "_s + hall + (hallNote.isEmpty() ? QString() : u" - "_s + hallNote))
         .setFont(9)
         .setAlignment(HAlign::Left, VAlign::Center)
         .shrinkToFit(cellFloor);
@@ -224,17 +226,17 @@ QString controlListTemplate(const QString &paper)
 
 void buildControlList(report::Report &report, const QString &templateFolder, const QString &paper,
     const store::Rows &rows, const QString &hall, const ControlHeader &header, const QImage &logo,
-    const SheetCode &hallCode)
+    const SheetCode &hallCode, const ArrangementMarks &marks)
 {
     const QString file = controlListTemplate(paper);
     report.clear();
     report.loadTemplate(templateFolder, file);
-    report.setDataSet(listDataSet, rows);
+    report.setDataSet(listDataSet, withRemarks(rows, marks.remarks));
     report.setVariable(u"baslik"_s, yearLine(header.schoolYear));
     report.setVariable(u"okul_adi"_s, header.schoolName);
     report.setVariable(u"baslik2"_s, hall + u" SINIFINDA YAPILAN "_s + header.term);
     report.setVariable(u"baslik3"_s, header.exam + u" KONTROL LİSTESİ "_s);
-    report.setVariable(u"sinif1"_s, hall);
+    report.setVariable(u"sinif1"_s, marks.hallNote.isEmpty() ? hall : hall + u" - "_s + marks.hallNote);
     putPicture(report, file, u"Picture1"_s, logo);
     if (hallCode.distribution.isEmpty())
         return;
@@ -263,7 +265,8 @@ void buildCountedList(report::Report &report, store::Store &store, const QString
     const int shift = rowHeight * room.shiftRows;
 
     report.clear();
-    std::vector<report::Band *> bands{&addListPage(report, hall)};
+    const ArrangementMarks marks = arrangementMarks(store, hall);
+    std::vector<report::Band *> bands{&addListPage(report, hall, marks.hallNote)};
     addTitleBlock(*bands.front(), hall, header, room);
     addHeaderRow(*bands.front(), int(headerTop) + shift);
     if (students.isEmpty())
@@ -273,12 +276,13 @@ void buildCountedList(report::Report &report, store::Store &store, const QString
     for (int i = 0; i < students.recordCount(); ++i) {
         const RowPlace place = countedRowPlace(i + 1, room.shiftRows);
         while (int(bands.size()) <= place.page) {
-            bands.push_back(&addListPage(report, hall));
+            bands.push_back(&addListPage(report, hall, marks.hallNote));
             addHeaderRow(*bands.back(), laterHeaderTop);
         }
         report::Band &band = *bands[place.page];
         addRow(band, place.top,
-            {QString::number(i + 1), students.textAt(i, 1), students.textAt(i, 2), students.textAt(i, 0)});
+            {QString::number(i + 1), students.textAt(i, 1), students.textAt(i, 2), students.textAt(i, 0), QString(),
+                QString(), marks.remarks.value(students.at(i, 2).toLongLong())});
         addTickSquares(band, place.top);
     }
 }

@@ -1,5 +1,6 @@
 #include "prints/NeighbourSheet.h"
 
+#include "distribution/ArrangementAudit.h"
 #include "distribution/DistributionAudit.h"
 #include "distribution/NeighbourMessage.h"
 #include "prints/SchoolYear.h"
@@ -212,13 +213,13 @@ QList<QStringList> leftOverRows(const QList<HallAudit> &audits)
     return rows;
 }
 
-void addLeftOverPages(report::Report &report, const QString &dagitim, const QList<QStringList> &rows)
+// Rows under a title and a heading row, as many pages as they need.
+void addListPages(report::Report &report, const QString &title, const QStringList &headings, const QList<qreal> &shares,
+    const QList<QStringList> &rows)
 {
     QList<qreal> widths;
-    for (const qreal share : {0.22, 0.2, 0.14, 0.22, 0.22})
+    for (const qreal share : shares)
         widths << pageWidth * share;
-    const QStringList headings{
-        u"Salon"_s, u"Komşuluk"_s, u"Yerler"_s, u"Öğrenci (Sınıf / Okul No)"_s, u"Öğrenci (Sınıf / Okul No)"_s};
     report::Band *band = nullptr;
     qreal y = 0;
     auto addRow = [&](const QStringList &cells, bool bold) {
@@ -234,8 +235,7 @@ void addLeftOverPages(report::Report &report, const QString &dagitim, const QLis
     for (const QStringList &row : rows) {
         if (!band || y + rowHeightFor(row, widths, listFont, listRowHeight) > pageHeight) {
             band = &addSheet(report);
-            band->addText(
-                    QRectF(0, 0, pageWidth, 30), u"KURALI BOZAN KOMŞU ÇİFTLERİ VE DÜZEN DIŞI YERLER: "_s + dagitim)
+            band->addText(QRectF(0, 0, pageWidth, 30), title)
                 .setFont(11, true)
                 .setAlignment(HAlign::Center, VAlign::Center)
                 .shrinkToFit(report::readableFontSize);
@@ -244,6 +244,27 @@ void addLeftOverPages(report::Report &report, const QString &dagitim, const QLis
         }
         addRow(row, false);
     }
+}
+
+void addLeftOverPages(report::Report &report, const QString &dagitim, const QList<QStringList> &rows)
+{
+    addListPages(report, u"KURALI BOZAN KOMŞU ÇİFTLERİ VE DÜZEN DIŞI YERLER: "_s + dagitim,
+        {u"Salon"_s, u"Komşuluk"_s, u"Yerler"_s, u"Öğrenci (Sınıf / Okul No)"_s, u"Öğrenci (Sınıf / Okul No)"_s},
+        {0.22, 0.2, 0.14, 0.22, 0.22}, rows);
+}
+
+// Every arranged student of the distribution, met or not and why.
+void addArrangementPages(report::Report &report, store::Store &store, const QString &dagitim)
+{
+    QList<QStringList> rows;
+    for (const distribution::ArrangementCheck &check : distribution::auditArrangements(store, dagitim)) {
+        rows << QStringList{check.hall, QString::number(check.seat),
+            u"%1 / %2"_s.arg(check.className).arg(check.studentNumber), check.name, check.arrangement,
+            check.unmet.isEmpty() ? u"Karşılandı"_s : u"Karşılanmadı: "_s + check.unmet};
+    }
+    addListPages(report, u"ÖZEL DÜZENLEMELER: "_s + dagitim,
+        {u"Salon"_s, u"Yer"_s, u"Sınıf / Okul No"_s, u"Adı Soyadı"_s, u"Özel Düzenleme"_s, u"Durum"_s},
+        {0.14, 0.06, 0.14, 0.2, 0.22, 0.24}, rows);
 }
 
 } // namespace
@@ -260,6 +281,7 @@ void buildNeighbourSheet(report::Report &report, store::Store &store, const QStr
     if (!secondDagitim.isEmpty())
         addRotation(band, store, dagitim, secondDagitim, tableEnd + 15);
     addLeftOverPages(report, dagitim, leftOverRows(audits));
+    addArrangementPages(report, store, dagitim);
 }
 
 } // namespace korvel::prints

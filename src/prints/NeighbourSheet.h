@@ -24,8 +24,9 @@ struct NeighbourSheetHeader
 // second distribution named, how many students kept their hall, their seat
 // or a neighbour from one to the other. Further pages list every pair of
 // one level and every student on a seat the hall's desks do not reach, by
-// hall, seats, classes and school numbers. Builds into the report, emptied
-// first.
+// hall, seats, classes and school numbers, and a page of the students with
+// special arrangements, each met or not and why. Builds into the report,
+// emptied first.
 void buildNeighbourSheet(report::Report &report, store::Store &store, const QString &dagitim,
     const QString &secondDagitim, const NeighbourSheetHeader &header);
 

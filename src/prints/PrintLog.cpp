@@ -1,6 +1,7 @@
 #include "prints/PrintLog.h"
 
 #include "store/Store.h"
+#include "store/Values.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,16 +44,6 @@ QString printKindKey(PrintKind kind)
     return {};
 }
 
-namespace {
-
-// A null text would be bound as NULL, which the log's columns refuse.
-QString notNull(const QString &text)
-{
-    return text.isNull() ? u""_s : text;
-}
-
-} // namespace
-
 void logPrint(store::Store &store, const PrintEntry &entry)
 {
     const QString when
@@ -64,8 +55,8 @@ void logPrint(store::Store &store, const PrintEntry &entry)
     store::Command insert = store.prepare(
         u"INSERT INTO yazdirma_kaydi (tur, dagitim_adi, salon, zaman, hedef, aciklama) VALUES (?, ?, ?, ?, ?, ?)"_s);
     for (const QString &hall : halls)
-        insert.run({printKindKey(entry.kind), notNull(entry.distribution), notNull(hall), when, notNull(entry.target),
-            notNull(entry.description)});
+        insert.run({printKindKey(entry.kind), store::notNull(entry.distribution), store::notNull(hall), when,
+            store::notNull(entry.target), store::notNull(entry.description)});
     transaction.commit();
 }
 

@@ -1,6 +1,7 @@
 #include "prints/SeatingSheet.h"
 
 #include "distribution/DistributionRows.h"
+#include "prints/ArrangementMarks.h"
 #include "prints/SchoolYear.h"
 #include "prints/SeatingGeometry.h"
 #include "prints/SeatingLayout.h"
@@ -185,6 +186,7 @@ struct SheetPlan
     report::PageSetup page;
     TitlePlace title;
     QList<SeatingPart> parts;
+    ArrangementMarks marks;
 };
 
 Seated seatedOn(const SheetPlan &plan, int seat)
@@ -215,6 +217,7 @@ std::optional<SheetPlan> planSheets(
     const PlacedDesks whole = placeDesks(geometry, area, gridTop);
     plan.bySeat = distribution::seatsByDesk(students, int(whole.desks.size()));
     plan.outOfUse = rooms::desksOutOfUse(store, hall);
+    plan.marks = arrangementMarks(store, hall);
     if (split == SheetSplit::OneSheet) {
         plan.parts = {SeatingPart{1, 1, whole}};
     } else {
@@ -246,6 +249,7 @@ QString buildSeatingSheet(report::Report &report, store::Store &store, const QSt
         for (qsizetype k = 0; k < grid.desks.size(); ++k)
             addDesk(band, grid, k, seatedOn(*plan, grid.seatAt(k)));
         markSameLevelNeighbours(band, plan->hall, grid, plan->title.top + titleHeight, plan->bySeat);
+        markArrangedStudents(band, grid, plan->title.top + titleHeight, plan->bySeat, plan->marks);
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "registry/StudentRecords.h"
 
+#include "registry/StudentArrangements.h"
 #include "registry/TypedNumber.h"
 #include "store/Store.h"
 
@@ -149,6 +150,9 @@ std::optional<Refusal> updateStudent(store::Store &store, const std::optional<Li
     store.exec(
         u"update ogrenciler set ogr_no = ?, ogr_adi = ?, ogr_soyadi = ?, cinsiyeti = ?, sinif = ? where "_s + listedRow,
         QVariantList{newNo, changed.name, changed.surname, changed.gender, changed.className} + listedValues(*listed));
+    // A special arrangement belongs to the student, not to the old number.
+    if (newNo != listed->number && !numberInUse(store, listed->number))
+        renumberArrangement(store, listed->number, newNo);
     transaction.commit();
     return std::nullopt;
 }

@@ -93,6 +93,7 @@ void deleteHalls(store::Store &store, const QStringList &places)
     for (const QString &place : places) {
         store.exec(u"delete from salon where salon_yeri = ?"_s, {place});
         store.exec(u"delete from kullanilmayan_sira where salon_yeri = ?"_s, {place});
+        store.exec(u"delete from salon_ozel_bilgi where salon_yeri = ?"_s, {place});
     }
     transaction.commit();
 }

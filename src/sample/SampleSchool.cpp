@@ -7,6 +7,7 @@
 #include "registry/ExamDate.h"
 #include "registry/ImportWriter.h"
 #include "rooms/Halls.h"
+#include "sample/SampleArrangements.h"
 #include "sample/SampleDocuments.h"
 #include "sample/SampleNames.h"
 #include "sample/SampleTeachers.h"
@@ -158,6 +159,7 @@ SampleContents fillSampleSchool(store::Store &store, const QString &dataFolder, 
         made.hallSeats += int(hall.capacity);
     }
     made.halls = int(halls.size());
+    made.arranged = storeArrangements(store, halls);
     made.exams = storeExamWeek(store, firstDay);
     distribute(store, classes, halls, random);
     made.sittings = distributeWeek(store, halls, random);

@@ -20,6 +20,7 @@ struct SampleContents
     int classes = 0;
     int halls = 0;
     int hallSeats = 0;
+    int arranged = 0; // students with a special arrangement
     int exams = 0;
     int sittings = 0; // of the calendar week, each with its distribution
     int teachers = 0; // with the invigilators of every sitting
@@ -28,7 +29,8 @@ struct SampleContents
 
 // Fills an empty store with the sample school: its name, classes from
 // Hazırlık to 12 with 600 students of made-up names, halls of several shapes
-// (a conference hall of 120 seats among them), one distribution of every
+// (a conference hall of 120 seats among them), a few students with special
+// arrangements, one distribution of every
 // student over every hall, a calendar week (the week of `firstDay`) with who
 // sits each exam and a distribution per sitting, teachers with the
 // invigilators of every sitting, and a

@@ -123,6 +123,22 @@ Migration invigilators()
         }};
 }
 
+// Students who must sit somewhere in particular, one row per need (a hall,
+// the ground floor, never beside a student...), kept by school number so that
+// a new import keeps them; and what the halls record for them.
+Migration specialArrangements()
+{
+    return {8,
+        {
+            u"CREATE TABLE IF NOT EXISTS ozel_duzenleme (ogr_no INTEGER NOT NULL, tur TEXT NOT NULL, "
+            u"deger TEXT NOT NULL DEFAULT '')"_s,
+            u"CREATE INDEX IF NOT EXISTS ozel_duzenleme_ogr_no ON ozel_duzenleme (ogr_no)"_s,
+            u"CREATE TABLE IF NOT EXISTS salon_ozel_bilgi (salon_yeri TEXT NOT NULL, "
+            u"kapi_tarafi TEXT NOT NULL DEFAULT '', ozel_salon BOOLEAN NOT NULL DEFAULT false, "
+            u"salon_notu TEXT NOT NULL DEFAULT '')"_s,
+        }};
+}
+
 int pragmaNumber(Store &store, const QString &pragma)
 {
     return int(store.query(u"PRAGMA "_s + pragma).number(0));
@@ -210,7 +226,7 @@ void leaveRoomForRunFlags(Store &store)
 const QList<Migration> &schemaMigrations()
 {
     static const QList<Migration> migrations = {originalSchema(), printLog(), desksOutOfUseAndHallChanges(),
-        attendance(), attendanceSheetsAndChanges(), examWeek(), invigilators()};
+        attendance(), attendanceSheetsAndChanges(), examWeek(), invigilators(), specialArrangements()};
     return migrations;
 }
 

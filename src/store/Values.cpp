@@ -22,4 +22,9 @@ qint64 wholeNumber(const QString &text)
     return value;
 }
 
+QString notNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 } // namespace korvel::store

@@ -1,5 +1,6 @@
 #include "QStringPrinter.h"
 #include "TempStore.h"
+#include "distribution/ArrangementAudit.h"
 #include "distribution/DistributionAudit.h"
 #include "distribution/RankDraw.h"
 #include "examweek/Clashes.h"
@@ -7,9 +8,11 @@
 #include "examweek/WeekDistribution.h"
 #include "examweek/WeekFacts.h"
 #include "registry/ClassName.h"
+#include "registry/StudentArrangements.h"
 #include "rooms/Halls.h"
 
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -280,3 +283,38 @@ TEST_F(SixSittings, LeavesWhatIsMadeUnlessAskedAndStopsBetweenSittingsWhenCancel
 }
 
 } // namespace
+
+TEST_F(SixSittings, EverySittingSeatsItsArrangedStudentsWhereTheyMustSit)
+{
+    auto arrange = [this](qint64 number, const std::function<void(korvel::registry::StudentArrangement &)> &set) {
+        korvel::registry::StudentArrangement arrangement;
+        arrangement.studentNumber = number;
+        set(arrangement);
+        korvel::registry::saveArrangement(db.store(), arrangement);
+    };
+    arrange(1, [](auto &a) { a.frontRow = true; }); // 9/A
+    arrange(13, [](auto &a) { a.hall = u"Salon 3"_s; }); // 10/A
+    arrange(2, [](auto &a) { a.apartFrom = {3, 7}; }); // 9/A, 9/A and 9/B
+    const WeekResult made = distribute(wholeWeek());
+    ASSERT_EQ(made.count(SittingOutcome::Made), 6) << made.message(6).toStdString();
+    int checked = 0;
+    for (const SittingResult &sitting : made.sittings) {
+        for (const auto &check : korvel::distribution::auditArrangements(db.store(), sitting.name)) {
+            EXPECT_EQ(check.unmet, QString()) << sitting.name.toStdString() << " " << check.studentNumber;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 6);
+
+    // A need no hall of the week meets refuses the sittings of that student alone.
+    arrange(25, [](auto &a) { a.groundFloor = true; }); // 11/A
+    WeekRequest again = wholeWeek();
+    again.remake = true;
+    const WeekResult refused = distribute(again);
+    EXPECT_EQ(refused.count(SittingOutcome::Refused), 3) << refused.message(6).toStdString();
+    EXPECT_TRUE(refused.message(6).contains(u"dağıtılmadı: Özel düzenleme karşılanamıyor: 25 Öğrenci25 SOYAD (11/A), "
+                                            "\"zemin kat\": uygun salonların hiçbiri zemin katta değil."_s))
+        << refused.message(6).toStdString();
+    again.nearestAllowed = true;
+    EXPECT_EQ(distribute(again).count(SittingOutcome::Made), 6);
+}

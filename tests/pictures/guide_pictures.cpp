@@ -18,6 +18,8 @@
 #include "examweek/windows/ExamWeekWindow.h"
 #include "prints/windows/ControlListsWindow.h"
 #include "prints/windows/ListsWindow.h"
+#include "registry/StudentArrangements.h"
+#include "registry/windows/StudentRecordsWindow.h"
 #include "report/Output.h"
 #include "report/PreviewService.h"
 #include "report/Printers.h"
@@ -72,6 +74,7 @@ const QList<std::pair<WindowId, QString>> windowPictures{
     {WindowId::ExamWeek, u"sinav-haftasi.png"_s},
     {WindowId::Teachers, u"ogretmenler.png"_s},
     {WindowId::Invigilation, u"gozetmen-gorevleri.png"_s},
+    {WindowId::ArrangedStudents, u"ozel-duzenlemeli-ogrenciler.png"_s},
     {WindowId::SchoolInfo, u"genel-bilgiler.png"_s},
     {WindowId::Guide, u"kilavuz.png"_s},
 };
@@ -139,6 +142,33 @@ public:
             printFrom(lists, prints::listsNames::printButton, doorList);
         printFrom(lists, prints::listsNames::seatingSheetButton, seatingSheet);
         lists.close();
+    }
+
+    // The special-arrangement page of "Öğrenci İşlemleri", showing an arranged student of the sample.
+    void arrangementPage(const QString &picture)
+    {
+        namespace names = registry::studentRecordsNames;
+        QWidget &records = m_program.shell().windows().window(WindowId::StudentRecords);
+        m_program.shell().windows().open(WindowId::StudentRecords);
+        auto *classes = records.findChild<QComboBox *>(names::arrangedClass);
+        auto *tabs = classes ? records.findChild<QTabWidget *>() : nullptr;
+        const QList<registry::ArrangedStudentEntry> arranged = registry::arrangedStudents(m_program.services().store);
+        if (!tabs || arranged.isEmpty())
+            return fail(u"Öğrenci İşlemleri penceresinde özel düzenleme sayfası ya da düzenlemeli öğrenci yok"_s);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (tabs->widget(tab)->isAncestorOf(classes))
+                tabs->setCurrentIndex(tab);
+        }
+        const registry::ArrangedStudentEntry &student = arranged.last();
+        choose(records, names::arrangedClass, student.className);
+        auto *numbers = records.findChild<QComboBox *>(names::arrangedNumber);
+        const int index = numbers ? numbers->findText(QString::number(student.studentNumber), Qt::MatchContains) : -1;
+        if (index < 0)
+            return fail(u"Öğrenci İşlemleri penceresinde %1 numaralı öğrenci yok"_s.arg(student.studentNumber));
+        choose(records, names::arrangedNumber, numbers->itemText(index));
+        if (shown(records, records.windowTitle()))
+            save(grabFrame(records), picture);
+        records.close();
     }
 
     void neighbourAudit(const QString &picture)
@@ -315,6 +345,7 @@ int main(int argc, char *argv[])
     for (const auto &[id, picture] : windowPictures)
         pictures.window(id, picture);
     pictures.guidePage(u"salonlar.html"_s, u"kilavuz-sayfa.png"_s);
+    pictures.arrangementPage(u"ozel-duzenleme.png"_s);
     pictures.lists(u"Derslik 01"_s, u"kapi-listesi.png"_s, u"oturma-plani.png"_s);
     pictures.lists(u"Konferans Salonu"_s, QString(), u"oturma-plani-konferans.png"_s);
     pictures.controlList(u"Derslik 01"_s, u"kontrol-listesi.png"_s);

@@ -1,5 +1,6 @@
 #include "OfficeDocument.h"
 #include "TempStore.h"
+#include "distribution/ArrangementAudit.h"
 #include "distribution/DistributionRows.h"
 #include "documents/Converter.h"
 #include "documents/Library.h"
@@ -129,6 +130,22 @@ TEST_F(SampleSchoolTest, EveryHallOfEverySittingHasItsInvigilatorsAndNoTeacherIs
             EXPECT_TRUE(hallsWithDuty.contains(sitting.date + u' ' + sitting.hour + u'|' + hall))
                 << sitting.when().toStdString() << " " << hall.toStdString();
     }
+}
+
+TEST_F(SampleSchoolTest, ItsArrangedStudentsAreMetInEveryDistribution)
+{
+    QStringList distributions{sample::distributionName};
+    for (const examweek::Sitting &sitting : examweek::loadSittings(db.store()))
+        distributions.append(sitting.distributionName());
+    int checked = 0;
+    for (const QString &name : distributions) {
+        for (const distribution::ArrangementCheck &check : distribution::auditArrangements(db.store(), name)) {
+            EXPECT_EQ(check.unmet, QString())
+                << name.toStdString() << ": " << check.name.toStdString() << ", " << check.arrangement.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, made.arranged) << "every arranged student sits the common exam";
 }
 
 TEST_F(SampleSchoolTest, TheSameSeedMakesTheSameSchool)

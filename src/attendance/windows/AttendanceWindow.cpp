@@ -72,6 +72,7 @@ AttendanceWindow::AttendanceWindow(ui::Services &services, QWidget *parent)
     , m_makeUpHalls(new QListWidget)
     , m_genderGrouped(new QCheckBox(u"Kız-Kız / Erkek - Erkek"_s))
     , m_newMethod(new QCheckBox(u"Yeni Yönteme Göre Dağıt"_s))
+    , m_nearestSeat(new QCheckBox(u"Yakın Olan En İyi Yer"_s))
     , m_makeUpButton(ui::button(attendanceNames::makeUpButton, u"Mazeret Sınavı Dağıtımı"_s))
     , m_preparing(new QTimer(this))
 {
@@ -79,6 +80,7 @@ AttendanceWindow::AttendanceWindow(ui::Services &services, QWidget *parent)
     m_makeUpHalls->setMaximumHeight(90);
     m_genderGrouped->setObjectName(u"tek_cinsiyet"_s);
     m_newMethod->setObjectName(u"yeni_yontem"_s);
+    m_nearestSeat->setObjectName(u"en_yakin_yer"_s);
     m_distribution->setCurrentIndex(-1);
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -119,6 +121,7 @@ AttendanceWindow::AttendanceWindow(ui::Services &services, QWidget *parent)
     auto *options = new QHBoxLayout;
     options->addWidget(m_genderGrouped);
     options->addWidget(m_newMethod);
+    options->addWidget(m_nearestSeat);
     options->addStretch();
     options->addWidget(m_makeUpButton);
     makeUpForm->addRow(options);
@@ -472,7 +475,8 @@ void AttendanceWindow::printAbsentees(AbsenteeOrder order)
 
 void AttendanceWindow::distributeMakeUpExam()
 {
-    MakeUpChoice choice{m_makeUpName->text(), {}, m_genderGrouped->isChecked(), m_newMethod->isChecked()};
+    MakeUpChoice choice{
+        m_makeUpName->text(), {}, m_genderGrouped->isChecked(), m_newMethod->isChecked(), m_nearestSeat->isChecked()};
     for (int i = 0; i < m_makeUpHalls->count(); ++i) {
         if (m_makeUpHalls->item(i)->checkState() == Qt::Checked)
             choice.halls.append(m_halls[i]);

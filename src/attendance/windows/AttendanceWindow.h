@@ -99,6 +99,7 @@ private:
     QListWidget *m_makeUpHalls;
     QCheckBox *m_genderGrouped;
     QCheckBox *m_newMethod;
+    QCheckBox *m_nearestSeat;
     QPushButton *m_makeUpButton;
 
     QList<rooms::Hall> m_halls;

@@ -74,6 +74,7 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
     , m_mostBranches(ui::label(classicDistributionNames::mostBranches, u"0"_s))
     , m_newMethod(new QCheckBox(u"Yeni Yönteme Göre Dağıt"_s))
     , m_everyOtherSeat(new QCheckBox(u"Bir Boş Bir Dolu"_s))
+    , m_nearestSeat(new QCheckBox(u"Yakın Olan En İyi Yer"_s))
     , m_distributionName(ui::textBox(classicDistributionNames::distributionName))
     , m_startButton(ui::button(classicDistributionNames::startButton, u"Dağıtma İşlemini Başlat"_s))
 {
@@ -115,6 +116,10 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
     m_rooms->setFixedWidth(140);
     m_newMethod->setObjectName(classicDistributionNames::newMethod);
     m_everyOtherSeat->setObjectName(u"bir_bos_bir_dolu"_s);
+    m_nearestSeat->setObjectName(classicDistributionNames::nearestSeat);
+    m_nearestSeat->setToolTip(
+        u"Özel düzenlemesi karşılanamayan öğrenci dağıtımı durdurmaz: en yakın yere oturtulur ve bitiş "
+        "iletisinde adıyla yazılır."_s);
     m_everyOtherSeat->setToolTip(u"Her öğrencinin yanındaki sıra boş kalır; sınıflar kapasitelerinin en çok "
                                  "yarısı kadar öğrenci alır."_s);
 
@@ -157,6 +162,9 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
     lists->addWidget(roomsLabel, 0, 3);
     lists->addWidget(m_rooms, 1, 3);
     lists->addWidget(m_checkAllButton, 2, 3);
+    // Under the class list, beside the capacity: the window stays as low as
+    // the screen below the ribbon allows.
+    lists->addWidget(m_nearestSeat, 2, 0);
 
     auto *counts = new QGridLayout;
     const QList<std::tuple<QString, QString, QLabel *>> pairs = {
@@ -197,7 +205,7 @@ ClassicDistributionWindow::ClassicDistributionWindow(ui::Services &services, QWi
 
     const QList<QWidget *> tabOrder
         = {m_classList, m_addButton, m_addAllButton, m_removeButton, m_removeAllButton, m_chosenClasses, m_capacity,
-            m_rooms, m_checkAllButton, m_newMethod, m_everyOtherSeat, m_distributionName, m_startButton};
+            m_rooms, m_checkAllButton, m_newMethod, m_everyOtherSeat, m_nearestSeat, m_distributionName, m_startButton};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -302,13 +310,13 @@ void ClassicDistributionWindow::startDistribution()
     if (m_newMethod->isChecked())
         return runNewMethod(plan, nextRank);
 
-    const ClassicRun run(store(), plan, nextRank);
+    const ClassicRun run(store(), plan, nextRank, m_nearestSeat->isChecked());
     if (!run.refusal().isEmpty())
         return message(run.refusal());
     showLevelCounts(plan);
     message(u"Dağıtma İşine Geçiyorum."_s);
     run.write(store());
-    message(u"İşlem Bitti"_s);
+    message((QStringList{u"İşlem Bitti"_s} + nearestLines(run.nearest())).join(u'\n'));
 }
 
 void ClassicDistributionWindow::addClass(int row)

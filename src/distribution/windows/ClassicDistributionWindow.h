@@ -35,6 +35,7 @@ inline const QString chosenClasses = QStringLiteral("sinif_listesi");
 inline const QString capacity = QStringLiteral("kapasite");
 inline const QString rooms = QStringLiteral("sinav_yerleri");
 inline const QString newMethod = QStringLiteral("yeni_yontem");
+inline const QString nearestSeat = QStringLiteral("en_yakin_yer");
 inline const QString crowdedClassCount = QStringLiteral("en_kal_sin_sayisi");
 
 } // namespace korvel::distribution::classicDistributionNames
@@ -90,6 +91,7 @@ private:
     QLabel *m_mostBranches;
     QCheckBox *m_newMethod;
     QCheckBox *m_everyOtherSeat;
+    QCheckBox *m_nearestSeat;
     QLineEdit *m_distributionName;
     QPushButton *m_startButton;
 };

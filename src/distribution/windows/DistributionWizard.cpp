@@ -378,9 +378,10 @@ void DistributionWizard::startDistribution()
         message(u"Önceki Sınavdan Farklı Yer için önceki dağıtımı seçin."_s);
         return;
     }
-    const WizardRequest request{classRows(m_chosenClasses), hallRows(m_chosenHalls), m_distributionName->text(),
+    WizardRequest request{classRows(m_chosenClasses), hallRows(m_chosenHalls), m_distributionName->text(),
         m_genderGrouped->isChecked(), m_newMethod->isChecked(), m_neighbourRule->isChecked(),
         awayFromEarlier ? m_earlierDistribution->currentText() : QString(), m_everyOtherSeat->isChecked()};
+    request.nearestAllowed = m_nearestSeat->isChecked();
     WizardHooks hooks;
     hooks.step = [this](const QString &text) {
         m_stepState->setText(text);

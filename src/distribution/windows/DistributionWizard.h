@@ -130,6 +130,7 @@ private:
     QRadioButton *m_mixed;
     QCheckBox *m_newMethod;
     QCheckBox *m_neighbourRule;
+    QCheckBox *m_nearestSeat;
     QCheckBox *m_earlierRule;
     QComboBox *m_earlierDistribution;
     QCheckBox *m_everyOtherSeat;

@@ -25,6 +25,7 @@ inline const QString chosenHalls = QStringLiteral("dagitilacak_salonlar");
 inline const QString distributionName = QStringLiteral("dagitim_adi");
 inline const QString newMethod = QStringLiteral("yeni_yontem");
 inline const QString neighbourRule = QStringLiteral("komsu_kurali");
+inline const QString nearestSeat = QStringLiteral("en_yakin_yer");
 inline const QString earlierRule = QStringLiteral("onceki_sinavdan_farkli");
 inline const QString earlierDistribution = QStringLiteral("onceki_dagitim");
 inline const QString startButton = QStringLiteral("dagitimi_yap");

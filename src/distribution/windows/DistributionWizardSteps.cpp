@@ -256,6 +256,11 @@ QWidget *DistributionWizard::settingsStep()
     connect(m_neighbourRule, &QCheckBox::toggled, this, &DistributionWizard::showEarlierChoice);
     connect(m_earlierRule, &QCheckBox::toggled, this, &DistributionWizard::showEarlierChoice);
     showEarlierChoice();
+    m_nearestSeat = new QCheckBox(u"Yakın Olan En İyi Yer"_s);
+    m_nearestSeat->setObjectName(distributionWizardNames::nearestSeat);
+    m_nearestSeat->setToolTip(
+        u"Özel düzenlemesi karşılanamayan öğrenci dağıtımı durdurmaz: en yakın yere oturtulur ve bitiş "
+        "iletisinde adıyla yazılır."_s);
     m_everyOtherSeat = new QCheckBox(u"Bir Boş Bir Dolu"_s);
     m_everyOtherSeat->setObjectName(u"bir_bos_bir_dolu"_s);
     m_everyOtherSeat->setToolTip(
@@ -279,6 +284,7 @@ QWidget *DistributionWizard::settingsStep()
     right->addWidget(earlierLabel);
     right->addWidget(m_earlierDistribution);
     right->addWidget(m_everyOtherSeat);
+    right->addWidget(m_nearestSeat);
     right->addWidget(m_startButton);
     right->addWidget(m_classProgress);
     right->addWidget(m_studentProgress);

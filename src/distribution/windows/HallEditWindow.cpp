@@ -1,5 +1,6 @@
 #include "distribution/windows/HallEditWindow.h"
 
+#include "distribution/ArrangementAudit.h"
 #include "distribution/DeskReadings.h"
 #include "distribution/DistributionAudit.h"
 #include "distribution/DistributionRows.h"
@@ -227,6 +228,13 @@ void HallEditWindow::apply(const distribution::HandChange &change)
 {
     if (!change.refusal.isEmpty())
         return message(change.refusal);
+    const QStringList broken = distribution::arrangementsBrokenBy(store(), distributionName(), change);
+    if (!broken.isEmpty()
+        && !ask(ui::Title(u"Salon Düzenle"_s),
+            u"Bu değişiklik özel düzenlemeyi bozar:\n%1\nYine de yapılsın mı?"_s.arg(broken.join(u'\n')))) {
+        message(u"İşlem İptal Edildi."_s);
+        return;
+    }
     distribution::applyChange(store(), distributionName(), change, QDateTime::currentDateTime());
     m_done.append({distributionName(), change});
     m_changes->addItem(change.description);

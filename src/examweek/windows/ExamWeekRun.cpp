@@ -111,6 +111,7 @@ void ExamWeekWindow::distributeSittings()
         request.sittings.append({sitting, hallsOf(sitting)});
     request.everyOtherSeat = m_everyOtherSeat->isChecked();
     request.remake = m_remake->isChecked();
+    request.nearestAllowed = m_nearestSeat->isChecked();
     if (request.remake) {
         if (!ask(weekTitle,
                 u"Daha önce dağıtılmış oturumların dağıtımları silinip yeniden yapılacak. Önce "

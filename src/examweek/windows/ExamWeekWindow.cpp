@@ -59,6 +59,7 @@ ExamWeekWindow::ExamWeekWindow(ui::Services &services, QWidget *parent)
     , m_mostInADay(new QSpinBox)
     , m_everyOtherSeat(new QCheckBox(u"Bir Boş Bir Dolu"_s))
     , m_remake(new QCheckBox(u"Dağıtılmış Oturumları Yeniden Dağıt"_s))
+    , m_nearestSeat(new QCheckBox(u"Yakın Olan En İyi Yer"_s))
     , m_distributeButton(ui::button(examWeekNames::distributeButton, u"Oturumları Dağıt"_s))
     , m_cancelButton(ui::button(examWeekNames::cancelButton, u"İptal"_s))
     , m_progress(ui::progressBar(examWeekNames::progress))
@@ -125,6 +126,9 @@ QWidget *ExamWeekWindow::buildRunPart()
     m_mostInADay->setRange(1, 12);
     m_everyOtherSeat->setObjectName(examWeekNames::everyOtherSeat);
     m_remake->setObjectName(examWeekNames::remake);
+    m_nearestSeat->setObjectName(examWeekNames::nearestSeat);
+    m_nearestSeat->setToolTip(u"Özel düzenlemesi karşılanamayan öğrenci oturumu durdurmaz: en yakın yere oturtulur "
+                              "ve bitiş iletisinde adıyla yazılır."_s);
     m_cancelButton->setEnabled(false);
     // The bar has no words beside it: it reads as what it follows.
     m_progress->setAccessibleName(u"Oturumların dağıtımı"_s);
@@ -136,12 +140,13 @@ QWidget *ExamWeekWindow::buildRunPart()
     grid->addWidget(m_mostInADay, 0, 1);
     grid->addWidget(m_everyOtherSeat, 0, 2);
     grid->addWidget(m_remake, 0, 3);
-    grid->addWidget(m_distributeButton, 1, 0);
-    grid->addWidget(m_cancelButton, 1, 1);
-    grid->addWidget(m_progress, 1, 2, 1, 2);
-    grid->addWidget(m_step, 2, 0, 1, 4);
+    grid->addWidget(m_nearestSeat, 1, 2, 1, 2);
+    grid->addWidget(m_distributeButton, 2, 0);
+    grid->addWidget(m_cancelButton, 2, 1);
+    grid->addWidget(m_progress, 2, 2, 1, 2);
+    grid->addWidget(m_step, 3, 0, 1, 4);
     grid->setColumnStretch(3, 1);
-    m_lockedWhileRunning << m_mostInADay << m_everyOtherSeat << m_remake << m_distributeButton;
+    m_lockedWhileRunning << m_mostInADay << m_everyOtherSeat << m_remake << m_nearestSeat << m_distributeButton;
     return part;
 }
 

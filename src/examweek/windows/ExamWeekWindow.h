@@ -25,6 +25,7 @@ inline const QString clashes = QStringLiteral("cakismalar");
 inline const QString halls = QStringLiteral("oturum_salonlari");
 inline const QString mostInADay = QStringLiteral("gunluk_en_cok_sinav");
 inline const QString everyOtherSeat = QStringLiteral("bir_bos_bir_dolu");
+inline const QString nearestSeat = QStringLiteral("en_yakin_yer");
 inline const QString remake = QStringLiteral("yeniden_dagit");
 inline const QString distributeButton = QStringLiteral("oturumlari_dagit");
 inline const QString cancelButton = QStringLiteral("iptal");
@@ -92,6 +93,7 @@ private:
     QSpinBox *m_mostInADay;
     QCheckBox *m_everyOtherSeat;
     QCheckBox *m_remake;
+    QCheckBox *m_nearestSeat;
     QPushButton *m_distributeButton;
     QPushButton *m_cancelButton;
     QProgressBar *m_progress;

@@ -129,7 +129,8 @@ void ControlListsWindow::printControlList(const QString &hall, Output output)
     const SheetCode hallCode{distributionCode(chosenDistribution()),
         int(seatingOrderHalls(store(), chosenDistribution()).indexOf(hall)) + 1, 0, {}};
     buildControlList(m_controlReport, services().programFolder, m_paper->currentText(),
-        distribution::hallRows(store(), chosenDistribution(), hall), hall, controlHeader(), m_logoPicture, hallCode);
+        distribution::hallRows(store(), chosenDistribution(), hall), hall, controlHeader(), m_logoPicture, hallCode,
+        arrangementMarks(store(), hall));
     if (m_invigilators)
         m_controlReport.setVariable(invigilatorsVariable, m_invigilators->namesIn(chosenDistribution(), hall));
     deliver(m_controlReport, services(), output,

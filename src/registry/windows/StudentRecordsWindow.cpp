@@ -5,6 +5,7 @@
 #include "registry/windows/RecordControls.h"
 #include "ui/Widgets.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -27,6 +28,13 @@ const QStringList genders = {u"Erkek"_s, u"Kız"_s};
 QComboBox *classList(const QString &objectName)
 {
     return ui::fixedList(objectName, {});
+}
+
+QCheckBox *checkBox(const QString &objectName, const QString &caption)
+{
+    auto *box = new QCheckBox(caption);
+    box->setObjectName(objectName);
+    return box;
 }
 
 } // namespace
@@ -52,11 +60,22 @@ StudentRecordsWindow::StudentRecordsWindow(ui::Services &services, QWidget *pare
     , m_changedGender(ui::fixedList(studentRecordsNames::changedGender, genders))
     , m_updateButton(ui::button(studentRecordsNames::updateButton, u"Güncelle"_s))
     , m_deleteButton(ui::button(studentRecordsNames::deleteButton, u"Sil"_s))
+    , m_arrangedClass(classList(studentRecordsNames::arrangedClass))
+    , m_arrangedNumber(ui::fixedList(studentRecordsNames::arrangedNumber, {}))
+    , m_arrangedHall(ui::fixedList(studentRecordsNames::arrangedHall, {}))
+    , m_groundFloor(checkBox(studentRecordsNames::groundFloor, u"Zemin kat"_s))
+    , m_frontRow(checkBox(studentRecordsNames::frontRow, u"Ön sıra"_s))
+    , m_nearDoor(checkBox(studentRecordsNames::nearDoor, u"Kapıya yakın"_s))
+    , m_ownHall(checkBox(studentRecordsNames::ownHall, u"Ayrı salon"_s))
+    , m_apartFrom(ui::textBox(studentRecordsNames::apartFrom))
+    , m_saveArrangementButton(ui::button(studentRecordsNames::saveArrangementButton, u"Düzenlemeyi Kaydet"_s))
+    , m_arrangedListButton(ui::button(studentRecordsNames::arrangedListButton, u"Özel Düzenlemeli Öğrenciler"_s))
 {
     auto *pages = new QTabWidget;
     pages->setObjectName(u"PageControl1"_s);
     pages->addTab(addPage(), u"Ekle"_s);
     pages->addTab(changePage(), u"Güncelle/Taşı/Sil"_s);
+    pages->addTab(arrangementPage(), u"Özel Düzenleme"_s);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);
@@ -70,6 +89,12 @@ StudentRecordsWindow::StudentRecordsWindow(ui::Services &services, QWidget *pare
         [this] { guarded([this] { listChosenClassNumbers(); }); });
     connect(
         m_chosenNumber, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { showChosenStudent(); }); });
+    onClick(m_saveArrangementButton, &StudentRecordsWindow::saveChosenArrangement);
+    connect(m_arrangedListButton, &QPushButton::clicked, this, &StudentRecordsWindow::arrangedStudentsAsked);
+    connect(m_arrangedClass, &QComboBox::currentIndexChanged, this,
+        [this] { guarded([this] { listArrangedClassNumbers(); }); });
+    connect(
+        m_arrangedNumber, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { showArrangement(); }); });
 }
 
 QWidget *StudentRecordsWindow::addPage()
@@ -131,8 +156,10 @@ void StudentRecordsWindow::refreshOnShow()
 
 void StudentRecordsWindow::refreshClassLists()
 {
-    refillLists({m_chosenClass, m_newStudentClass, m_changedClass, m_placeholderClass}, allClassNames(store()));
+    refillLists({m_chosenClass, m_newStudentClass, m_changedClass, m_placeholderClass, m_arrangedClass},
+        allClassNames(store()));
     m_newStudentClass->setCurrentIndex(m_newStudentClass->count() > 0 ? 0 : -1);
+    refillLists({m_arrangedHall}, QStringList{QString()} + hallPlaces(store()));
 }
 
 void StudentRecordsWindow::refuse(const Refusal &refusal, QLineEdit *numberBox)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "registry/Refusal.h"
+#include "registry/StudentArrangements.h"
 #include "registry/StudentRecords.h"
 #include "ui/TaskWindow.h"
 
 #include <QString>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -32,13 +34,24 @@ inline const QString changedSurname = QStringLiteral("soyadi");
 inline const QString changedGender = QStringLiteral("cinsiyet");
 inline const QString updateButton = QStringLiteral("guncelle");
 inline const QString deleteButton = QStringLiteral("sil");
+inline const QString arrangedClass = QStringLiteral("duzenleme_sinif");
+inline const QString arrangedNumber = QStringLiteral("duzenleme_ogr_no");
+inline const QString arrangedHall = QStringLiteral("duzenleme_salon");
+inline const QString groundFloor = QStringLiteral("zemin_kat");
+inline const QString frontRow = QStringLiteral("on_sira");
+inline const QString nearDoor = QStringLiteral("kapiya_yakin");
+inline const QString ownHall = QStringLiteral("ayri_salon");
+inline const QString apartFrom = QStringLiteral("yaninda_oturmasin");
+inline const QString saveArrangementButton = QStringLiteral("duzenleme_kaydet");
+inline const QString arrangedListButton = QStringLiteral("duzenleme_listesi");
 
 } // namespace korvel::registry::studentRecordsNames
 
 namespace korvel::registry {
 
 // "Öğrenci İşlemleri": adds students to existing classes, one at a time or
-// as a run of placeholders, and changes, moves or deletes one student.
+// as a run of placeholders, and changes, moves or deletes one student; on
+// "Özel Düzenleme", where a student must (or must not) sit.
 class StudentRecordsWindow final : public ui::TaskWindow
 {
     Q_OBJECT
@@ -52,6 +65,13 @@ public:
     void showChosenStudent();
     void updateChosenStudent();
     void deleteChosenStudent();
+    void listArrangedClassNumbers();
+    void showArrangement();
+    void saveChosenArrangement();
+
+signals:
+    // "Özel Düzenlemeli Öğrenciler": the list of every arranged student.
+    void arrangedStudentsAsked();
 
 protected:
     void refreshOnShow() override;
@@ -59,6 +79,7 @@ protected:
 private:
     QWidget *addPage();
     QWidget *changePage();
+    QWidget *arrangementPage();
     void refreshClassLists();
     void fillChosenStudentBoxes();
     // The student chosen in the number list, as it was listed.
@@ -88,6 +109,17 @@ private:
     QPushButton *m_deleteButton;
     // The rows behind the number list's entries, in its order.
     QList<ListedStudent> m_listed;
+    QComboBox *m_arrangedClass;
+    QComboBox *m_arrangedNumber;
+    QList<ListedStudent> m_arrangedListed;
+    QComboBox *m_arrangedHall;
+    QCheckBox *m_groundFloor;
+    QCheckBox *m_frontRow;
+    QCheckBox *m_nearDoor;
+    QCheckBox *m_ownHall;
+    QLineEdit *m_apartFrom;
+    QPushButton *m_saveArrangementButton;
+    QPushButton *m_arrangedListButton;
 };
 
 } // namespace korvel::registry

@@ -5,6 +5,7 @@
 #include "rooms/UsableSeats.h"
 #include "rooms/windows/DeskMarkPicture.h"
 #include "rooms/windows/DeskPreview.h"
+#include "rooms/windows/HallNeedsPage.h"
 #include "rooms/windows/PlaceItems.h"
 #include "rooms/windows/StepBox.h"
 #include "rooms/windows/TypePicture.h"
@@ -69,12 +70,14 @@ HallsWindow::HallsWindow(ui::Services &services, QWidget *parent)
     , m_closeButton(ui::button(hallsNames::closeButton, u"Kapat"_s))
     , m_outOfUseHall(ui::fixedList(hallsNames::outOfUseHall, {}))
     , m_outOfUsePicture(new DeskMarkPicture)
+    , m_needsPage(new HallNeedsPage)
 {
     auto *pages = new QTabWidget;
     pages->setObjectName(u"PageControl1"_s);
     pages->addTab(newHallPage(), u"Yeni Salon Oluştur"_s);
     pages->addTab(deletePage(), u"Salon Sil"_s);
     pages->addTab(outOfUsePage(), u"Kullanılmayan Sıralar"_s);
+    pages->addTab(m_needsPage, u"Özel Düzenleme"_s);
 
     auto *closeRow = new QHBoxLayout;
     closeRow->addStretch();
@@ -97,6 +100,9 @@ HallsWindow::HallsWindow(ui::Services &services, QWidget *parent)
         m_outOfUseHall, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { showDesksOutOfUse(); }); });
     connect(m_outOfUsePicture, &DeskMarkPicture::deskClicked, this,
         [this](int seat) { guarded([this, seat] { turnDesk(seat); }); });
+    onClick(m_needsPage->saveButton(), &HallsWindow::saveChosenHallNeeds);
+    connect(
+        m_needsPage->hall(), &QComboBox::currentIndexChanged, this, [this] { guarded([this] { showHallNeeds(); }); });
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
@@ -269,6 +275,27 @@ void HallsWindow::listHalls()
     }
     listOutOfUseHalls();
     showDesksOutOfUse();
+    QStringList places;
+    for (const Hall &hall : allHalls(store()))
+        places << hall.place;
+    m_needsPage->listHalls(places);
+    showHallNeeds();
+}
+
+void HallsWindow::showHallNeeds()
+{
+    m_needsPage->showNeeds(hallNeedsOf(store(), m_needsPage->hall()->currentText()));
+}
+
+void HallsWindow::saveChosenHallNeeds()
+{
+    const QString place = m_needsPage->hall()->currentText();
+    if (place.isEmpty() || !findHall(store(), place)) {
+        message(u"Önce kayıtlı bir salon seçin."_s);
+        return listHalls();
+    }
+    saveHallNeeds(store(), place, m_needsPage->needs());
+    message(u"Salonun Özel Düzenleme Bilgileri Kaydedildi"_s);
 }
 
 Hall HallsWindow::hallFromControls() const

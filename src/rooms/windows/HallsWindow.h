@@ -40,9 +40,11 @@ namespace korvel::rooms {
 
 class DeskMarkPicture;
 class DeskPreview;
+class HallNeedsPage;
 
 // "Sınav Salonları": defines the exam halls with a live preview of their
-// desks, and deletes them.
+// desks, and deletes them; records their desks out of use, their door side
+// and whether they are kept for arranged students.
 class HallsWindow final : public ui::TaskWindow
 {
     Q_OBJECT
@@ -57,6 +59,8 @@ public:
     void fitDesksToCapacity();
     void showDesksOutOfUse();
     void turnDesk(int seat);
+    void showHallNeeds();
+    void saveChosenHallNeeds();
 
 protected:
     void refreshOnShow() override;
@@ -95,6 +99,7 @@ private:
     QPushButton *m_closeButton;
     QComboBox *m_outOfUseHall;
     DeskMarkPicture *m_outOfUsePicture;
+    HallNeedsPage *m_needsPage;
 };
 
 } // namespace korvel::rooms

@@ -74,6 +74,7 @@ TEST_F(GuideTest, F1InEveryWindowOpensItsPage)
         {WindowId::ExamWeek, u"sinav-haftasi.html"_s},
         {WindowId::Teachers, u"gozetmenler.html"_s},
         {WindowId::Invigilation, u"gozetmenler.html"_s},
+        {WindowId::ArrangedStudents, u"ozel-duzenlemeler.html"_s},
         {WindowId::Guide, u"index.html"_s},
     };
     ASSERT_EQ(pages.size(), qsizetype(korvel::app::allWindowIds().size()))

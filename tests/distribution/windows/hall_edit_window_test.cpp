@@ -3,6 +3,8 @@
 #include "distribution/windows/SeatBoard.h"
 #include "prints/HandChangeSheets.h"
 #include "prints/SeatingSheet.h"
+#include "registry/StudentArrangements.h"
+#include "rooms/HallNeeds.h"
 #include "rooms/Halls.h"
 
 #include <QAbstractButton>
@@ -123,6 +125,35 @@ TEST_F(HallEditWindowTest, MovingOntoADeskOutOfUseIsRefusedAndTheAuditIsShown)
         QStringList{u"Kütüphane salonunun 30 numaralı sırası kullanılmıyor; bu sıraya öğrenci oturtulamaz."_s});
     EXPECT_EQ(seat(29), (QStringList{u"129"_s, u"9/A"_s, u"29"_s, u"29"_s}));
     EXPECT_EQ(control<QLabel>(&window, hallEditNames::audit)->text(), before);
+}
+
+TEST_F(HallEditWindowTest, AChangeThatBreaksAnArrangementIsAskedFirstAndNoKeepsTheSeats)
+{
+    korvel::registry::StudentArrangement front;
+    front.studentNumber = 101; // on seat 1, the front row
+    front.frontRow = true;
+    korvel::registry::saveArrangement(db.store(), front);
+    HallEditWindow window(services, sheets);
+    window.show();
+    auto *board = control<SeatBoard>(&window, seatBoardNames::board);
+    const QStringList seat1 = seat(1);
+
+    dialogs.answerQuestion(false);
+    mouse(board, QEvent::MouseButtonPress, board->centreOf(1));
+    mouse(board, QEvent::MouseButtonRelease, board->centreOf(30));
+    EXPECT_EQ(dialogs.questions(),
+        QStringList{u"Bu değişiklik özel düzenlemeyi bozar:\n101 Ad1 Soyad (9/A), \"ön sıra\": "
+                    "ön sırada değil\nYine de yapılsın mı?"_s});
+    EXPECT_EQ(dialogs.messages(), QStringList{u"İşlem İptal Edildi."_s});
+    EXPECT_EQ(seat(1), seat1);
+
+    // A swap within the front row breaks nothing and asks nothing.
+    const int otherFront
+        = korvel::rooms::frontRowSeats(korvel::rooms::DeskLayout(30, 6, korvel::rooms::DeskType::A)).value(1);
+    mouse(board, QEvent::MouseButtonPress, board->centreOf(1));
+    mouse(board, QEvent::MouseButtonRelease, board->centreOf(otherFront));
+    EXPECT_EQ(dialogs.questions().size(), 1);
+    EXPECT_EQ(seat(otherFront).value(0), u"101"_s);
 }
 
 // Without a mouse: arrows go along the row, Space picks the student up, Enter
