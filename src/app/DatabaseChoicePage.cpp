@@ -45,7 +45,7 @@ DatabaseChoicePage::DatabaseChoicePage(
     , m_current(current)
     , m_form(new DatabaseChoiceForm(dialogs, keyring, std::move(settingsFile)))
     , m_saveButton(ui::button(databaseChoicePageNames::saveButton, u"Kaydet"_s))
-    , m_copyButton(ui::button(u"sunucuya_aktar"_s, u"Sunucuya Aktar"_s))
+    , m_copyButton(ui::button(databaseChoicePageNames::copyButton, u"Sunucuya Aktar"_s))
     , m_copyBackButton(ui::button(databaseChoicePageNames::copyBackButton, u"Dosyaya Aktar"_s))
 {
     setObjectName(u"veritabani_secimi"_s);
@@ -74,6 +74,17 @@ DatabaseChoicePage::DatabaseChoicePage(
     connect(m_copyButton, &QPushButton::clicked, this, guarded(&DatabaseChoicePage::copyToServer));
     connect(m_copyBackButton, &QPushButton::clicked, this, guarded(&DatabaseChoicePage::copyToFile));
     followChoice();
+}
+
+void DatabaseChoicePage::closeForTheSampleSchool()
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{m_form, m_saveButton, m_copyButton, m_copyBackButton})
+        control->setEnabled(false);
+    auto *note = ui::label(databaseChoicePageNames::sampleNote,
+        u"Örnek Okul açık: bu bilgisayarın veritabanı seçimi burada değiştirilmez, örnek okul sunucuya ya da "
+        "bir dosyaya aktarılmaz. Okulun kendi veritabanına \"Okulun Veritabanına Dön\" düğmesiyle dönün."_s);
+    note->setWordWrap(true);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, note);
 }
 
 void DatabaseChoicePage::followChoice()

@@ -19,6 +19,8 @@ namespace korvel::app::databaseChoicePageNames {
 // The objectNames that tests find these controls by (stored names: keep their spelling).
 inline const QString saveButton = QStringLiteral("veritabani_kaydet");
 inline const QString copyBackButton = QStringLiteral("dosyaya_aktar");
+inline const QString copyButton = QStringLiteral("sunucuya_aktar");
+inline const QString sampleNote = QStringLiteral("ornek_okul_notu");
 
 } // namespace korvel::app::databaseChoicePageNames
 
@@ -35,6 +37,9 @@ public:
     // this computer's file, into the typed server database.
     DatabaseChoicePage(
         ui::Dialogs &dialogs, Keyring &keyring, store::Store &current, QString settingsFile, QWidget *parent = nullptr);
+
+    // While the sample school is open the choice and both copies are closed, and the page says why.
+    void closeForTheSampleSchool();
 
 private:
     void followChoice();

@@ -16,7 +16,7 @@ struct Program::Sample
         : database(std::move(opened))
         , backups(*database.store)
         , services{*database.store, backups, school.dialogs, school.printers, school.preview, school.today, school.seed,
-              school.programFolder, database.folder}
+              school.programFolder, database.folder, true}
     {
     }
 

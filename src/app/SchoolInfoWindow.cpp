@@ -47,8 +47,11 @@ SchoolInfoWindow::SchoolInfoWindow(ui::Services &services, QWidget *parent)
     pages->addTab(new QWidget, u"Güncelle"_s);
     pages->addTab(new QWidget, u"Sil"_s);
     pages->addTab(backupsPage(), backupsTitle);
-    pages->addTab(new DatabaseChoicePage(services.dialogs, m_keyring, services.store, store::databaseChoiceFile()),
-        u"Veritabanı"_s);
+    auto *databasePage
+        = new DatabaseChoicePage(services.dialogs, m_keyring, services.store, store::databaseChoiceFile());
+    if (services.sampleSchool)
+        databasePage->closeForTheSampleSchool();
+    pages->addTab(databasePage, u"Veritabanı"_s);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);

@@ -47,7 +47,7 @@ private:
 Shell::Shell(ui::Services &given, SchoolKind kind)
     : m_startUpDialogs(given.dialogs)
     , m_services{given.store, given.backups, m_startUpDialogs, given.printers, given.preview, given.today, given.seed,
-          given.programFolder, given.dataFolder}
+          given.programFolder, given.dataFolder, given.sampleSchool}
     , m_main(m_services, kind)
     , m_windows(m_services, m_main)
 {

@@ -37,6 +37,9 @@ struct Services
     QString programFolder;
     // The folder of the database, which also holds the question-document tree.
     QString dataFolder;
+    // The sample school is open: nothing of it may reach this computer's
+    // database choice or the school's server.
+    bool sampleSchool = false;
 };
 
 } // namespace korvel::ui

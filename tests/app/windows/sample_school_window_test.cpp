@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "app/DatabaseChoicePage.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "sample/SampleSchool.h"
@@ -9,10 +10,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
 namespace mainWindowNames = korvel::app::mainWindowNames;
+namespace databaseChoicePageNames = korvel::app::databaseChoicePageNames;
 
 namespace {
 
@@ -66,6 +69,14 @@ TEST_F(SampleSchoolWindowTest, OpensInItsOwnFileAndOneClickGoesBack)
     EXPECT_EQ(main().findChild<QAction *>(mainWindowNames::openSampleAction), nullptr);
     EXPECT_EQ(schoolFiles(), before) << "the school's file is not touched";
     EXPECT_EQ(db.count(u"ogrenciler"_s), 1);
+    // The sample never reaches this computer's database choice or the school's server.
+    for (const QString &name : {databaseChoicePageNames::saveButton, databaseChoicePageNames::copyButton,
+             databaseChoicePageNames::copyBackButton}) {
+        auto *button = main().findChild<QPushButton *>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        EXPECT_FALSE(button->isEnabled()) << name.toStdString();
+    }
+    EXPECT_NE(main().findChild<QLabel *>(databaseChoicePageNames::sampleNote), nullptr);
 
     auto *back = main().findChild<QPushButton *>(mainWindowNames::ownSchoolButton);
     ASSERT_NE(back, nullptr);
@@ -76,6 +87,8 @@ TEST_F(SampleSchoolWindowTest, OpensInItsOwnFileAndOneClickGoesBack)
     EXPECT_EQ(main().windowTitle(), u"KORVEL - GAZİ ANADOLU LİSESİ"_s);
     EXPECT_TRUE(main().isVisible());
     EXPECT_EQ(main().findChild<QPushButton *>(mainWindowNames::ownSchoolButton), nullptr);
+    EXPECT_TRUE(main().findChild<QPushButton *>(databaseChoicePageNames::saveButton)->isEnabled());
+    EXPECT_EQ(main().findChild<QLabel *>(databaseChoicePageNames::sampleNote), nullptr);
     EXPECT_EQ(schoolFiles(), before);
     EXPECT_TRUE(QFile::exists(sampleParent.filePath(u"ornek-okul/korveldb.mdb"_s)));
 }
