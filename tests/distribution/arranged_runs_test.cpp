@@ -24,14 +24,14 @@ RankSource fallingRanks()
 // Four classes whose classrooms are also the exam halls, so that the
 // classic run and the wizard seat one school: 9/A's room is on the ground
 // floor, 10/A's records its door, 12/A's room is kept for arranged students.
-struct HallSpec
+struct SchoolHall
 {
     QString place;
     QString floor;
     int capacity;
     korvel::rooms::HallNeeds needs;
 };
-const QList<HallSpec> school = {
+const QList<SchoolHall> school = {
     {u"9/A"_s, u"Zemin Kat"_s, 20, {}},
     {u"10/A"_s, u"1. Kat"_s, 20, {u"Ön Sağ"_s, false, QString()}},
     {u"11/A"_s, u"2. Kat"_s, 20, {}},
@@ -74,9 +74,9 @@ protected:
     void SetUp() override
     {
         qint64 hallNo = 1;
-        for (const HallSpec &spec : school) {
-            korvel::rooms::insertHall(store(), {hallNo++, spec.place, spec.floor, u"A"_s, spec.capacity, u"A"_s, 4});
-            korvel::rooms::saveHallNeeds(store(), spec.place, spec.needs);
+        for (const SchoolHall &hall : school) {
+            korvel::rooms::insertHall(store(), {hallNo++, hall.place, hall.floor, u"A"_s, hall.capacity, u"A"_s, 4});
+            korvel::rooms::saveHallNeeds(store(), hall.place, hall.needs);
         }
         for (const auto &[className, size] : classSizes) {
             for (int i = 0; i < size; ++i)
@@ -89,9 +89,9 @@ protected:
     static QList<NeedCase> needs()
     {
         auto layoutOf = [](const QString &place) {
-            const HallSpec spec = *std::find_if(
-                school.cbegin(), school.cend(), [&place](const HallSpec &s) { return s.place == place; });
-            return korvel::rooms::DeskLayout(spec.capacity, 4, korvel::rooms::DeskType::A);
+            const SchoolHall hall = *std::find_if(
+                school.cbegin(), school.cend(), [&place](const SchoolHall &s) { return s.place == place; });
+            return korvel::rooms::DeskLayout(hall.capacity, 4, korvel::rooms::DeskType::A);
         };
         StudentArrangement hall = arrangementOf(101);
         hall.hall = u"11/A"_s;
@@ -159,8 +159,8 @@ protected:
         ASSERT_EQ(rows.recordCount(), total);
         QSet<QString> desks;
         QStringList hallOrder;
-        for (const HallSpec &spec : school)
-            hallOrder << spec.place;
+        for (const SchoolHall &hall : school)
+            hallOrder << hall.place;
         std::pair<qsizetype, qint64> last{-1, 0};
         for (int r = 0; r < rows.recordCount(); ++r) {
             EXPECT_EQ(rows.numberAt(r, u"dagitim_no"_s), r + 1);
@@ -209,13 +209,13 @@ protected:
     int sameLevelDeskMates(const QString &name)
     {
         int count = 0;
-        for (const HallSpec &spec : school) {
+        for (const SchoolHall &hall : school) {
             const korvel::store::Rows rows = store().query(
-                u"select yer_no, sinif, ogr_adi from tablo where dagitim_adi = ? and salon = ?"_s, {name, spec.place});
-            QStringList levels(spec.capacity);
+                u"select yer_no, sinif, ogr_adi from tablo where dagitim_adi = ? and salon = ?"_s, {name, hall.place});
+            QStringList levels(hall.capacity);
             for (int r = 0; r < rows.recordCount(); ++r)
                 levels[rows.at(r, 0).toInt() - 1] = auditedLevel(rows.textAt(r, 1), rows.textAt(r, 2));
-            count += auditHall(*korvel::rooms::hallLayout(*korvel::rooms::findHall(store(), spec.place)), levels)
+            count += auditHall(*korvel::rooms::hallLayout(*korvel::rooms::findHall(store(), hall.place)), levels)
                          .sameLevelOf(NeighbourKind::DeskMate);
         }
         return count;
