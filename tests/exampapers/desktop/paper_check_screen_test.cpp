@@ -1,3 +1,4 @@
+#include "OnScreen.h"
 #include "Placements.h"
 #include "TempStore.h"
 #include "XDesktop.h"
@@ -32,25 +33,6 @@ namespace {
 
 const QString question
     = u"Yine de yazdırılsın mı? \"Devam Et\" kağıtları böyle yazdırır, \"İptal\" hiçbir kağıt göndermez."_s;
-
-// Where the user sees the widget: shown, and whole inside `area`.
-void expectInside(const QWidget *widget, const QRect &area, const char *what)
-{
-    ASSERT_NE(widget, nullptr) << what;
-    EXPECT_TRUE(widget->isVisible()) << what;
-    const QRect shown(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    EXPECT_TRUE(area.contains(shown)) << what << " at " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
-                                      << shown.height();
-}
-
-QPushButton *buttonNamed(const QWidget *box, const QString &text)
-{
-    for (QPushButton *button : box->findChildren<QPushButton *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
 
 QLabel *labelSaying(const QWidget *box, const QString &text)
 {

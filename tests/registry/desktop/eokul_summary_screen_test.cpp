@@ -1,3 +1,4 @@
+#include "OnScreen.h"
 #include "TempStore.h"
 #include "XDesktop.h"
 #include "import_fixtures.h"
@@ -27,25 +28,6 @@ using namespace korvel;
 using namespace korvel::testing;
 
 namespace {
-
-// Where the user sees the widget: shown, and whole inside `area`.
-void expectInside(const QWidget *widget, const QRect &area, const char *what)
-{
-    ASSERT_NE(widget, nullptr) << what;
-    EXPECT_TRUE(widget->isVisible()) << what;
-    const QRect shown(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    EXPECT_TRUE(area.contains(shown)) << what << " at " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
-                                      << shown.height();
-}
-
-QPushButton *buttonNamed(const QWidget *box, const QString &text)
-{
-    for (QPushButton *button : box->findChildren<QPushButton *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
 
 // The question and both buttons whole on the screen and inside the box, the
 // list scrolling, "Hayır" the default.
