@@ -1,20 +1,13 @@
 #include "attendance/AttendanceSummary.h"
 
 #include "attendance/AttendanceStore.h"
+#include "attendance/PageNumbers.h"
 
 using namespace Qt::StringLiterals;
 
 namespace korvel::attendance {
 
 namespace {
-
-QString numbers(const QList<int> &pages)
-{
-    QStringList texts;
-    for (int p : pages)
-        texts.append(QString::number(p));
-    return texts.join(u", "_s);
-}
 
 QString quotedNames(const QStringList &names)
 {
@@ -63,16 +56,16 @@ QString scanSummary(const ScanReading &reading)
     for (const HallReading &hall : reading.halls) {
         if (!hall.missingSheets.isEmpty())
             lines.append(u"%1 salonunun taramada olmayan sayfaları: %2 (%3 sayfadan)."_s
-                             .arg(hall.hall, numbers(hall.missingSheets))
+                             .arg(hall.hall, pageNumbers(hall.missingSheets))
                              .arg(hall.sheets));
     }
     if (!reading.hallsNotScanned.isEmpty())
         lines.append(u"Hiç sayfası taranmamış salonlar: %1."_s.arg(reading.hallsNotScanned.join(u", "_s)));
     if (!reading.repeatedPages.isEmpty())
-        lines.append(u"İki kez taranmış, bir kez sayılan sayfalar: %1."_s.arg(numbers(reading.repeatedPages)));
+        lines.append(u"İki kez taranmış, bir kez sayılan sayfalar: %1."_s.arg(pageNumbers(reading.repeatedPages)));
     for (const ForeignSheets &foreign : reading.otherDistributions)
         lines.append(u"Başka bir dağıtımın (%1) listesi olduğu için atlanan sayfalar: %2."_s.arg(
-            foreignNames(foreign), numbers(foreign.pages)));
+            foreignNames(foreign), pageNumbers(foreign.pages)));
     if (!reading.unknownSheets.isEmpty()) {
         QStringList named;
         for (const UnknownSheet &u : reading.unknownSheets)
@@ -81,7 +74,8 @@ QString scanSummary(const ScanReading &reading)
             named.join(u", "_s)));
     }
     if (!reading.unreadablePages.isEmpty())
-        lines.append(u"QR kodu ya da köşe işaretleri okunamayan sayfalar: %1."_s.arg(numbers(reading.unreadablePages)));
+        lines.append(
+            u"QR kodu ya da köşe işaretleri okunamayan sayfalar: %1."_s.arg(pageNumbers(reading.unreadablePages)));
     return lines.join(u'\n');
 }
 

@@ -1,5 +1,6 @@
 #include "attendance/ScanReading.h"
 
+#include "attendance/PageNumbers.h"
 #include "attendance/ScanError.h"
 #include "attendance/ScanPages.h"
 #include "attendance/ScanReaderRun.h"
@@ -18,14 +19,6 @@ using namespace Qt::StringLiterals;
 namespace korvel::attendance {
 
 namespace {
-
-QString pageNumbers(const QList<int> &pages)
-{
-    QStringList texts;
-    for (int p : pages)
-        texts.append(QString::number(p));
-    return texts.join(u", "_s);
-}
 
 // Why no sheet of the distribution was read, as far as the pages tell.
 ScanError nothingRead(const QList<int> &withoutMarks, const QList<UnknownSheet> &unknown)
