@@ -56,11 +56,8 @@ qreal addHeading(report::Band &band, qreal width, const DutyPrintHeader &header,
 
 QString teacherName(const Week &week, int id)
 {
-    for (const Teacher &t : week.teachers) {
-        if (t.id == id)
-            return t.name;
-    }
-    return QString::number(id);
+    const Teacher *teacher = teacherOf(week, id);
+    return teacher ? teacher->name : QString::number(id);
 }
 
 QHash<int, int> dutyCounts(const Week &week)

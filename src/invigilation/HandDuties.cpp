@@ -18,6 +18,8 @@ const PlanSitting *sittingOf(const Week &week, const QString &key)
     return s == week.sittings.end() ? nullptr : &*s;
 }
 
+} // namespace
+
 const Teacher *teacherOf(const Week &week, int id)
 {
     const auto t
@@ -30,6 +32,8 @@ int dutyCount(const Week &week, int teacher)
     return int(std::count_if(
         week.duties.begin(), week.duties.end(), [teacher](const Duty &d) { return d.teacher == teacher; }));
 }
+
+namespace {
 
 // Why the teacher cannot sit in the sitting, leaving aside the duties in `moving`.
 QString barText(const Week &week, int teacherId, const QString &sittingKey, const QList<Duty> &moving)

@@ -20,6 +20,11 @@ struct Week
     PlanRules rules;
 };
 
+// The teacher of the week with `id`, or none.
+const Teacher *teacherOf(const Week &week, int id);
+// How many duties the week gives `teacher`.
+int dutyCount(const Week &week, int teacher);
+
 // Why duties `a` and `b` of the week cannot change teachers; empty when they can.
 QString swapRefusal(const Week &week, const Duty &a, const Duty &b);
 // Why `teacher` cannot take `duty` in place of its teacher; empty when it can.

@@ -31,16 +31,8 @@ enum Column { SittingColumn, HallColumn, TeacherColumn, CountColumn };
 
 QString teacherName(const Week &week, int id)
 {
-    for (const Teacher &t : week.teachers) {
-        if (t.id == id)
-            return t.name;
-    }
-    return u"(kayıtlı değil)"_s;
-}
-
-int dutyCount(const Week &week, int id)
-{
-    return int(std::count_if(week.duties.begin(), week.duties.end(), [id](const Duty &d) { return d.teacher == id; }));
+    const Teacher *teacher = teacherOf(week, id);
+    return teacher ? teacher->name : u"(kayıtlı değil)"_s;
 }
 
 } // namespace
